@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "platform/console/grid_console.h"
+
+namespace platform {
+
+// A console held in memory for tests: keys and typed lines are scripted in order, and the cells
+// can be read back. Asking for a key or line that was not scripted throws.
+class MemoryConsole final : public GridConsole {
+ public:
+  MemoryConsole(int width, int height) : GridConsole(width, height) {}
+
+  void queueKeys(std::string_view keys);
+  void queueLine(std::string_view line);
+
+  // The characters of cells (x, y) .. (x+length-1, y) as UTF-8.
+  std::string text(int x, int y, int length) const;
+  std::string row(int y) const { return text(0, y, width()); }
+  std::uint8_t attribute(int x, int y) const { return cell(x, y).attribute; }
+  int discards() const { return discards_; }
+  bool fullScreenAsked() const { return fullScreen_; }
+
+  void setFullScreen() override { fullScreen_ = true; }
+  void discardInput() override { ++discards_; }
+  int readKey() override;
+  bool keyWaiting() override { return !keys_.empty(); }
+  std::string readLine(std::size_t maxChars) override;
+
+ protected:
+  int lineKey() override;
+  void changed(int, int, int, int) override {}
+
+ private:
+  std::deque<int> keys_;
+  std::deque<std::string> lines_;
+  std::deque<int> lineKeys_;
+  int discards_ = 0;
+  bool fullScreen_ = false;
+};
+
+}  // namespace platform

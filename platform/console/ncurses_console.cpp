@@ -1,0 +1,119 @@
+#define NCURSES_WIDECHAR 1
+#include "platform/console/ncurses_console.h"
+
+#include <curses.h>
+#include <term.h>
+
+namespace platform {
+namespace {
+
+constexpr int kEscapeDelayMs = 25;
+// Keys without a character (arrows, function keys) come back above the Unicode range.
+constexpr int kFunctionKeyBase = 0x110000;
+
+// Console colour numbers (bit 0 blue, bit 1 green, bit 2 red, bit 3 bright) to curses colours.
+short cursesColour(int consoleColour) {
+  static constexpr short kBase[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+  const bool bright = (consoleColour & 8) != 0 && COLORS >= 16;
+  return static_cast<short>(kBase[consoleColour & 7] + (bright ? 8 : 0));
+}
+
+}  // namespace
+
+std::unique_ptr<NcursesConsole> NcursesConsole::open(std::FILE* in, std::FILE* out, std::string& error) {
+  screen* terminal = newterm(nullptr, out, in);
+  if (terminal == nullptr) {
+    error = "cannot set up the terminal (is TERM set?)";
+    return nullptr;
+  }
+  cbreak();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMs);
+  if (has_colors()) start_color();
+  // Back to the normal screen: windowed display.
+  if (exit_ca_mode != nullptr) putp(exit_ca_mode);
+  clearok(curscr, TRUE);
+  return std::unique_ptr<NcursesConsole>(new NcursesConsole(terminal, COLS, LINES));
+}
+
+NcursesConsole::NcursesConsole(screen* terminal, int width, int height)
+    : GridConsole(width, height), terminal_(terminal) {
+  redrawAll();
+}
+
+NcursesConsole::~NcursesConsole() {
+  endwin();
+  delscreen(terminal_);
+}
+
+void NcursesConsole::setFullScreen() {
+  if (enter_ca_mode != nullptr) putp(enter_ca_mode);
+  resize(COLS, LINES);
+  clearok(curscr, TRUE);
+  redrawAll();
+}
+
+void NcursesConsole::discardInput() { flushinp(); }
+
+int NcursesConsole::readKey() {
+  for (;;) {
+    wint_t key = 0;
+    const int kind = get_wch(&key);
+    if (kind == OK) return key == L'\n' ? keys::Enter : static_cast<int>(key);
+    if (kind != KEY_CODE_YES) continue;
+    if (key == KEY_ENTER) return keys::Enter;
+    if (key == KEY_BACKSPACE) return keys::Backspace;
+    if (key == KEY_RESIZE) continue;  // the layout is fixed once drawn
+    return kFunctionKeyBase + static_cast<int>(key);
+  }
+}
+
+bool NcursesConsole::keyWaiting() {
+  nodelay(stdscr, TRUE);
+  wint_t key = 0;
+  const int kind = get_wch(&key);
+  nodelay(stdscr, FALSE);
+  if (kind == OK) unget_wch(static_cast<wchar_t>(key));
+  if (kind == KEY_CODE_YES) ungetch(static_cast<int>(key));
+  return kind != ERR;
+}
+
+short NcursesConsole::pairFor(std::uint8_t attribute) {
+  if (!has_colors()) return 0;
+  if (auto found = pairs_.find(attribute); found != pairs_.end()) return found->second;
+  const short pair = static_cast<short>(pairs_.size() + 1);
+  if (pair >= COLOR_PAIRS) return 0;
+  init_pair(pair, cursesColour(attribute & 0x0F), cursesColour(attribute >> 4));
+  pairs_[attribute] = pair;
+  return pair;
+}
+
+void NcursesConsole::draw(int x, int y) {
+  const Cell& c = cell(x, y);
+  attr_t look = A_NORMAL;
+  if (has_colors()) {
+    if ((c.attribute & 0x08) != 0 && COLORS < 16) look |= A_BOLD;
+  } else if ((c.attribute & 0xF0) != 0) {
+    look |= A_REVERSE;  // the highlighted menu words
+  } else if (c.attribute != 7) {
+    look |= A_BOLD;
+  }
+  const wchar_t text[2] = {static_cast<wchar_t>(c.character), L'\0'};
+  cchar_t shown;
+  setcchar(&shown, text, look, pairFor(c.attribute), nullptr);
+  mvadd_wch(y, x, &shown);
+}
+
+void NcursesConsole::changed(int left, int top, int right, int bottom) {
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) draw(x, y);
+  move(cursorY(), cursorX());
+  refresh();
+}
+
+void NcursesConsole::redrawAll() { changed(0, 0, width() - 1, height() - 1); }
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/console/grid_console.h"
+
+struct screen;
+
+namespace platform {
+
+// The terminal through wide-character ncurses. The window starts on the terminal's normal screen,
+// so the last picture stays visible after the program ends, as a console window's would;
+// full screen moves to the alternate screen, which covers the whole terminal.
+class NcursesConsole final : public GridConsole {
+ public:
+  // Null when the terminal cannot be set up; error then says why.
+  static std::unique_ptr<NcursesConsole> open(std::FILE* in, std::FILE* out, std::string& error);
+  ~NcursesConsole() override;
+  NcursesConsole(const NcursesConsole&) = delete;
+  NcursesConsole& operator=(const NcursesConsole&) = delete;
+
+  void setFullScreen() override;
+  void discardInput() override;
+  int readKey() override;
+  bool keyWaiting() override;
+
+ protected:
+  int lineKey() override { return readKey(); }
+  void changed(int left, int top, int right, int bottom) override;
+
+ private:
+  NcursesConsole(screen* terminal, int width, int height);
+  void draw(int x, int y);
+  void redrawAll();
+  short pairFor(std::uint8_t attribute);
+
+  screen* terminal_;
+  std::map<std::uint8_t, short> pairs_;
+};
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace files {
+
+// Writes a file whole or not at all: the bytes go to a temporary file beside the target, every
+// write and the close are checked, and only then is it renamed over the target. On failure the
+// target is left as it was and false is returned.
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace files
