@@ -1,0 +1,446 @@
+#include "platform/gui/qt_toolkit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <stdexcept>
+
+#include "platform/gui/qt_widgets.h"
+
+namespace gui {
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Message texts end in a carriage return where the programs want a line break after them;
+// a Qt label shows a lone "\r" as nothing useful, so it is dropped for display only.
+QString displayText(const std::string& s) {
+  QString t = qs(s);
+  t.replace("\r\n", "\n");
+  t.replace('\r', '\n');
+  if (t.endsWith('\n')) t.chop(1);
+  return t;
+}
+
+// "desc|pattern|desc|pattern" becomes Qt's "desc (pattern);;desc (pattern)".
+QString qtFilters(const std::string& filters) {
+  QStringList parts = qs(filters).split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + " (" + parts[i + 1].replace(';', ' ') + ")";
+  return out.join(";;");
+}
+
+Qt::Key qtKey(Key key) {
+  switch (key) {
+    case Key::Left: return Qt::Key_Left;
+    case Key::Right: return Qt::Key_Right;
+    case Key::Up: return Qt::Key_Up;
+    case Key::Down: return Qt::Key_Down;
+    case Key::F1: return Qt::Key_F1;
+    case Key::F2: return Qt::Key_F2;
+  }
+  return Qt::Key_unknown;
+}
+
+// Scroll bars take "maximum M, page P" and reach 0..M-P+1.
+int qtScrollMaximum(int maximum, int pageSize) { return std::max(0, maximum - pageSize + 1); }
+
+}  // namespace
+
+QtToolkit::QtToolkit(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  // A compact sans font, the size of a classic desktop's dialog font, so that every caption
+  // fits the fixed gadget sizes of the programs' layouts.
+  QFont font("DejaVu Sans");
+  font.setPixelSize(10);
+  QApplication::setFont(font);
+}
+
+QtToolkit::~QtToolkit() {
+  windows_.clear();
+}
+
+QtWindow& QtToolkit::win(WindowId window) const {
+  auto it = windows_.find(window);
+  if (it == windows_.end()) throw std::out_of_range("no such window");
+  return *it->second;
+}
+
+QWidget* QtToolkit::windowWidget(WindowId window) const { return &win(window); }
+
+QWidget* QtToolkit::gadgetWidget(WindowId window, int id) const {
+  auto& gadgets = win(window).gadgets;
+  auto it = gadgets.find(id);
+  return it == gadgets.end() ? nullptr : it->second;
+}
+
+QAction* QtToolkit::menuAction(WindowId window, int id) const {
+  auto& actions = win(window).menuActions;
+  auto it = actions.find(id);
+  return it == actions.end() ? nullptr : it->second;
+}
+
+void QtToolkit::post(const Event& event) {
+  events_.push_back(event);
+  if (waiting_) waiting_->quit();
+}
+
+WindowId QtToolkit::openWindow(const WindowSpec& spec) {
+  WindowId id = nextWindow_++;
+  auto window = std::make_unique<QtWindow>(spec, [this, id] { post({EventKind::Close, id, 0}); });
+  window->adjustSize();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (spec.position) {
+    window->move(spec.position->x, spec.position->y);
+  } else if (screen) {
+    QRect area = screen->availableGeometry();
+    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+  }
+  window->show();
+  windows_[id] = std::move(window);
+  return id;
+}
+
+void QtToolkit::closeWindow(WindowId window) {
+  auto it = windows_.find(window);
+  if (it == windows_.end()) return;
+  it->second->hide();
+  windows_.erase(it);
+  std::erase_if(events_, [window](const Event& e) { return e.window == window; });
+}
+
+QWidget* QtToolkit::parentFor(QtWindow& w, int page) const {
+  if (page == kNoPage) return w.client();
+  if (!w.panel || page >= w.panel->count()) throw std::out_of_range("no such panel page");
+  return w.panel->widget(page);
+}
+
+void QtToolkit::addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) {
+  QtWindow& w = win(window);
+  auto* panel = new QTabWidget(w.client());
+  for (const auto& title : pages) panel->addTab(new QWidget, qs(title));
+  panel->setGeometry(rect.x, rect.y, rect.w, rect.h);
+  QObject::connect(panel, &QTabWidget::currentChanged, [this, window, id](int) {
+    post({EventKind::PageChange, window, id});
+  });
+  w.panel = panel;
+  w.gadgets[id] = panel;
+  panel->show();
+}
+
+void QtToolkit::addImage(WindowId window, int id, int page, Point at, int width, int height) {
+  QtWindow& w = win(window);
+  auto* image = new ImageGadget(parentFor(w, page), [this, window, id](Click c) {
+    post({EventKind::Gadget, window, id, c});
+  });
+  image->setGeometry(at.x, at.y, width + 2 * ImageGadget::kBorder, height + 2 * ImageGadget::kBorder);
+  w.gadgets[id] = image;
+  image->show();
+}
+
+void QtToolkit::addScrollBar(WindowId window, int id, int page, Rect rect, Orientation orientation, int maximum,
+                             int pageSize) {
+  QtWindow& w = win(window);
+  auto* bar = new QScrollBar(orientation == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical,
+                             parentFor(w, page));
+  bar->setGeometry(rect.x, rect.y, rect.w, rect.h);
+  bar->setRange(0, qtScrollMaximum(maximum, pageSize));
+  bar->setPageStep(pageSize);
+  bar->setProperty("suitePage", pageSize);
+  QObject::connect(bar, &QScrollBar::valueChanged, [this, window, id](int) {
+    post({EventKind::Gadget, window, id, Click::Change});
+  });
+  w.gadgets[id] = bar;
+  bar->show();
+}
+
+void QtToolkit::addSpin(WindowId window, int id, int page, Rect rect, int minimum, int maximum) {
+  QtWindow& w = win(window);
+  auto* spin = new TypedSpinBox(parentFor(w, page));
+  spin->setGeometry(rect.x, rect.y, rect.w, rect.h);
+  spin->setRange(minimum, maximum);
+  spin->setKeyboardTracking(true);
+  QObject::connect(spin, &QSpinBox::valueChanged, [this, window, id](int) {
+    post({EventKind::Gadget, window, id, Click::Change});
+  });
+  w.gadgets[id] = spin;
+  spin->show();
+}
+
+void QtToolkit::addCheckBox(WindowId window, int id, int page, Rect rect, const std::string& text) {
+  QtWindow& w = win(window);
+  auto* box = new QCheckBox(qs(text), parentFor(w, page));
+  box->setGeometry(rect.x, rect.y, rect.w, rect.h);
+  QObject::connect(box, &QCheckBox::clicked, [this, window, id](bool) {
+    post({EventKind::Gadget, window, id, Click::Change});
+  });
+  w.gadgets[id] = box;
+  box->show();
+}
+
+void QtToolkit::addOption(WindowId window, int id, int page, Rect rect, const std::string& text, int group) {
+  QtWindow& w = win(window);
+  auto* option = new QRadioButton(qs(text), parentFor(w, page));
+  option->setGeometry(rect.x, rect.y, rect.w, rect.h);
+  QButtonGroup*& buttons = w.optionGroups[group];
+  if (!buttons) buttons = new QButtonGroup(&w);
+  buttons->addButton(option);
+  QObject::connect(option, &QRadioButton::clicked, [this, window, id](bool) {
+    post({EventKind::Gadget, window, id, Click::Change});
+  });
+  w.gadgets[id] = option;
+  option->show();
+}
+
+void QtToolkit::addButton(WindowId window, int id, int page, Rect rect, const std::string& text) {
+  QtWindow& w = win(window);
+  auto* button = new QPushButton(qs(text), parentFor(w, page));
+  button->setGeometry(rect.x, rect.y, rect.w, rect.h);
+  button->setAutoDefault(false);
+  QObject::connect(button, &QPushButton::clicked, [this, window, id](bool) {
+    post({EventKind::Gadget, window, id, Click::Change});
+  });
+  w.gadgets[id] = button;
+  button->show();
+}
+
+void QtToolkit::addText(WindowId window, int id, int page, Rect rect, const std::string& text) {
+  QtWindow& w = win(window);
+  auto* label = new QLabel(qs(text), parentFor(w, page));
+  label->setGeometry(rect.x, rect.y, rect.w, rect.h);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  w.gadgets[id] = label;
+  label->show();
+}
+
+void QtToolkit::addFrame(WindowId window, int id, int page, Rect rect, const std::string& text) {
+  QtWindow& w = win(window);
+  auto* frame = new QGroupBox(qs(text), parentFor(w, page));
+  frame->setGeometry(rect.x, rect.y, rect.w, rect.h);
+  frame->lower();  // behind the gadgets it groups
+  w.gadgets[id] = frame;
+  frame->show();
+}
+
+void QtToolkit::addDropDown(WindowId window, int id, int page, Rect rect, const std::vector<std::string>& entries) {
+  QtWindow& w = win(window);
+  auto* list = new QComboBox(parentFor(w, page));
+  for (const auto& e : entries) list->addItem(qs(e));
+  list->setGeometry(rect.x, rect.y, rect.w, rect.h);
+  QObject::connect(list, &QComboBox::activated, [this, window, id](int) {
+    post({EventKind::Gadget, window, id, Click::Change});
+  });
+  w.gadgets[id] = list;
+  list->show();
+}
+
+void QtToolkit::addLink(WindowId window, int id, int page, Rect rect, const std::string& text, bool alwaysRed) {
+  QtWindow& w = win(window);
+  auto* link = new LinkGadget(parentFor(w, page), qs(text), alwaysRed, [this, window, id](Click c) {
+    post({EventKind::Gadget, window, id, c});
+  });
+  link->setGeometry(rect.x, rect.y, rect.w, rect.h);
+  w.gadgets[id] = link;
+  link->show();
+}
+
+int QtToolkit::value(WindowId window, int id) const {
+  QWidget* g = gadgetWidget(window, id);
+  if (auto* panel = qobject_cast<QTabWidget*>(g)) return panel->currentIndex();
+  if (auto* bar = qobject_cast<QScrollBar*>(g)) return bar->value();
+  if (auto* spin = qobject_cast<QSpinBox*>(g)) return spin->value();
+  if (auto* button = qobject_cast<QAbstractButton*>(g)) return button->isChecked() ? 1 : 0;
+  if (auto* list = qobject_cast<QComboBox*>(g)) return list->currentIndex();
+  return 0;
+}
+
+void QtToolkit::setValue(WindowId window, int id, int value) {
+  QWidget* g = gadgetWidget(window, id);
+  // Setting a state from the program is not a user action: no event.
+  QSignalBlocker quiet(g);
+  if (auto* panel = qobject_cast<QTabWidget*>(g)) panel->setCurrentIndex(value);
+  else if (auto* bar = qobject_cast<QScrollBar*>(g)) bar->setValue(value);
+  else if (auto* spin = qobject_cast<QSpinBox*>(g)) spin->setValue(value);
+  else if (auto* button = qobject_cast<QAbstractButton*>(g)) button->setChecked(value != 0);
+  else if (auto* list = qobject_cast<QComboBox*>(g)) list->setCurrentIndex(value);
+}
+
+std::string QtToolkit::text(WindowId window, int id) const {
+  QWidget* g = gadgetWidget(window, id);
+  if (auto* label = qobject_cast<QLabel*>(g)) return label->text().toStdString();
+  if (auto* button = qobject_cast<QAbstractButton*>(g)) return button->text().toStdString();
+  if (auto* spin = qobject_cast<QSpinBox*>(g)) return spin->text().toStdString();
+  if (auto* list = qobject_cast<QComboBox*>(g)) return list->currentText().toStdString();
+  if (auto* frame = qobject_cast<QGroupBox*>(g)) return frame->title().toStdString();
+  return {};
+}
+
+void QtToolkit::setText(WindowId window, int id, const std::string& text) {
+  QWidget* g = gadgetWidget(window, id);
+  if (auto* label = qobject_cast<QLabel*>(g)) label->setText(qs(text));
+  else if (auto* button = qobject_cast<QAbstractButton*>(g)) button->setText(qs(text));
+  else if (auto* frame = qobject_cast<QGroupBox*>(g)) frame->setTitle(qs(text));
+}
+
+void QtToolkit::setMaximum(WindowId window, int id, int maximum) {
+  QWidget* g = gadgetWidget(window, id);
+  QSignalBlocker quiet(g);
+  if (auto* bar = qobject_cast<QScrollBar*>(g)) bar->setMaximum(qtScrollMaximum(maximum, bar->pageStep()));
+  else if (auto* spin = qobject_cast<QSpinBox*>(g)) spin->setMaximum(maximum);
+}
+
+void QtToolkit::setEnabled(WindowId window, int id, bool enabled) { gadgetWidget(window, id)->setEnabled(enabled); }
+
+bool QtToolkit::isEnabled(WindowId window, int id) const { return gadgetWidget(window, id)->isEnabled(); }
+
+void QtToolkit::setFocus(WindowId window, int id) { gadgetWidget(window, id)->setFocus(Qt::OtherFocusReason); }
+
+void QtToolkit::showImage(WindowId window, int id, const gfx::Image& image) {
+  auto* label = qobject_cast<QLabel*>(gadgetWidget(window, id));
+  if (!label) return;
+  // The pixel words are 0x00RRGGBB, the layout of QImage's RGB32 (its top byte is ignored).
+  QImage view(reinterpret_cast<const uchar*>(image.pixels().data()), image.width(), image.height(),
+              image.width() * 4, QImage::Format_RGB32);
+  label->setPixmap(QPixmap::fromImage(view));
+}
+
+void QtToolkit::setMenuBar(WindowId window, const std::vector<Menu>& menus) {
+  QtWindow& w = win(window);
+  QMenuBar* bar = w.menuBar();
+  bar->clear();
+  for (const auto& menu : menus) {
+    QMenu* m = bar->addMenu(qs(menu.title));
+    for (const auto& item : menu.items) {
+      if (item.id == 0) {
+        m->addSeparator();
+        continue;
+      }
+      QAction* action = m->addAction(qs(item.text));
+      action->setCheckable(item.checkable);
+      action->setEnabled(item.enabled);
+      int id = item.id;
+      QObject::connect(action, &QAction::triggered, [this, window, id, action](bool) {
+        // The program owns the check mark: undo Qt's own toggle.
+        if (action->isCheckable()) {
+          QSignalBlocker quiet(action);
+          action->setChecked(!action->isChecked());
+        }
+        post({EventKind::Menu, window, id});
+      });
+      w.menuActions[id] = action;
+    }
+  }
+  w.adjustSize();
+}
+
+void QtToolkit::setMenuEnabled(WindowId window, int id, bool enabled) {
+  if (QAction* a = menuAction(window, id)) a->setEnabled(enabled);
+}
+
+bool QtToolkit::isMenuEnabled(WindowId window, int id) const {
+  QAction* a = menuAction(window, id);
+  return a && a->isEnabled();
+}
+
+void QtToolkit::setMenuChecked(WindowId window, int id, bool checked) {
+  if (QAction* a = menuAction(window, id)) {
+    QSignalBlocker quiet(a);
+    a->setChecked(checked);
+  }
+}
+
+bool QtToolkit::isMenuChecked(WindowId window, int id) const {
+  QAction* a = menuAction(window, id);
+  return a && a->isChecked();
+}
+
+void QtToolkit::addShortcut(WindowId window, Key key, int menuId) {
+  QtWindow& w = win(window);
+  auto* shortcut = new QShortcut(QKeySequence(qtKey(key)), &w);
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, [this, window, menuId] {
+    post({EventKind::Menu, window, menuId});
+  });
+}
+
+std::optional<Point> QtToolkit::pointerIn(WindowId window, int id) const {
+  QtWindow& w = win(window);
+  QPoint global = QCursor::pos();
+  if (!w.isVisible() || !w.client()->rect().contains(w.client()->mapFromGlobal(global))) return std::nullopt;
+  QWidget* g = gadgetWidget(window, id);
+  QPoint local = g->mapFromGlobal(global);
+  int border = dynamic_cast<ImageGadget*>(g) ? ImageGadget::kBorder : 0;
+  return Point{local.x() - border, local.y() - border};
+}
+
+std::optional<Event> QtToolkit::waitEvent(std::optional<int> timeoutMs) {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (events_.empty()) {
+    QEventLoop loop;
+    QTimer timer;
+    if (timeoutMs) {
+      timer.setSingleShot(true);
+      QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+      timer.start(*timeoutMs);
+    }
+    waiting_ = &loop;
+    loop.exec();
+    waiting_ = nullptr;
+  }
+  if (events_.empty()) return std::nullopt;
+  Event e = events_.front();
+  events_.pop_front();
+  return e;
+}
+
+std::string QtToolkit::openFileDialog(WindowId window, const FileDialog& dialog) {
+  return QFileDialog::getOpenFileName(&win(window), qs(dialog.title), qs(dialog.defaultName),
+                                      qtFilters(dialog.filters))
+      .toStdString();
+}
+
+std::string QtToolkit::saveFileDialog(WindowId window, const FileDialog& dialog) {
+  return QFileDialog::getSaveFileName(&win(window), qs(dialog.title), qs(dialog.defaultName),
+                                      qtFilters(dialog.filters), nullptr, QFileDialog::DontConfirmOverwrite)
+      .toStdString();
+}
+
+Answer QtToolkit::messageBox(WindowId window, const std::string& caption, const std::string& text, Buttons buttons) {
+  QWidget* parent = windows_.count(window) ? &win(window) : nullptr;
+  if (buttons == Buttons::Ok) {
+    QMessageBox::information(parent, qs(caption), displayText(text));
+    return Answer::Ok;
+  }
+  auto chosen = QMessageBox::question(parent, qs(caption), displayText(text), QMessageBox::Yes | QMessageBox::No);
+  return chosen == QMessageBox::No ? Answer::No : Answer::Yes;
+}
+
+std::string QtToolkit::inputBox(WindowId window, const std::string& caption, const std::string& prompt,
+                                const std::string& initial) {
+  bool ok = false;
+  QString answer = QInputDialog::getText(&win(window), qs(caption), qs(prompt), QLineEdit::Normal, qs(initial), &ok);
+  return ok ? answer.toStdString() : std::string();
+}
+
+void QtToolkit::openUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(qs(url))); }
+
+}  // namespace gui

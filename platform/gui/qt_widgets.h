@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QSpinBox>
+#include <functional>
+#include <map>
+
+#include "platform/gui/gui.h"
+
+class QButtonGroup;
+class QTabWidget;
+
+namespace gui {
+
+using ClickHandler = std::function<void(Click)>;
+
+// A bordered picture that reports single and double clicks of both buttons.
+class ImageGadget : public QLabel {
+ public:
+  static constexpr int kBorder = 2;
+  ImageGadget(QWidget* parent, ClickHandler onClick);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  ClickHandler onClick_;
+};
+
+// Underlined text with a hand cursor; red always, or only while the pointer is over it.
+class LinkGadget : public QLabel {
+ public:
+  LinkGadget(QWidget* parent, const QString& text, bool alwaysRed, ClickHandler onClick);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  void setRed(bool red);
+  bool alwaysRed_;
+  ClickHandler onClick_;
+};
+
+// A spin box whose typed text is read by the editor's rule for typed numbers.
+class TypedSpinBox : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
+
+ protected:
+  QValidator::State validate(QString& input, int& pos) const override;
+  int valueFromText(const QString& text) const override;
+};
+
+// A top-level window: a fixed-size client widget under an optional menu bar. Closing it only
+// reports the wish; the program decides.
+class QtWindow : public QMainWindow {
+ public:
+  QtWindow(const WindowSpec& spec, std::function<void()> onClose);
+
+  QWidget* client() const { return client_; }
+  QTabWidget* panel = nullptr;
+  std::map<int, QWidget*> gadgets;
+  std::map<int, QButtonGroup*> optionGroups;
+  std::map<int, QAction*> menuActions;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QWidget* client_;
+  std::function<void()> onClose_;
+};
+
+}  // namespace gui
