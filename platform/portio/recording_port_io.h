@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/portio/port_io.h"
+
+namespace platform {
+
+struct PortAccess {
+  bool write = false;
+  std::uint16_t address = 0;
+  std::uint8_t value = 0;  // written, or answered by the read
+  bool operator==(const PortAccess&) const = default;
+};
+
+// Passes every access on and keeps a list of them in order.
+class RecordingPortIo final : public PortIo {
+ public:
+  explicit RecordingPortIo(PortIo& target) : target_(target) {}
+
+  std::uint8_t in(std::uint16_t address) override {
+    const std::uint8_t value = target_.in(address);
+    if (recording_) accesses_.push_back({false, address, value});
+    return value;
+  }
+  void out(std::uint16_t address, std::uint8_t value) override {
+    if (recording_) accesses_.push_back({true, address, value});
+    target_.out(address, value);
+  }
+
+  const std::vector<PortAccess>& accesses() const { return accesses_; }
+  void clear() { accesses_.clear(); }
+  // Counting without keeping: for long runs.
+  void setRecording(bool on) { recording_ = on; }
+
+ private:
+  PortIo& target_;
+  std::vector<PortAccess> accesses_;
+  bool recording_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/clock/clock.h"
+#include "platform/portio/port_io.h"
+#include "platform/portio/spi_flash_model.h"
+
+namespace platform {
+
+// The parallel-port adapter in software: data-register bytes are decoded as its wiring does
+// (bits 3 and 4 power, bit 2 chip select, bit 0 clock, bit 1 data, bit 5 FPGA mode) and the
+// status register answers with the inverted data line on bit 6. Every access costs the clock
+// one microsecond, about what a real port takes.
+class SimulatedAdapter final : public PortIo {
+ public:
+  static constexpr std::int64_t kAccessUs = 1;
+
+  // chip may be null: an empty socket, whose data line floats high.
+  SimulatedAdapter(std::uint16_t portBase, Clock& clock, std::unique_ptr<SpiFlashModel> chip);
+
+  std::uint8_t in(std::uint16_t address) override;
+  void out(std::uint16_t address, std::uint8_t value) override;
+
+  SpiFlashModel* chip() { return chip_.get(); }
+  std::uint8_t lines() const { return lines_; }
+
+ private:
+  void driveLines(std::uint8_t value);
+  std::uint8_t status() const;
+
+  std::uint16_t portBase_;
+  Clock& clock_;
+  std::unique_ptr<SpiFlashModel> chip_;
+  std::uint8_t lines_ = 0;
+  std::uint8_t control_ = 0xCC;
+};
+
+}  // namespace platform

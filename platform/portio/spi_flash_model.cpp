@@ -1,0 +1,223 @@
+#include "platform/portio/spi_flash_model.h"
+
+#include "platform/files/atomic_file.h"
+#include "platform/portio/chip_image.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uint8_t kReadSignature = 0xAB;
+constexpr std::uint8_t kJedecId = 0x9F;
+constexpr std::uint8_t kRead = 0x03;
+constexpr std::uint8_t kReadStatus = 0x05;
+constexpr std::uint8_t kWriteEnable = 0x06;
+constexpr std::uint8_t kWriteDisable = 0x04;
+constexpr std::uint8_t kWriteStatus = 0x01;
+constexpr std::uint8_t kPageProgram = 0x02;
+constexpr std::uint8_t kSectorErase = 0xD8;
+constexpr std::uint8_t kBulkErase = 0xC7;
+
+constexpr std::uint8_t kStatusWip = 0x01;
+constexpr std::uint8_t kStatusWel = 0x02;
+constexpr std::uint8_t kStatusKept = 0x9C;  // SRWD, BP2, BP1, BP0
+constexpr std::uint8_t kManufacturer = 0x20;
+constexpr std::uint8_t kMemoryType = 0x20;
+constexpr std::uint32_t kSectorSize = 0x10000;
+
+}  // namespace
+
+std::size_t SpiFlashModel::sizeForSignature(std::uint8_t signature) {
+  if (signature < 0x10 || signature > 0x17) return 0;
+  return std::size_t{0x20000} << (signature - 0x10);
+}
+
+SpiFlashModel::SpiFlashModel(std::uint8_t signature, Clock& clock)
+    : signature_(signature), clock_(clock), memory_(sizeForSignature(signature), 0xFF) {}
+
+bool SpiFlashModel::attachImage(const std::string& imagePath, std::string& error) {
+  if (!loadChipImage(imagePath, memory_.size(), memory_, error)) return false;
+  imagePath_ = imagePath;
+  lastSaveUs_ = clock_.nowUs();
+  return true;
+}
+
+SpiFlashModel::~SpiFlashModel() { flush(); }
+
+bool SpiFlashModel::flush() {
+  if (!dirty_ || imagePath_.empty()) return true;
+  lastSaveUs_ = clock_.nowUs();
+  if (!files::writeFileAtomically(imagePath_, memory_)) {
+    saveError_ = "cannot save the chip image " + imagePath_;
+    return false;
+  }
+  dirty_ = false;
+  saveError_.clear();
+  return true;
+}
+
+void SpiFlashModel::changed() {
+  dirty_ = true;
+  // Saving the whole image after every page would cost more than the programming itself.
+  if (clock_.nowUs() - lastSaveUs_ >= kSaveIntervalUs) flush();
+}
+
+bool SpiFlashModel::busy() const { return faults_.stuckBusy || clock_.nowUs() < busyUntilUs_; }
+
+void SpiFlashModel::settle() {
+  if (welClearsWhenDone_ && !busy()) {
+    writeEnabled_ = false;
+    welClearsWhenDone_ = false;
+  }
+}
+
+void SpiFlashModel::startBusy(std::int64_t us) {
+  busyUntilUs_ = clock_.nowUs() + us;
+  welClearsWhenDone_ = true;
+}
+
+std::uint8_t SpiFlashModel::status() const {
+  const bool wel = writeEnabled_ && !(welClearsWhenDone_ && !busy());
+  return static_cast<std::uint8_t>(protectBits_ | (wel ? kStatusWel : 0) | (busy() ? kStatusWip : 0));
+}
+
+void SpiFlashModel::powerOn() {
+  writeEnabled_ = false;
+  welClearsWhenDone_ = false;
+  selected_ = false;
+  dataOut_ = true;
+}
+
+void SpiFlashModel::powerOff() {
+  selected_ = false;
+  dataOut_ = true;
+  flush();
+}
+
+void SpiFlashModel::select() {
+  settle();
+  selected_ = true;
+  ignored_ = false;
+  bitsIn_ = 0;
+  byteCount_ = 0;
+  reply_ = 0xFF;
+  shiftOut_ = 0xFF;
+  pageData_.fill(0xFF);
+}
+
+void SpiFlashModel::deselect() {
+  if (!selected_) return;
+  selected_ = false;
+  dataOut_ = true;
+  // A command counts only when it ends on a byte boundary.
+  if (!ignored_ && byteCount_ > 0 && bitsIn_ == 0) commit();
+}
+
+void SpiFlashModel::clockRise(bool dataIn) {
+  if (!selected_) return;
+  shiftIn_ = static_cast<std::uint8_t>((shiftIn_ << 1) | (dataIn ? 1 : 0));
+  if (++bitsIn_ == 8) {
+    bitsIn_ = 0;
+    onByte(shiftIn_);
+  }
+}
+
+void SpiFlashModel::clockFall() {
+  if (!selected_) return;
+  if (bitsIn_ == 0) shiftOut_ = reply_;
+  dataOut_ = ((shiftOut_ >> (7 - bitsIn_)) & 1) != 0;
+}
+
+void SpiFlashModel::onByte(std::uint8_t byte) {
+  const int index = byteCount_++;
+  reply_ = 0xFF;
+  if (index == 0) {
+    opcode_ = byte;
+    settle();
+    ignored_ = busy() && opcode_ != kReadStatus;
+  }
+  if (ignored_) return;
+  const bool addressByte = index >= 1 && index <= 3;
+  if (addressByte && (opcode_ == kRead || opcode_ == kPageProgram || opcode_ == kSectorErase))
+    address_ = (address_ << 8 | byte) & 0xFFFFFF;
+  switch (opcode_) {
+    case kReadSignature:
+      if (index >= 3) reply_ = signature_;
+      break;
+    case kJedecId: {
+      const std::uint8_t id[3] = {kManufacturer, kMemoryType, static_cast<std::uint8_t>(signature_ + 1)};
+      if (index < 3) reply_ = id[index];
+      break;
+    }
+    case kRead:
+      if (index >= 3) {
+        reply_ = memory_[wrap(address_)];
+        address_ = wrap(address_ + 1);
+      }
+      break;
+    case kReadStatus:
+      reply_ = status();
+      break;
+    case kWriteStatus:
+      if (index == 1) statusValue_ = byte;
+      break;
+    case kPageProgram:
+      // Data wraps inside the page; past 256 bytes the latest ones count.
+      if (index >= 4) pageData_[(address_ + static_cast<std::uint32_t>(index - 4)) & 0xFF] = byte;
+      break;
+    default:
+      break;
+  }
+}
+
+void SpiFlashModel::commit() {
+  switch (opcode_) {
+    case kWriteEnable:
+      if (byteCount_ == 1) writeEnabled_ = true;
+      return;
+    case kWriteDisable:
+      if (byteCount_ == 1) writeEnabled_ = false;
+      return;
+    default:
+      break;
+  }
+  if (!writeEnabled_) return;
+  switch (opcode_) {
+    case kWriteStatus:
+      if (byteCount_ != 2) return;
+      protectBits_ = statusValue_ & kStatusKept;
+      startBusy(kStatusWriteUs);
+      return;
+    case kPageProgram: {
+      if (byteCount_ < 5) return;
+      const std::uint32_t page = wrap(address_) & ~0xFFu;
+      for (std::uint32_t offset = 0; offset < 256; ++offset) {
+        std::uint8_t& cell = memory_[page + offset];
+        std::uint8_t programmed = cell & pageData_[offset];  // programming only clears bits
+        if (page + offset == faults_.stuckAddress) programmed |= faults_.stuckBits & cell;
+        cell = programmed;
+      }
+      startBusy(kPageProgramUs);
+      changed();
+      return;
+    }
+    case kSectorErase: {
+      if (byteCount_ != 4) return;
+      const std::uint32_t sector = wrap(address_) & ~(kSectorSize - 1);
+      const std::uint32_t end = std::min<std::uint32_t>(sector + kSectorSize, static_cast<std::uint32_t>(memory_.size()));
+      std::fill(memory_.begin() + sector, memory_.begin() + end, 0xFF);
+      startBusy(kSectorEraseUs);
+      changed();
+      return;
+    }
+    case kBulkErase:
+      if (byteCount_ != 1) return;
+      std::fill(memory_.begin(), memory_.end(), 0xFF);
+      startBusy(kBulkErasePerSectorUs * static_cast<std::int64_t>((memory_.size() + kSectorSize - 1) / kSectorSize));
+      changed();
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/clock/clock.h"
+
+namespace platform {
+
+// Faults the simulated chip can be given, for tests of the programmer's error paths.
+struct FlashFaults {
+  bool stuckBusy = false;          // WIP never clears
+  std::uint32_t stuckAddress = 0;  // with stuckBits: a byte whose bits stay 1 when programmed
+  std::uint8_t stuckBits = 0;
+};
+
+// An SPI serial flash chip of the 25-series kind (SPI mode 0): signature, JEDEC id, read,
+// status register with WEL and block-protect bits, page program, sector and bulk erase, and a
+// busy time after each write. Its contents can live in an image file, saved when they change.
+class SpiFlashModel {
+ public:
+  // Typical times of a 2 MB part; bulk erase grows with the chip.
+  static constexpr std::int64_t kPageProgramUs = 1'400;
+  static constexpr std::int64_t kStatusWriteUs = 5'000;
+  static constexpr std::int64_t kSectorEraseUs = 600'000;
+  static constexpr std::int64_t kBulkErasePerSectorUs = 400'000;
+  static constexpr std::int64_t kSaveIntervalUs = 1'000'000;
+
+  // Sizes for the signatures 0x10 (128 KB) to 0x17 (16 MB); 0 for any other.
+  static std::size_t sizeForSignature(std::uint8_t signature);
+
+  // A chip erased to 0xFF, kept in memory only.
+  SpiFlashModel(std::uint8_t signature, Clock& clock);
+  // A chip whose contents live in imagePath; false with error when the file is unusable.
+  bool attachImage(const std::string& imagePath, std::string& error);
+  ~SpiFlashModel();
+  SpiFlashModel(const SpiFlashModel&) = delete;
+  SpiFlashModel& operator=(const SpiFlashModel&) = delete;
+
+  void setFaults(const FlashFaults& faults) { faults_ = faults; }
+
+  // Pins.
+  void select();
+  void deselect();
+  void clockRise(bool dataIn);
+  void clockFall();
+  bool dataOut() const { return dataOut_; }
+  void powerOn();
+  void powerOff();
+
+  std::size_t size() const { return memory_.size(); }
+  std::vector<std::uint8_t>& memory() { return memory_; }
+  std::uint8_t status() const;
+  // Writes the image file now if the contents changed; false when the save failed.
+  bool flush();
+  const std::string& saveError() const { return saveError_; }
+
+ private:
+  void onByte(std::uint8_t byte);
+  void commit();
+  bool busy() const;
+  void settle();
+  void startBusy(std::int64_t us);
+  void changed();
+  std::uint32_t wrap(std::uint32_t address) const { return address & static_cast<std::uint32_t>(memory_.size() - 1); }
+
+  std::uint8_t signature_;
+  Clock& clock_;
+  std::vector<std::uint8_t> memory_;
+  FlashFaults faults_;
+  std::string imagePath_;
+  std::string saveError_;
+  bool dirty_ = false;
+  std::int64_t lastSaveUs_ = 0;
+
+  // Status register: SRWD and block-protect bits as written, WEL, WIP from the busy time.
+  std::uint8_t protectBits_ = 0;
+  bool writeEnabled_ = false;
+  bool welClearsWhenDone_ = false;
+  std::int64_t busyUntilUs_ = 0;
+
+  // The command being shifted in.
+  bool selected_ = false;
+  bool ignored_ = false;  // sent while busy: only status reads are answered
+  int bitsIn_ = 0;
+  std::uint8_t shiftIn_ = 0;
+  int byteCount_ = 0;
+  std::uint8_t opcode_ = 0;
+  std::uint32_t address_ = 0;
+  std::uint8_t statusValue_ = 0;
+  std::array<std::uint8_t, 256> pageData_{};
+  std::uint8_t reply_ = 0xFF;
+  std::uint8_t shiftOut_ = 0xFF;
+  bool dataOut_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,167 @@
+#include "platform/portio/spi_flash_model.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/portio/simulated_adapter.h"
+
+namespace platform {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// One SPI mode-0 transaction on the chip's pins: sends the bytes, then clocks in replyCount bytes.
+Bytes transact(SpiFlashModel& chip, const Bytes& out, int replyCount = 0) {
+  Bytes reply;
+  chip.select();
+  auto exchange = [&](std::uint8_t value) {
+    std::uint8_t in = 0;
+    for (int bit = 7; bit >= 0; --bit) {
+      in = static_cast<std::uint8_t>(in << 1 | (chip.dataOut() ? 1 : 0));
+      chip.clockRise(((value >> bit) & 1) != 0);
+      chip.clockFall();
+    }
+    return in;
+  };
+  for (std::uint8_t b : out) exchange(b);
+  for (int i = 0; i < replyCount; ++i) reply.push_back(exchange(0));
+  chip.deselect();
+  return reply;
+}
+
+std::uint8_t readStatus(SpiFlashModel& chip) { return transact(chip, {0x05}, 1)[0]; }
+void writeEnable(SpiFlashModel& chip) { transact(chip, {0x06}); }
+Bytes read(SpiFlashModel& chip, std::uint32_t address, int count) {
+  return transact(chip, {0x03, std::uint8_t(address >> 16), std::uint8_t(address >> 8), std::uint8_t(address)}, count);
+}
+void program(SpiFlashModel& chip, std::uint32_t address, const Bytes& data) {
+  Bytes command{0x02, std::uint8_t(address >> 16), std::uint8_t(address >> 8), std::uint8_t(address)};
+  command.insert(command.end(), data.begin(), data.end());
+  transact(chip, command);
+}
+
+class FlashModel : public ::testing::Test {
+ protected:
+  VirtualClock clock;
+  SpiFlashModel chip{0x14, clock};
+  void waitIdle() { clock.waitMs(20'000); }
+};
+
+TEST_F(FlashModel, AnswersSignatureJedecIdAndStreamsReadsAcrossPages) {
+  EXPECT_EQ(chip.size(), 2u * 1024 * 1024);
+  EXPECT_EQ(transact(chip, {0xAB, 0, 0, 0}, 2), (Bytes{0x14, 0x14}));
+  EXPECT_EQ(transact(chip, {0x9F}, 3), (Bytes{0x20, 0x20, 0x15}));
+  chip.memory()[0xFF] = 0x12;
+  chip.memory()[0x100] = 0x34;
+  EXPECT_EQ(read(chip, 0xFE, 3), (Bytes{0xFF, 0x12, 0x34}));
+}
+
+TEST_F(FlashModel, ProgramAndEraseNeedWriteEnable) {
+  program(chip, 0x10, {0x00});
+  EXPECT_EQ(chip.memory()[0x10], 0xFF);
+  writeEnable(chip);
+  EXPECT_EQ(readStatus(chip), 0x02);
+  program(chip, 0x10, {0x00});
+  EXPECT_EQ(chip.memory()[0x10], 0x00);
+  waitIdle();
+  EXPECT_EQ(readStatus(chip), 0x00) << "WEL clears when the program ends";
+
+  transact(chip, {0xD8, 0, 0, 0});
+  transact(chip, {0xC7});
+  EXPECT_EQ(chip.memory()[0x10], 0x00);
+  writeEnable(chip);
+  transact(chip, {0xD8, 0x00, 0x12, 0x34});
+  waitIdle();
+  EXPECT_EQ(chip.memory()[0x10], 0xFF);
+}
+
+TEST_F(FlashModel, ProgramOnlyClearsBitsAndWrapsInsideItsPage) {
+  writeEnable(chip);
+  program(chip, 0x1FE, {0xF0, 0x0F, 0x55, 0xAA});
+  waitIdle();
+  writeEnable(chip);
+  program(chip, 0x1FE, {0x3C});
+  waitIdle();
+  EXPECT_EQ(read(chip, 0x1FE, 2), (Bytes{0x30, 0x0F}));
+  EXPECT_EQ(read(chip, 0x100, 2), (Bytes{0x55, 0xAA}));
+  EXPECT_EQ(chip.memory()[0x200], 0xFF);
+}
+
+TEST_F(FlashModel, BusyBitLastsTheOperationsTime) {
+  struct Case {
+    const char* name;
+    Bytes command;
+    std::int64_t us;
+  } cases[] = {
+      {"page program", {0x02, 0, 0, 0, 0x00}, SpiFlashModel::kPageProgramUs},
+      {"status write", {0x01, 0x9C}, SpiFlashModel::kStatusWriteUs},
+      {"sector erase", {0xD8, 0, 0, 0}, SpiFlashModel::kSectorEraseUs},
+      {"bulk erase", {0xC7}, 32 * SpiFlashModel::kBulkErasePerSectorUs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeEnable(chip);
+    transact(chip, c.command);
+    const std::int64_t start = clock.nowUs();
+    clock.spendUs(c.us - 1);
+    EXPECT_EQ(readStatus(chip) & 0x03, 0x03);
+    EXPECT_EQ(read(chip, 0, 1), Bytes{0xFF}) << "only status reads are answered while busy";
+    clock.spendUs(start + c.us - clock.nowUs());
+    EXPECT_EQ(readStatus(chip) & 0x03, 0x00);
+  }
+  EXPECT_EQ(readStatus(chip), 0x9C) << "SRWD and block-protect bits kept";
+}
+
+TEST_F(FlashModel, StuckBusyAndStuckBitFaults) {
+  chip.setFaults({.stuckBusy = false, .stuckAddress = 0x100, .stuckBits = 0x01});
+  writeEnable(chip);
+  program(chip, 0x100, {0x54, 0x00});
+  waitIdle();
+  EXPECT_EQ(read(chip, 0x100, 2), (Bytes{0x55, 0x00}));
+  chip.setFaults({.stuckBusy = true});
+  waitIdle();
+  EXPECT_EQ(readStatus(chip) & 0x01, 0x01);
+}
+
+TEST(FlashModelImage, CreatedErasedAndSavedWhole) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("chip_image_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string path = (dir / "chip.img").string();
+  VirtualClock clock;
+  std::string error;
+  {
+    SpiFlashModel chip(0x10, clock);
+    ASSERT_TRUE(chip.attachImage(path, error)) << error;
+    EXPECT_EQ(fs::file_size(path), 0x20000u);
+    writeEnable(chip);
+    program(chip, 0x1234, {0xA5});
+  }  // saved when the chip goes away
+  std::ifstream in(path, std::ios::binary);
+  const Bytes saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_EQ(saved.size(), 0x20000u);
+  EXPECT_EQ(saved[0x1234], 0xA5);
+  EXPECT_EQ(saved[0x1235], 0xFF);
+
+  SpiFlashModel reopened(0x10, clock);
+  ASSERT_TRUE(reopened.attachImage(path, error));
+  EXPECT_EQ(reopened.memory()[0x1234], 0xA5);
+  SpiFlashModel larger(0x11, clock);
+  EXPECT_FALSE(larger.attachImage(path, error)) << "an image of another size is refused";
+  fs::remove_all(dir);
+}
+
+TEST(SimulatedAdapter, EmptySocketAnswersAllOnes) {
+  VirtualClock clock;
+  SimulatedAdapter adapter(0x378, clock, nullptr);
+  adapter.out(0x378, 0x18);
+  EXPECT_EQ(adapter.in(0x379) & 0x40, 0);  // data line high reads as 0
+  EXPECT_EQ(clock.nowUs(), 2);
+}
+
+}  // namespace
+}  // namespace platform
