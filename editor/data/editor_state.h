@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace editor {
+
+// What the editor knows besides the document; none of it is saved.
+struct EditorState {
+  int selectedChar = 0;
+  int selectedTile = 0;
+  int currentTrig = 0;
+  int colourSource = 3;  // 0 background, 1 multicolour 0, 2 multicolour 1, 3 character colour
+  int scrollX = 0;
+  int scrollY = 0;
+  int stripScroll = 0;
+  bool showGrid = true;
+  bool hideTrigs = false;
+  bool editTrigs = false;
+  int brushState = 0;  // 0 painting, 1 awaiting top-left, 2 awaiting bottom-right, 3 stamping
+  bool brushCaptured = false;
+  bool includeTrigsInBrush = false;
+  bool trigMapOn = false;
+  std::uint32_t baselineCrc = 0;
+  bool quitRequested = false;
+};
+
+}  // namespace editor
