@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/clock/clock.h"
+#include "platform/portio/port_io.h"
+
+namespace winkelvor {
+
+struct PortRegisters {
+  std::uint16_t PortBase;
+  std::uint16_t StatusPort;
+  std::uint16_t ControlPort;
+  std::uint16_t EcrPort;
+};
+
+// All four registers follow the data register's address.
+PortRegisters portRegisters(std::uint16_t portBase);
+
+// The SPI link over the parallel port: whole-byte writes of the output lines, reads of the
+// inputs, and the two byte primitives (mode 0, most significant bit first).
+class PortLink {
+ public:
+  PortLink(platform::PortIo& io, platform::Clock& clock, std::uint16_t portBase);
+
+  void InitPort();
+  void WriteLines(std::uint8_t value);
+  std::uint8_t ReadInputs();
+  void SendByte(std::uint8_t value);
+  std::uint8_t ReceiveByte();
+  void PowerOn();
+  void PowerOff(bool fpgaMode);
+
+  const PortRegisters& registers() const { return registers_; }
+  platform::Clock& clock() { return clock_; }
+
+ private:
+  platform::PortIo& io_;
+  platform::Clock& clock_;
+  PortRegisters registers_;
+};
+
+}  // namespace winkelvor
