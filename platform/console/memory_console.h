@@ -9,7 +9,7 @@ namespace platform {
 
 // A console held in memory for tests: keys and typed lines are scripted in order, and the cells
 // can be read back. Asking for a key or line that was not scripted throws.
-class MemoryConsole final : public GridConsole {
+class MemoryConsole : public GridConsole {
  public:
   MemoryConsole(int width, int height) : GridConsole(width, height) {}
 

@@ -1,0 +1,252 @@
+#include "programmer/screenstuff/screen.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "programmer/screenstuff/attributes.h"
+
+namespace winkelvor {
+namespace {
+
+// Frame characters of code page 437.
+constexpr char kTopLeft = '\xC9';
+constexpr char kTopRight = '\xBB';
+constexpr char kBottomLeft = '\xC8';
+constexpr char kBottomRight = '\xBC';
+constexpr char kLeftJunction = '\xCC';
+constexpr char kRightJunction = '\xB9';
+constexpr char kHorizontal = '\xCD';
+constexpr char kVertical = '\xBA';
+
+constexpr std::size_t kMaxWrite = 256;
+constexpr int kHexColumns = 16;
+
+bool standardPort(std::uint16_t port) { return port == 0x378 || port == 0x278 || port == 0x3BC; }
+
+const char* sizeText(std::uint8_t signature) {
+  switch (signature) {
+    case 0x10: return "128 Kbyte";
+    case 0x11: return "256 Kbyte";
+    case 0x12: return "512 Kbyte";
+    case 0x13: return "1 Mbyte";
+    case 0x14: return "2 Mbyte";
+    case 0x15: return "4 Mbyte";
+    case 0x16: return "8 Mbyte";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+Screen::Screen(platform::Console& console, std::uint16_t portBase) : console_(console), portBase_(portBase) {}
+
+const std::string& Screen::Format(const char* format, ...) {
+  char line[kMessageLineSize];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  MessageLine = line;
+  return MessageLine;
+}
+
+void Screen::PrintPlain(std::string_view text) { console_.writeStdout(text); }
+
+void Screen::reportConsoleError(int error, const char* call, int line) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%s:Error %d from %s on line %d\n", ".\\screenstuff.cpp", error, call, line);
+  PrintPlain(text);
+}
+
+void Screen::ClearScreen() {
+  platform::ScreenInfo info;
+  if (int error = console_.screenInfo(info); error != 0) {
+    reportConsoleError(error, "GetConsoleScreenBufferInfo", 104);
+  } else {
+    W_ = info.windowWidth;
+    H_ = info.windowHeight;
+  }
+  const int cells = info.bufferWidth * info.bufferHeight;
+  if (int error = console_.fillCharacters(' ', cells, 0, 0); error != 0)
+    reportConsoleError(error, "FillConsoleOutputCharacter", 119);
+  if (int error = console_.screenInfo(info); error != 0) reportConsoleError(error, "ConsoleScreenBufferInfo", 124);
+  if (int error = console_.fillAttributes(info.attribute, cells, 0, 0); error != 0)
+    reportConsoleError(error, "FillConsoleOutputAttribute", 130);
+  if (int error = console_.setCursor(0, 0); error != 0) reportConsoleError(error, "SetConsoleCursorPosition", 135);
+}
+
+void Screen::SetFullScreen() {
+  console_.setFullScreen();
+  W_ = 0;
+  H_ = 0;
+}
+
+void Screen::DrawBox(int x, int y, int w, int h, unsigned corners) {
+  console_.writeCharacters(x, y, std::string(1, (corners & 1) ? kTopLeft : kLeftJunction));
+  console_.writeCharacters(x + w - 1, y, std::string(1, (corners & 2) ? kTopRight : kRightJunction));
+  const std::string line(static_cast<std::size_t>(std::max(w - 2, 0)), kHorizontal);
+  console_.writeCharacters(x + 1, y, line);
+  console_.writeCharacters(x + 1, y + h - 1, line);
+  for (int row = y + 1; row <= y + h - 2; ++row) {
+    console_.writeCharacters(x, row, std::string(1, kVertical));
+    console_.writeCharacters(x + w - 1, row, std::string(1, kVertical));
+  }
+  console_.writeCharacters(x, y + h - 1, std::string(1, (corners & 4) ? kBottomLeft : kLeftJunction));
+  console_.writeCharacters(x + w - 1, y + h - 1, std::string(1, (corners & 8) ? kBottomRight : kRightJunction));
+  SetCursor(x + 1, y + 1);
+}
+
+void Screen::DrawFrame() {
+  DrawBox(0, 0, W_, H_, 0xFF);
+  DrawBox(0, H_ - 6, W_, 6, 12);
+  DrawBox(0, 3, W_, 3, 0);
+  DrawStatusLine(0xFF, false);
+  DrawBox(0, 0, W_, 4, 3);
+  WriteCentred("WinKelvor ver 1.05 by Tarimo", 1);
+  WriteCentred("A redesign of Odran's KELVOR for NT/2000/XP", 2);
+  SetCursor(1, H_ - 5);
+}
+
+void Screen::WriteCentred(std::string_view text, int row) {
+  console_.writeCharacters((W_ - static_cast<int>(text.size())) / 2, row, text);
+}
+
+void Screen::SetCursor(int x, int y) {
+  console_.setCursor(x, y);
+  cursorX_ = x;
+  cursorY_ = y;
+}
+
+void Screen::WriteAtCursor(std::string_view text, std::uint8_t attribute) {
+  text = text.substr(0, kMaxWrite);
+  const std::vector<std::uint8_t> attributes(text.size(), attribute);
+  console_.writeAttributes(cursorX_, cursorY_, attributes);
+  console_.writeCharacters(cursorX_, cursorY_, text);
+  cursorX_ += static_cast<int>(text.size());
+}
+
+void Screen::WriteHighlighted(std::string_view text, int x, int y) {
+  std::string run;
+  std::vector<std::uint8_t> attributes;
+  bool highlight = false;
+  auto flush = [&] {
+    console_.writeAttributes(x, y, attributes);
+    console_.writeCharacters(x, y, run);
+    x += static_cast<int>(run.size());
+    run.clear();
+    attributes.clear();
+  };
+  for (char c : text) {
+    if (c == '#') {
+      flush();
+      highlight = !highlight;
+      continue;
+    }
+    run += c;
+    attributes.push_back(highlight ? ATTR_MENU_KEY : ATTR_TEXT);
+  }
+  flush();
+}
+
+void Screen::DrawMenu() {
+  static constexpr std::string_view kLines[] = {
+      "1. #Identify# chip ( power ON ) 2. #Hexdump# 128 bytes  3. #Write file# to EEPROM",
+      "4. #Save EEPROM# to file  5. #Compare EEPROM# with file  6. #Blank check# chip ",
+      "7. #Bulk erase.#  8. #Read/Write status# reg.  9. #Power OFF# chip  E. #Exit#",
+      "F. #FPGA bootstrap#  T. #Test# inputs.",
+  };
+  int row = H_ - 5;
+  for (std::string_view line : kLines) {
+    const int shown = static_cast<int>(line.size() - std::count(line.begin(), line.end(), '#'));
+    WriteHighlighted(line, (W_ - shown) / 2, row++);
+  }
+  SetCursor(1, H_ - 7);
+}
+
+void Screen::DrawStatusLine(std::uint8_t signature, bool powered) {
+  SetCursor(2, 4);
+  char id[32];
+  std::snprintf(id, sizeof id, "Device ID : %02xH - ", signature);
+  PrintPlain(id);
+  SetCursor(20, 4);
+  const char* size = sizeText(signature);
+  if (powered && size != nullptr)
+    WriteAtCursor(size, ATTR_TEXT);
+  else
+    WriteAtCursor("Unknown    ", ATTR_ERROR);
+  SetCursor(W_ - 13, 4);
+  WriteAtCursor("Power : ", ATTR_TEXT);
+  if (powered)
+    WriteAtCursor("ON ", ATTR_GOOD);
+  else
+    WriteAtCursor("OFF", ATTR_ERROR);
+  SetCursor((W_ - 6) / 2 + 1, 4);
+  char port[16];
+  std::snprintf(port, sizeof port, "0x%03x", portBase_);
+  WriteAtCursor(port, standardPort(portBase_) ? ATTR_TEXT : ATTR_WARNING);
+  SetCursor(1, H_ - 7);
+}
+
+void Screen::ScrollMessages() { console_.scrollUp(1, 6, W_ - 2, H_ - 7, ATTR_TEXT); }
+
+void Screen::ShowMessage(std::string_view text, std::uint8_t attribute) {
+  ScrollMessages();
+  SetCursor(1, H_ - 7);
+  WriteAtCursor(text, attribute);
+  SetCursor(1, H_ - 7);
+}
+
+void Screen::ShowPrompt(std::string_view text, std::uint8_t attribute) {
+  ScrollMessages();
+  SetCursor(1, H_ - 7);
+  WriteAtCursor(text, attribute);
+  SetCursor(static_cast<int>(text.size()) + 1, H_ - 7);
+}
+
+void Screen::ShowProgress(std::string_view label, std::uint8_t attribute, float percent) {
+  if (percent <= 0) {
+    ScrollMessages();
+    SetCursor(1, H_ - 7);
+    WriteAtCursor(label, attribute);
+    SetCursor(1, H_ - 7);
+  }
+  SetCursor(static_cast<int>(label.size()) + 1, H_ - 7);
+  char value[64];
+  std::snprintf(value, sizeof value, "%.1f%%", static_cast<double>(percent));
+  WriteAtCursor(value, attribute);
+  SetCursor(1, H_ - 7);
+}
+
+void Screen::HexDump(const std::uint8_t* buffer, int count, int address) {
+  std::string header(11, ' ');
+  for (int column = 0; column < std::min(count, kHexColumns); ++column) {
+    char cell[16];
+    std::snprintf(cell, sizeof cell, "%02x ", column);
+    header += cell;
+  }
+  ShowMessage(" ", ATTR_TEXT);
+  ShowMessage(header, ATTR_TEXT);
+  ShowMessage(" ", ATTR_TEXT);
+  auto lineAddress = static_cast<std::uint32_t>(address);
+  while (count > 0) {
+    const int shown = std::min(count, kHexColumns);
+    char part[16];
+    std::snprintf(part, sizeof part, " %08x  ", static_cast<unsigned>(lineAddress));
+    std::string line = part;
+    for (int i = 0; i < shown; ++i) {
+      std::snprintf(part, sizeof part, "%02x ", buffer[i]);
+      line += part;
+    }
+    line += "  ";
+    for (int i = 0; i < shown; ++i) line += (buffer[i] >= 0x20 && buffer[i] <= 0x7F) ? static_cast<char>(buffer[i]) : '.';
+    MessageLine = line;
+    ShowMessage(MessageLine, ATTR_TEXT);
+    lineAddress += kHexColumns;
+    buffer += shown;
+    count -= shown;
+  }
+}
+
+}  // namespace winkelvor

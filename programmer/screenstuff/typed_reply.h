@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace winkelvor {
+
+// A typed number: leading blanks, an optional sign, then digits up to the first character that
+// is not one; hexadecimal may carry a 0x prefix. Empty when there are no digits or the value
+// does not fit a signed 32-bit integer.
+std::optional<int> readHex(std::string_view text);
+std::optional<int> readDecimal(std::string_view text);
+// The address rule: a leading capital D means decimal for the rest, anything else hexadecimal.
+std::optional<int> readAddressReply(std::string_view text);
+
+}  // namespace winkelvor
