@@ -31,6 +31,14 @@ void Image::fillRect(int x, int y, int w, int h, Rgb colour) {
   }
 }
 
+void Image::putRow(int x, int y, const Rgb* source, int count) {
+  if (y < 0 || y >= height_) return;
+  int first = std::max(0, -x);
+  int last = std::min(count, width_ - x);
+  if (first >= last) return;
+  std::copy(source + first, source + last, &pixels_[static_cast<size_t>(y) * width_ + x + first]);
+}
+
 void Image::outlineRect(int x, int y, int w, int h, Rgb colour) {
   if (w <= 0 || h <= 0) return;
   fillRect(x, y, w, 1, colour);

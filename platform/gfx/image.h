@@ -32,6 +32,8 @@ class Image {
   void setPixel(int x, int y, Rgb colour);
 
   void fillRect(int x, int y, int w, int h, Rgb colour);
+  // Copies `count` pixels into row y from x on.
+  void putRow(int x, int y, const Rgb* source, int count);
   // One-pixel outline of the w x h rectangle at (x, y).
   void outlineRect(int x, int y, int w, int h, Rgb colour);
   // Straight line with both end points drawn.

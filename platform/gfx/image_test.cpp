@@ -38,6 +38,14 @@ TEST(Image, FillRectIsClippedToThePicture) {
   EXPECT_EQ(ascii(image, kRed), "....\n##..\n##..\n");
 }
 
+TEST(Image, PutRowIsClippedOnBothSides) {
+  Image image(4, 2);
+  const Rgb row[6] = {kRed, 0, kRed, kRed, 0, kRed};
+  image.putRow(-1, 0, row, 6);
+  image.putRow(0, 5, row, 6);  // below: nothing
+  EXPECT_EQ(ascii(image, kRed), ".##.\n....\n");
+}
+
 TEST(Image, OutlineIsOnePixelAroundTheRectangle) {
   Image image(5, 4);
   image.outlineRect(0, 0, 4, 3, kRed);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "editor/data/project_data.h"
+#include "platform/gfx/image.h"
+
+namespace editor {
+
+// Every picture of characters in the editor is drawn by these, onto `target`, clipped.
+
+// One character at scale 1, 2 or 4 (8, 16 or 32 pixels square); an undefined one as the mark.
+void drawChar(gfx::Image& target, const ProjectData& project, int x, int y, int charNumber, int scale);
+// One tile of 4 x 4 characters at scale 1 or 2; the caller makes sure the tile is defined.
+void drawTile(gfx::Image& target, const ProjectData& project, int x, int y, int tileNumber, int scale);
+// The sign of an undefined character or tile: a grey square crossed by both diagonals.
+void drawUndefinedMark(gfx::Image& target, int x, int y, int size);
+
+inline constexpr gfx::Rgb kUndefinedFill = gfx::rgb(128, 128, 128);
+inline constexpr gfx::Rgb kUndefinedDiagonals = gfx::rgb(112, 112, 112);
+
+}  // namespace editor

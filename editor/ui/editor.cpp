@@ -1,0 +1,154 @@
+#include "editor/ui/editor.h"
+
+#include <algorithm>
+#include <string>
+
+#include "editor/data/document_crc.h"
+#include "editor/ui/ids.h"
+#include "editor/ui/main_layout.h"
+
+namespace editor {
+
+namespace {
+constexpr int kLoopWaitMs = 20;
+}
+
+Editor::Editor(gui::Toolkit& toolkit) : ui_(toolkit), project_(std::make_unique<ProjectData>()) {
+  images_.map = gfx::Image(kMapImageSize.width, kMapImageSize.height);
+  images_.strip = gfx::Image(kStripImageSize.width, kStripImageSize.height);
+  images_.tileEditor = gfx::Image(kTileEditorImageSize.width, kTileEditorImageSize.height);
+  images_.charset = gfx::Image(kCharsetImageSize.width, kCharsetImageSize.height);
+  images_.charWork = gfx::Image(kCharWorkImageSize.width, kCharWorkImageSize.height);
+  images_.charEditor = gfx::Image(kCharEditorImageSize.width, kCharEditorImageSize.height);
+  images_.colourStrip = gfx::Image(kColourStripImageSize.width, kColourStripImageSize.height);
+  for (auto& swatch : images_.swatches) swatch = gfx::Image(kSwatchImageSize.width, kSwatchImageSize.height);
+}
+
+bool Editor::start() {
+  window_ = ui_.openWindow({kMainTitle, kMainClientWidth, kMainClientHeight, std::nullopt, false, true});
+  if (window_ == 0) {
+    ui_.messageBox(0, kProgramName, "Cant open main window.", gui::Buttons::Ok);
+    return false;
+  }
+  createMainGadgets(ui_, window_);
+  applyStartupStates();
+  ui_.addShortcut(window_, gui::Key::Right, id::kScrollRight);
+  ui_.addShortcut(window_, gui::Key::Left, id::kScrollLeft);
+  ui_.addShortcut(window_, gui::Key::Up, id::kScrollUp);
+  ui_.addShortcut(window_, gui::Key::Down, id::kScrollDown);
+  ui_.addShortcut(window_, gui::Key::F2, id::kNextTileKey);
+  ui_.addShortcut(window_, gui::Key::F1, id::kPreviousTileKey);
+  resetCharset();
+  resetColourData();
+  resetTileData();
+  resetMapData();
+  takeBaseline();
+  refreshAll();
+  resetMapView();
+  return true;
+}
+
+void Editor::applyStartupStates() {
+  ui_.setValue(window_, id::kSourceCharColour, 1);
+  ui_.setValue(window_, id::kShowGrid, 1);
+  ui_.setValue(window_, id::kBackgroundSpin, project_->background);
+  ui_.setValue(window_, id::kMulticolour0Spin, project_->multicolour0);
+  ui_.setValue(window_, id::kMulticolour1Spin, project_->multicolour1);
+  ui_.setValue(window_, id::kCopyTileTarget, 0);
+  ui_.setValue(window_, id::kCopyCharTarget, 0);
+  ui_.setEnabled(window_, id::kUseBrush, false);
+  ui_.setValue(window_, id::kSelectedTileSpin, 0);
+  ui_.setValue(window_, id::kEditMap, 1);
+  ui_.setEnabled(window_, id::kEditTrigs, false);
+  ui_.setMenuEnabled(window_, id::kIncludeTrigsInBrush, false);
+  ui_.setEnabled(window_, id::kHideTrigs, false);
+  ui_.setEnabled(window_, id::kCurrentTrigSpin, false);
+  ui_.setMenuEnabled(window_, id::kLoadTrigmapData, false);
+  ui_.setMenuEnabled(window_, id::kSaveTrigmapData, false);
+  ui_.setMenuEnabled(window_, id::kClearTrigmapData, false);
+}
+
+void Editor::resetCharset() {
+  project_->charset.fill(0);
+  state_.selectedChar = 0;
+  project_->charCount = 1;
+  ui_.setValue(window_, id::kCopyCharTarget, 1);
+}
+
+void Editor::resetColourData() { project_->colourData.fill(0); }
+
+void Editor::resetTileData() {
+  project_->tileData.fill(0);
+  project_->tileCount = 1;
+  state_.selectedTile = 0;
+  ui_.setValue(window_, id::kCopyTileTarget, 1);
+}
+
+void Editor::resetMapData() { project_->mapData.fill(0); }
+
+void Editor::takeBaseline() { state_.baselineCrc = documentCrc(*project_, state_.trigMapOn); }
+
+void Editor::run() {
+  while (loopPass()) {
+  }
+  ui_.closeWindow(window_);
+}
+
+bool Editor::loopPass() {
+  const std::optional<gui::Event> event = ui_.waitEvent(kLoopWaitMs);
+  if (onPage(kMapPage)) trackMapPointer();
+  if (onPage(kTilePage)) trackTilePagePointer();
+  if (ui_.value(window_, id::kMapScrollX) != state_.scrollX || ui_.value(window_, id::kMapScrollY) != state_.scrollY)
+    refreshMapView();
+
+  const bool ours = event && event->window == window_;
+  if (ours && event->kind == gui::EventKind::PageChange) onPageChange();
+  if (ours && event->kind == gui::EventKind::Gadget) dispatchControl(event->id, event->click);
+  if (ours && event->kind == gui::EventKind::Menu) dispatchMenu(event->id);
+  syncStripScrollBars();
+
+  if ((ours && event->kind == gui::EventKind::Close) || state_.quitRequested) {
+    if (confirmQuit()) return false;
+    state_.quitRequested = false;
+  }
+  return true;
+}
+
+bool Editor::confirmQuit() {
+  return ui_.messageBox(window_, kProgramName, "   Quit Mosaiker - Are You Sure?", gui::Buttons::YesNo) !=
+         gui::Answer::No;
+}
+
+void Editor::onPageChange() {
+  if (onPage(kMapPage)) {
+    setSpin(id::kSelectedTileSpin, state_.selectedTile);
+  } else {
+    setSpin(id::kBackgroundSpin, project_->background);
+    setSpin(id::kMulticolour0Spin, project_->multicolour0);
+    setSpin(id::kMulticolour1Spin, project_->multicolour1);
+  }
+}
+
+void Editor::syncStripScrollBars() {
+  const int mapStrip = ui_.value(window_, id::kMapStripScroll);
+  if (mapStrip != lastMapStripScroll_) {
+    ui_.setValue(window_, id::kTileStripScroll, mapStrip);
+    lastMapStripScroll_ = lastTileStripScroll_ = state_.stripScroll = mapStrip;
+  }
+  const int tileStrip = ui_.value(window_, id::kTileStripScroll);
+  if (tileStrip != lastTileStripScroll_) {
+    ui_.setValue(window_, id::kMapStripScroll, tileStrip);
+    lastMapStripScroll_ = lastTileStripScroll_ = state_.stripScroll = tileStrip;
+  }
+}
+
+void Editor::refreshAll() {
+  refreshMapView();
+  ui_.setText(window_, id::kCharCount, "Char Count:" + std::to_string(project_->charCount));
+}
+
+bool Editor::onPage(int page) const { return ui_.value(window_, id::kPanel) == page; }
+
+void Editor::setSpin(int id, int value) { ui_.setValue(window_, id, value); }
+
+}  // namespace editor

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include "editor/data/document_crc.h"
+#include "editor/ui/testing/editor_fixture.h"
+
+namespace editor {
+namespace {
+
+using Kind = gui::FakeToolkit::Kind;
+using testing::EditorFixture;
+
+class EditorStartup : public EditorFixture {};
+
+TEST_F(EditorStartup, OpensTheCentredFixedMainWindow) {
+  const auto& spec = ui.window(window).spec;
+  EXPECT_EQ(spec.title, "Mosaiker: A C64-Oriented 4x4 Tile Map Editor by Odran / Vintrix");
+  EXPECT_EQ(spec.clientWidth, 710);
+  EXPECT_EQ(spec.clientHeight, 660);
+  EXPECT_FALSE(spec.position) << "centred";
+  EXPECT_FALSE(spec.resizable);
+  const auto& panel = gadget(id::kPanel);
+  EXPECT_EQ(panel.entries, (std::vector<std::string>{"Map Editor", "Tile Editor"}));
+  EXPECT_EQ(panel.value, 0);
+}
+
+TEST_F(EditorStartup, CreatesEveryGadgetInLayoutOrderWithItsStartState) {
+  const std::vector<int> order = {0,  1,  3,  4,  10, 6,  7,  73, 9,  8,  84, 89, 90, 86, 87, 88, 2,  5,  38, 39, 40,
+                                  12, 11, 68, 67, 20, 21, 24, 25, 26, 17, 16, 70, 69, 41, 42, 43, 44, 45, 46, 47, 34,
+                                  22, 23, 18, 15, 30, 31, 32, 27, 28, 29, 33, 35, 36, 37, 94, 95, 96, 97, 98, 99, 100,
+                                  101, 102, 103, 13, 14};
+  EXPECT_EQ(ui.window(window).creationOrder, order);
+
+  struct Expect {
+    int id;
+    Kind kind;
+    int page, x, y;
+    const char* text;
+    int value;
+    bool enabled;
+  } rows[] = {
+      {id::kMapScrollX, Kind::ScrollBar, 0, 14, 400, "", 0, true},
+      {id::kMapSize, Kind::Text, 0, 24, 430, "Map size: 10 x 6", 0, true},
+      {id::kMapCoords, Kind::Text, 0, 24, 450, "Map coords:0,0", 0, true},
+      {id::kMousePosition, Kind::Text, 0, 24, 470, "Mouse position:0,0 ", 0, true},
+      {id::kUseBrush, Kind::CheckBox, 0, 200, 430, "Use Brush", 0, false},
+      {id::kShowGrid, Kind::CheckBox, 0, 200, 450, "Show Grid", 1, true},
+      {id::kSelectedTileSpin, Kind::Spin, 0, 335, 450, "", 0, true},
+      {id::kEditMap, Kind::Option, 0, 450, 425, "Edit Map", 1, true},
+      {id::kEditTrigs, Kind::Option, 0, 450, 445, "Edit Trigs", 0, false},
+      {id::kHideTrigs, Kind::CheckBox, 0, 450, 465, "Hide Trigs", 0, false},
+      {id::kCurrentTrigLabel, Kind::Text, 0, 570, 430, "Current Trig Byte:", 0, true},
+      {id::kCurrentTrigSpin, Kind::Spin, 0, 580, 450, "", 0, false},
+      {id::kMapStripScroll, Kind::ScrollBar, 0, 14, 564, "", 0, true},
+      {id::kTileFrame, Kind::Frame, 1, 10, 16, "", 0, true},
+      {id::kCopyTileTarget, Kind::Spin, 1, 100, 318, "", 1, true},
+      {id::kCopyCharTarget, Kind::Spin, 1, 280, 348, "", 1, true},
+      {id::kSourceCharColour, Kind::Option, 1, 200, 278, "Character Colour", 1, true},
+      {id::kSourceBackground, Kind::Option, 1, 200, 212, "Background", 0, true},
+      {id::kMulticolour1Swatch, Kind::Image, 1, 310, 258, "", 0, true},
+      {id::kBackgroundSpin, Kind::Spin, 1, 400, 333, "", 0, true},
+      {id::kMulticolour0Spin, Kind::Spin, 1, 490, 333, "", 1, true},
+      {id::kMulticolour1Spin, Kind::Spin, 1, 580, 333, "", 2, true},
+      {id::kHiResOnly, Kind::CheckBox, 1, 380, 358, "Hi-Res Only", 0, true},
+      {id::kCharCount, Kind::Button, 1, 510, 358, "Char Count:1", 0, true},
+      {id::kCharsetLabel, Kind::Text, 1, 380, 28, "Charset:", 0, true},
+      {103, Kind::Text, 1, 25 + 64 * 9, 400, "Tile:", 0, true},
+      {id::kTileStripScroll, Kind::ScrollBar, 1, 14, 490, "", 0, true},
+  };
+  for (const auto& e : rows) {
+    const auto& g = gadget(e.id);
+    EXPECT_EQ(g.kind, e.kind) << e.id;
+    EXPECT_EQ(g.page, e.page) << e.id;
+    EXPECT_EQ(g.rect.x, e.x) << e.id;
+    EXPECT_EQ(g.rect.y, e.y) << e.id;
+    EXPECT_EQ(g.text, e.text) << e.id;
+    EXPECT_EQ(g.value, e.value) << e.id;
+    EXPECT_EQ(g.enabled, e.enabled) << e.id;
+  }
+  EXPECT_EQ(gadget(id::kMapImage).rect.w, 640 + 4) << "image gadgets fit their image plus the border";
+  EXPECT_EQ(gadget(id::kSelectedTileSpin).maximum, 1);
+  EXPECT_EQ(gadget(id::kCurrentTrigSpin).maximum, 255);
+  EXPECT_EQ(gadget(id::kMapStripScroll).maximum, 15);
+  EXPECT_EQ(gadget(id::kMapStripScroll).pageSize, 10);
+  EXPECT_EQ(gadget(id::kMapScrollX).maximum, 9);
+  EXPECT_EQ(gadget(id::kMapScrollY).maximum, 5);
+  EXPECT_EQ(gadget(id::kEditMap).group, gadget(id::kEditTrigs).group);
+  EXPECT_NE(gadget(id::kEditMap).group, gadget(id::kSourceBackground).group);
+}
+
+TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
+  const auto& menus = ui.window(window).menus;
+  std::vector<std::string> titles;
+  for (const auto& m : menus) titles.push_back(m.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"Project", "Charset", "Colours", "Tiles", "Map", "Brush", "Trigger Map",
+                                              "Help"}));
+  // Each menu as text: items with their identifiers, "---" for separators.
+  auto describe = [](const gui::Menu& m) {
+    std::string s;
+    for (const auto& item : m.items) s += item.id == 0 ? "---|" : item.text + "(" + std::to_string(item.id) + ")|";
+    return s;
+  };
+  EXPECT_EQ(describe(menus[0]), "New Project(58)|---|Load Project(48)|---|Save Project(53)|---|Quit(76)|");
+  EXPECT_EQ(describe(menus[4]),
+            "Load Map Data(52)|---|Save Map Data(57)|---|Set Map Size(77)|---|Import/Convert .BMP Image(63)|"
+            "Export Map As .BMP Image(71)|---|Export A Character Map(72)|---|Clear Map Data(62)|");
+  EXPECT_EQ(describe(menus[6]),
+            "Use Trigger Map(85)|---|Load Trigmap Data(91)|---|Save Trigmap Data(92)|---|Clear Trigmap Data(93)|");
+  EXPECT_EQ(describe(menus[7]), "About(66)|");
+  for (int disabled : {id::kIncludeTrigsInBrush, id::kLoadTrigmapData, id::kSaveTrigmapData, id::kClearTrigmapData})
+    EXPECT_FALSE(ui.isMenuEnabled(window, disabled)) << disabled;
+  for (int enabled : {id::kNewProject, id::kMakeBrush, id::kUseTrigMap, id::kAbout})
+    EXPECT_TRUE(ui.isMenuEnabled(window, enabled)) << enabled;
+  EXPECT_TRUE(menus[5].items[2].checkable);
+  EXPECT_TRUE(menus[6].items[0].checkable);
+  EXPECT_FALSE(ui.isMenuChecked(window, id::kUseTrigMap));
+
+  const auto& keys = ui.window(window).shortcuts;
+  EXPECT_EQ(keys.at(gui::Key::Right), 78);
+  EXPECT_EQ(keys.at(gui::Key::Left), 79);
+  EXPECT_EQ(keys.at(gui::Key::Up), 80);
+  EXPECT_EQ(keys.at(gui::Key::Down), 81);
+  EXPECT_EQ(keys.at(gui::Key::F2), 82);
+  EXPECT_EQ(keys.at(gui::Key::F1), 83);
+}
+
+TEST_F(EditorStartup, ResetsTheDocumentAndTakesTheBaseline) {
+  EXPECT_EQ(editor.project().charCount, 1);
+  EXPECT_EQ(editor.project().tileCount, 1);
+  EXPECT_EQ(editor.state().baselineCrc, documentCrc(editor.project(), false));
+  EXPECT_EQ(editor.state().colourSource, 3);
+  EXPECT_TRUE(editor.state().showGrid);
+  EXPECT_GE(mapShows(), 1) << "the map view was drawn";
+}
+
+TEST(EditorStartupFailure, AWindowThatCannotOpenIsReported) {
+  gui::FakeToolkit ui;
+  ui.failNextWindow();
+  Editor editor(ui);
+  EXPECT_FALSE(editor.start());
+  ASSERT_EQ(ui.dialogs().size(), 1u);
+  EXPECT_EQ(ui.dialogs()[0].title, "Mosaiker");
+  EXPECT_EQ(ui.dialogs()[0].text, "Cant open main window.");
+}
+
+class EditorLoop : public EditorFixture {};
+
+TEST_F(EditorLoop, QuitAsksAndNoKeepsGoing) {
+  ui.answerMessage(gui::Answer::No);
+  EXPECT_TRUE(menu(id::kQuit));
+  EXPECT_FALSE(editor.state().quitRequested);
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages()[0], "   Quit Mosaiker - Are You Sure?");
+  EXPECT_EQ(ui.dialogs()[0].title, "Mosaiker");
+  EXPECT_EQ(ui.dialogs()[0].buttons, gui::Buttons::YesNo);
+
+  // The close box asks the same question; Yes ends the loop.
+  ui.answerMessage(gui::Answer::Yes);
+  ui.queueEvent({gui::EventKind::Close, window});
+  EXPECT_FALSE(pass());
+  EXPECT_EQ(ui.messages().size(), 2u);
+}
+
+TEST_F(EditorLoop, PointerTrackingRedrawsOnlyWhenTheCellChanges) {
+  pointAtMap(70, 10);  // view cell (1, 0)
+  const int shows = mapShows();
+  EXPECT_EQ(gadget(id::kMousePosition).text, "Mouse position: 1,0");
+  pointAtMap(120, 60);  // still cell (1, 0)
+  pass();
+  EXPECT_EQ(mapShows(), shows);
+  pointAtMap(130, 70);  // cell (2, 1)
+  EXPECT_EQ(mapShows(), shows + 1);
+  EXPECT_EQ(editor.mapHover().cell, (gui::Point{2, 1}));
+  EXPECT_TRUE(editor.mapHover().shown);
+  EXPECT_EQ(gadget(id::kMousePosition).text, "Mouse position: 2,1");
+
+  ui.movePointerOff();
+  pass();
+  EXPECT_EQ(mapShows(), shows + 2);
+  EXPECT_FALSE(editor.mapHover().shown);
+  EXPECT_EQ(editor.mapHover().cell, (gui::Point{50, 50}));
+  pass();
+  EXPECT_EQ(mapShows(), shows + 2) << "once hidden, nothing more to redraw";
+
+  pointAtMap(10, 384);  // the row below the view: stored, but no frame and no redraw
+  EXPECT_EQ(editor.mapHover().cell, (gui::Point{0, 6}));
+  EXPECT_FALSE(editor.mapHover().shown);
+  EXPECT_EQ(mapShows(), shows + 2);
+}
+
+TEST_F(EditorLoop, TilePageHoverIsTrackedOnlyWhileItsPageIsShown) {
+  ui.movePointerTo(window, id::kTileEditorImage, {40, 100});
+  pass();
+  EXPECT_EQ(editor.tileHover().cell, (gui::Point{1, 1})) << "page 0 shown: untouched";
+  ui.switchPage(window, id::kPanel, 1);
+  pass();
+  EXPECT_EQ(editor.tileHover().cell, (gui::Point{1, 3}));
+  ui.movePointerTo(window, id::kCharEditorImage, {127, 0});
+  pass();
+  EXPECT_EQ(editor.charHover().cell, (gui::Point{7, 0}));
+  EXPECT_FALSE(editor.tileHover().shown);
+  EXPECT_EQ(editor.tileHover().cell, (gui::Point{4, 4}));
+}
+
+TEST_F(EditorLoop, PageChangeLoadsTheSpinsOfTheNewPage) {
+  editor.project().background = 9;
+  editor.state().selectedTile = 0;
+  ui.switchPage(window, id::kPanel, 1);
+  pass();
+  EXPECT_EQ(gadget(id::kBackgroundSpin).value, 9);
+  ui.userSets(window, id::kSelectedTileSpin, 1);
+  ui.switchPage(window, id::kPanel, 0);
+  pass();
+  EXPECT_EQ(gadget(id::kSelectedTileSpin).value, 0);
+}
+
+TEST_F(EditorLoop, StripScrollBarsFollowEachOther) {
+  ui.userSets(window, id::kMapStripScroll, 4);
+  pass();
+  EXPECT_EQ(gadget(id::kTileStripScroll).value, 4);
+  EXPECT_EQ(editor.state().stripScroll, 4);
+  ui.userSets(window, id::kTileStripScroll, 2);
+  pass();
+  EXPECT_EQ(gadget(id::kMapStripScroll).value, 2);
+  EXPECT_EQ(editor.state().stripScroll, 2);
+}
+
+TEST_F(EditorLoop, DispatchGoesByIdentifierAndEventType) {
+  EXPECT_EQ(editor.state().showGrid, true);
+  ui.userSets(window, id::kShowGrid, 0);
+  click(id::kShowGrid);
+  EXPECT_FALSE(editor.state().showGrid);
+  // A map click reaches the map only as a left or right click.
+  editor.state().selectedTile = 0;
+  editor.project().tileCount = 2;
+  editor.state().selectedTile = 1;
+  pointAtMap(10, 10);
+  click(id::kMapImage, gui::Click::LeftDouble);
+  EXPECT_EQ(editor.project().mapCell(0, 0), 0);
+  click(id::kMapImage, gui::Click::Left);
+  EXPECT_EQ(editor.project().mapCell(0, 0), 1);
+  // Events of another window are not the main window's.
+  ui.queueEvent({gui::EventKind::Menu, window + 1, id::kQuit});
+  EXPECT_TRUE(pass());
+  EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(EditorLoop, AboutWindowRunsItsOwnLoopAndOpensTheLink) {
+  ui.queueEvent({gui::EventKind::Menu, window, id::kAbout});
+  const gui::WindowId about = ui.lastWindow() + 1;
+  ui.queueEvent({gui::EventKind::Gadget, about, id::kAboutLink, gui::Click::Left});
+  ui.queueEvent({gui::EventKind::Menu, window, id::kQuit});  // taken by the About loop, ignored
+  ui.queueEvent({gui::EventKind::Close, window});            // the main close box closes About only
+  EXPECT_TRUE(pass());
+  const auto& w = ui.window(about);
+  EXPECT_EQ(w.spec.title, "Mosaiker");
+  EXPECT_EQ(w.spec.clientWidth, 250);
+  EXPECT_EQ(w.spec.clientHeight, 100);
+  EXPECT_FALSE(w.open);
+  EXPECT_EQ(ui.gadget(about, id::kAboutText).text, "Mosaiker V1.10 by Odran / Vintrix");
+  EXPECT_EQ(ui.gadget(about, id::kAboutLink).text, "Click For Latest Version / Documentation");
+  EXPECT_EQ(ui.openedUrls().size(), 1u);
+  EXPECT_TRUE(ui.messages().empty()) << "the Quit inside About was ignored";
+  EXPECT_FALSE(editor.state().quitRequested);
+}
+
+}  // namespace
+}  // namespace editor

@@ -1,0 +1,159 @@
+#include "editor/ui/main_layout.h"
+
+#include <string>
+
+#include "editor/ui/ids.h"
+
+namespace editor {
+namespace {
+
+enum class Kind { Image, HScroll, VScroll, Spin, Check, Option, Button, Text, Frame };
+
+// One gadget of the layout: position on its page, size, text, and for scroll bars and spins
+// their range (for options `minimum` is the group).
+struct GadgetRow {
+  Kind kind;
+  int id;
+  int x, y, w, h;
+  const char* text = "";
+  int minimum = 0, maximum = 0, pageSize = 0;
+};
+
+constexpr int kMapOptions = 1;
+constexpr int kColourOptions = 2;
+
+const GadgetRow kMapPageRows[] = {
+    {Kind::Image, id::kMapImage, 10, 10, kMapImageSize.width, kMapImageSize.height},
+    {Kind::HScroll, id::kMapScrollX, 14, 400, 640, 20, "", 0, 100, 10},
+    {Kind::VScroll, id::kMapScrollY, 655, 14, 20, 384, "", 0, 100, 6},
+    {Kind::Text, id::kMapSize, 24, 430, 90, 20, "Map Size"},
+    {Kind::Text, id::kMapCoords, 24, 450, 110, 20, "Map coords"},
+    {Kind::Text, id::kMousePosition, 24, 470, 110, 20, "Mouse position:0,0 "},
+    {Kind::Check, id::kUseBrush, 200, 430, 100, 20, "Use Brush"},
+    {Kind::Check, id::kShowGrid, 200, 450, 100, 20, "Show Grid"},
+    {Kind::Text, id::kSelectedTileLabel, 330, 430, 100, 20, "Selected Tile:"},
+    {Kind::Spin, id::kSelectedTileSpin, 335, 450, 50, 20, "", 0, 1},
+    {Kind::Option, id::kEditMap, 450, 425, 80, 20, "Edit Map", kMapOptions},
+    {Kind::Option, id::kEditTrigs, 450, 445, 80, 20, "Edit Trigs", kMapOptions},
+    {Kind::Check, id::kHideTrigs, 450, 465, 120, 20, "Hide Trigs"},
+    {Kind::Text, id::kCurrentTrigLabel, 570, 430, 100, 20, "Current Trig Byte:"},
+    {Kind::Spin, id::kCurrentTrigSpin, 580, 450, 50, 20, "", 0, 255},
+    {Kind::Image, id::kMapStrip, 10, 490, kStripImageSize.width, kStripImageSize.height},
+    {Kind::HScroll, id::kMapStripScroll, 14, 564, 640, 20, "", 0, 15, 10},
+};
+
+const GadgetRow kTilePageRows[] = {
+    {Kind::Frame, id::kTileFrame, 10, 16, 150, 370},
+    {Kind::Frame, id::kCharFrame, 190, 16, 150, 370},
+    {Kind::Frame, id::kCharsetFrame, 370, 16, 280, 370},
+    {Kind::Text, id::kSelectedTileCaption, 40, 28, 100, 20, "Selected Tile:0"},
+    {Kind::Image, id::kTileEditorImage, 20, 48, kTileEditorImageSize.width, kTileEditorImageSize.height},
+    {Kind::Button, id::kPreviousTile, 20, 186, 50, 20, "<<"},
+    {Kind::Button, id::kNextTile, 100, 186, 50, 20, ">>"},
+    {Kind::Button, id::kCopyTile, 20, 318, 70, 20, "Copy tile to:"},
+    {Kind::Spin, id::kCopyTileTarget, 100, 318, 50, 20, "", 0, 255},
+    {Kind::Button, id::kTileCount, 20, 350, 80, 20, "Tile Count"},
+    {Kind::Button, id::kTileCountMinus, 110, 350, 20, 20, "-"},
+    {Kind::Button, id::kTileCountPlus, 130, 350, 20, 20, "+"},
+    {Kind::Text, id::kSelectedCharCaption, 210, 28, 120, 20, "Selected Character:0"},
+    {Kind::Image, id::kCharEditorImage, 200, 48, kCharEditorImageSize.width, kCharEditorImageSize.height},
+    {Kind::Button, id::kPreviousChar, 200, 186, 50, 20, "<<"},
+    {Kind::Button, id::kNextChar, 280, 186, 50, 20, ">>"},
+    {Kind::Option, id::kSourceBackground, 200, 212, 80, 20, "Background", kColourOptions},
+    {Kind::Option, id::kSourceMulticolour0, 200, 234, 80, 20, "Multicolour 0", kColourOptions},
+    {Kind::Option, id::kSourceMulticolour1, 200, 256, 80, 20, "Multicolour 1", kColourOptions},
+    {Kind::Option, id::kSourceCharColour, 200, 278, 120, 20, "Character Colour", kColourOptions},
+    {Kind::Image, id::kBackgroundSwatch, 310, 212, kSwatchImageSize.width, kSwatchImageSize.height},
+    {Kind::Image, id::kMulticolour0Swatch, 310, 234, kSwatchImageSize.width, kSwatchImageSize.height},
+    {Kind::Image, id::kMulticolour1Swatch, 310, 258, kSwatchImageSize.width, kSwatchImageSize.height},
+    {Kind::Image, id::kColourStrip, 200, 303, kColourStripImageSize.width, kColourStripImageSize.height},
+    {Kind::Button, id::kCopyChar, 200, 348, 70, 20, "Copy char to:"},
+    {Kind::Spin, id::kCopyCharTarget, 280, 348, 50, 20, "", 0, 255},
+    {Kind::Text, id::kCharsetLabel, 380, 28, 60, 16, "Charset:"},
+    {Kind::Image, id::kCharsetImage, 380, 48, kCharsetImageSize.width, kCharsetImageSize.height},
+    {Kind::Text, id::kBackgroundLabel, 390, 313, 80, 20, "Background:"},
+    {Kind::Text, id::kMulticolour0Label, 480, 313, 80, 20, "Multicolour 0:"},
+    {Kind::Text, id::kMulticolour1Label, 570, 313, 80, 20, "Multicolour 1:"},
+    {Kind::Spin, id::kBackgroundSpin, 400, 333, 40, 20, "", 0, 15},
+    {Kind::Spin, id::kMulticolour0Spin, 490, 333, 40, 20, "", 0, 15},
+    {Kind::Spin, id::kMulticolour1Spin, 580, 333, 40, 20, "", 0, 15},
+    {Kind::Check, id::kHiResOnly, 380, 358, 80, 20, "Hi-Res Only"},
+    {Kind::Button, id::kCharCount, 510, 358, 90, 20, "Char Count"},
+    {Kind::Button, id::kCharCountMinus, 600, 358, 20, 20, "-"},
+    {Kind::Button, id::kCharCountPlus, 620, 358, 20, 20, "+"},
+};
+
+// The strip slot captions (10, one per slot) come between the character set and the strip.
+const GadgetRow kTilePageStripRows[] = {
+    {Kind::Image, id::kTileStrip, 10, 420, kStripImageSize.width, kStripImageSize.height},
+    {Kind::HScroll, id::kTileStripScroll, 14, 490, 640, 20, "", 0, 15, 10},
+};
+
+void create(gui::Toolkit& ui, gui::WindowId window, int page, const GadgetRow& row) {
+  const gui::Rect rect{row.x, row.y, row.w, row.h};
+  switch (row.kind) {
+    case Kind::Image: ui.addImage(window, row.id, page, {row.x, row.y}, row.w, row.h); break;
+    case Kind::HScroll:
+    case Kind::VScroll:
+      ui.addScrollBar(window, row.id, page, rect,
+                      row.kind == Kind::HScroll ? gui::Orientation::Horizontal : gui::Orientation::Vertical,
+                      row.maximum, row.pageSize);
+      break;
+    case Kind::Spin: ui.addSpin(window, row.id, page, rect, row.minimum, row.maximum); break;
+    case Kind::Check: ui.addCheckBox(window, row.id, page, rect, row.text); break;
+    case Kind::Option: ui.addOption(window, row.id, page, rect, row.text, row.minimum); break;
+    case Kind::Button: ui.addButton(window, row.id, page, rect, row.text); break;
+    case Kind::Text: ui.addText(window, row.id, page, rect, row.text); break;
+    case Kind::Frame: ui.addFrame(window, row.id, page, rect, row.text); break;
+  }
+}
+
+}  // namespace
+
+void createMainGadgets(gui::Toolkit& ui, gui::WindowId window) {
+  ui.addPanel(window, id::kPanel, {10, 10, 690, 620}, {"Map Editor", "Tile Editor"});
+  for (const auto& row : kMapPageRows) create(ui, window, kMapPage, row);
+  for (const auto& row : kTilePageRows) create(ui, window, kTilePage, row);
+  for (int i = 0; i < id::kSlotCount; ++i)
+    ui.addText(window, id::kFirstSlotCaption + i, kTilePage, {25 + 64 * i, 400, 100, 20}, "Tile:");
+  for (const auto& row : kTilePageStripRows) create(ui, window, kTilePage, row);
+  ui.setMenuBar(window, mainMenus());
+}
+
+std::vector<gui::Menu> mainMenus() {
+  using gui::MenuItem;
+  const MenuItem separator = MenuItem::separator();
+  auto item = [](int id, const char* text) { return MenuItem{id, text}; };
+  return {
+      {"Project",
+       {item(id::kNewProject, "New Project"), separator, item(id::kLoadProject, "Load Project"), separator,
+        item(id::kSaveProject, "Save Project"), separator, item(id::kQuit, "Quit")}},
+      {"Charset",
+       {item(id::kLoadCharset, "Load Charset"), separator, item(id::kSaveCharset, "Save Charset"), separator,
+        item(id::kRemoveDuplicateChars, "Remove Duplicate Characters"), separator,
+        item(id::kClearCharset, "Clear Charset")}},
+      {"Colours",
+       {item(id::kLoadColourData, "Load Colour Data"), separator, item(id::kSaveColourData, "Save Colour Data"),
+        separator, item(id::kClearColourData, "Clear Colour Data")}},
+      {"Tiles",
+       {item(id::kLoadTileData, "Load Tile Data"), separator, item(id::kSaveTileData, "Save Tile Data"), separator,
+        item(id::kRemoveDuplicateTiles, "Remove Duplicate Tiles"), separator,
+        item(id::kClearTileData, "Clear Tile Data")}},
+      {"Map",
+       {item(id::kLoadMapData, "Load Map Data"), separator, item(id::kSaveMapData, "Save Map Data"), separator,
+        item(id::kSetMapSize, "Set Map Size"), separator, item(id::kImportPicture, "Import/Convert .BMP Image"),
+        item(id::kExportMapPicture, "Export Map As .BMP Image"), separator,
+        item(id::kExportCharMap, "Export A Character Map"), separator, item(id::kClearMapData, "Clear Map Data")}},
+      {"Brush",
+       {item(id::kMakeBrush, "Make A Brush"), separator,
+        MenuItem{id::kIncludeTrigsInBrush, "Include Trigs In Brush?", true, false}}},
+      {"Trigger Map",
+       {MenuItem{id::kUseTrigMap, "Use Trigger Map", true, true}, separator,
+        MenuItem{id::kLoadTrigmapData, "Load Trigmap Data", false, false}, separator,
+        MenuItem{id::kSaveTrigmapData, "Save Trigmap Data", false, false}, separator,
+        MenuItem{id::kClearTrigmapData, "Clear Trigmap Data", false, false}}},
+      {"Help", {item(id::kAbout, "About")}},
+  };
+}
+
+}  // namespace editor

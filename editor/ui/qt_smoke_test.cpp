@@ -1,0 +1,54 @@
+// The editor on the real Qt toolkit, headless: every gadget and menu item exists.
+#include <QAction>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "editor/ui/editor.h"
+#include "editor/ui/ids.h"
+#include "editor/ui/main_layout.h"
+#include "platform/gui/fake_toolkit.h"
+#include "platform/gui/qt_toolkit.h"
+
+namespace editor {
+namespace {
+
+TEST(EditorOnQt, MainWindowHasEveryGadgetAndMenuItem) {
+  int argc = 1;
+  char name[] = "mosaiker";
+  char* argv[] = {name, nullptr};
+  gui::QtToolkit qt(argc, argv);
+  Editor editor(qt);
+  ASSERT_TRUE(editor.start());
+
+  // The fake toolkit records the same layout; the Qt window must hold all of it.
+  gui::FakeToolkit fake;
+  Editor reference(fake);
+  ASSERT_TRUE(reference.start());
+  for (int id : fake.window(reference.window()).creationOrder) {
+    QWidget* widget = qt.gadgetWidget(editor.window(), id);
+    ASSERT_NE(widget, nullptr) << "gadget " << id;
+    EXPECT_FALSE(widget->isHidden()) << id;
+  }
+  for (const auto& menu : mainMenus())
+    for (const auto& item : menu.items)
+      if (item.id != 0) {
+        QAction* action = qt.menuAction(editor.window(), item.id);
+        ASSERT_NE(action, nullptr) << item.id;
+        EXPECT_EQ(action->text().toStdString(), item.text);
+        EXPECT_EQ(action->isEnabled(), fake.isMenuEnabled(reference.window(), item.id)) << item.id;
+      }
+
+  // The state round-trips through real widgets.
+  EXPECT_EQ(qt.value(editor.window(), id::kShowGrid), 1);
+  EXPECT_EQ(qt.value(editor.window(), id::kCopyTileTarget), 1);
+  EXPECT_EQ(qt.text(editor.window(), id::kCharCount), "Char Count:1");
+  qt.setMaximum(editor.window(), id::kMapScrollX, 299);
+  qt.setValue(editor.window(), id::kMapScrollX, 1000);
+  EXPECT_EQ(qt.value(editor.window(), id::kMapScrollX), 290);
+  EXPECT_TRUE(editor.loopPass());
+  EXPECT_EQ(editor.state().scrollX, 290);
+}
+
+}  // namespace
+}  // namespace editor
