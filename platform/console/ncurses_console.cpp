@@ -33,27 +33,46 @@ std::unique_ptr<NcursesConsole> NcursesConsole::open(std::FILE* in, std::FILE* o
   keypad(stdscr, TRUE);
   set_escdelay(kEscapeDelayMs);
   if (has_colors()) start_color();
-  // Back to the normal screen: windowed display.
-  if (exit_ca_mode != nullptr) putp(exit_ca_mode);
-  clearok(curscr, TRUE);
-  return std::unique_ptr<NcursesConsole>(new NcursesConsole(terminal, COLS, LINES));
+  auto console = std::unique_ptr<NcursesConsole>(new NcursesConsole(terminal, out, COLS, LINES));
+  // Windowed display: back to the terminal's normal screen, where the picture stays after exit.
+  console->enterFullScreen_ = enter_ca_mode;
+  console->leaveFullScreen_ = exit_ca_mode;
+  console->switchScreen(console->leaveFullScreen_);
+  return console;
 }
 
-NcursesConsole::NcursesConsole(screen* terminal, int width, int height)
-    : GridConsole(width, height), terminal_(terminal) {
-  redrawAll();
-}
+NcursesConsole::NcursesConsole(screen* terminal, std::FILE* out, int width, int height)
+    : GridConsole(width, height), terminal_(terminal), out_(out) {}
 
 NcursesConsole::~NcursesConsole() {
-  endwin();
+  if (fullScreen_) {
+    endwin();  // also brings back what the terminal showed before
+  } else {
+    // endwin would leave the alternate screen and so wipe the picture; restore the modes only.
+    keypad(stdscr, FALSE);
+    move(height() - 1, width() - 1);
+    refresh();
+    reset_shell_mode();
+    std::fputs("\r\n", out_);
+    std::fflush(out_);
+  }
   delscreen(terminal_);
 }
 
-void NcursesConsole::setFullScreen() {
-  if (enter_ca_mode != nullptr) putp(enter_ca_mode);
-  resize(COLS, LINES);
+void NcursesConsole::switchScreen(const char* sequence) {
+  refresh();  // sends what ncurses still holds, its own screen switch included
+  if (sequence != nullptr) {
+    std::fputs(sequence, out_);
+    std::fflush(out_);
+  }
   clearok(curscr, TRUE);
   redrawAll();
+}
+
+void NcursesConsole::setFullScreen() {
+  if (enterFullScreen_ == nullptr || fullScreen_) return;  // nothing nearer on this terminal
+  fullScreen_ = true;
+  switchScreen(enterFullScreen_);
 }
 
 void NcursesConsole::discardInput() { flushinp(); }

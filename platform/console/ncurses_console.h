@@ -32,12 +32,17 @@ class NcursesConsole final : public GridConsole {
   void changed(int left, int top, int right, int bottom) override;
 
  private:
-  NcursesConsole(screen* terminal, int width, int height);
+  NcursesConsole(screen* terminal, std::FILE* out, int width, int height);
+  void switchScreen(const char* sequence);
   void draw(int x, int y);
   void redrawAll();
   short pairFor(std::uint8_t attribute);
 
   screen* terminal_;
+  std::FILE* out_;
+  bool fullScreen_ = false;
+  char* enterFullScreen_ = nullptr;
+  char* leaveFullScreen_ = nullptr;
   std::map<std::uint8_t, short> pairs_;
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace winkelvor {
+
+struct CommandLine {
+  std::uint16_t portBase = 0x378;
+  bool fullScreen = false;
+  bool help = false;
+  bool simulate = false;
+  std::string imagePath;            // the simulated chip's contents; empty keeps them in memory
+  bool chipInSocket = true;         // --chip=none empties the simulated socket
+  std::uint8_t chipSignature = 0x14;
+};
+
+// False with a one-line reason when the arguments cannot be used.
+bool parseCommandLine(const std::vector<std::string>& args, CommandLine& commandLine, std::string& error);
+const char* usageText();
+
+}  // namespace winkelvor

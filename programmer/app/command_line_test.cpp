@@ -1,0 +1,56 @@
+#include "programmer/app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace winkelvor {
+namespace {
+
+TEST(CommandLine, PortIsHexadecimalAndFullScreenAnyNonZeroNumber) {
+  const struct {
+    std::vector<std::string> args;
+    int port;
+    bool fullScreen;
+  } cases[] = {
+      {{}, 0x378, false},          {{"278"}, 0x278, false},       {{"0x278"}, 0x278, false},
+      {{"3bc", "1"}, 0x3BC, true}, {{"378", "0"}, 0x378, false},  {{"12345"}, 0x2345, false},
+      {{"378", "-2"}, 0x378, true},
+  };
+  for (const auto& c : cases) {
+    CommandLine commandLine;
+    std::string error;
+    ASSERT_TRUE(parseCommandLine(c.args, commandLine, error)) << error;
+    EXPECT_EQ(commandLine.portBase, c.port);
+    EXPECT_EQ(commandLine.fullScreen, c.fullScreen);
+    EXPECT_FALSE(commandLine.simulate);
+  }
+}
+
+TEST(CommandLine, SimulatedAdapterOptions) {
+  CommandLine commandLine;
+  std::string error;
+  ASSERT_TRUE(parseCommandLine({"--simulate=chip.img", "--chip=10", "278"}, commandLine, error));
+  EXPECT_TRUE(commandLine.simulate);
+  EXPECT_EQ(commandLine.imagePath, "chip.img");
+  EXPECT_EQ(commandLine.chipSignature, 0x10);
+  EXPECT_TRUE(commandLine.chipInSocket);
+  EXPECT_EQ(commandLine.portBase, 0x278);
+
+  CommandLine empty;
+  ASSERT_TRUE(parseCommandLine({"--simulate", "--chip=none"}, empty, error));
+  EXPECT_TRUE(empty.imagePath.empty());
+  EXPECT_FALSE(empty.chipInSocket);
+  EXPECT_EQ(CommandLine{}.chipSignature, 0x14);
+}
+
+TEST(CommandLine, UnusableArgumentsAreRefused) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"zz"}, {"--chip=18"}, {"--chip=x"}, {"--simulate="}, {"--bogus"}, {"1", "2", "3"}}) {
+    CommandLine commandLine;
+    std::string error;
+    EXPECT_FALSE(parseCommandLine(args, commandLine, error)) << args[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace winkelvor

@@ -1,0 +1,46 @@
+#include "programmer/app/programmer.h"
+
+#include "programmer/port/lines.h"
+
+namespace winkelvor {
+namespace {
+
+struct MenuKey {
+  int key;
+  void (Programmer::*operation)();
+};
+
+// Every key of the menu and its operation; any other key does nothing.
+constexpr MenuKey kMenu[] = {
+    {'9', &Programmer::PowerOff},
+    {'E', &Programmer::Exit},
+    {'e', &Programmer::Exit},
+};
+
+}  // namespace
+
+Programmer::Programmer(PortLink& link, Screen& screen) : link_(link), screen_(screen) {}
+
+void Programmer::Start() {
+  state_ = ProgrammerState{};
+  screen_.ClearScreen();
+  screen_.DrawFrame();
+  screen_.DrawMenu();
+}
+
+bool Programmer::RunKey(int key) {
+  for (const MenuKey& entry : kMenu) {
+    if (entry.key != key) continue;
+    (this->*entry.operation)();
+    return entry.operation != &Programmer::Exit;
+  }
+  return true;
+}
+
+void Programmer::RunMenu() {
+  while (RunKey(screen_.console().readKey())) {
+  }
+  if (!state_.FpgaMode) link_.WriteLines(LINES_OFF);
+}
+
+}  // namespace winkelvor
