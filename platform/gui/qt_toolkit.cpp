@@ -70,9 +70,11 @@ QtToolkit::QtToolkit(int& argc, char** argv) : app_(std::make_unique<QApplicatio
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   // A compact sans font, the size of a classic desktop's dialog font, so that every caption
   // fits the fixed gadget sizes of the programs' layouts.
-  QFont font("DejaVu Sans");
-  font.setPixelSize(10);
+  QFont font("DejaVu Sans Condensed");
+  font.setPixelSize(11);
   QApplication::setFont(font);
+  // Classic check and option indicators are small and close to their caption.
+  app_->setStyleSheet("QCheckBox, QRadioButton { spacing: 3px; }");
 }
 
 QtToolkit::~QtToolkit() {
