@@ -1,0 +1,261 @@
+#include "programmer/flash/flash_chip.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "programmer/port/lines.h"
+#include "programmer/screenstuff/attributes.h"
+
+namespace winkelvor {
+namespace {
+
+constexpr std::uint8_t kReadSignature = 0xAB;
+constexpr std::uint8_t kJedecId = 0x9F;
+constexpr std::uint8_t kRead = 0x03;
+constexpr std::uint8_t kReadStatus = 0x05;
+constexpr std::uint8_t kWriteEnable = 0x06;
+constexpr std::uint8_t kWriteDisable = 0x04;
+constexpr std::uint8_t kWriteStatus = 0x01;
+constexpr std::uint8_t kPageProgram = 0x02;
+constexpr std::uint8_t kSectorErase = 0xD8;
+constexpr std::uint8_t kBulkErase = 0xC7;
+
+constexpr std::uint8_t kStatusWip = 0x01;
+constexpr std::uint8_t kStatusWel = 0x02;
+
+constexpr int kWriteEnableWaitMs = 10;
+constexpr int kWriteDisableWaitMs = 20;
+constexpr int kStatusWriteWaitMs = 20;
+constexpr int kPageSize = 256;
+constexpr std::uint32_t kSectorMask = 0xFFFF0000u;
+
+constexpr const char* kProgramming = "Programming : ";
+constexpr const char* kProgress = "Progress : ";
+
+float progressStep(int count) { return count > 0 ? 100.0f / static_cast<float>(count) : 0.0f; }
+
+}  // namespace
+
+int chipPagesForSignature(std::uint8_t signature) {
+  if (signature < 0x10 || signature > 0x16) return 0;
+  return 512 << (signature - 0x10);
+}
+
+FlashChip::FlashChip(PortLink& link, Screen& screen, FlashWaitLimits limits)
+    : link_(link), screen_(screen), limits_(limits) {}
+
+void FlashChip::open(std::uint8_t opcode) {
+  link_.WriteLines(LINES_SELECT);
+  link_.SendByte(opcode);
+}
+
+void FlashChip::sendAddress(int address) {
+  link_.SendByte(static_cast<std::uint8_t>(address >> 16));
+  link_.SendByte(static_cast<std::uint8_t>(address >> 8));
+  link_.SendByte(static_cast<std::uint8_t>(address));
+}
+
+void FlashChip::close() { link_.WriteLines(LINES_IDLE); }
+
+int FlashChip::IdentifyChip(std::uint8_t* signature) {
+  open(kReadSignature);
+  for (int i = 0; i < 3; ++i) link_.SendByte(0x00);
+  const std::uint8_t id = link_.ReceiveByte();
+  close();
+  if (signature != nullptr) *signature = id;
+  screen_.ShowMessage(screen_.Format("IdentifyChip() - ID : %02x", id), ATTR_TEXT);
+  return chipPagesForSignature(id);
+}
+
+void FlashChip::ReadJedecId() {
+  open(kJedecId);
+  std::uint8_t id[3];
+  for (std::uint8_t& byte : id) byte = link_.ReceiveByte();
+  close();
+  screen_.ShowMessage(screen_.Format("JEDEC Command returned %02x %02x %02x", id[0], id[1], id[2]), ATTR_TEXT);
+}
+
+void FlashChip::ReadFlash(int address, int count, std::uint8_t* buffer, bool showProgress) {
+  const float step = progressStep(count);
+  float sum = 0;
+  float last = 0;
+  open(kRead);
+  sendAddress(address);
+  for (int i = 0; i < count; ++i) {
+    buffer[i] = link_.ReceiveByte();
+    // Each update shows the value of the update before, so the first one opens the line.
+    if (sum - last >= 0.5f) {
+      if (showProgress) screen_.ShowProgress(kProgress, ATTR_TEXT, last);
+      last = sum;
+    }
+    sum += step;
+  }
+  close();
+  if (showProgress) screen_.ShowProgress(kProgress, ATTR_TEXT, 100);
+}
+
+std::uint8_t FlashChip::ReadStatus() {
+  open(kReadStatus);
+  const std::uint8_t status = link_.ReceiveByte();
+  close();
+  return status;
+}
+
+bool FlashChip::WriteEnable() {
+  open(kWriteEnable);
+  close();
+  link_.clock().waitMs(kWriteEnableWaitMs);
+  return (ReadStatus() & kStatusWel) != 0;
+}
+
+bool FlashChip::WriteDisable() {
+  open(kWriteDisable);
+  close();
+  link_.clock().waitMs(kWriteDisableWaitMs);
+  return (ReadStatus() & kStatusWel) == 0;
+}
+
+std::uint8_t FlashChip::WriteStatus(std::uint8_t value) {
+  if (!WriteEnable()) return 0;
+  open(kWriteStatus);
+  link_.SendByte(value);
+  close();
+  link_.clock().waitMs(kStatusWriteWaitMs);
+  const std::uint8_t status = ReadStatus();
+  WriteDisable();
+  return status;
+}
+
+void FlashChip::waitForBusy() {
+  // Not seeing the busy bit is no failure: the chip may already be done.
+  const std::int64_t start = link_.clock().nowUs();
+  while ((ReadStatus() & kStatusWip) == 0 && link_.clock().nowUs() - start < limits_.riseUs) {
+  }
+}
+
+bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int address) {
+  const std::int64_t start = link_.clock().nowUs();
+  while ((ReadStatus() & kStatusWip) != 0) {
+    if (link_.clock().nowUs() - start > limitUs) {
+      screen_.ShowMessage(screen_.Format("Timeout: %s at address %08x still busy after %lld ms", operation,
+                                         static_cast<unsigned>(address), static_cast<long long>(limitUs / 1000)),
+                          ATTR_ERROR);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool FlashChip::WaitBusy(const char* message) {
+  waitForBusy();
+  if (message != nullptr) screen_.ShowMessage(message, ATTR_TEXT);
+  return waitUntilIdle(limits_.bulkEraseUs, "bulk erase", 0);
+}
+
+bool FlashChip::SectorErase(int address) {
+  if (!WriteEnable()) screen_.PrintPlain("SE WREN failure !\n");
+  const auto sector = static_cast<std::uint32_t>(address) & kSectorMask;
+  open(kSectorErase);
+  link_.SendByte(static_cast<std::uint8_t>(sector >> 16));
+  link_.SendByte(0x00);
+  link_.SendByte(0x00);
+  close();
+  waitForBusy();
+  screen_.ShowMessage(screen_.Format("Erasing sector %08x - %08x", sector, sector | 0xFFFFu), ATTR_WARNING);
+  if (!waitUntilIdle(limits_.sectorEraseUs, "sector erase", static_cast<int>(sector))) return false;
+  if (!WriteDisable()) screen_.PrintPlain("SE WRDI failure !\n");
+  return true;
+}
+
+void FlashChip::BulkErase() {
+  WriteEnable();
+  open(kBulkErase);
+  close();
+  if (!WaitBusy("Erasing ENTIERE chip ...")) return;
+  WriteDisable();
+  screen_.ShowMessage("Erase OK", ATTR_GOOD);
+}
+
+void FlashChip::programPage(int address, const std::uint8_t* data, int count, float& sum, float step) {
+  open(kPageProgram);
+  sendAddress(address);
+  for (int i = 0; i < count; ++i) {
+    link_.SendByte(data[i]);
+    sum += step;
+  }
+  close();
+}
+
+int FlashChip::verifyPage(int address, const std::uint8_t* data, int count, std::uint8_t& found) {
+  int differs = -1;
+  open(kRead);
+  sendAddress(address);
+  for (int i = 0; i < count; ++i) {
+    found = link_.ReceiveByte();
+    if (found != data[i]) {
+      differs = i;
+      break;
+    }
+  }
+  close();
+  return differs;
+}
+
+void FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase) {
+  const float step = progressStep(count);
+  float sum = 0;
+  // With auto-erase the progress line is opened after each erase message instead.
+  float last = autoErase ? step / 20 : 0;
+  std::optional<std::uint32_t> lastErased;
+  if (!WriteEnable()) {
+    screen_.PrintPlain("BulkP WREN failure !\n");
+    return;
+  }
+  while (count > 0) {
+    const std::uint32_t sector = static_cast<std::uint32_t>(address) & kSectorMask;
+    if (autoErase && lastErased != sector) {
+      if (!SectorErase(address)) return;
+      lastErased = sector;
+      if (!WriteEnable()) {
+        screen_.PrintPlain("BulkP WREN 2 failure !\n");
+        return;
+      }
+      screen_.ShowProgress(kProgramming, ATTR_TEXT, 0);
+    }
+    const int chunk = std::min(kPageSize - (address & 0xFF), count);
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+      programPage(address, data, chunk, sum, step);
+      waitForBusy();
+      if (!waitUntilIdle(limits_.pageProgramUs, "page program", address)) return;
+      std::uint8_t found = 0;
+      const int differs = verifyPage(address, data, chunk, found);
+      if (differs < 0) break;
+      if (attempt == attempts) {
+        screen_.ShowMessage(screen_.Format("Program failure at address %08x, should be %02x but is %02x",
+                                           static_cast<unsigned>(address + differs), data[differs], found),
+                            ATTR_ERROR);
+        return;
+      }
+      if (!WriteEnable()) {
+        screen_.PrintPlain("BulkP WREN 3 failure !\n");
+        return;
+      }
+    }
+    address += chunk;
+    data += chunk;
+    count -= chunk;
+    if (sum - last >= 0.5f) {
+      screen_.ShowProgress(kProgramming, ATTR_TEXT, last);
+      last = sum;
+    }
+    if (!WriteEnable()) {
+      screen_.PrintPlain("BulkP WREN 3 failure !\n");
+      return;
+    }
+  }
+  if (!WriteDisable()) screen_.PrintPlain("BulkP WRDI failure !\n");
+  screen_.ShowProgress(kProgramming, ATTR_TEXT, 100);
+  screen_.ShowMessage("Program OK", ATTR_GOOD);
+}
+
+}  // namespace winkelvor

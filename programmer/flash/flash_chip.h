@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+#include "programmer/port/port_link.h"
+#include "programmer/screenstuff/screen.h"
+
+namespace winkelvor {
+
+// How long the busy bit may take. The rise is short: a chip may finish a page before the first
+// poll. The falls are generous multiples of the worst case of 25-series chips up to 8 MB.
+struct FlashWaitLimits {
+  std::int64_t riseUs = 1'000;
+  std::int64_t pageProgramUs = 100'000;   // worst case 5 ms
+  std::int64_t sectorEraseUs = 30'000'000;  // worst case 3 s
+  std::int64_t bulkEraseUs = 480'000'000;   // worst case 160 s for 8 MB
+};
+
+// Capacities in 256-byte pages of the signatures 0x10 to 0x16; 0 for any other.
+int chipPagesForSignature(std::uint8_t signature);
+
+// The command set of the SPI flash chip, one framed transaction per command. The commands
+// report their outcome on the screen themselves.
+class FlashChip {
+ public:
+  FlashChip(PortLink& link, Screen& screen, FlashWaitLimits limits = {});
+
+  int IdentifyChip(std::uint8_t* signature);
+  void ReadJedecId();
+  void ReadFlash(int address, int count, std::uint8_t* buffer, bool showProgress);
+  std::uint8_t ReadStatus();
+  bool WriteEnable();
+  bool WriteDisable();
+  std::uint8_t WriteStatus(std::uint8_t value);
+  // Waits out a bulk erase; false (after its message) when the chip stays busy too long.
+  bool WaitBusy(const char* message);
+  // False when the erase did not finish in time; the caller then stops.
+  bool SectorErase(int address);
+  void BulkErase();
+  void BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase);
+
+ private:
+  void open(std::uint8_t opcode);
+  void sendAddress(int address);
+  void close();
+  void waitForBusy();
+  bool waitUntilIdle(std::int64_t limitUs, const char* operation, int address);
+  void programPage(int address, const std::uint8_t* data, int count, float& sum, float step);
+  // Index of the first byte that differs from the chip, or -1; the chip's byte goes to found.
+  int verifyPage(int address, const std::uint8_t* data, int count, std::uint8_t& found);
+
+  PortLink& link_;
+  Screen& screen_;
+  FlashWaitLimits limits_;
+};
+
+}  // namespace winkelvor

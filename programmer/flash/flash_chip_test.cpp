@@ -1,0 +1,200 @@
+#include "programmer/flash/flash_chip.h"
+
+#include <numeric>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "programmer/flash/testing/flash_rig.h"
+#include "programmer/port/lines.h"
+
+namespace winkelvor {
+namespace {
+
+using testing::FlashRig;
+using testing::Transaction;
+using Strings = std::vector<std::string>;
+
+std::vector<std::uint8_t> pattern(int count) {
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) data[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 7 + 1);
+  return data;
+}
+
+// Opcode, address and data length of every command with the given opcode.
+std::vector<std::pair<int, std::size_t>> commandsWith(const std::vector<Transaction>& all, std::uint8_t opcode) {
+  std::vector<std::pair<int, std::size_t>> found;
+  for (const Transaction& t : all)
+    if (!t.empty() && t[0] == opcode) found.emplace_back(t.size() >= 4 ? (t[1] << 16 | t[2] << 8 | t[3]) : -1, t.size());
+  return found;
+}
+
+TEST(FlashChip, IdentifyLooksTheSignatureUp) {
+  const struct {
+    int signature;
+    int pages;
+    const char* message;
+  } cases[] = {{0x10, 512, "IdentifyChip() - ID : 10"},
+               {0x14, 8192, "IdentifyChip() - ID : 14"},
+               {0x17, 0, "IdentifyChip() - ID : 17"},
+               {-1, 0, "IdentifyChip() - ID : ff"}};
+  for (const auto& c : cases) {
+    FlashRig rig(c.signature);
+    std::uint8_t signature = 0;
+    EXPECT_EQ(rig.flash.IdentifyChip(&signature), c.pages) << c.message;
+    EXPECT_EQ(signature, c.signature < 0 ? 0xFF : c.signature);
+    rig.flash.ReadJedecId();
+    EXPECT_EQ(rig.messages().at(0), c.message);
+    EXPECT_EQ(rig.commands().at(0), (Transaction{0xAB, 0, 0, 0, 0}));
+  }
+  FlashRig rig;
+  rig.flash.ReadJedecId();
+  EXPECT_EQ(rig.messages(), Strings{"JEDEC Command returned 20 20 15"});
+}
+
+TEST(FlashChip, ReadFlashStreamsOneCommandAndShowsProgress) {
+  FlashRig rig;
+  rig.chip().memory()[0x1FF] = 0x42;
+  std::vector<std::uint8_t> buffer(1000);
+  rig.flash.ReadFlash(0x1FF, 1000, buffer.data(), true);
+  EXPECT_EQ(buffer[0], 0x42);
+  EXPECT_EQ(rig.commands().size(), 1u);
+  EXPECT_EQ(rig.messages(), Strings{"Progress : 100.0%"});
+  EXPECT_EQ(rig.port.accesses().size(), 1u + 4 * 17 + 1000 * 25 + 1);
+}
+
+TEST(FlashChip, ProgramSplitsAtPageBoundariesAndVerifiesEachPage) {
+  FlashRig rig;
+  const auto data = pattern(300);
+  rig.flash.BulkProgram(0xF0, data.data(), 300, 3, false);
+  const auto commands = rig.commands();
+  EXPECT_EQ(commandsWith(commands, 0x02),
+            (std::vector<std::pair<int, std::size_t>>{{0xF0, 4 + 16}, {0x100, 4 + 256}, {0x200, 4 + 28}}));
+  EXPECT_EQ(commandsWith(commands, 0x03).size(), 3u);
+  EXPECT_TRUE(std::equal(data.begin(), data.end(), rig.chip().memory().begin() + 0xF0));
+  EXPECT_EQ(commands.front(), (Transaction{0x06}));
+  EXPECT_EQ(rig.messages(), (Strings{"Programming : 100.0%", "Program OK"}));
+  EXPECT_EQ(rig.console.attribute(1, 18), 10);
+}
+
+TEST(FlashChip, AutoEraseErasesEachSectorBeforeItIsFirstWritten) {
+  FlashRig rig;
+  rig.chip().memory()[0x1FFF9] = 0x00;
+  rig.chip().memory()[0x2FFFF] = 0x00;
+  const auto data = pattern(16);
+  rig.flash.BulkProgram(0x1FFF8, data.data(), 16, 3, true);
+  std::vector<int> order;  // sector erases and page programs in the order sent
+  for (const Transaction& t : rig.commands())
+    if (t[0] == 0xD8 || t[0] == 0x02) order.push_back(t[0] << 24 | t[1] << 16 | t[2] << 8 | t[3]);
+  EXPECT_EQ(order, (std::vector<int>{static_cast<int>(0xD8010000), 0x0201FFF8, static_cast<int>(0xD8020000), 0x02020000}));
+  EXPECT_TRUE(std::equal(data.begin(), data.end(), rig.chip().memory().begin() + 0x1FFF8));
+  EXPECT_EQ(rig.chip().memory()[0x2FFFF], 0xFF);
+  // The first update shows the small starting value on the line opened after the erase.
+  const Strings expected{"Erasing sector 00010000 - 0001ffff", "Programming : 0.3%",
+                         "Erasing sector 00020000 - 0002ffff", "Programming : 100.0%", "Program OK"};
+  EXPECT_EQ(rig.messages(), expected);
+  EXPECT_EQ(rig.console.attribute(1, 14), 14);
+}
+
+TEST(FlashChip, APageThatNeverVerifiesEndsWithTheFailureLineAfterThreeAttempts) {
+  FlashRig rig;
+  rig.chip().memory()[0x100] = 0x54;  // not erased: the low bit cannot come back
+  std::vector<std::uint8_t> data(0x20, 0x55);
+  rig.flash.BulkProgram(0xF0, data.data(), 0x20, 3, false);
+  const auto commands = rig.commands();
+  EXPECT_EQ(commandsWith(commands, 0x02).size(), 1u + 3u);
+  EXPECT_EQ(commandsWith(commands, 0x04).size(), 0u) << "no write disable after a failure";
+  EXPECT_EQ(rig.messages().back(), "Program failure at address 00000100, should be 55 but is 54");
+  EXPECT_EQ(rig.console.attribute(1, 18), 12);
+}
+
+TEST(FlashChip, AStuckBitFailsLikewise) {
+  FlashRig rig;
+  rig.chip().setFaults({.stuckBusy = false, .stuckAddress = 0x1234, .stuckBits = 0x80});
+  std::vector<std::uint8_t> data(4, 0x00);
+  rig.flash.BulkProgram(0x1232, data.data(), 4, 3, false);
+  EXPECT_EQ(rig.messages().back(), "Program failure at address 00001234, should be 00 but is 80");
+}
+
+TEST(FlashChip, ProgrammingNothingEnablesAndDisablesOnly) {
+  FlashRig rig;
+  rig.flash.BulkProgram(0x100, nullptr, 0, 3, false);
+  EXPECT_EQ(rig.commands(), (std::vector<Transaction>{{0x06}, {0x05, 0}, {0x04}, {0x05, 0}}));
+  // 100 is written after the label's width on the newest line, which holds no label here.
+  EXPECT_EQ(rig.messages(), (Strings{"              100.0%", "Program OK"}));
+}
+
+TEST(FlashChip, WriteStatusSendsNothingWhenWriteEnableFails) {
+  FlashRig rig;
+  rig.chip().setFaults({.stuckBusy = true});  // a busy chip ignores write enable
+  EXPECT_EQ(rig.flash.WriteStatus(0x9C), 0);
+  EXPECT_EQ(rig.commands(), (std::vector<Transaction>{{0x06}, {0x05, 0}}));
+
+  FlashRig working;
+  EXPECT_EQ(working.flash.WriteStatus(0x9C), 0x9C);
+  EXPECT_EQ(working.flash.ReadStatus(), 0x9C);
+  EXPECT_EQ(working.commands().back(), (Transaction{0x05, 0}));
+}
+
+TEST(FlashChip, EraseAndProgramGoOnWhenTheChipFinishedBeforeTheFirstPoll) {
+  // Every command close takes 10 ms here, longer than a page program or status write.
+  struct SlowPort final : platform::PortIo {
+    platform::PortIo& target;
+    platform::Clock& clock;
+    SlowPort(platform::PortIo& t, platform::Clock& c) : target(t), clock(c) {}
+    std::uint8_t in(std::uint16_t a) override { return target.in(a); }
+    void out(std::uint16_t a, std::uint8_t v) override {
+      target.out(a, v);
+      if (v == LINES_IDLE) clock.spendUs(10'000);
+    }
+  };
+  FlashRig rig;
+  SlowPort slow(rig.adapter, rig.clock);
+  PortLink link(slow, rig.clock, 0x378);
+  FlashChip flash(link, rig.screen, testing::kTestLimits);
+  const auto data = pattern(600);
+  flash.BulkProgram(0x10, data.data(), 600, 3, false);
+  EXPECT_EQ(rig.messages().back(), "Program OK");
+  EXPECT_TRUE(std::equal(data.begin(), data.end(), rig.chip().memory().begin() + 0x10));
+}
+
+TEST(FlashChip, BoundedWaitsEndInATimeoutMessage) {
+  constexpr FlashWaitLimits kShort{1'000, 10'000, 50'000, 100'000};
+  {
+    FlashRig empty(-1, kShort);  // status reads 0xFF: always busy
+    empty.flash.BulkErase();
+    EXPECT_EQ(empty.messages(), (Strings{"Erasing ENTIERE chip ...",
+                                         "Timeout: bulk erase at address 00000000 still busy after 100 ms"}));
+    EXPECT_EQ(empty.console.attribute(1, 18), 12);
+  }
+  {
+    FlashRig empty(-1, kShort);
+    const auto data = pattern(8);
+    empty.flash.BulkProgram(0x300, data.data(), 8, 3, false);
+    EXPECT_EQ(empty.messages(), Strings{"Timeout: page program at address 00000300 still busy after 10 ms"});
+  }
+  {
+    FlashRig stuck(0x14, kShort);
+    stuck.chip().setFaults({.stuckBusy = true});
+    const auto data = pattern(8);
+    stuck.flash.BulkProgram(0x12345, data.data(), 8, 3, true);
+    EXPECT_EQ(stuck.messages(), Strings{"BulkP WREN failure !"});
+    stuck.chip().setFaults({});
+    stuck.flash.WriteEnable();
+    stuck.chip().setFaults({.stuckBusy = true});
+    EXPECT_FALSE(stuck.flash.SectorErase(0x12345));
+    EXPECT_EQ(stuck.messages().back(), "Timeout: sector erase at address 00010000 still busy after 50 ms");
+  }
+}
+
+TEST(FlashChip, SectorEraseReportsAFailedWriteEnableAndStillSendsTheErase) {
+  FlashRig rig;
+  rig.chip().memory()[0x30000] = 0x00;
+  rig.chip().setFaults({.stuckBusy = true});
+  rig.flash.SectorErase(0x30010);
+  EXPECT_EQ(rig.messages().front(), "SE WREN failure !");
+  EXPECT_EQ(commandsWith(rig.commands(), 0xD8).size(), 1u);
+}
+
+}  // namespace
+}  // namespace winkelvor

@@ -1,0 +1,51 @@
+#include "programmer/flash/testing/flash_rig.h"
+
+#include "programmer/port/lines.h"
+
+namespace winkelvor::testing {
+
+std::vector<Transaction> transactions(const std::vector<platform::PortAccess>& accesses, std::uint16_t portBase) {
+  std::vector<Transaction> result;
+  std::uint8_t lines = LINES_OFF;
+  bool selected = false;
+  int bits = 0;
+  std::uint8_t byte = 0;
+  for (const platform::PortAccess& a : accesses) {
+    if (!a.write || a.address != portBase) continue;
+    const bool nowSelected = (a.value & 0x3C) == 0x18;
+    if (nowSelected && !selected) {
+      result.emplace_back();
+      bits = 0;
+    }
+    if (nowSelected && (a.value & LINE_CLOCK) && !(lines & LINE_CLOCK)) {
+      byte = static_cast<std::uint8_t>(byte << 1 | ((a.value & LINE_DATA) ? 1 : 0));
+      if (++bits % 8 == 0) result.back().push_back(byte);
+    }
+    selected = nowSelected;
+    lines = a.value;
+  }
+  return result;
+}
+
+FlashRig::FlashRig(int signature, FlashWaitLimits limits)
+    : adapter(0x378, clock, signature < 0 ? nullptr : std::make_unique<platform::SpiFlashModel>(signature, clock)),
+      flash(link, screen, limits) {
+  screen.ClearScreen();
+  screen.DrawFrame();
+  screen.DrawMenu();
+  link.PowerOn();
+  link.WriteLines(LINES_IDLE);
+  port.clear();
+}
+
+std::vector<std::string> FlashRig::messages() const {
+  std::vector<std::string> rows;
+  for (int y = 6; y <= 18; ++y) {
+    std::string text = console.text(1, y, 78);
+    text.erase(text.find_last_not_of(' ') + 1);
+    if (!text.empty()) rows.push_back(text);
+  }
+  return rows;
+}
+
+}  // namespace winkelvor::testing
