@@ -12,30 +12,70 @@ void drawUndefinedMark(gfx::Image& target, int x, int y, int size) {
   target.line(x + size - 1, y, x, y + size - 1, kUndefinedDiagonals);
 }
 
+namespace {
+
+// The colours of one character: its eight pixel rows resolved to palette colours.
+struct CharColours {
+  gfx::Rgb pixels[8][8];
+};
+
+CharColours resolve(const ProjectData& project, int n) {
+  CharColours out;
+  const int attribute = project.colourData[n];
+  const gfx::Rgb shared[4] = {paletteColour(project.background), paletteColour(project.multicolour0),
+                              paletteColour(project.multicolour1), paletteColour(attribute & 7)};
+  const gfx::Rgb hiRes[2] = {shared[0], paletteColour(attribute & 15)};
+  if (project.isMulticolour(n)) {
+    for (int r = 0; r < 8; ++r) {
+      const int bits = project.charRow(n, r);
+      for (int px = 0; px < 8; ++px) out.pixels[r][px] = shared[(bits >> (6 - 2 * (px / 2))) & 3];
+    }
+  } else {
+    for (int r = 0; r < 8; ++r) {
+      const int bits = project.charRow(n, r);
+      for (int px = 0; px < 8; ++px) out.pixels[r][px] = hiRes[(bits >> (7 - px)) & 1];
+    }
+  }
+  return out;
+}
+
+// Writes a character that lies wholly inside the picture, each pixel as a Scale x Scale square.
+template <int Scale>
+void putInside(gfx::Image& target, int x, int y, const CharColours& colours) {
+  for (int r = 0; r < 8; ++r) {
+    gfx::Rgb* first = target.row(y + r * Scale) + x;
+    for (int px = 0; px < 8; ++px)
+      for (int k = 0; k < Scale; ++k) first[px * Scale + k] = colours.pixels[r][px];
+    for (int i = 1; i < Scale; ++i) std::copy(first, first + 8 * Scale, target.row(y + r * Scale + i) + x);
+  }
+}
+
+// The same for a character that may stick out of the picture.
+void putClipped(gfx::Image& target, int x, int y, int scale, const CharColours& colours) {
+  gfx::Rgb row[8 * 4];
+  for (int r = 0; r < 8; ++r) {
+    for (int px = 0; px < 8; ++px)
+      for (int k = 0; k < scale; ++k) row[px * scale + k] = colours.pixels[r][px];
+    for (int i = 0; i < scale; ++i) target.putRow(x, y + r * scale + i, row, 8 * scale);
+  }
+}
+
+}  // namespace
+
 void drawChar(gfx::Image& target, const ProjectData& project, int x, int y, int n, int scale) {
+  scale = std::clamp(scale, 1, 4);
   if (!project.isDefinedChar(n)) {
     drawUndefinedMark(target, x, y, 8 * scale);
     return;
   }
-  scale = std::clamp(scale, 1, 4);
-  const int attribute = project.colourData[n];
-  const bool multicolour = project.isMulticolour(n);
-  const gfx::Rgb shared[4] = {paletteColour(project.background), paletteColour(project.multicolour0),
-                              paletteColour(project.multicolour1), paletteColour(attribute & 7)};
-  const gfx::Rgb background = shared[0];
-  const gfx::Rgb foreground = paletteColour(attribute & 15);
-  // Build each pixel row once at its scaled width, then copy it into `scale` image rows.
-  gfx::Rgb row[8 * 4];
-  const int width = 8 * scale;
-  for (int r = 0; r < 8; ++r) {
-    const int bits = project.charRow(n, r);
-    for (int px = 0; px < 8; ++px) {
-      gfx::Rgb colour = multicolour ? shared[(bits >> (6 - 2 * (px / 2))) & 3]
-                                    : ((bits & (0x80 >> px)) ? foreground : background);
-      for (int i = 0; i < scale; ++i) row[px * scale + i] = colour;
-    }
-    for (int i = 0; i < scale; ++i) target.putRow(x, y + r * scale + i, row, width);
-  }
+  const CharColours colours = resolve(project, n);
+  const int size = 8 * scale;
+  const bool inside = x >= 0 && y >= 0 && x + size <= target.width() && y + size <= target.height();
+  if (!inside) putClipped(target, x, y, scale, colours);
+  else if (scale == 1) putInside<1>(target, x, y, colours);
+  else if (scale == 2) putInside<2>(target, x, y, colours);
+  else if (scale == 4) putInside<4>(target, x, y, colours);
+  else putClipped(target, x, y, scale, colours);
 }
 
 void drawTile(gfx::Image& target, const ProjectData& project, int x, int y, int t, int scale) {

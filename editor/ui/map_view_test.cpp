@@ -13,7 +13,7 @@ constexpr gfx::Rgb kWhite = gfx::rgb(255, 255, 255);
 
 class MapView : public testing::EditorFixture {
  protected:
-  const gfx::Image& view() const { return gadget(id::kMapImage).image; }
+  const gfx::Image& view() const { return *gadget(id::kMapImage).image; }
   void resize(int width, int height) {
     editor.project().mapWidth = static_cast<std::uint16_t>(width);
     editor.project().mapHeight = static_cast<std::uint16_t>(height);

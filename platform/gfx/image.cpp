@@ -48,7 +48,9 @@ void Image::outlineRect(int x, int y, int w, int h, Rgb colour) {
 }
 
 void Image::line(int x0, int y0, int x1, int y1, Rgb colour) {
-  // Bresenham; both end points are drawn.
+  // Straight along an axis is a one-pixel rectangle; anything else is Bresenham.
+  if (y0 == y1) return fillRect(std::min(x0, x1), y0, std::abs(x1 - x0) + 1, 1, colour);
+  if (x0 == x1) return fillRect(x0, std::min(y0, y1), 1, std::abs(y1 - y0) + 1, colour);
   int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
   int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;

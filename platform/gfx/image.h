@@ -32,6 +32,8 @@ class Image {
   void setPixel(int x, int y, Rgb colour);
 
   void fillRect(int x, int y, int w, int h, Rgb colour);
+  // First pixel of row y, for renderers that write whole rows (no clipping: 0 <= y < height).
+  Rgb* row(int y) { return &pixels_[static_cast<size_t>(y) * width_]; }
   // Copies `count` pixels into row y from x on.
   void putRow(int x, int y, const Rgb* source, int count);
   // One-pixel outline of the w x h rectangle at (x, y).

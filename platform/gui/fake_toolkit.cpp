@@ -169,7 +169,7 @@ void FakeToolkit::setFocus(WindowId window, int id) {
 
 void FakeToolkit::showImage(WindowId window, int id, const gfx::Image& image) {
   Gadget& g = gadget(window, id);
-  g.image = image;
+  g.image = &image;
   ++g.showCount;
 }
 

@@ -32,7 +32,7 @@ class FakeToolkit : public Toolkit {
     bool enabled = true;
     bool alwaysRed = false;
     Orientation orientation = Orientation::Horizontal;
-    gfx::Image image;  // last image shown
+    const gfx::Image* image = nullptr;  // last image shown; the program keeps its images alive
     int showCount = 0; // how often an image was shown
   };
 
