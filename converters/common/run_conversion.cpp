@@ -1,0 +1,39 @@
+#include "converters/common/run_conversion.h"
+
+#include "platform/files/atomic_file.h"
+
+namespace converters {
+
+std::optional<SourcePicture> loadSourcePicture(ConverterFront& front, const ReaderWords& words, Outcome& outcome) {
+  auto result = readSourcePicture(front.sourcePath(), words);
+  if (auto* failure = std::get_if<Failure>(&result)) {
+    front.show(failure->text, failure->caption);
+    outcome = failure->outcome;
+    return std::nullopt;
+  }
+  outcome = Outcome::Done;
+  return std::move(std::get<SourcePicture>(result));
+}
+
+Outcome runConversion(ConverterFront& front, const ReaderWords& words, const ConvertPicture& convert) {
+  Outcome outcome;
+  std::optional<SourcePicture> picture = loadSourcePicture(front, words, outcome);
+  if (!picture) return outcome;
+
+  const Conversion conversion = convert(*picture);
+  picture.reset();  // the pixels are not needed any more
+  for (const std::string& notice : conversion.notices) front.show(notice, {});
+  if (conversion.outcome != Outcome::Done) return conversion.outcome;
+
+  // A cancelled dialog counts as a file that cannot be created; files written before stay.
+  for (const OutputFile& file : conversion.outputs) {
+    if (!files::writeFileAtomically(front.outputPath(file), file.bytes)) {
+      front.show("ERROR: Cannot create file\r", {});
+      return Outcome::Quit;
+    }
+  }
+  front.show(conversion.summary, {});
+  return Outcome::Done;
+}
+
+}  // namespace converters
