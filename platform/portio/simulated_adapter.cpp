@@ -9,6 +9,7 @@ constexpr std::uint8_t kChipSelectHigh = 0x04;
 constexpr std::uint8_t kPower = 0x18;
 constexpr std::uint8_t kFpgaMode = 0x20;
 constexpr std::uint8_t kStatusDataInverted = 0x40;
+constexpr std::uint8_t kStatusDoneInverted = 0x20;
 
 bool powered(std::uint8_t lines) { return (lines & kPower) == kPower; }
 
@@ -19,8 +20,9 @@ bool chipSelected(std::uint8_t lines) {
 
 }  // namespace
 
-SimulatedAdapter::SimulatedAdapter(std::uint16_t portBase, Clock& clock, std::unique_ptr<SpiFlashModel> chip)
-    : portBase_(portBase), clock_(clock), chip_(std::move(chip)) {}
+SimulatedAdapter::SimulatedAdapter(std::uint16_t portBase, Clock& clock, std::unique_ptr<SpiFlashModel> chip,
+                                   std::unique_ptr<FpgaModel> fpga)
+    : portBase_(portBase), clock_(clock), chip_(std::move(chip)), fpga_(std::move(fpga)) {}
 
 std::uint8_t SimulatedAdapter::in(std::uint16_t address) {
   clock_.spendUs(kAccessUs);
@@ -39,6 +41,8 @@ void SimulatedAdapter::out(std::uint16_t address, std::uint8_t value) {
 void SimulatedAdapter::driveLines(std::uint8_t value) {
   const std::uint8_t before = lines_;
   lines_ = value;
+  if (fpga_ && (value & kFpgaMode) != 0)
+    fpga_->drive((value & kChipSelectHigh) != 0, (value & kClock) != 0, (value & kData) != 0);
   if (!chip_) return;
   if (powered(value) && !powered(before)) chip_->powerOn();
   if (!powered(value) && powered(before)) chip_->powerOff();
@@ -54,9 +58,13 @@ void SimulatedAdapter::driveLines(std::uint8_t value) {
 }
 
 std::uint8_t SimulatedAdapter::status() const {
-  // An empty socket or an idle chip leaves the data line pulled high.
-  const bool dataLine = !(chip_ && chipSelected(lines_)) || chip_->dataOut();
-  return dataLine ? 0 : kStatusDataInverted;
+  const bool doneLine = fpga_ && fpga_->done();
+  bool dataLine = false;
+  if ((lines_ & kFpgaMode) != 0)
+    dataLine = fpga_ && fpga_->init();
+  else  // an empty socket or an idle chip leaves the data line pulled high
+    dataLine = !(chip_ && chipSelected(lines_)) || chip_->dataOut();
+  return static_cast<std::uint8_t>((dataLine ? 0 : kStatusDataInverted) | (doneLine ? 0 : kStatusDoneInverted));
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "programmer/app/command_line.h"
 
+#include "platform/portio/fpga_model.h"
 #include "platform/portio/spi_flash_model.h"
 #include "programmer/screenstuff/typed_reply.h"
 
@@ -25,7 +26,7 @@ bool parseChip(const std::string& value, CommandLine& commandLine) {
 }  // namespace
 
 const char* usageText() {
-  return "usage: winkelvor [PORT [FULLSCREEN]] [--simulate[=IMAGE]] [--chip=HH|none]\n"
+  return "usage: winkelvor [PORT [FULLSCREEN]] [--simulate[=IMAGE]] [--chip=HH|none] [--fpga-bits=N]\n"
          "  PORT            parallel port address in hexadecimal (default 378)\n"
          "  FULLSCREEN      a number; anything but 0 takes over the whole terminal\n"
          "  --simulate      use the simulated adapter instead of the real port\n"
@@ -34,6 +35,10 @@ const char* usageText() {
          "  --chip=HH       signature of the simulated chip in hexadecimal, 10 (128 KB)\n"
          "                  to 17 (16 MB); default 14 (2 MB)\n"
          "  --chip=none     leave the simulated socket empty\n"
+         "  --fpga-bits=N   wire a simulated FPGA that takes N configuration bits (a\n"
+         "                  multiple of 8, at least 32); it accepts a configuration whose\n"
+         "                  last 4 bytes are the CRC-32 of the rest, least significant\n"
+         "                  byte first, and reports a CRC error otherwise\n"
          "  --help          show this text\n";
 }
 
@@ -56,6 +61,13 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
         error = "--chip takes a signature from 10 to 17 in hexadecimal, or none";
         return false;
       }
+    } else if (startsWith(arg, "--fpga-bits=")) {
+      const std::optional<int> bits = readDecimal(arg.substr(12));
+      if (!bits || !platform::FpgaModel::validLength(*bits)) {
+        error = "--fpga-bits takes a multiple of 8, at least 32";
+        return false;
+      }
+      commandLine.fpgaBits = *bits;
     } else if (startsWith(arg, "--")) {
       error = "unknown option " + arg;
       return false;

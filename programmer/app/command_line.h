@@ -14,6 +14,7 @@ struct CommandLine {
   std::string imagePath;            // the simulated chip's contents; empty keeps them in memory
   bool chipInSocket = true;         // --chip=none empties the simulated socket
   std::uint8_t chipSignature = 0x14;
+  std::int64_t fpgaBits = 0;        // configuration length of the simulated FPGA; 0: none wired
 };
 
 // False with a one-line reason when the arguments cannot be used.

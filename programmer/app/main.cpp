@@ -11,6 +11,7 @@
 #include "platform/portio/simulated_adapter.h"
 #include "programmer/app/command_line.h"
 #include "programmer/app/programmer.h"
+#include "programmer/flash/flash_chip.h"
 #include "programmer/port/port_link.h"
 #include "programmer/screenstuff/screen.h"
 
@@ -34,7 +35,9 @@ std::unique_ptr<platform::PortIo> openPort(const CommandLine& commandLine, platf
     }
   }
   chip = model.get();
-  return std::make_unique<platform::SimulatedAdapter>(commandLine.portBase, clock, std::move(model));
+  std::unique_ptr<platform::FpgaModel> fpga;
+  if (commandLine.fpgaBits > 0) fpga = std::make_unique<platform::FpgaModel>(clock, commandLine.fpgaBits);
+  return std::make_unique<platform::SimulatedAdapter>(commandLine.portBase, clock, std::move(model), std::move(fpga));
 }
 
 }  // namespace
@@ -84,7 +87,8 @@ int main(int argc, char** argv) {
   if (commandLine.fullScreen) screen.SetFullScreen();
   PortLink link(*port, clock, commandLine.portBase);
   link.InitPort();
-  Programmer programmer(link, screen);
+  FlashChip flash(link, screen);
+  Programmer programmer(link, screen, flash);
   programmer.Start();
   programmer.RunMenu();
 

@@ -12,14 +12,27 @@ struct MenuKey {
 
 // Every key of the menu and its operation; any other key does nothing.
 constexpr MenuKey kMenu[] = {
+    {'1', &Programmer::IdentifyAndPowerOn},
+    {'2', &Programmer::HexDumpChip},
+    {'3', &Programmer::WriteFileToChip},
+    {'4', &Programmer::SaveChipToFile},
+    {'5', &Programmer::CompareChipWithFile},
+    {'6', &Programmer::BlankCheck},
+    {'7', &Programmer::BulkEraseChip},
+    {'8', &Programmer::StatusRegister},
     {'9', &Programmer::PowerOff},
     {'E', &Programmer::Exit},
     {'e', &Programmer::Exit},
+    {'F', &Programmer::FpgaBootstrap},
+    {'f', &Programmer::FpgaBootstrap},
+    {'T', &Programmer::TestInputs},
+    {'t', &Programmer::TestInputs},
 };
 
 }  // namespace
 
-Programmer::Programmer(PortLink& link, Screen& screen) : link_(link), screen_(screen) {}
+Programmer::Programmer(PortLink& link, Screen& screen, FlashChip& flash)
+    : link_(link), screen_(screen), flash_(flash) {}
 
 void Programmer::Start() {
   state_ = ProgrammerState{};

@@ -2,25 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/clock/clock.h"
-#include "platform/console/memory_console.h"
-#include "platform/portio/recording_port_io.h"
-#include "platform/portio/simulated_adapter.h"
+#include "programmer/flash/testing/flash_rig.h"
 #include "programmer/port/lines.h"
 #include "programmer/screenstuff/attributes.h"
 
 namespace winkelvor {
 namespace {
 
-struct Rig {
-  platform::VirtualClock clock;
-  platform::SimulatedAdapter adapter{0x378, clock, std::make_unique<platform::SpiFlashModel>(0x14, clock)};
-  platform::RecordingPortIo port{adapter};
-  platform::MemoryConsole console{80, 25};
-  Screen screen{console, 0x378};
-  PortLink link{port, clock, 0x378};
-  Programmer programmer{link, screen};
-
+struct Rig : testing::FlashRig {
+  Programmer programmer{link, screen, flash};
   Rig() { programmer.Start(); }
   std::vector<std::uint8_t> lines() const {
     std::vector<std::uint8_t> written;
@@ -34,22 +24,46 @@ TEST(MenuLoop, OtherKeysDoNothingAndExitSwitchesThePortOff) {
   Rig rig;
   rig.console.queueKeys("xq\x1b" "E");
   rig.programmer.RunMenu();
-  EXPECT_EQ(rig.console.text(1, 18, 14), "Chip power OFF");
-  EXPECT_EQ(rig.console.text(1, 17, 3), "   ") << "only one message";
+  EXPECT_EQ(rig.messages(), std::vector<std::string>{"Chip power OFF"});
   EXPECT_EQ(rig.lines(), (std::vector<std::uint8_t>{LINES_OFF, LINES_OFF}));
   EXPECT_FALSE(rig.console.keyWaiting());
 }
 
+TEST(MenuLoop, EveryMenuKeyReachesItsOperation) {
+  const struct {
+    const char* keys;
+    const char* firstMessage;
+  } cases[] = {
+      {"2", "Unknown chip, please identify chip first."}, {"3", "Unknown chip, please identify chip first."},
+      {"4", "Unknown chip, please identify chip first."}, {"5", "Unknown chip, please identify chip first."},
+      {"6", "Unknown chip, please identify chip first."}, {"7", "Unknown chip, please identify chip first."},
+      {"8", "Unknown chip, please identify chip first."}, {"1", "IdentifyChip() - ID : 14"},
+      {"9", "Chip power OFF"},                            {"t\x1b", "Hit ESC to exit."},
+      {"T\x1b", "Hit ESC to exit."},                      {"f", "FPGA prg='1' clk='0'"},
+      {"F", "FPGA prg='1' clk='0'"},
+  };
+  for (const auto& c : cases) {
+    Rig rig;
+    rig.console.queueKeys(c.keys);
+    rig.console.queueLine("");  // answers the file name of the FPGA bootstrap
+    rig.console.queueKeys("e");
+    rig.programmer.RunMenu();
+    EXPECT_EQ(rig.messages().at(0), c.firstMessage) << c.keys;
+  }
+}
+
 TEST(MenuLoop, InFpgaModePowerOffKeepsTheFpgaLinesAndExitLeavesThePortOn) {
   Rig rig;
-  rig.programmer.state().FpgaMode = true;
-  rig.programmer.state().ChipPages = 8192;
+  rig.console.queueKeys("f");
+  rig.console.queueLine("");
   rig.console.queueKeys("9e");
   rig.programmer.RunMenu();
-  EXPECT_EQ(rig.console.text(1, 17, 20), "FPGA prg='1' clk='0'");
-  EXPECT_EQ(rig.console.text(1, 18, 20), "FPGA prg='1' clk='0'");
-  EXPECT_EQ(rig.lines(), (std::vector<std::uint8_t>{LINES_FPGA_IDLE, LINES_FPGA_IDLE}));
-  EXPECT_EQ(rig.programmer.state().ChipPages, 0);
+  const std::vector<std::string> expected{"FPGA prg='1' clk='0'", "Ensure NO EEPROM is inserted !",
+                                          "Filename :", "Operation aborted.", "FPGA prg='1' clk='0'",
+                                          "FPGA prg='1' clk='0'"};
+  EXPECT_EQ(rig.messages(), expected);
+  EXPECT_EQ(rig.lines(), (std::vector<std::uint8_t>{LINES_FPGA_IDLE, LINES_FPGA_IDLE, LINES_FPGA_IDLE}));
+  EXPECT_TRUE(rig.programmer.state().FpgaMode);
   EXPECT_EQ(rig.console.text(2, 4, 18), "Device ID : 00H - ");
   EXPECT_EQ(rig.console.attribute(75, 4), ATTR_ERROR);
 }

@@ -27,8 +27,9 @@ std::vector<Transaction> transactions(const std::vector<platform::PortAccess>& a
   return result;
 }
 
-FlashRig::FlashRig(int signature, FlashWaitLimits limits)
-    : adapter(0x378, clock, signature < 0 ? nullptr : std::make_unique<platform::SpiFlashModel>(signature, clock)),
+FlashRig::FlashRig(int signature, FlashWaitLimits limits, std::int64_t fpgaBits)
+    : adapter(0x378, clock, signature < 0 ? nullptr : std::make_unique<platform::SpiFlashModel>(signature, clock),
+              fpgaBits > 0 ? std::make_unique<platform::FpgaModel>(clock, fpgaBits) : nullptr),
       flash(link, screen, limits) {
   screen.ClearScreen();
   screen.DrawFrame();

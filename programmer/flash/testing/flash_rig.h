@@ -22,7 +22,7 @@ std::vector<Transaction> transactions(const std::vector<platform::PortAccess>& a
 // Bounds above the simulated chip's times but short enough for tests on virtual time.
 inline constexpr FlashWaitLimits kTestLimits{1'000, 10'000, 1'000'000, 20'000'000};
 
-// A powered simulated chip (or an empty socket) behind a recording port, on an 80 x 25 screen.
+// A powered simulated chip (or an empty socket) and perhaps an FPGA behind a recording port, on an 80 x 25 screen.
 struct FlashRig {
   platform::VirtualClock clock;
   platform::SimulatedAdapter adapter;
@@ -32,7 +32,8 @@ struct FlashRig {
   PortLink link{port, clock, 0x378};
   FlashChip flash;
 
-  explicit FlashRig(int signature = 0x14, FlashWaitLimits limits = kTestLimits);
+  // signature -1: an empty socket; fpgaBits 0: no FPGA wired.
+  explicit FlashRig(int signature = 0x14, FlashWaitLimits limits = kTestLimits, std::int64_t fpgaBits = 0);
   platform::SpiFlashModel& chip() { return *adapter.chip(); }
   std::vector<Transaction> commands() const { return transactions(port.accesses()); }
   // The message area from its oldest row to its newest, trailing blanks cut.

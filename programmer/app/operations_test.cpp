@@ -1,0 +1,217 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "programmer/app/input_file.h"
+#include "programmer/app/programmer.h"
+#include "programmer/flash/testing/flash_rig.h"
+#include "programmer/port/lines.h"
+#include "programmer/screenstuff/attributes.h"
+
+namespace winkelvor {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+using Strings = std::vector<std::string>;
+
+constexpr int kChipSize = 0x200000;
+
+struct Rig : testing::FlashRig {
+  Programmer programmer{link, screen, flash};
+  fs::path dir = fs::temp_directory_path() / ("winkelvor_ops_" + std::to_string(::getpid()));
+
+  explicit Rig(int signature = 0x14) : FlashRig(signature) {
+    fs::create_directories(dir);
+    programmer.Start();
+    programmer.IdentifyAndPowerOn();
+  }
+  ~Rig() { fs::remove_all(dir); }
+
+  std::string file(const std::string& name) const { return (dir / name).string(); }
+  void writeFile(const std::string& name, const Bytes& bytes) const {
+    std::ofstream out(file(name), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  Bytes readFile(const std::string& name) const {
+    std::ifstream in(file(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // Runs one menu key with the typed replies in order; returns the messages it added.
+  Strings run(char key, const Strings& replies) {
+    for (const std::string& reply : replies) console.queueLine(reply);
+    for (int i = 0; i < 13; ++i) screen.ShowMessage("", ATTR_TEXT);  // start from an empty area
+    programmer.RunKey(key);
+    return messages();
+  }
+};
+
+Bytes pattern(std::size_t count, int seed = 1) {
+  Bytes data(count);
+  for (std::size_t i = 0; i < count; ++i) data[i] = static_cast<std::uint8_t>(i * 31 + seed);
+  return data;
+}
+
+TEST(Operations, IdentifyPowersTheChipAndShowsItsSize) {
+  Rig rig;
+  EXPECT_EQ(rig.messages(), (Strings{"IdentifyChip() - ID : 14", "JEDEC Command returned 20 20 15", "Chip power ON"}));
+  EXPECT_EQ(rig.programmer.state().ChipPages, 8192);
+  EXPECT_EQ(rig.programmer.state().ChipBuffer.size(), static_cast<std::size_t>(kChipSize));
+  EXPECT_EQ(rig.console.text(20, 4, 11), "2 Mbyte    ");
+  EXPECT_EQ(rig.console.text(75, 4, 3), "ON ");
+  EXPECT_EQ(rig.adapter.lines(), LINES_IDLE);
+}
+
+TEST(Operations, AnUnrecognisedChipStaysPoweredButRefusesChipOperations) {
+  Rig rig(0x17);
+  EXPECT_EQ(rig.console.text(20, 4, 11), "Unknown    ");
+  EXPECT_EQ(rig.console.attribute(20, 4), ATTR_ERROR);
+  EXPECT_EQ(rig.run('2', {}), Strings{"Unknown chip, please identify chip first."});
+  EXPECT_EQ(rig.adapter.lines(), LINES_IDLE);
+}
+
+TEST(Operations, WriteCompareAndSaveRoundTrip) {
+  Rig rig;
+  const Bytes data = pattern(0x1234);
+  rig.writeFile("in.bin", data);
+  rig.run('3', {"1000", rig.file("in.bin"), "y"});
+  EXPECT_EQ(rig.messages().back(), "Program OK");
+  EXPECT_EQ(rig.run('5', {"1000", rig.file("in.bin")}),
+            (Strings{"Address Hex (D)[00000000H] : 1000", "Filename : " + rig.file("in.bin"), "Comparing : 100.0%",
+                     "EEPROM matches file, all OK"}));
+  rig.run('4', {"1000", "1234", rig.file("out.bin")});
+  EXPECT_EQ(rig.messages().back(), "Write OK");
+  EXPECT_EQ(rig.readFile("out.bin"), data);
+}
+
+TEST(Operations, WriteReportsTheFileBytesItReads) {
+  Rig rig;
+  rig.writeFile("in.bin", pattern(300));
+  const Strings shown = rig.run('3', {"D240", rig.file("in.bin"), ""});
+  EXPECT_EQ(shown.at(3), "Reading 0000012c bytes from file ..");
+  EXPECT_EQ(shown.back(), "Program OK");
+  EXPECT_EQ(rig.chip().memory()[240 + 299], pattern(300)[299]);
+}
+
+TEST(Operations, CompareReportsTheFirstDifference) {
+  Rig rig;
+  Bytes data(0x300, 0xFF);
+  data[0x280] = 0x12;
+  rig.writeFile("in.bin", data);
+  EXPECT_EQ(rig.run('5', {"10", rig.file("in.bin")}).back(), "Contents differ ! Address 00000290 Is ff should be 12");
+  EXPECT_EQ(rig.console.attribute(1, 18), ATTR_ERROR);
+}
+
+TEST(Operations, AddressAtTheChipsEndIsAcceptedAndTruncatesToNothing) {
+  Rig rig;
+  rig.writeFile("in.bin", pattern(16));
+  const Strings written = rig.run('3', {"200000", rig.file("in.bin"), ""});
+  EXPECT_EQ(written.at(3), "Warning file will be truncated to fit.");
+  EXPECT_EQ(written.back(), "Program OK");
+  const Strings saved = rig.run('4', {"200000", "", rig.file("empty.bin")});
+  EXPECT_EQ(saved.at(2), "Warning size adjusted to fit within EEPROM address boundaries.");
+  EXPECT_EQ(saved.back(), "Write OK");
+  EXPECT_TRUE(rig.readFile("empty.bin").empty());
+  EXPECT_EQ(rig.run('2', {"200001"}).back(), "Address is not valid.");
+}
+
+TEST(Operations, UnreadableOrNegativeAddressesAreRefused) {
+  for (const char* reply : {"zz", "-1", "D-16", "200001"}) {
+    Rig rig;
+    EXPECT_EQ(rig.run('6', {reply}).back(), "Address is not valid.") << reply;
+  }
+}
+
+TEST(Operations, SizePromptsEnterWithANonZeroAddressUsesTheRestOfTheChip) {
+  Rig rig;
+  rig.chip().memory()[kChipSize - 1] = 0x5A;
+  const Strings shown = rig.run('4', {"1fff00", "", rig.file("tail.bin")});
+  EXPECT_EQ(shown.at(1), "Size Hex (D)[00200000H] :");
+  EXPECT_EQ(shown.at(2), "Warning size adjusted to fit within EEPROM address boundaries.");
+  EXPECT_EQ(shown.at(4), "Reading 00000100 bytes from EEPROM ..");
+  const Bytes tail = rig.readFile("tail.bin");
+  ASSERT_EQ(tail.size(), 0x100u);
+  EXPECT_EQ(tail.back(), 0x5A);
+}
+
+TEST(Operations, ComparingAnEmptyFileOrOnePastTheEnd) {
+  Rig rig;
+  rig.writeFile("empty.bin", {});
+  EXPECT_EQ(rig.run('5', {"", rig.file("empty.bin")}),
+            (Strings{"Address Hex (D)[00000000H] :", "Filename : " + rig.file("empty.bin"), "Comparing : 100.0%",
+                     "EEPROM matches file, all OK"}));
+  rig.writeFile("long.bin", Bytes(0x300, 0xFF));
+  const Strings shown = rig.run('5', {"1fff00", rig.file("long.bin")});
+  EXPECT_EQ(shown.at(2), "Warning file will be truncated to fit.");
+  EXPECT_EQ(shown.back(), "EEPROM matches file, all OK");
+}
+
+TEST(Operations, BlankCheckReportsTheHighestNonBlankByteOfABlock) {
+  Rig rig;
+  EXPECT_EQ(rig.run('6', {"", "D1024"}).back(), "Range is totally blank");
+  EXPECT_EQ(rig.messages().at(rig.messages().size() - 2), "Blank checking : 100.0%");
+  rig.chip().memory()[0x210] = 0x00;
+  rig.chip().memory()[0x220] = 0x00;
+  EXPECT_EQ(rig.run('6', {"100", ""}).back(), "Range is NOT BLANK ! Address 00000220 = 00");
+  EXPECT_EQ(rig.console.attribute(1, 18), ATTR_ERROR);
+}
+
+TEST(Operations, HexDumpReadsPastTheChipsEnd) {
+  Rig rig;
+  rig.chip().memory()[0] = 0x41;
+  const Strings shown = rig.run('2', {"1fffc0"});
+  EXPECT_EQ(shown.at(shown.size() - 4), " 00200000  41 ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff   A...............");
+}
+
+TEST(Operations, StatusRegisterReadInGreenAndWriteInYellow) {
+  Rig rig;
+  EXPECT_EQ(rig.run('8', {"9c"}).back(), "Status register WRITE : SRWD [1],X,X,BP2[1]BP1[1]BP0[1],WEL[0],WIP[0]");
+  EXPECT_EQ(rig.console.attribute(1, 18), ATTR_WARNING);
+  EXPECT_EQ(rig.run('8', {""}).back(), "Status register READ : SRWD [1],X,X,BP2[1]BP1[1]BP0[1],WEL[0],WIP[0]");
+  EXPECT_EQ(rig.console.attribute(1, 18), ATTR_GOOD);
+  rig.chip().setFaults({.stuckBusy = true});
+  EXPECT_EQ(rig.run('8', {"0"}).back(), "Status register WRITE : SRWD [0],X,X,BP2[0]BP1[0]BP0[0],WEL[0],WIP[0]");
+}
+
+TEST(Operations, BulkEraseClearsTheChip) {
+  Rig rig;
+  rig.chip().memory()[0x12345] = 0;
+  EXPECT_EQ(rig.run('7', {}), (Strings{"Erasing ENTIERE chip ...", "Erase OK"}));
+  EXPECT_EQ(rig.chip().memory()[0x12345], 0xFF);
+}
+
+TEST(Operations, FileProblemsEndTheOperation) {
+  Rig rig;
+  EXPECT_EQ(rig.run('3', {"", ""}).back(), "Operation aborted.");
+  EXPECT_EQ(rig.console.attribute(1, 18), ATTR_WARNING);
+  EXPECT_EQ(rig.run('3', {"", rig.file("missing.bin")}).back(), "Can not open INPUT file.");
+  EXPECT_EQ(rig.run('5', {"", rig.dir.string()}).back(), "Can not open INPUT file.");
+  EXPECT_EQ(rig.run('4', {"", "10", rig.file("no/such/folder.bin")}).back(), "Can not open OUTPUT file.");
+  EXPECT_EQ(rig.run('4', {"", "10", rig.dir.string()}).back(), "Can not open OUTPUT file.");
+}
+
+TEST(Operations, AFileThatDeliversLessThanItsSizeIsReported) {
+  // Files of this kind report a page as their size but hold a few bytes.
+  const std::string shortFile = "/sys/kernel/mm/transparent_hugepage/enabled";
+  if (!fs::exists(shortFile)) GTEST_SKIP() << "no such file here";
+  Rig rig;
+  const Strings shown = rig.run('3', {"", shortFile, ""});
+  EXPECT_EQ(shown.back(), "Could not read 00001000 bytes from the file.");
+  EXPECT_EQ(rig.console.attribute(1, 18), ATTR_ERROR);
+}
+
+TEST(Operations, MemoryThatCannotBeHadIsRefused) {
+  Bytes buffer(4);
+  EXPECT_FALSE(tryAllocate(buffer, SIZE_MAX));
+  EXPECT_TRUE(buffer.empty());
+  EXPECT_TRUE(tryAllocate(buffer, 16));
+  EXPECT_EQ(buffer.size(), 16u);
+}
+
+}  // namespace
+}  // namespace winkelvor
