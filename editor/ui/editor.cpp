@@ -1,6 +1,7 @@
 #include "editor/ui/editor.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "editor/data/document_crc.h"
@@ -13,7 +14,10 @@ namespace {
 constexpr int kLoopWaitMs = 20;
 }
 
-Editor::Editor(gui::Toolkit& toolkit) : ui_(toolkit), project_(std::make_unique<ProjectData>()) {
+Editor::Editor(gui::Toolkit& toolkit, DocumentAllocator allocate) : ui_(toolkit), allocate_(allocate) {}
+
+void Editor::allocateBuffers() {
+  project_ = allocate_();
   images_.map = gfx::Image(kMapImageSize.width, kMapImageSize.height);
   images_.strip = gfx::Image(kStripImageSize.width, kStripImageSize.height);
   images_.tileEditor = gfx::Image(kTileEditorImageSize.width, kTileEditorImageSize.height);
@@ -25,6 +29,13 @@ Editor::Editor(gui::Toolkit& toolkit) : ui_(toolkit), project_(std::make_unique<
 }
 
 bool Editor::start() {
+  try {
+    allocateBuffers();
+  } catch (const std::bad_alloc&) {
+    // The document's buffers are allocated once, here; without them there is no editor.
+    ui_.messageBox(0, kProgramName, "Not enough memory to start.", gui::Buttons::Ok);
+    return false;
+  }
   window_ = ui_.openWindow({kMainTitle, kMainClientWidth, kMainClientHeight, std::nullopt, false, true});
   if (window_ == 0) {
     ui_.messageBox(0, kProgramName, "Cant open main window.", gui::Buttons::Ok);

@@ -25,10 +25,13 @@ struct ViewImages {
 // window's events to the commands.
 class Editor {
  public:
-  explicit Editor(gui::Toolkit& toolkit);
+  // `allocate` makes the document; tests hand in one that fails.
+  using DocumentAllocator = std::unique_ptr<ProjectData> (*)();
+  explicit Editor(gui::Toolkit& toolkit, DocumentAllocator allocate = &newDocument);
+  static std::unique_ptr<ProjectData> newDocument() { return std::make_unique<ProjectData>(); }
 
-  // Opens the main window and sets everything to its start-up state; false when the window
-  // cannot be opened (the user has been told).
+  // Allocates the document, opens the main window and sets everything to its start-up state;
+  // false when memory or the window cannot be had (the user has been told).
   bool start();
   // Runs the event loop until quitting is confirmed.
   void run();
@@ -57,6 +60,7 @@ class Editor {
   gui::WindowId window() const { return window_; }
 
  private:
+  void allocateBuffers();
   void applyStartupStates();
   void resetCharset();
   void resetColourData();
@@ -77,6 +81,7 @@ class Editor {
   void setSpin(int id, int value);
 
   gui::Toolkit& ui_;
+  DocumentAllocator allocate_;
   gui::WindowId window_ = 0;
   std::unique_ptr<ProjectData> project_;
   EditorState state_;

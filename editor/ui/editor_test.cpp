@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/data/document_crc.h"
+#include "editor/ui/settings.h"
 #include "editor/ui/testing/editor_fixture.h"
 
 namespace editor {
@@ -142,6 +143,14 @@ TEST(EditorStartupFailure, AWindowThatCannotOpenIsReported) {
   EXPECT_EQ(ui.dialogs()[0].text, "Cant open main window.");
 }
 
+TEST(EditorStartupFailure, MemoryThatCannotBeHadIsReportedBeforeAnyWindow) {
+  gui::FakeToolkit ui;
+  Editor editor(ui, []() -> std::unique_ptr<ProjectData> { throw std::bad_alloc(); });
+  EXPECT_FALSE(editor.start());
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Not enough memory to start."}));
+  EXPECT_EQ(ui.lastWindow(), 0) << "no window was opened";
+}
+
 class EditorLoop : public EditorFixture {};
 
 TEST_F(EditorLoop, QuitAsksAndNoKeepsGoing) {
@@ -258,7 +267,7 @@ TEST_F(EditorLoop, AboutWindowRunsItsOwnLoopAndOpensTheLink) {
   EXPECT_FALSE(w.open);
   EXPECT_EQ(ui.gadget(about, id::kAboutText).text, "Mosaiker V1.10 by Odran / Vintrix");
   EXPECT_EQ(ui.gadget(about, id::kAboutLink).text, "Click For Latest Version / Documentation");
-  EXPECT_EQ(ui.openedUrls().size(), 1u);
+  EXPECT_EQ(ui.openedUrls(), (std::vector<std::string>{kWebPageAddress}));
   EXPECT_TRUE(ui.messages().empty()) << "the Quit inside About was ignored";
   EXPECT_FALSE(editor.state().quitRequested);
 }
