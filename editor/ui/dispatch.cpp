@@ -20,9 +20,35 @@ void Editor::dispatchControl(int id, gui::Click click) {
   const Condition rightClick = [](Editor&, gui::Click c) { return c == gui::Click::Right; };
 
   // Every row whose identifier and condition match runs, top to bottom.
+  const Condition rightDoubleClick = [](Editor&, gui::Click c) { return c == gui::Click::RightDouble; };
+  const Condition onTilePage = [](Editor& e, gui::Click) { return e.onPage(kTilePage); };
+  const Condition onMapPage = [](Editor& e, gui::Click) { return e.onPage(kMapPage); };
+  auto spin = [](Editor& e, int id) { return e.ui_.value(e.window_, id); };
+
   static const Row rows[] = {
+      {id::kCharsetImage, rightDoubleClick,
+       [](Editor& e) { e.copyChar(e.charsetHover_.cell.y * 16 + e.charsetHover_.cell.x); }},
+      {id::kTileStrip, rightDoubleClick, [](Editor& e) { e.stripRightDoubleClick(); }},
       {id::kMapImage, leftClick, [](Editor& e) { e.mapLeftClick(); }},
+      {id::kTileEditorImage, leftClick, [](Editor& e) { e.tileEditorLeftClick(); }},
+      {id::kCharsetImage, leftClick, [](Editor& e) { e.selectHoveredChar(); }},
+      {id::kCharEditorImage, leftClick, [](Editor& e) { e.charEditorLeftClick(); }},
+      {id::kColourStrip, leftClick, [](Editor& e) { e.colourStripClick(); }},
+      {id::kBackgroundSwatch, leftClick, [](Editor& e) { e.pickSwatch(id::kSourceBackground); }},
+      {id::kMulticolour0Swatch, leftClick, [](Editor& e) { e.pickSwatch(id::kSourceMulticolour0); }},
+      {id::kMulticolour1Swatch, leftClick, [](Editor& e) { e.pickSwatch(id::kSourceMulticolour1); }},
       {id::kMapImage, rightClick, [](Editor& e) { e.mapRightClick(); }},
+      {id::kTileEditorImage, rightClick, [](Editor& e) { e.tileEditorRightClick(); }},
+      {id::kCharEditorImage, rightClick, [](Editor& e) { e.charEditorRightClick(); }},
+      {id::kHiResOnly, any, [](Editor& e) { e.setHiResOnly(); }},
+      {id::kCopyTile, any, [spin](Editor& e) { e.copyTile(spin(e, id::kCopyTileTarget)); }},
+      {id::kCopyChar, any, [spin](Editor& e) { e.copyChar(spin(e, id::kCopyCharTarget)); }},
+      {id::kTileCount, any, [](Editor& e) { e.setTileCount(); }},
+      {id::kCharCount, any, [](Editor& e) { e.setCharCount(); }},
+      {id::kNextTile, any, [](Editor& e) { e.nextTile(); }},
+      {id::kPreviousTile, any, [](Editor& e) { e.previousTile(); }},
+      {id::kNextChar, any, [](Editor& e) { e.nextChar(); }},
+      {id::kPreviousChar, any, [](Editor& e) { e.previousChar(); }},
       {id::kHideTrigs, any,
        [](Editor& e) {
          e.state_.hideTrigs = e.ui_.value(e.window_, id::kHideTrigs) != 0;
@@ -32,14 +58,41 @@ void Editor::dispatchControl(int id, gui::Click click) {
        [](Editor& e) { e.state_.currentTrig = e.ui_.value(e.window_, id::kCurrentTrigSpin); }},
       {id::kEditMap, any, [](Editor& e) { e.selectEditMap(); }},
       {id::kEditTrigs, any, [](Editor& e) { e.selectEditTrigs(); }},
+      {id::kMapStrip, leftClick, [](Editor& e) { e.stripLeftClick(id::kMapStrip); }},
+      {id::kTileStrip, leftClick, [](Editor& e) { e.stripLeftClick(id::kTileStrip); }},
       {id::kShowGrid, any,
        [](Editor& e) {
          e.state_.showGrid = e.ui_.value(e.window_, id::kShowGrid) != 0;
          e.refreshMapView();
        }},
+      {id::kTileCountMinus, [](Editor& e, gui::Click) { return e.project_->tileCount > 1; },
+       [](Editor& e) { e.removeLastTile(); }},
+      {id::kTileCountPlus, [](Editor& e, gui::Click) { return e.project_->tileCount < 256; },
+       [](Editor& e) { e.addTile(); }},
+      {id::kBackgroundSpin, onTilePage, [](Editor& e) { e.setSharedColours(); }},
+      {id::kMulticolour0Spin, onTilePage, [](Editor& e) { e.setSharedColours(); }},
+      {id::kMulticolour1Spin, onTilePage, [](Editor& e) { e.setSharedColours(); }},
+      {id::kSelectedTileSpin, onMapPage,
+       [spin](Editor& e) {
+         e.state_.selectedTile = spin(e, id::kSelectedTileSpin);
+         e.selectTile();
+       }},
+      {id::kCharCountMinus, [](Editor& e, gui::Click) { return e.project_->charCount > 1; },
+       [](Editor& e) { e.removeLastChar(); }},
+      {id::kCharCountPlus, [](Editor& e, gui::Click) { return e.project_->charCount < 256; },
+       [](Editor& e) { e.addChar(); }},
+      {id::kSourceBackground, any, [](Editor& e) { e.selectColourSource(); }},
+      {id::kSourceMulticolour0, any, [](Editor& e) { e.selectColourSource(); }},
+      {id::kSourceMulticolour1, any, [](Editor& e) { e.selectColourSource(); }},
+      {id::kSourceCharColour, any, [](Editor& e) { e.selectColourSource(); }},
   };
   for (const Row& row : rows)
     if (row.id == id && row.when(*this, click)) row.action(*this);
+}
+
+void Editor::pickSwatch(int option) {
+  ui_.setValue(window_, option, 1);
+  selectColourSource();
 }
 
 void Editor::dispatchMenu(int id) {
@@ -50,6 +103,8 @@ void Editor::dispatchMenu(int id) {
   static const Row rows[] = {
       {id::kQuit, [](Editor& e) { e.state_.quitRequested = true; }},
       {id::kAbout, [](Editor& e) { e.showAbout(); }},
+      {id::kNextTileKey, [](Editor& e) { e.nextTile(); }},
+      {id::kPreviousTileKey, [](Editor& e) { e.previousTile(); }},
   };
   for (const Row& row : rows)
     if (row.id == id) row.action(*this);

@@ -107,6 +107,7 @@ void Editor::run() {
 
 bool Editor::loopPass() {
   const std::optional<gui::Event> event = ui_.waitEvent(kLoopWaitMs);
+  trackCharsetHover();
   if (onPage(kMapPage)) trackMapPointer();
   if (onPage(kTilePage)) trackTilePagePointer();
   if (ui_.value(window_, id::kMapScrollX) != state_.scrollX || ui_.value(window_, id::kMapScrollY) != state_.scrollY)
@@ -145,16 +146,25 @@ void Editor::syncStripScrollBars() {
   if (mapStrip != lastMapStripScroll_) {
     ui_.setValue(window_, id::kTileStripScroll, mapStrip);
     lastMapStripScroll_ = lastTileStripScroll_ = state_.stripScroll = mapStrip;
+    redrawTileStrip();
   }
   const int tileStrip = ui_.value(window_, id::kTileStripScroll);
   if (tileStrip != lastTileStripScroll_) {
     ui_.setValue(window_, id::kMapStripScroll, tileStrip);
     lastMapStripScroll_ = lastTileStripScroll_ = state_.stripScroll = tileStrip;
+    redrawTileStrip();
   }
 }
 
 void Editor::refreshAll() {
+  redrawCharsetView();
+  redrawCharEditor();
+  redrawTileEditor();
   refreshMapView();
+  redrawColourStrip();
+  updateTileCountCaption();
+  redrawColourSwatches();
+  updateSelectedTileCaption();
   ui_.setText(window_, id::kCharCount, "Char Count:" + std::to_string(project_->charCount));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "editor/data/editor_state.h"
 #include "editor/data/project_data.h"
@@ -13,6 +15,15 @@ namespace editor {
 struct HoverTracker {
   gui::Point cell{1, 1};
   bool shown = true;
+};
+
+// The character set view's hover: the cell under the pointer, whether the pointer is over the
+// view in this pass, whether the view was last drawn with the frame, and for which cell.
+struct CharsetHover {
+  gui::Point cell{0, 0};
+  bool valid = false;
+  bool shown = false;
+  std::optional<gui::Point> lastDrawn;
 };
 
 // The off-screen pictures the views draw into before handing them to their gadgets.
@@ -51,12 +62,51 @@ class Editor {
   void selectEditMap();
   void selectEditTrigs();
 
+  // Tile editor, tile strip and tile selection.
+  void redrawTileEditor();
+  void tileEditorLeftClick();
+  void tileEditorRightClick();
+  void redrawTileStrip();
+  void stripLeftClick(int stripId);
+  void stripRightDoubleClick();
+  void selectTile();
+  void updateSelectedTileCaption();
+  void previousTile();
+  void nextTile();
+  void copyTile(int dest);
+  void addTile();
+  bool removeLastTile();  // false when the user declined
+  void setTileCount();
+  void updateTileCountCaption();
+
+  // Character set view, character editor and colours.
+  void redrawCharsetView();
+  void trackCharsetHover();
+  void selectHoveredChar();
+  void redrawCharEditor();
+  void redrawColourStrip();
+  void redrawColourSwatches();
+  void redrawCharViews();
+  void charEditorLeftClick();
+  void charEditorRightClick();
+  void colourStripClick();
+  void selectColourSource();
+  void setHiResOnly();
+  void setSharedColours();
+  void previousChar();
+  void nextChar();
+  void copyChar(int dest);
+  void addChar();
+  bool removeLastChar();  // false when the user declined
+  void setCharCount();
+
   ProjectData& project() { return *project_; }
   EditorState& state() { return state_; }
   const ViewImages& images() const { return images_; }
   const HoverTracker& mapHover() const { return mapHover_; }
   const HoverTracker& tileHover() const { return tileHover_; }
   const HoverTracker& charHover() const { return charHover_; }
+  const CharsetHover& charsetHover() const { return charsetHover_; }
   gui::WindowId window() const { return window_; }
 
  private:
@@ -77,6 +127,15 @@ class Editor {
   bool confirmQuit();
   void showAbout();
 
+  std::optional<gui::Point> tileEditorCell() const;
+  int stripTileUnderPointer(int stripId) const;
+  std::optional<gui::Point> charEditorPixel() const;
+  void setColourSource(int source);
+  void pickSwatch(int option);
+  void enableMulticolourSources();
+  // Asks for a count of 1..256 until one is given.
+  int askCount(const std::string& prompt, int current);
+
   bool onPage(int page) const;
   void setSpin(int id, int value);
 
@@ -87,6 +146,7 @@ class Editor {
   EditorState state_;
   ViewImages images_;
   HoverTracker mapHover_, tileHover_, charHover_;
+  CharsetHover charsetHover_;
   int lastMapStripScroll_ = 1;
   int lastTileStripScroll_ = 1;
   int savedBrushState_ = 0;

@@ -64,7 +64,9 @@ TEST_F(EditorStartup, CreatesEveryGadgetInLayoutOrderWithItsStartState) {
       {id::kHiResOnly, Kind::CheckBox, 1, 380, 358, "Hi-Res Only", 0, true},
       {id::kCharCount, Kind::Button, 1, 510, 358, "Char Count:1", 0, true},
       {id::kCharsetLabel, Kind::Text, 1, 380, 28, "Charset:", 0, true},
-      {103, Kind::Text, 1, 25 + 64 * 9, 400, "Tile:", 0, true},
+      {103, Kind::Text, 1, 25 + 64 * 9, 400, " ", 0, true},
+      {98, Kind::Text, 1, 25 + 64 * 4, 400, " ", 0, true},
+      {99, Kind::Text, 1, 25 + 64 * 5, 400, "Tile 0:", 0, true},
       {id::kTileStripScroll, Kind::ScrollBar, 1, 14, 490, "", 0, true},
   };
   for (const auto& e : rows) {
@@ -78,9 +80,9 @@ TEST_F(EditorStartup, CreatesEveryGadgetInLayoutOrderWithItsStartState) {
     EXPECT_EQ(g.enabled, e.enabled) << e.id;
   }
   EXPECT_EQ(gadget(id::kMapImage).rect.w, 640 + 4) << "image gadgets fit their image plus the border";
-  EXPECT_EQ(gadget(id::kSelectedTileSpin).maximum, 1);
+  EXPECT_EQ(gadget(id::kSelectedTileSpin).maximum, 0) << "one tile";
   EXPECT_EQ(gadget(id::kCurrentTrigSpin).maximum, 255);
-  EXPECT_EQ(gadget(id::kMapStripScroll).maximum, 15);
+  EXPECT_EQ(gadget(id::kMapStripScroll).maximum, 5) << "tile count + 4";
   EXPECT_EQ(gadget(id::kMapStripScroll).pageSize, 10);
   EXPECT_EQ(gadget(id::kMapScrollX).maximum, 9);
   EXPECT_EQ(gadget(id::kMapScrollY).maximum, 5);
@@ -223,6 +225,8 @@ TEST_F(EditorLoop, PageChangeLoadsTheSpinsOfTheNewPage) {
 }
 
 TEST_F(EditorLoop, StripScrollBarsFollowEachOther) {
+  editor.project().tileCount = 20;
+  editor.refreshAll();
   ui.userSets(window, id::kMapStripScroll, 4);
   pass();
   EXPECT_EQ(gadget(id::kTileStripScroll).value, 4);

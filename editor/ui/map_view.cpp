@@ -108,6 +108,7 @@ void Editor::mapRightClick() {
   ui_.setValue(window_, id::kUseBrush, 0);
   if (!inside || !project_->isDefinedTile(project_->mapCell(x, y))) return;
   state_.selectedTile = project_->mapCell(x, y);
+  selectTile();
   ui_.setFocus(window_, id::kSelectedTileSpin);
 }
 

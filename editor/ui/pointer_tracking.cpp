@@ -49,10 +49,12 @@ void Editor::trackMapPointer() {
 }
 
 void Editor::trackTilePagePointer() {
-  track(tileHover_, ui_.pointerIn(window_, id::kTileEditorImage), {127, 127}, kTileEditorCellSize, {4, 4},
-        kEditorHoverGone);
-  track(charHover_, ui_.pointerIn(window_, id::kCharEditorImage), {127, 127}, kCharEditorCellSize, {8, 8},
-        kEditorHoverGone);
+  if (track(tileHover_, ui_.pointerIn(window_, id::kTileEditorImage), {127, 127}, kTileEditorCellSize, {4, 4},
+            kEditorHoverGone))
+    redrawTileEditor();
+  if (track(charHover_, ui_.pointerIn(window_, id::kCharEditorImage), {127, 127}, kCharEditorCellSize, {8, 8},
+            kEditorHoverGone))
+    redrawCharEditor();
 }
 
 }  // namespace editor
