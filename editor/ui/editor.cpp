@@ -4,7 +4,6 @@
 #include <new>
 #include <string>
 
-#include "editor/data/document_crc.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 
@@ -78,26 +77,6 @@ void Editor::applyStartupStates() {
   ui_.setMenuEnabled(window_, id::kSaveTrigmapData, false);
   ui_.setMenuEnabled(window_, id::kClearTrigmapData, false);
 }
-
-void Editor::resetCharset() {
-  project_->charset.fill(0);
-  state_.selectedChar = 0;
-  project_->charCount = 1;
-  ui_.setValue(window_, id::kCopyCharTarget, 1);
-}
-
-void Editor::resetColourData() { project_->colourData.fill(0); }
-
-void Editor::resetTileData() {
-  project_->tileData.fill(0);
-  project_->tileCount = 1;
-  state_.selectedTile = 0;
-  ui_.setValue(window_, id::kCopyTileTarget, 1);
-}
-
-void Editor::resetMapData() { project_->mapData.fill(0); }
-
-void Editor::takeBaseline() { state_.baselineCrc = documentCrc(*project_, state_.trigMapOn); }
 
 void Editor::run() {
   while (loopPass()) {

@@ -100,6 +100,19 @@ class Editor {
   bool removeLastChar();  // false when the user declined
   void setCharCount();
 
+  // Whole-document commands and change tracking.
+  bool confirmDiscard();
+  void takeBaseline();
+  void setTrigMap(bool on);
+  void setMapSize();
+  void toggleIncludeTrigsInBrush();
+  void scrollMap(int dx, int dy);
+  void resetCharset();
+  void resetColourData();
+  void resetTileData();
+  void resetMapData();
+  void resetTrigData();
+
   ProjectData& project() { return *project_; }
   EditorState& state() { return state_; }
   const ViewImages& images() const { return images_; }
@@ -112,11 +125,9 @@ class Editor {
  private:
   void allocateBuffers();
   void applyStartupStates();
-  void resetCharset();
-  void resetColourData();
-  void resetTileData();
-  void resetMapData();
-  void takeBaseline();
+  void clearAfterConfirmation(const char* question, void (Editor::*reset)());
+  int askMapSide(const char* prompt, int current);
+  void showPointerReadout();
 
   void trackMapPointer();
   void trackTilePagePointer();
@@ -146,6 +157,7 @@ class Editor {
   EditorState state_;
   ViewImages images_;
   HoverTracker mapHover_, tileHover_, charHover_;
+  gui::Point lastMapPointer_{-1, -1};  // pointer over the map image, as last measured
   CharsetHover charsetHover_;
   int lastMapStripScroll_ = 1;
   int lastTileStripScroll_ = 1;

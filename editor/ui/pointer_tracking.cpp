@@ -36,16 +36,19 @@ bool track(HoverTracker& hover, std::optional<gui::Point> pointer, gui::Point ex
 }  // namespace
 
 void Editor::trackMapPointer() {
+  const auto pointer = ui_.pointerIn(window_, id::kMapImage);
+  lastMapPointer_ = pointer.value_or(gui::Point{-1, -1});
   // The bottom bound reaches two pixels past the image, into its border; such a cell is row 6,
   // which frames nothing and which map clicks ignore.
-  const bool redraw = track(mapHover_, ui_.pointerIn(window_, id::kMapImage), {639, 385}, kMapCellSize, {10, 6},
-                            kMapHoverGone);
-  if (!redraw) return;
+  if (!track(mapHover_, pointer, {639, 385}, kMapCellSize, {10, 6}, kMapHoverGone)) return;
   refreshMapView();
-  if (mapHover_.shown)
-    ui_.setText(window_, id::kMousePosition,
-                "Mouse position: " + std::to_string(mapHover_.cell.x + state_.scrollX) + "," +
-                    std::to_string(mapHover_.cell.y + state_.scrollY));
+  if (mapHover_.shown) showPointerReadout();
+}
+
+void Editor::showPointerReadout() {
+  ui_.setText(window_, id::kMousePosition,
+              "Mouse position: " + std::to_string(lastMapPointer_.x / kMapCellSize + state_.scrollX) + "," +
+                  std::to_string(lastMapPointer_.y / kMapCellSize + state_.scrollY));
 }
 
 void Editor::trackTilePagePointer() {

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "editor/ui/testing/editor_fixture.h"
+
+namespace editor {
+namespace {
+
+class ProjectCommands : public testing::EditorFixture {};
+
+TEST_F(ProjectCommands, ChangeTrackingCoversOnlyTheDocument) {
+  gui::FakeToolkit quiet;
+  Editor fresh(quiet);
+  ASSERT_TRUE(fresh.start());
+  EXPECT_TRUE(fresh.confirmDiscard()) << "nothing asked right after start-up";
+  EXPECT_TRUE(quiet.dialogs().empty());
+
+  fresh.project().background = 7;
+  fresh.project().hiResOnly = true;
+  EXPECT_TRUE(fresh.confirmDiscard());
+  EXPECT_TRUE(quiet.dialogs().empty()) << "colours and hi-res only are not the document";
+
+  fresh.project().charset[0] = 1;
+  quiet.answerMessage(gui::Answer::No);
+  EXPECT_FALSE(fresh.confirmDiscard());
+  EXPECT_EQ(quiet.messages(), (std::vector<std::string>{"      Lose All Changes - Sure?"}));
+  EXPECT_EQ(quiet.dialogs()[0].title, "Warning");
+
+  fresh.project().charset[0] = 0;
+  fresh.setTrigMap(true);
+  quiet.answerMessage(gui::Answer::Yes);
+  EXPECT_TRUE(fresh.confirmDiscard());
+  EXPECT_EQ(quiet.messages().size(), 2u) << "switching the trigger map on counts as a change";
+}
+
+TEST_F(ProjectCommands, ClearCommandsAskFirst) {
+  auto& p = editor.project();
+  p.mapWidth = 12;
+  p.mapData[5] = 3;
+  ui.answerMessage(gui::Answer::No);
+  menu(id::kClearMapData);
+  EXPECT_EQ(p.mapData[5], 3);
+  ui.answerMessage(gui::Answer::Yes);
+  menu(id::kClearMapData);
+  EXPECT_EQ(p.mapData[5], 0);
+  EXPECT_EQ(p.mapWidth, 12) << "the map size stays";
+  EXPECT_EQ(ui.messages()[0], "Clear map data - sure?");
+  EXPECT_EQ(ui.dialogs()[0].title, "Confirm");
+
+  p.charCount = 30;
+  p.charset[100] = 9;
+  editor.state().selectedChar = 12;
+  ui.answerMessage(gui::Answer::Yes);
+  menu(id::kClearCharset);
+  EXPECT_EQ(p.charCount, 1);
+  EXPECT_EQ(p.charset[100], 0);
+  EXPECT_EQ(editor.state().selectedChar, 0);
+  EXPECT_EQ(gadget(id::kCopyCharTarget).value, 1);
+  EXPECT_EQ(gadget(id::kCharCount).text, "Char Count:1");
+}
+
+TEST_F(ProjectCommands, SetMapSizeKeepsTheTopLeftPart) {
+  auto& p = editor.project();
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 10; ++x) {
+      p.mapCell(x, y) = static_cast<std::uint8_t>(y * 10 + x);
+      p.trigCell(x, y) = static_cast<std::uint8_t>(100 + y * 10 + x);
+    }
+  for (const char* answer : {"abc", "-5", "", "12", "3"}) ui.answerInput(answer);
+  menu(id::kSetMapSize);
+  EXPECT_EQ(ui.dialogs().size(), 5u) << "letters, negative and empty answers are asked again";
+  EXPECT_EQ(ui.dialogs()[0].text, "Enter New Map Width");
+  EXPECT_EQ(ui.dialogs()[4].text, "Enter New Map Height");
+  ASSERT_EQ(p.mapWidth, 12);
+  ASSERT_EQ(p.mapHeight, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 12; ++x) {
+      EXPECT_EQ(p.mapCell(x, y), x < 10 ? y * 10 + x : 0) << x << "," << y;
+      EXPECT_EQ(p.trigCell(x, y), x < 10 ? 100 + y * 10 + x : 0) << x << "," << y;
+    }
+  EXPECT_EQ(gadget(id::kMapSize).text, "Map size: 12 x 3");
+}
+
+TEST_F(ProjectCommands, SetMapSizeLimits) {
+  struct Case {
+    const char* width;
+    const char* height;
+    bool accepted;
+    int expectedWidth;
+  } cases[] = {{"256", "256", false, 10}, {"255", "257", true, 255}, {"$20", "2", true, 32}, {"70000", "1", false, 32}};
+  for (const auto& c : cases) {
+    const int before = editor.project().mapWidth;
+    ui.answerInput(c.width);
+    ui.answerInput(c.height);
+    menu(id::kSetMapSize);
+    EXPECT_EQ(editor.project().mapWidth, c.accepted ? c.expectedWidth : before) << c.width << "x" << c.height;
+    if (!c.accepted) {
+      EXPECT_EQ(ui.messages().back(), "Map can be 65536 bytes max!");
+      EXPECT_EQ(ui.dialogs().back().title, "ERROR");
+    }
+  }
+}
+
+TEST_F(ProjectCommands, TriggerMapSwitchSetsItsGadgets) {
+  menu(id::kUseTrigMap);
+  EXPECT_TRUE(editor.state().trigMapOn);
+  EXPECT_TRUE(ui.isMenuChecked(window, id::kUseTrigMap));
+  EXPECT_TRUE(gadget(id::kHideTrigs).enabled);
+  EXPECT_TRUE(gadget(id::kEditTrigs).enabled);
+  EXPECT_TRUE(ui.isMenuEnabled(window, id::kClearTrigmapData));
+  ui.setValue(window, id::kEditTrigs, 1);
+  click(id::kEditTrigs);
+  ui.userSets(window, id::kUseBrush, 1);
+  menu(id::kUseTrigMap);
+  EXPECT_FALSE(editor.state().trigMapOn);
+  EXPECT_EQ(gadget(id::kEditMap).value, 1);
+  EXPECT_FALSE(editor.state().editTrigs);
+  EXPECT_FALSE(gadget(id::kCurrentTrigSpin).enabled);
+  EXPECT_TRUE(gadget(id::kUseBrush).enabled);
+  EXPECT_EQ(editor.state().brushState, 3) << "a ticked Use Brush goes back to stamping";
+  EXPECT_FALSE(ui.isMenuEnabled(window, id::kLoadTrigmapData));
+
+  editor.state().brushState = 2;
+  menu(id::kIncludeTrigsInBrush);
+  EXPECT_TRUE(editor.state().includeTrigsInBrush);
+  EXPECT_TRUE(ui.isMenuChecked(window, id::kIncludeTrigsInBrush));
+  EXPECT_EQ(editor.state().brushState, 0);
+}
+
+TEST_F(ProjectCommands, ArrowKeysScrollWithinTheMap) {
+  menu(id::kScrollRight);
+  EXPECT_EQ(editor.state().scrollX, 0) << "a 10-column map does not scroll";
+  auto& p = editor.project();
+  p.mapWidth = 11;
+  p.mapHeight = 7;
+  editor.resetMapView();
+  pointAtMap(64 * 2 + 3, 64 + 3);
+  menu(id::kScrollRight);
+  EXPECT_EQ(editor.state().scrollX, 1);
+  EXPECT_EQ(gadget(id::kMapScrollX).value, 1);
+  EXPECT_EQ(gadget(id::kMousePosition).text, "Mouse position: 3,1");
+  menu(id::kScrollRight);
+  EXPECT_EQ(editor.state().scrollX, 1);
+  menu(id::kScrollDown);
+  EXPECT_EQ(editor.state().scrollY, 1);
+  menu(id::kScrollUp);
+  menu(id::kScrollUp);
+  EXPECT_EQ(editor.state().scrollY, 0);
+  menu(id::kScrollLeft);
+  EXPECT_EQ(editor.state().scrollX, 0);
+}
+
+}  // namespace
+}  // namespace editor
