@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/data/editor_state.h"
 #include "editor/data/project_data.h"
@@ -24,6 +25,14 @@ struct CharsetHover {
   bool valid = false;
   bool shown = false;
   std::optional<gui::Point> lastDrawn;
+};
+
+// A captured rectangle of map cells with their trigger bytes.
+struct Brush {
+  int left = 0, top = 0;        // map cell of the first corner
+  int scrollX = 0, scrollY = 0; // view position when the first corner was set
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> tiles, trigs;  // row by row
 };
 
 // The off-screen pictures the views draw into before handing them to their gadgets.
@@ -100,6 +109,15 @@ class Editor {
   bool removeLastChar();  // false when the user declined
   void setCharCount();
 
+  // Brush.
+  void makeBrush();
+  void brushClick(int x, int y);
+  void setUseBrush();
+
+  // Duplicate removal.
+  void removeDuplicateChars();
+  void removeDuplicateTiles();
+
   // Whole-document commands and change tracking.
   bool confirmDiscard();
   void takeBaseline();
@@ -128,6 +146,8 @@ class Editor {
   void clearAfterConfirmation(const char* question, void (Editor::*reset)());
   int askMapSide(const char* prompt, int current);
   void showPointerReadout();
+  void drawBrushMarks();
+  void endBrushWithoutBrush();
 
   void trackMapPointer();
   void trackTilePagePointer();
@@ -162,6 +182,7 @@ class Editor {
   int lastMapStripScroll_ = 1;
   int lastTileStripScroll_ = 1;
   int savedBrushState_ = 0;
+  Brush brush_;
 };
 
 }  // namespace editor

@@ -46,6 +46,7 @@ void Editor::redrawMapView() {
     for (int r = 0; r < kViewRows; ++r) view.line(0, kCellSize * r, 639, kCellSize * r, kGridLine);
     for (int c = 0; c < kViewColumns; ++c) view.line(kCellSize * c, 0, kCellSize * c, 383, kGridLine);
   }
+  if (mapHover_.shown && state_.brushState != 0) drawBrushMarks();
   if (mapHover_.shown && state_.brushState == 0) {
     const int x = kCellSize * mapHover_.cell.x, y = kCellSize * mapHover_.cell.y;
     const gfx::Rgb frame = state_.editTrigs ? kEditTrigsFrame : kEditMapFrame;
@@ -87,7 +88,9 @@ void Editor::mapLeftClick() {
     refreshMapView();
     return;
   }
-  if (state_.brushState == 0 && inside) {
+  if (state_.brushState != 0) {
+    brushClick(x, y);
+  } else if (inside) {
     project_->mapCell(x, y) = static_cast<std::uint8_t>(state_.selectedTile);
     refreshMapView();
   }

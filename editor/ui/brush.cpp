@@ -1,0 +1,124 @@
+// The brush: a rectangle of map cells captured with two corner clicks and stamped with single
+// clicks while "Use Brush" is on.
+#include <new>
+
+#include "editor/ui/editor.h"
+#include "editor/ui/ids.h"
+#include "editor/ui/main_layout.h"
+
+namespace editor {
+namespace {
+
+constexpr int kCellSize = 64;
+constexpr gfx::Rgb kAwaitingTopLeft = gfx::rgb(255, 0, 0);
+constexpr gfx::Rgb kAwaitingBottomRight = gfx::rgb(0, 255, 0);
+constexpr gfx::Rgb kStamping = gfx::rgb(0, 0, 255);
+
+// The cell's top and left edges, two pixels thick.
+void topLeftMarks(gfx::Image& view, int x, int y, gfx::Rgb colour) {
+  view.line(x, y, x + 63, y, colour);
+  view.line(x, y + 1, x + 63, y + 1, colour);
+  view.line(x, y, x, y + 63, colour);
+  view.line(x + 1, y, x + 1, y + 63, colour);
+}
+
+// The cell's right and bottom edges, two pixels thick.
+void bottomRightMarks(gfx::Image& view, int x, int y, gfx::Rgb colour) {
+  view.line(x + 63, y, x + 63, y + 63, colour);
+  view.line(x + 62, y, x + 62, y + 63, colour);
+  view.line(x, y + 63, x + 63, y + 63, colour);
+  view.line(x, y + 62, x + 63, y + 62, colour);
+}
+
+}  // namespace
+
+void Editor::makeBrush() { state_.brushState = 1; }
+
+void Editor::drawBrushMarks() {
+  gfx::Image& view = images_.map;
+  const int x = kCellSize * mapHover_.cell.x, y = kCellSize * mapHover_.cell.y;
+  switch (state_.brushState) {
+    case 1:
+      topLeftMarks(view, x, y, kAwaitingTopLeft);
+      view.drawText(x - 8, y - 20, "Set Top / Left");
+      break;
+    case 2:
+      bottomRightMarks(view, x, y, kAwaitingBottomRight);
+      view.drawText(x - 24, y - 20, "Set Bottom / Right");
+      break;
+    case 3: {
+      topLeftMarks(view, x, y, kStamping);
+      view.drawText(x + 12, y - 20, "Brush");
+      const int farX = kCellSize * (mapHover_.cell.x + brush_.width - 1);
+      const int farY = kCellSize * (mapHover_.cell.y + brush_.height - 1);
+      if (farX < kMapImageSize.width && farY < kMapImageSize.height) bottomRightMarks(view, farX, farY, kStamping);
+      break;
+    }
+  }
+}
+
+void Editor::endBrushWithoutBrush() {
+  state_.brushState = 0;
+  ui_.setValue(window_, id::kUseBrush, 0);
+  ui_.setEnabled(window_, id::kUseBrush, false);
+  state_.brushCaptured = false;
+}
+
+void Editor::brushClick(int x, int y) {
+  ProjectData& p = *project_;
+  switch (state_.brushState) {
+    case 1:
+      brush_.left = x;
+      brush_.top = y;
+      brush_.scrollX = state_.scrollX;
+      brush_.scrollY = state_.scrollY;
+      state_.brushState = 2;
+      refreshMapView();
+      return;
+    case 2: {
+      const int width = x - brush_.left + 1, height = y - brush_.top + 1;
+      if (width < 1 || height < 1) return endBrushWithoutBrush();
+      try {
+        brush_.tiles.assign(static_cast<size_t>(width) * height, 0);
+        brush_.trigs.assign(static_cast<size_t>(width) * height, 0);
+      } catch (const std::bad_alloc&) {
+        ui_.messageBox(window_, kProgramName, "Could not allocate memory for brush buffer!", gui::Buttons::Ok);
+        return endBrushWithoutBrush();
+      }
+      brush_.width = width;
+      brush_.height = height;
+      // Cells of the rectangle beyond the map's edge take tile 0 and trigger byte 0.
+      for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c)
+          if (p.containsCell(brush_.left + c, brush_.top + r)) {
+            brush_.tiles[r * width + c] = p.mapCell(brush_.left + c, brush_.top + r);
+            brush_.trigs[r * width + c] = p.trigCell(brush_.left + c, brush_.top + r);
+          }
+      state_.brushState = 3;
+      ui_.setValue(window_, id::kUseBrush, 1);
+      ui_.setEnabled(window_, id::kUseBrush, true);
+      state_.brushCaptured = true;
+      state_.scrollX = brush_.scrollX;
+      state_.scrollY = brush_.scrollY;
+      redrawMapView();
+      ui_.setValue(window_, id::kMapScrollX, brush_.scrollX);
+      ui_.setValue(window_, id::kMapScrollY, brush_.scrollY);
+      return;
+    }
+    case 3:
+      for (int r = 0; r < brush_.height; ++r)
+        for (int c = 0; c < brush_.width; ++c)
+          if (x + c < p.mapWidth && y + r < p.mapHeight) {
+            p.mapCell(x + c, y + r) = brush_.tiles[r * brush_.width + c];
+            if (state_.includeTrigsInBrush) p.trigCell(x + c, y + r) = brush_.trigs[r * brush_.width + c];
+          }
+      refreshMapView();
+      return;
+  }
+}
+
+void Editor::setUseBrush() {
+  state_.brushState = ui_.value(window_, id::kUseBrush) && state_.brushCaptured ? 3 : 0;
+}
+
+}  // namespace editor
