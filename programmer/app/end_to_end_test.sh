@@ -4,6 +4,7 @@
 # usage: end_to_end_test.sh WINKELVOR_BINARY
 set -euo pipefail
 binary=$(realpath "$1")
+[[ -x $binary ]] || { echo "end-to-end: no program at $binary" >&2; exit 1; }
 work=$(mktemp -d)
 socket="winkelvor_e2e_$$"
 tm() { tmux -L "$socket" "$@"; }
@@ -14,7 +15,9 @@ screen() { tm capture-pane -t e2e -p; }
 # Waits until the screen shows the text, or fails after 60 seconds.
 expect() {
   for _ in $(seq 600); do
-    if screen | grep -qF -- "$1"; then return 0; fi
+    local shown
+    shown=$(screen) || { echo "end-to-end: the terminal went away waiting for: $1" >&2; exit 1; }
+    if grep -qF -- "$1" <<<"$shown"; then return 0; fi
     sleep 0.1
   done
   echo "end-to-end: timed out waiting for: $1" >&2

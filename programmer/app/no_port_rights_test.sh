@@ -4,6 +4,7 @@
 # usage: no_port_rights_test.sh WINKELVOR_BINARY
 set -uo pipefail
 binary=$(realpath "$1")
+[[ -x $binary ]] || { echo "no program at $binary"; exit 1; }
 if [[ $(id -u) -ne 0 ]] || ! command -v setpriv >/dev/null; then
   echo "skipped: needs root and setpriv to drop the rights"
   exit 77
