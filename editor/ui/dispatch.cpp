@@ -102,7 +102,20 @@ void Editor::dispatchMenu(int id) {
     std::function<void(Editor&)> action;
   };
   static const Row rows[] = {
+      {id::kNewProject, [](Editor& e) { e.newProject(); }},
+      {id::kLoadProject, [](Editor& e) { e.loadProject(); }},
+      {id::kSaveProject, [](Editor& e) { e.saveProject(); }},
       {id::kQuit, [](Editor& e) { e.state_.quitRequested = true; }},
+      {id::kLoadCharset, [](Editor& e) { e.loadComponent(Component::Charset); }},
+      {id::kLoadColourData, [](Editor& e) { e.loadComponent(Component::Colours); }},
+      {id::kLoadTileData, [](Editor& e) { e.loadComponent(Component::Tiles); }},
+      {id::kLoadMapData, [](Editor& e) { e.loadComponent(Component::Map); }},
+      {id::kLoadTrigmapData, [](Editor& e) { e.loadComponent(Component::Trigs); }},
+      {id::kSaveCharset, [](Editor& e) { e.saveComponent(Component::Charset); }},
+      {id::kSaveColourData, [](Editor& e) { e.saveComponent(Component::Colours); }},
+      {id::kSaveTileData, [](Editor& e) { e.saveComponent(Component::Tiles); }},
+      {id::kSaveMapData, [](Editor& e) { e.saveComponent(Component::Map); }},
+      {id::kSaveTrigmapData, [](Editor& e) { e.saveComponent(Component::Trigs); }},
       {id::kAbout, [](Editor& e) { e.showAbout(); }},
       {id::kClearCharset,
        [](Editor& e) { e.clearAfterConfirmation("Clear character set - sure?", &Editor::resetCharset); }},

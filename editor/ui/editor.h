@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/data/component_files.h"
 #include "editor/data/editor_state.h"
 #include "editor/data/project_data.h"
 #include "platform/gfx/image.h"
@@ -118,6 +119,13 @@ class Editor {
   void removeDuplicateChars();
   void removeDuplicateTiles();
 
+  // Files: the components one by one, and the project.
+  void saveComponent(Component component);
+  void loadComponent(Component component);
+  void newProject();
+  void loadProject();
+  void saveProject();
+
   // Whole-document commands and change tracking.
   bool confirmDiscard();
   void takeBaseline();
@@ -147,6 +155,8 @@ class Editor {
   int askMapSide(const char* prompt, int current);
   void showPointerReadout();
   void drawBrushMarks();
+  void showError(const char* message);
+  void returnToMapEditing();
   void endBrushWithoutBrush();
 
   void trackMapPointer();

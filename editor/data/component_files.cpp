@@ -1,0 +1,59 @@
+#include "editor/data/component_files.h"
+
+#include <algorithm>
+
+namespace editor {
+namespace {
+
+const ComponentFormat kFormats[] = {
+    {"_Charset.bin", " - Save Character Set As..", " - Load Character Set..", 2048,
+     "ERROR: File too big (256 characters max)\r"},
+    {"_Colours.bin", " - Save Colour Data As..", " - Load Colour Data..", 256,
+     "ERROR: File too big (256 attributes max)\r"},
+    {"_Tiles.bin", " - Save Tile Data As..", " - Load Tile Data..", 4096, "ERROR: File too big (256 tiles max)\r"},
+    {"_Map.bin", " - Save Map Data As..", " - Load Map Data..", 65536,
+     "ERROR: File too big (Map data max 65536 bytes)\r"},
+    {"_Trigs.bin", " - Save Trigger Map Data As..", " - Load Trigger Map Data..", 65536,
+     "ERROR: File too big (Trigger Map data max 65536 bytes)\r"},
+};
+
+}  // namespace
+
+const ComponentFormat& componentFormat(Component component) { return kFormats[static_cast<int>(component)]; }
+
+std::vector<std::uint8_t> componentBytes(const ProjectData& p, Component component) {
+  const auto first = [](const auto& buffer, std::size_t count) {
+    return std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + count);
+  };
+  const std::size_t mapCells = static_cast<std::size_t>(p.mapWidth) * p.mapHeight;
+  switch (component) {
+    case Component::Charset: return first(p.charset, p.charCount * ProjectData::kCharBytes);
+    case Component::Colours: return first(p.colourData, p.charCount);
+    case Component::Tiles: return first(p.tileData, static_cast<std::size_t>(p.tileCount) * p.tileWidth * p.tileHeight);
+    case Component::Map: return first(p.mapData, mapCells);
+    case Component::Trigs: return first(p.trigData, mapCells);
+  }
+  return {};
+}
+
+void loadComponentBytes(ProjectData& p, Component component, std::span<const std::uint8_t> bytes) {
+  const auto put = [&bytes](auto& buffer) {
+    std::copy_n(bytes.begin(), std::min(bytes.size(), buffer.size()), buffer.begin());
+  };
+  switch (component) {
+    case Component::Charset:
+      put(p.charset);
+      p.charCount = static_cast<std::uint16_t>(std::min(bytes.size(), p.charset.size()) / ProjectData::kCharBytes);
+      break;
+    case Component::Colours: put(p.colourData); break;
+    case Component::Tiles:
+      put(p.tileData);
+      p.tileCount = static_cast<std::uint16_t>(std::min(bytes.size(), p.tileData.size()) /
+                                               (static_cast<std::size_t>(p.tileWidth) * p.tileHeight));
+      break;
+    case Component::Map: put(p.mapData); break;
+    case Component::Trigs: put(p.trigData); break;
+  }
+}
+
+}  // namespace editor

@@ -1,0 +1,161 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "editor/data/project_file.h"
+#include "editor/ui/testing/editor_fixture.h"
+
+namespace editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileCommands : public testing::EditorFixture {
+ protected:
+  fs::path dir = fs::temp_directory_path() / ("mosaiker_files_" + std::to_string(::getpid()));
+  void SetUp() override {
+    EditorFixture::SetUp();
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string path(const char* name) const { return (dir / name).string(); }
+  std::vector<std::uint8_t> read(const std::string& file) const {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void write(const std::string& file, const std::vector<std::uint8_t>& bytes) const {
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+  }
+};
+
+TEST_F(FileCommands, SavingAComponentProposesTheProjectNameAndWritesThePartInUse) {
+  editor.project().charCount = 3;
+  editor.project().charset[8] = 0x42;
+  ui.answerFile(path("chars.bin"));
+  menu(id::kSaveCharset);
+  const auto& dialog = ui.dialogs().back();
+  EXPECT_EQ(dialog.title, "Mosaiker - Save Character Set As..");
+  EXPECT_EQ(dialog.text, "New_Charset.bin");
+  EXPECT_EQ(dialog.filters, "All files (*.*)|*.*");
+  const auto bytes = read(path("chars.bin"));
+  ASSERT_EQ(bytes.size(), 24u);
+  EXPECT_EQ(bytes[8], 0x42);
+
+  ui.answerFile("");  // cancelled: nothing happens
+  menu(id::kSaveMapData);
+  EXPECT_TRUE(ui.messages().empty());
+  ui.answerFile((dir / "missing" / "map.bin").string());
+  menu(id::kSaveMapData);
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"ERROR: Cannot create file\r"}));
+}
+
+TEST_F(FileCommands, LoadingAComponentChecksItsLengthAndCountsWhatItGot) {
+  write(path("big.bin"), std::vector<std::uint8_t>(2049, 1));
+  ui.answerFile(path("big.bin"));
+  menu(id::kLoadCharset);
+  EXPECT_EQ(ui.messages().back(), "ERROR: File too big (256 characters max)\r");
+  EXPECT_EQ(ui.dialogs()[0].title, "Mosaiker - Load Character Set..");
+  EXPECT_EQ(editor.project().charCount, 1);
+
+  write(path("chars.bin"), std::vector<std::uint8_t>(2048, 1));
+  ui.answerFile(path("chars.bin"));
+  editor.state().selectedChar = 0;
+  menu(id::kLoadCharset);
+  EXPECT_EQ(editor.project().charCount, 256);
+  EXPECT_EQ(gadget(id::kCopyCharTarget).value, 255) << "the spin stops at its maximum of 255";
+  EXPECT_EQ(gadget(id::kCharCount).text, "Char Count:256");
+
+  write(path("tiles.bin"), {});
+  ui.answerFile(path("tiles.bin"));
+  menu(id::kLoadTileData);
+  EXPECT_EQ(editor.project().tileCount, 0);
+  EXPECT_EQ(gadget(id::kCopyTileTarget).value, 0);
+
+  ui.answerFile(path("nothing-here.bin"));
+  menu(id::kLoadMapData);
+  EXPECT_EQ(ui.messages().back(), "ERROR: Couldnt load file\r");
+
+  // Loading is a change the next New Project asks about.
+  ui.answerMessage(gui::Answer::No);
+  menu(id::kNewProject);
+  EXPECT_EQ(ui.messages().back(), "      Lose All Changes - Sure?");
+}
+
+TEST_F(FileCommands, ProjectSavesAndLoadsBackWithItsNameAndTriggerMap) {
+  auto& p = editor.project();
+  p.charCount = 2;
+  p.charset[9] = 0x81;
+  p.mapCell(3, 2) = 0;
+  p.trigCell(4, 4) = 9;
+  editor.setTrigMap(true);
+  ui.answerFile(path("level.one.msk"));
+  menu(id::kSaveProject);
+  EXPECT_EQ(ui.dialogs().back().title, "Mosaiker - Save Project As..");
+  EXPECT_EQ(ui.dialogs().back().text, "New.msk");
+  EXPECT_EQ(ui.dialogs().back().filters, "Mosaiker Project file (.msk)|*.msk|All files (*.*)|*.*");
+  EXPECT_EQ(read(path("level.one.msk")).size(), 18u + 18 + 16 + 120);
+  EXPECT_EQ(p.name, "New") << "saving keeps the name";
+
+  // A fresh editor with the trigger map off loads it: the trigger map comes on.
+  gui::FakeToolkit ui2;
+  Editor other(ui2);
+  ASSERT_TRUE(other.start());
+  ui2.answerFile(path("level.one.msk"));
+  ui2.queueEvent({gui::EventKind::Menu, other.window(), id::kLoadProject});
+  other.loopPass();
+  EXPECT_EQ(ui2.dialogs().back().filters, "Mosaiker Project File (.msk)|*.msk|All files (*.*)|*.*");
+  EXPECT_EQ(other.project().name, "level");
+  EXPECT_EQ(other.project().charCount, 2);
+  EXPECT_EQ(other.project().charset[9], 0x81);
+  EXPECT_EQ(other.project().trigCell(4, 4), 9);
+  EXPECT_TRUE(other.state().trigMapOn);
+  EXPECT_TRUE(ui2.gadget(other.window(), id::kEditTrigs).enabled);
+  EXPECT_TRUE(other.confirmDiscard()) << "a loaded project counts as unchanged";
+  EXPECT_EQ(ui2.messages().size(), 0u);
+}
+
+TEST_F(FileCommands, ABadProjectFileChangesNothing) {
+  auto file = encodeProject(editor.project(), false);
+  file[0] -= 1;
+  write(path("bad.msk"), file);
+  editor.project().charset[0] = 0x3C;
+  ui.answerMessage(gui::Answer::Yes);  // the changed pixel: lose it?
+  ui.answerFile(path("bad.msk"));
+  menu(id::kLoadProject);
+  EXPECT_EQ(ui.messages().back(), "ERROR: Project file is not in the correct format");
+  EXPECT_EQ(editor.project().charset[0], 0x3C);
+  EXPECT_EQ(editor.project().name, "New");
+}
+
+TEST_F(FileCommands, NewProjectResetsTheDocumentButNotHiResOnly) {
+  auto& p = editor.project();
+  p.hiResOnly = true;
+  p.background = 9;
+  p.charCount = 30;
+  p.mapWidth = 40;
+  editor.setTrigMap(true);
+  editor.state().brushCaptured = true;
+  ui.answerMessage(gui::Answer::Yes);
+  ui.answerInput("");
+  menu(id::kNewProject);
+  EXPECT_EQ(p.name, "");
+  EXPECT_EQ(p.charCount, 1);
+  EXPECT_EQ(p.mapWidth, 10);
+  EXPECT_EQ(p.background, 0);
+  EXPECT_EQ(gadget(id::kBackgroundSpin).value, 0);
+  EXPECT_TRUE(p.hiResOnly);
+  EXPECT_FALSE(editor.state().trigMapOn);
+  EXPECT_FALSE(editor.state().brushCaptured);
+  EXPECT_FALSE(gadget(id::kUseBrush).enabled);
+  ui.answerFile("");
+  menu(id::kSaveCharset);
+  EXPECT_EQ(ui.dialogs().back().text, "_Charset.bin");
+  EXPECT_TRUE(editor.confirmDiscard());
+}
+
+}  // namespace
+}  // namespace editor
