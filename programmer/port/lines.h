@@ -22,6 +22,4 @@ inline constexpr std::uint8_t LINE_DATA = 0x02;
 inline constexpr std::uint8_t INPUT_DATA_LOW = 0x40;  // MISO, or INIT in FPGA mode
 inline constexpr std::uint8_t INPUT_DONE_LOW = 0x20;
 
-inline constexpr int POWER_ON_WAIT_MS = 30;
-
 }  // namespace winkelvor

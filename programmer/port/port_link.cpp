@@ -9,6 +9,7 @@ constexpr std::uint8_t kEcrStandardMode = 0x00;
 // Clears the acknowledge interrupt and the data-direction bit, so the data lines drive.
 constexpr std::uint8_t kControlKeep = 0xCF;
 constexpr int kInitWaitMs = 30;
+constexpr int kPowerOnWaitMs = 30;
 
 }  // namespace
 
@@ -58,7 +59,7 @@ std::uint8_t PortLink::ReceiveByte() {
 
 void PortLink::PowerOn() {
   WriteLines(LINES_POWER_ON);
-  clock_.waitMs(POWER_ON_WAIT_MS);
+  clock_.waitMs(kPowerOnWaitMs);
 }
 
 void PortLink::PowerOff(bool fpgaMode) { WriteLines(fpgaMode ? LINES_FPGA_IDLE : LINES_OFF); }

@@ -31,7 +31,6 @@ class PortLink {
   void PowerOn();
   void PowerOff(bool fpgaMode);
 
-  const PortRegisters& registers() const { return registers_; }
   platform::Clock& clock() { return clock_; }
 
  private:

@@ -122,6 +122,18 @@ class FailingConsole final : public platform::MemoryConsole {
   int fillAttributes(std::uint8_t, int, int, int) override { return 6; }
 };
 
+TEST(Screen, FullScreenAsksTheConsoleAndLeavesTheSizeToClearScreen) {
+  platform::MemoryConsole console(100, 30);
+  Screen screen(console, 0x378);
+  screen.ClearScreen();
+  screen.SetFullScreen();
+  EXPECT_TRUE(console.fullScreenAsked());
+  EXPECT_EQ(screen.width(), 0);
+  screen.ClearScreen();
+  EXPECT_EQ(screen.width(), 100);
+  EXPECT_EQ(screen.height(), 30);
+}
+
 TEST(Screen, ClearScreenReportsFailedConsoleCallsAndGoesOn) {
   FailingConsole console;
   console.setCursor(0, 10);
