@@ -147,6 +147,20 @@ TEST(FlashModelImage, CreatedErasedAndSavedWhole) {
   EXPECT_EQ(saved[0x1234], 0xA5);
   EXPECT_EQ(saved[0x1235], 0xFF);
 
+  {
+    // While the chip keeps changing, the file follows at least once a second.
+    SpiFlashModel chip(0x10, clock);
+    ASSERT_TRUE(chip.attachImage(path, error));
+    writeEnable(chip);
+    program(chip, 0x10, {0x11});
+    clock.spendUs(SpiFlashModel::kSaveIntervalUs);
+    writeEnable(chip);
+    program(chip, 0x20, {0x22});
+    std::ifstream file(path, std::ios::binary);
+    const Bytes onDisk{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(onDisk[0x10], 0x11);
+    EXPECT_EQ(onDisk[0x20], 0x22);
+  }
   SpiFlashModel reopened(0x10, clock);
   ASSERT_TRUE(reopened.attachImage(path, error));
   EXPECT_EQ(reopened.memory()[0x1234], 0xA5);
