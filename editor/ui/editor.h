@@ -126,6 +126,11 @@ class Editor {
   void loadProject();
   void saveProject();
 
+  // Picture import and exports.
+  void importPicture();
+  void exportMapPicture();
+  void exportCharMap();
+
   // Whole-document commands and change tracking.
   bool confirmDiscard();
   void takeBaseline();
@@ -157,6 +162,7 @@ class Editor {
   void drawBrushMarks();
   void showError(const char* message);
   void returnToMapEditing();
+  int askCharMapSide(const char* prompt, int largest);
   void endBrushWithoutBrush();
 
   void trackMapPointer();

@@ -10,8 +10,9 @@ std::variant<Image, std::string> loadPicture(const std::string& path) {
   const QString file = QString::fromStdString(path);
   if (!QFileInfo(file).isFile()) return std::string("file not found");
   QImageReader reader(file);
-  // Pictures are small C64 art; refuse absurd sizes instead of allocating gigabytes.
-  QImageReader::setAllocationLimit(256);
+  // Room for the largest picture an editor map can take (65536 tiles of 32 x 32 pixels),
+  // while absurd sizes are still refused instead of taking gigabytes.
+  QImageReader::setAllocationLimit(512);
   QImage picture = reader.read();
   if (picture.isNull()) return reader.errorString().toStdString();
   picture = picture.convertToFormat(QImage::Format_RGB32);

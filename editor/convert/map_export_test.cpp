@@ -1,0 +1,58 @@
+#include "editor/convert/map_export.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "editor/data/palette.h"
+#include "editor/data/renderers.h"
+
+namespace editor {
+namespace {
+
+TEST(MapExport, PictureHasOnePixelPerC64PixelAndUndefinedTilesStayBlack) {
+  auto p = std::make_unique<ProjectData>();
+  p->charCount = 2;
+  p->tileCount = 2;
+  p->charset[8] = 0xC0;
+  p->colourData[1] = 9;
+  p->tileCell(1, 0, 0) = 1;
+  p->tileCell(1, 3, 3) = 100;  // undefined character
+  p->background = 6;
+  p->mapCell(1, 0) = 1;
+  p->mapCell(2, 0) = 20;  // undefined tile
+  gfx::Image picture = mapPicture(*p);
+  ASSERT_EQ(picture.width(), 320);
+  ASSERT_EQ(picture.height(), 192);
+  EXPECT_EQ(picture.pixel(33, 0), c64Palette[1]) << "attribute 9, pair 11: white multicolour";
+  EXPECT_EQ(picture.pixel(31, 0), c64Palette[6]);
+  EXPECT_EQ(picture.pixel(32 + 24, 24), kUndefinedDiagonals);
+  EXPECT_EQ(picture.pixel(32 + 25, 24), kUndefinedFill);
+  EXPECT_EQ(picture.pixel(64 + 5, 5), 0u);
+  p->hiResOnly = true;
+  EXPECT_EQ(mapPicture(*p).pixel(32, 0), c64Palette[9]);
+  EXPECT_EQ(mapPicture(*p).pixel(33, 0), c64Palette[9]);
+  EXPECT_EQ(mapPicture(*p).pixel(34, 0), c64Palette[6]);
+}
+
+TEST(MapExport, CharacterMapFlattensTilesRowByRow) {
+  auto p = std::make_unique<ProjectData>();
+  p->tileCount = 2;
+  for (int i = 0; i < 32; ++i) p->tileData[i] = static_cast<std::uint8_t>(i);
+  p->mapCell(1, 1) = 1;
+  p->mapCell(2, 0) = 40;  // undefined tiles contribute their bytes as they stand
+  p->tileData[40 * 16 + 5] = 77;
+  const auto map = characterMap(*p);
+  ASSERT_EQ(map.size(), 960u);
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const int tile = p->mapCell(x / 4, y / 4);
+      ASSERT_EQ(map[40 * y + x], p->tileData[tile * 16 + (y % 4) * 4 + x % 4]) << x << "," << y;
+    }
+  EXPECT_EQ(map[40 * 1 + 9], 77);
+  EXPECT_EQ(charMapRectangle(map, 40, 1, 1), (std::vector<std::uint8_t>{0}));
+  EXPECT_EQ(charMapRectangle(map, 40, 3, 2), (std::vector<std::uint8_t>{0, 1, 2, 4, 5, 6}));
+}
+
+}  // namespace
+}  // namespace editor
