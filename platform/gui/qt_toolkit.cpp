@@ -41,11 +41,15 @@ QString displayText(const std::string& s) {
   return t;
 }
 
-// "desc|pattern|desc|pattern" becomes Qt's "desc (pattern);;desc (pattern)".
+// "desc|pattern|desc|pattern" becomes Qt's "desc (pattern);;desc (pattern)"; a description
+// that already shows its pattern in brackets is taken as it is.
 QString qtFilters(const std::string& filters) {
   QStringList parts = qs(filters).split('|');
   QStringList out;
-  for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + " (" + parts[i + 1].replace(';', ' ') + ")";
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    const QString patterns = "(" + parts[i + 1].replace(';', ' ') + ")";
+    out << (parts[i].endsWith(patterns) ? parts[i] : parts[i] + " " + patterns);
+  }
   return out.join(";;");
 }
 
@@ -428,11 +432,10 @@ std::string QtToolkit::saveFileDialog(WindowId window, const FileDialog& dialog)
 
 Answer QtToolkit::messageBox(WindowId window, const std::string& caption, const std::string& text, Buttons buttons) {
   QWidget* parent = windows_.count(window) ? &win(window) : nullptr;
-  if (buttons == Buttons::Ok) {
-    QMessageBox::information(parent, qs(caption), displayText(text));
-    return Answer::Ok;
-  }
-  auto chosen = QMessageBox::question(parent, qs(caption), displayText(text), QMessageBox::Yes | QMessageBox::No);
+  QMessageBox box(QMessageBox::NoIcon, qs(caption), displayText(text),
+                  buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No, parent);
+  const int chosen = box.exec();
+  if (buttons == Buttons::Ok) return Answer::Ok;
   return chosen == QMessageBox::No ? Answer::No : Answer::Yes;
 }
 
