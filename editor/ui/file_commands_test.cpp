@@ -1,34 +1,22 @@
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include <gtest/gtest.h>
 
 #include "editor/data/project_file.h"
 #include "editor/ui/testing/editor_fixture.h"
+#include "platform/files/testing/temp_dir.h"
 
 namespace editor {
 namespace {
 
-namespace fs = std::filesystem;
-
 class FileCommands : public testing::EditorFixture {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("mosaiker_files_" + std::to_string(::getpid()));
-  void SetUp() override {
-    EditorFixture::SetUp();
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  files::testing::TempDir dir{"mosaiker_files"};
 
-  std::string path(const char* name) const { return (dir / name).string(); }
-  std::vector<std::uint8_t> read(const std::string& file) const {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  void write(const std::string& file, const std::vector<std::uint8_t>& bytes) const {
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+  std::string path(const char* name) const { return dir.path(name); }
+  static std::vector<std::uint8_t> read(const std::string& file) { return files::testing::TempDir::read(file); }
+  static void write(const std::string& file, const std::vector<std::uint8_t>& bytes) {
+    files::testing::TempDir::write(file, bytes);
   }
 };
 
@@ -48,7 +36,7 @@ TEST_F(FileCommands, SavingAComponentProposesTheProjectNameAndWritesThePartInUse
   ui.answerFile("");  // cancelled: nothing happens
   menu(id::kSaveMapData);
   EXPECT_TRUE(ui.messages().empty());
-  ui.answerFile((dir / "missing" / "map.bin").string());
+  ui.answerFile((dir.root() / "missing" / "map.bin").string());
   menu(id::kSaveMapData);
   EXPECT_EQ(ui.messages(), (std::vector<std::string>{"ERROR: Cannot create file\r"}));
 }

@@ -1,32 +1,21 @@
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include <gtest/gtest.h>
 
 #include "editor/convert/map_export.h"
 #include "editor/data/palette.h"
 #include "editor/ui/testing/editor_fixture.h"
+#include "platform/files/testing/temp_dir.h"
 #include "platform/gfx/bmp_writer.h"
 
 namespace editor {
 namespace {
 
-namespace fs = std::filesystem;
-
 class PictureCommands : public testing::EditorFixture {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("mosaiker_pictures_" + std::to_string(::getpid()));
-  void SetUp() override {
-    EditorFixture::SetUp();
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string path(const char* name) const { return (dir / name).string(); }
-  std::vector<std::uint8_t> read(const std::string& file) const {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  files::testing::TempDir dir{"mosaiker_pictures"};
+  std::string path(const char* name) const { return dir.path(name); }
+  static std::vector<std::uint8_t> read(const std::string& file) { return files::testing::TempDir::read(file); }
 };
 
 TEST_F(PictureCommands, ImportReplacesTheDocumentAndResetsTheViews) {

@@ -1,27 +1,21 @@
 #include "platform/files/atomic_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/files/testing/temp_dir.h"
 
 namespace files {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::uint8_t> readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class AtomicFileTest : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("atomic_" + std::to_string(::getpid()));
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  testing::TempDir temp{"atomic"};
+  const fs::path& dir = temp.root();
 };
 
 TEST_F(AtomicFileTest, ReplacesTheTargetWholeAndLeavesNoTemporaryFile) {
@@ -29,7 +23,7 @@ TEST_F(AtomicFileTest, ReplacesTheTargetWholeAndLeavesNoTemporaryFile) {
   std::vector<std::uint8_t> first{1, 2, 3}, second{9};
   ASSERT_TRUE(writeFileAtomically(target, first));
   ASSERT_TRUE(writeFileAtomically(target, second));
-  EXPECT_EQ(readAll(target), second);
+  EXPECT_EQ(testing::TempDir::read(target.string()), second);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
