@@ -34,13 +34,12 @@ Conversion convertCharset(const SourcePicture& picture, const CharsetOptions& op
   // Row by row from the top, each row from left to right.
   for (int cell = 0; cell < cellsDown * cellsAcross; ++cell) {
     const int cy = cell / cellsAcross, cx = cell % cellsAcross;
-    auto encoded = encodeCell(picture, cx, cy, options);
-    if (auto* reason = std::get_if<std::string>(&encoded)) {
-      conversion.notices.push_back("ERROR:" + *reason + "\r");
+    const CellCode code = encodeCell(picture, cx, cy, options);
+    if (!code.fits) {
+      conversion.notices.push_back("ERROR:" + cellFailure(code, cx, cy) + "\r");
       conversion.outcome = Outcome::Abandoned;
       return conversion;
     }
-    const CellCode& code = std::get<CellCode>(encoded);
     const auto colourByte = static_cast<std::uint8_t>(code.colour & 0xFF);
 
     // With a colour list, equal bytes are a duplicate only under the same colour, unless the

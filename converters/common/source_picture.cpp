@@ -1,6 +1,7 @@
 #include "converters/common/source_picture.h"
 
-#include <new>
+#include <cstring>
+#include <span>
 
 #include "converters/common/file_reading.h"
 
@@ -29,8 +30,7 @@ std::string baseNameOf(const std::string& path) {
   return name.substr(0, name.find('.'));
 }
 
-std::variant<SourcePicture, Failure> decodeSourcePicture(std::span<const std::uint8_t> file,
-                                                         const ReaderWords& words) {
+std::variant<SourcePicture, Failure> decodeSourcePicture(std::vector<std::uint8_t> file, const ReaderWords& words) {
   if (file.size() < kHeaderFieldsEnd) return abandon("Error! File too short for a .BMP header!\r");
   if (field(file, kSignatureAt) != kBmpSignature) return abandon(words.notBmp);
   if (field(file, kBitsAt) != 8) return abandon(words.not256Colours);
@@ -44,22 +44,26 @@ std::variant<SourcePicture, Failure> decodeSourcePicture(std::span<const std::ui
   // picture) ends here too.
   const std::int64_t pixelCount = std::int64_t{picture.width} * picture.height;
   if (pixelCount <= 0) return workBufferFailure();
-  const std::int64_t dataOffset = field(file, kDataOffsetAt);
-  // Rows are copied only for a positive height (both sizes negative give a block of no rows).
-  if (picture.height > 0 && (dataOffset < 0 || dataOffset + pixelCount > static_cast<std::int64_t>(file.size())))
-    return abandon("Error! File too short for the picture rows its header declares!\r");
-  try {
-    picture.pixels.reserve(static_cast<size_t>(pixelCount));
-  } catch (const std::bad_alloc&) {
-    return workBufferFailure();
-  }
+  // Both sizes negative: there are no rows to copy and no cell or sprite to visit.
+  if (picture.height < 0) return picture;
 
-  // Rows are stored bottom-up; a width that is a multiple of 8 leaves no row padding.
-  for (std::int64_t fileRow = picture.height - 1; fileRow >= 0; --fileRow) {
-    auto row = file.subspan(static_cast<size_t>(dataOffset + fileRow * picture.width), static_cast<size_t>(picture.width));
-    picture.pixels.insert(picture.pixels.end(), row.begin(), row.end());
+  const std::int64_t dataOffset = field(file, kDataOffsetAt);
+  if (dataOffset < 0 || dataOffset + pixelCount > static_cast<std::int64_t>(file.size()))
+    return abandon("Error! File too short for the picture rows its header declares!\r");
+
+  // Rows are stored bottom-up; a width that is a multiple of 8 leaves no row padding. The rows
+  // are put top row first inside the file's own block, which then becomes the pixel buffer.
+  const auto rowSize = static_cast<size_t>(picture.width);
+  std::uint8_t* rows = file.data() + dataOffset;
+  std::vector<std::uint8_t> spare(rowSize);
+  for (size_t top = 0, bottom = static_cast<size_t>(picture.height) - 1; top < bottom; ++top, --bottom) {
+    std::memcpy(spare.data(), rows + top * rowSize, rowSize);
+    std::memcpy(rows + top * rowSize, rows + bottom * rowSize, rowSize);
+    std::memcpy(rows + bottom * rowSize, spare.data(), rowSize);
   }
-  picture.pixels.resize(static_cast<size_t>(pixelCount));
+  std::memmove(file.data(), rows, static_cast<size_t>(pixelCount));
+  file.resize(static_cast<size_t>(pixelCount));
+  picture.pixels = std::move(file);
   return picture;
 }
 
@@ -67,7 +71,7 @@ std::variant<SourcePicture, Failure> readSourcePicture(const std::string& path, 
   FileContents file = path.empty() ? FileContents{} : readWholeFile(path);
   if (file.status == FileContents::Status::Failed) return Failure{"File error\r", Outcome::Abandoned, "BMP converter"};
   if (file.status == FileContents::Status::NotOpened) return abandon("ERROR: No Source File Selected\r");
-  auto result = decodeSourcePicture(file.bytes, words);
+  auto result = decodeSourcePicture(std::move(file.bytes), words);
   if (auto* picture = std::get_if<SourcePicture>(&result)) picture->baseName = baseNameOf(path);
   return result;
 }

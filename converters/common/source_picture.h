@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,6 +10,7 @@
 namespace converters {
 
 // A loaded 8-bit picture: one palette index per pixel, top row first, `width` bytes per row.
+// A picture with both sizes negative holds no pixels: no cell or sprite of it is visited.
 struct SourcePicture {
   std::int16_t width = 0;
   std::int16_t height = 0;
@@ -28,9 +28,9 @@ struct ReaderWords {
 // The file's name without directory and without everything from its first "." on.
 std::string baseNameOf(const std::string& path);
 
-// Checks a loaded BMP file and copies its rows top row first. Never reads past the file's end.
-std::variant<SourcePicture, Failure> decodeSourcePicture(std::span<const std::uint8_t> file,
-                                                         const ReaderWords& words);
+// Checks a loaded BMP file and puts its rows top row first, reusing the file's block for the
+// pixels. Never reads past the file's end.
+std::variant<SourcePicture, Failure> decodeSourcePicture(std::vector<std::uint8_t> file, const ReaderWords& words);
 
 // Reads the file at `path` whole and decodes it; an empty path stands for a cancelled dialog.
 std::variant<SourcePicture, Failure> readSourcePicture(const std::string& path, const ReaderWords& words);

@@ -135,14 +135,23 @@ TEST(SourcePicture, NeverReadsPastTheEndOfATruncatedFile) {
       {"negative data offset", withField(10, 0xFFF0), rows},
   };
   for (const Case& c : cases) {
-    // A copy of exactly the right size lets the address sanitizer catch any read beyond it.
-    auto exact = std::make_unique<std::uint8_t[]>(c.file.size());
-    std::copy(c.file.begin(), c.file.end(), exact.get());
-    Failure failure = failureOf(decodeSourcePicture({exact.get(), c.file.size()}, kWords));
+    // The copy's block is exactly as long as the file, so the address sanitizer catches any
+    // read beyond it.
+    Failure failure = failureOf(decodeSourcePicture(std::vector<std::uint8_t>(c.file), kWords));
     EXPECT_EQ(failure.text, c.text) << c.name;
     EXPECT_EQ(failure.outcome, Outcome::Abandoned) << c.name;
   }
   EXPECT_TRUE(std::holds_alternative<SourcePicture>(decodeSourcePicture(whole, kWords)));
+}
+
+TEST(SourcePicture, APictureWithBothSizesNegativeHasNoRowsToRead) {
+  auto file = countingBmp(8, 8);
+  setField(file, 18, -1024);
+  setField(file, 22, -1024);
+  auto result = decodeSourcePicture(file, kWords);
+  ASSERT_TRUE(std::holds_alternative<SourcePicture>(result)) << failureOf(result).text;
+  EXPECT_EQ(std::get<SourcePicture>(result).width, -1024);
+  EXPECT_TRUE(std::get<SourcePicture>(result).pixels.empty());
 }
 
 TEST(SourcePicture, BaseNameIsTheFileNameUpToItsFirstDot) {

@@ -1,7 +1,11 @@
 #include "converters/spriteconv/sprite_conversion.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <new>
+
+#include "converters/common/pixel_bytes.h"
 
 namespace converters {
 namespace {
@@ -10,35 +14,90 @@ constexpr int kSpriteWidth = 24, kSpriteHeight = 21;
 constexpr size_t kBlockSize = 64;
 constexpr size_t kPadByte = 63;
 
-// Pixel pairs of a multicolour sprite byte; the own colour and multicolour 1 are ordered the
-// other way round than in characters.
-constexpr std::uint8_t kPairTransparent = 0, kPairMulticolour0 = 1, kPairOwnColour = 2, kPairMulticolour1 = 3;
+// What each palette index becomes in a multicolour sprite: 00 transparent, 01 multicolour 0,
+// 11 multicolour 1, 10 own colour, tested in that order (the earlier one wins when shared
+// colours are equal).
+constexpr std::uint8_t kOwnColourPair = 0b10;
+using PairTable = std::array<std::uint8_t, 256>;
 
-// Encodes 8 pixels into one data byte; a pixel of the sprite's own colour makes its index the
-// sprite colour.
-std::uint8_t encodeHires(const std::uint8_t* pixels, const SpriteOptions& options, int& spriteColour) {
-  std::uint8_t byte = 0;
-  for (int j = 0; j < 8; ++j) {
-    if (pixels[j] == options.transparent) continue;
-    byte |= 0x80 >> j;
-    spriteColour = pixels[j];
-  }
-  return byte;
+PairTable pairTable(const SpriteOptions& options) {
+  PairTable table;
+  table.fill(kOwnColourPair);
+  table[options.multicolour1 & 0xFF] = 0b11;
+  table[options.multicolour0 & 0xFF] = 0b01;
+  table[options.transparent & 0xFF] = 0b00;
+  return table;
 }
 
-// Only the left pixel of each pair is read.
-std::uint8_t encodeMulticolour(const std::uint8_t* pixels, const SpriteOptions& options, int& spriteColour) {
-  std::uint8_t byte = 0;
-  for (int k = 0; k < 4; ++k) {
-    const int index = pixels[2 * k];
-    std::uint8_t pair = kPairOwnColour;
-    if (index == options.transparent) pair = kPairTransparent;
-    else if (index == options.multicolour0) pair = kPairMulticolour0;
-    else if (index == options.multicolour1) pair = kPairMulticolour1;
-    else spriteColour = index;
-    byte |= pair << (6 - 2 * k);
+// Encodes one data byte from 8 pixels: a bit for every pixel that is not transparent.
+struct HiresEncoder {
+  int transparent;
+
+  std::uint8_t operator()(const std::uint8_t* eight) const {
+    return pixels::bitsOf(~pixels::equalTo(pixels::load(eight), transparent) & pixels::kHighBits);
   }
-  return byte;
+};
+
+// Only the left pixel of each pair is read.
+struct MulticolourEncoder {
+  PairTable pairs;
+
+  std::uint8_t operator()(const std::uint8_t* eight) const {
+    return static_cast<std::uint8_t>(pairs[eight[0]] << 6 | pairs[eight[2]] << 4 | pairs[eight[4]] << 2 | pairs[eight[6]]);
+  }
+};
+
+// Writes one 64-byte block: pixel row r, byte b at offset 3r + b, and the pad byte 0. Returns
+// the OR of the data bytes, which is 0 for an empty sprite.
+template <typename Encoder>
+std::uint8_t encodeSprite(const std::uint8_t* topLeft, size_t stride, const Encoder& encode, std::uint8_t* block) {
+  std::uint8_t orSum = 0;
+  for (size_t r = 0; r < kSpriteHeight; ++r, topLeft += stride) {
+    for (size_t b = 0; b < 3; ++b) {
+      const std::uint8_t byte = encode(topLeft + 8 * b);
+      block[3 * r + b] = byte;
+      orSum |= byte;
+    }
+  }
+  block[kPadByte] = 0;
+  return orSum;
+}
+
+// The sprite colour is the index of the last own-colour pixel in scan order: every such pixel
+// sets it in turn. Found from the encoded block, backwards: a 1 bit in hi-res, the high bit of
+// a 10 pair in multicolour; in both, bit n of byte b stands for pixel 8b + 7 - n.
+void takeSpriteColour(const std::uint8_t* topLeft, size_t stride, const std::uint8_t* block, bool multicolour,
+                      int& spriteColour) {
+  for (size_t i = kPadByte; i-- > 0;) {
+    const std::uint8_t byte = block[i];
+    const unsigned own = multicolour ? byte & 0xAA & ~(byte << 1) : byte;
+    if (own) {
+      const size_t row = i / 3, x = 8 * (i % 3) + 7 - static_cast<size_t>(std::countr_zero(own));
+      spriteColour = topLeft[row * stride + x];
+      return;
+    }
+  }
+}
+
+// Visits the sprites row by row from the top, each row from left to right. Returns the number
+// of sprites stored.
+template <typename Encoder>
+size_t encodeSprites(const SourcePicture& picture, size_t across, size_t sprites, const SpriteOptions& options,
+                     const Encoder& encode, std::vector<std::uint8_t>& blocks, std::vector<std::uint8_t>& colours) {
+  const size_t stride = static_cast<size_t>(picture.width);
+  size_t count = 0;
+  int spriteColour = 0;  // carried over from sprite to sprite
+  for (size_t sprite = 0; sprite < sprites; ++sprite) {
+    const size_t sy = sprite / across, sx = sprite % across;
+    const std::uint8_t* topLeft = picture.pixels.data() + kSpriteHeight * sy * stride + kSpriteWidth * sx;
+    std::uint8_t* block = blocks.data() + kBlockSize * count;
+    const std::uint8_t orSum = encodeSprite(topLeft, stride, encode, block);
+    takeSpriteColour(topLeft, stride, block, options.multicolour, spriteColour);
+    colours[count] = static_cast<std::uint8_t>(spriteColour & 0xFF);
+    // An empty sprite that is skipped is overwritten by the next one.
+    if (!(options.skipEmpty && orSum == 0)) ++count;
+  }
+  return count;
 }
 
 }  // namespace
@@ -64,25 +123,10 @@ Conversion convertSprites(const SourcePicture& picture, const SpriteOptions& opt
     return quitWith(kDestinationBufferFailure);
   }
 
-  auto encode = options.multicolour ? encodeMulticolour : encodeHires;
-  size_t count = 0;
-  int spriteColour = 0;  // carried over from sprite to sprite
-  for (size_t sprite = 0; sprite < sprites; ++sprite) {
-    const size_t sy = sprite / across, sx = sprite % across;
-    std::uint8_t* block = blocks.data() + kBlockSize * count;
-    std::uint8_t orSum = 0;
-    for (size_t r = 0; r < kSpriteHeight; ++r) {
-      const std::uint8_t* row = picture.pixels.data() + (kSpriteHeight * sy + r) * picture.width + kSpriteWidth * sx;
-      for (size_t b = 0; b < 3; ++b) {
-        block[3 * r + b] = encode(row + 8 * b, options, spriteColour);
-        orSum |= block[3 * r + b];
-      }
-    }
-    block[kPadByte] = 0;
-    colours[count] = static_cast<std::uint8_t>(spriteColour & 0xFF);
-    // An empty sprite that is skipped is overwritten by the next one.
-    if (!(options.skipEmpty && orSum == 0)) ++count;
-  }
+  const size_t count =
+      options.multicolour
+          ? encodeSprites(picture, across, sprites, options, MulticolourEncoder{pairTable(options)}, blocks, colours)
+          : encodeSprites(picture, across, sprites, options, HiresEncoder{options.transparent}, blocks, colours);
 
   Conversion conversion;
   blocks.resize(kBlockSize * count);
