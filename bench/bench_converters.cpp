@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "converters/charconv/charset_conversion.h"
-#include "converters/common/file_reading.h"
 #include "converters/common/source_picture.h"
 #include "converters/spriteconv/sprite_conversion.h"
+#include "platform/files/read_file.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ converters::SourcePicture load() {
 
 void BM_ReadAndTouchEveryPixel(benchmark::State& state) {
   for (auto _ : state) {
-    converters::FileContents file = converters::readWholeFile(picturePath());
+    files::ReadResult file = files::readWholeFile(picturePath(), 1 << 30);
     unsigned sum = std::accumulate(file.bytes.begin() + kHeaderSize, file.bytes.end(), 0u);
     benchmark::DoNotOptimize(sum);
   }

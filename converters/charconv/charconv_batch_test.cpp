@@ -7,13 +7,12 @@
 #include "converters/common/converter_window.h"
 #include "converters/common/testing/picture_fixtures.h"
 #include "converters/common/testing/scripted_toolkit.h"
+#include "platform/files/testing/temp_dir.h"
 
 namespace converters {
 namespace {
 
-using testing::fileBytes;
 using testing::filled;
-using testing::freshFolder;
 using testing::paste;
 using testing::Rows;
 using testing::writeIndexedBmp;
@@ -39,7 +38,8 @@ class CharconvBatch : public ::testing::Test {
   }
   void TearDown() override { fs::current_path(previous_); }
 
-  const std::string folder = freshFolder("charconv_batch");
+  files::testing::TempDir dir{"charconv_batch"};
+  const std::string folder = dir.root().string();
 
  private:
   fs::path previous_;
@@ -73,7 +73,7 @@ TEST_F(CharconvBatch, OptionsLeftOutTakeTheWindowsInitialState) {
   EXPECT_EQ(run.status, kBatchSuccess);
   EXPECT_EQ(run.err, "Converted and saved 5 multicolour C64 8x8 characters\n");
   EXPECT_TRUE(fs::exists("twins_chars.bin"));
-  EXPECT_EQ(fileBytes("twins_chars.bin").size(), 40u);
+  EXPECT_EQ(files::testing::TempDir::read("twins_chars.bin").size(), 40u);
   EXPECT_FALSE(fs::exists("twins_colours.bin"));
 }
 
@@ -111,9 +111,9 @@ TEST_F(CharconvBatch, WritesTheSameBytesAsTheWindowForTheSameOptions) {
     BatchRun run = batch(args);
     EXPECT_EQ(run.status, kBatchSuccess) << c.name << ": " << run.err;
     EXPECT_EQ(run.err, toolkit.messages().back().substr(0, toolkit.messages().back().size() - 1) + "\n") << c.name;
-    EXPECT_FALSE(fileBytes("batch_chars.bin").empty()) << c.name;
-    EXPECT_EQ(fileBytes("batch_chars.bin"), fileBytes(folder + "/window_chars.bin")) << c.name;
-    EXPECT_EQ(fileBytes("batch_colours.bin"), fileBytes(folder + "/window_colours.bin")) << c.name;
+    EXPECT_FALSE(files::testing::TempDir::read("batch_chars.bin").empty()) << c.name;
+    EXPECT_EQ(files::testing::TempDir::read("batch_chars.bin"), files::testing::TempDir::read(folder + "/window_chars.bin")) << c.name;
+    EXPECT_EQ(files::testing::TempDir::read("batch_colours.bin"), files::testing::TempDir::read(folder + "/window_colours.bin")) << c.name;
   }
 }
 

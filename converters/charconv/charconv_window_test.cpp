@@ -5,15 +5,14 @@
 #include "converters/common/converter_window.h"
 #include "converters/common/testing/picture_fixtures.h"
 #include "converters/common/testing/scripted_toolkit.h"
+#include "platform/files/testing/temp_dir.h"
 #include "platform/gfx/testing/bmp_builder.h"
 
 namespace converters {
 namespace {
 
 using gui::FakeToolkit;
-using testing::fileBytes;
 using testing::filled;
-using testing::freshFolder;
 using testing::Rows;
 using testing::writeIndexedBmp;
 using Kind = FakeToolkit::Kind;
@@ -39,7 +38,8 @@ class CharconvWindow : public ::testing::Test {
 
   testing::ScriptedToolkit toolkit;
   const gui::WindowId window = 1;
-  const std::string folder = freshFolder("charconv_window");
+  files::testing::TempDir dir{"charconv_window"};
+  const std::string folder = dir.root().string();
 };
 
 TEST_F(CharconvWindow, OpensWithTheElementsOfItsTable) {
@@ -143,8 +143,8 @@ TEST_F(CharconvWindow, ConvertsAndSavesWithTheDialogsOfItsTitle) {
   EXPECT_EQ(dialogs[3].title, kTitle);
   EXPECT_EQ(dialogs[3].text, "Converted and saved 1 multicolour C64 8x8 characters\r");
 
-  EXPECT_EQ(fileBytes(characters), (std::vector<std::uint8_t>{0x18, 0x3C, 0x7E, 0xFF, 0x18, 0x18, 0x18, 0x18}));
-  EXPECT_EQ(fileBytes(colours), std::vector<std::uint8_t>{1});
+  EXPECT_EQ(files::testing::TempDir::read(characters), (std::vector<std::uint8_t>{0x18, 0x3C, 0x7E, 0xFF, 0x18, 0x18, 0x18, 0x18}));
+  EXPECT_EQ(files::testing::TempDir::read(colours), std::vector<std::uint8_t>{1});
 }
 
 TEST_F(CharconvWindow, AFailedConversionLeavesTheWindowOpen) {
@@ -177,7 +177,7 @@ TEST_F(CharconvWindow, AFailedConversionLeavesTheWindowOpen) {
 
 TEST_F(CharconvWindow, ShowsItsOwnWordsForPicturesItCannotRead) {
   auto bmpWith = [](size_t offset, std::uint8_t value) {
-    auto bytes = fileBytes(writeIndexedBmp("plain.bmp", filled(8, 8, 0)));
+    auto bytes = files::testing::TempDir::read(writeIndexedBmp("plain.bmp", filled(8, 8, 0)));
     bytes[offset] = value;
     return bytes;
   };

@@ -1,9 +1,10 @@
 #include "converters/common/source_picture.h"
 
 #include <cstring>
+#include <new>
 #include <span>
 
-#include "converters/common/file_reading.h"
+#include "platform/files/read_file.h"
 
 namespace converters {
 namespace {
@@ -68,9 +69,19 @@ std::variant<SourcePicture, Failure> decodeSourcePicture(std::vector<std::uint8_
 }
 
 std::variant<SourcePicture, Failure> readSourcePicture(const std::string& path, const ReaderWords& words) {
-  FileContents file = path.empty() ? FileContents{} : readWholeFile(path);
-  if (file.status == FileContents::Status::Failed) return Failure{"File error\r", Outcome::Abandoned, "BMP converter"};
-  if (file.status == FileContents::Status::NotOpened) return abandon("ERROR: No Source File Selected\r");
+  // The furthest byte the 16-bit header fields can point at; a longer file is never needed whole.
+  constexpr std::uintmax_t kLargestUsefulFile = 32767 + std::uintmax_t{32767} * 32767;
+  const Failure fileError{"File error\r", Outcome::Abandoned, "BMP converter"};
+  files::ReadResult file;
+  try {
+    file = files::readWholeFile(path, kLargestUsefulFile);
+  } catch (const std::bad_alloc&) {
+    return fileError;
+  }
+  // A block of 0 bytes counts as not allocated.
+  if (file.status == files::ReadResult::Status::TooBig || (file.status == files::ReadResult::Status::Ok && file.bytes.empty()))
+    return fileError;
+  if (file.status != files::ReadResult::Status::Ok) return abandon("ERROR: No Source File Selected\r");
   auto result = decodeSourcePicture(std::move(file.bytes), words);
   if (auto* picture = std::get_if<SourcePicture>(&result)) picture->baseName = baseNameOf(path);
   return result;

@@ -6,14 +6,13 @@
 #include "converters/common/converter_window.h"
 #include "converters/common/testing/picture_fixtures.h"
 #include "converters/common/testing/scripted_toolkit.h"
+#include "platform/files/testing/temp_dir.h"
 #include "converters/spriteconv/spriteconv_program.h"
 
 namespace converters {
 namespace {
 
-using testing::fileBytes;
 using testing::filled;
-using testing::freshFolder;
 using testing::Rows;
 using testing::writeIndexedBmp;
 namespace fs = std::filesystem;
@@ -37,7 +36,8 @@ class SpriteconvBatch : public ::testing::Test {
   }
   void TearDown() override { fs::current_path(previous_); }
 
-  const std::string folder = freshFolder("spriteconv_batch");
+  files::testing::TempDir dir{"spriteconv_batch"};
+  const std::string folder = dir.root().string();
 
  private:
   fs::path previous_;
@@ -62,8 +62,8 @@ TEST_F(SpriteconvBatch, OptionsLeftOutTakeTheWindowsInitialState) {
   BatchRun run = batch({"--batch", writeIndexedBmp("six.sprites.bmp", sixSprites())});
   EXPECT_EQ(run.status, kBatchSuccess) << run.err;
   EXPECT_EQ(run.err, "Converted and saved 5 multicolour C64 sprite blocks\n");
-  EXPECT_EQ(fileBytes("six_c64_sprites.bin").size(), 5u * 64);
-  EXPECT_EQ(fileBytes("six_colours.bin").size(), 5u);
+  EXPECT_EQ(files::testing::TempDir::read("six_c64_sprites.bin").size(), 5u * 64);
+  EXPECT_EQ(files::testing::TempDir::read("six_colours.bin").size(), 5u);
 }
 
 TEST_F(SpriteconvBatch, WritesTheSameBytesAsTheWindowForTheSameOptions) {
@@ -93,9 +93,9 @@ TEST_F(SpriteconvBatch, WritesTheSameBytesAsTheWindowForTheSameOptions) {
     args.insert(args.end(), c.flags.begin(), c.flags.end());
     BatchRun run = batch(args);
     EXPECT_EQ(run.status, kBatchSuccess) << c.name << ": " << run.err;
-    EXPECT_FALSE(fileBytes("batch_sprites.bin").empty()) << c.name;
-    EXPECT_EQ(fileBytes("batch_sprites.bin"), fileBytes(folder + "/window_sprites.bin")) << c.name;
-    EXPECT_EQ(fileBytes("batch_colours.bin"), fileBytes(folder + "/window_colours.bin")) << c.name;
+    EXPECT_FALSE(files::testing::TempDir::read("batch_sprites.bin").empty()) << c.name;
+    EXPECT_EQ(files::testing::TempDir::read("batch_sprites.bin"), files::testing::TempDir::read(folder + "/window_sprites.bin")) << c.name;
+    EXPECT_EQ(files::testing::TempDir::read("batch_colours.bin"), files::testing::TempDir::read(folder + "/window_colours.bin")) << c.name;
   }
 }
 

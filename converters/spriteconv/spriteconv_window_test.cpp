@@ -4,6 +4,7 @@
 #include "converters/common/converter_window.h"
 #include "converters/common/testing/picture_fixtures.h"
 #include "converters/common/testing/scripted_toolkit.h"
+#include "platform/files/testing/temp_dir.h"
 #include "converters/spriteconv/spriteconv_program.h"
 #include "platform/gfx/testing/bmp_builder.h"
 
@@ -11,9 +12,7 @@ namespace converters {
 namespace {
 
 using gui::FakeToolkit;
-using testing::fileBytes;
 using testing::filled;
-using testing::freshFolder;
 using testing::Rows;
 using testing::writeIndexedBmp;
 using Kind = FakeToolkit::Kind;
@@ -36,7 +35,8 @@ class SpriteconvWindow : public ::testing::Test {
 
   testing::ScriptedToolkit toolkit;
   const gui::WindowId window = 1;
-  const std::string folder = freshFolder("spriteconv_window");
+  files::testing::TempDir dir{"spriteconv_window"};
+  const std::string folder = dir.root().string();
 };
 
 TEST_F(SpriteconvWindow, OpensWithTheElementsOfItsTable) {
@@ -128,13 +128,13 @@ TEST_F(SpriteconvWindow, ConvertsAndSavesWithTheDialogsOfItsTitle) {
 
   std::vector<std::uint8_t> expected(64, 0);
   expected[0] = 0x80;
-  EXPECT_EQ(fileBytes(sprites), expected);
-  EXPECT_EQ(fileBytes(colours), std::vector<std::uint8_t>{6});
+  EXPECT_EQ(files::testing::TempDir::read(sprites), expected);
+  EXPECT_EQ(files::testing::TempDir::read(colours), std::vector<std::uint8_t>{6});
 }
 
 TEST_F(SpriteconvWindow, ShowsItsOwnWordsForPicturesItCannotRead) {
   auto bmpWith = [](size_t offset, std::uint8_t value) {
-    auto bytes = fileBytes(writeIndexedBmp("plain.bmp", oneSprite()));
+    auto bytes = files::testing::TempDir::read(writeIndexedBmp("plain.bmp", oneSprite()));
     bytes[offset] = value;
     return bytes;
   };
@@ -164,7 +164,7 @@ TEST_F(SpriteconvWindow, FailuresThatEndTheProgram) {
       {"picture smaller than a sprite", {writeIndexedBmp("tiny.bmp", filled(16, 16, 0))},
        "ERROR: Cannot create colours buffer!\r", false},
       {"negative height", {[] {
-         auto bytes = fileBytes(writeIndexedBmp("flip.bmp", filled(24, 21, 0)));
+         auto bytes = files::testing::TempDir::read(writeIndexedBmp("flip.bmp", filled(24, 21, 0)));
          bytes[22] = static_cast<std::uint8_t>(-21);
          bytes[23] = 0xFF;
          return gfx::testing::writeTempFile("flip.bmp", bytes);

@@ -1,10 +1,5 @@
 #include "converters/common/testing/picture_fixtures.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
-
 #include "platform/gfx/testing/bmp_builder.h"
 
 namespace converters::testing {
@@ -34,18 +29,6 @@ std::string writeIndexedBmp(const std::string& name, const Rows& rows) {
   gfx::testing::BmpSpec spec{width, static_cast<std::int32_t>(rows.size()), 8, 0, {}, {},
                              gfx::testing::packRows(8, width, wide)};
   return gfx::testing::writeTempFile(name, gfx::testing::buildBmp(spec));
-}
-
-std::vector<std::uint8_t> fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string freshFolder(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("converters_test_" + std::to_string(::getpid())) / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
 }
 
 }  // namespace converters::testing

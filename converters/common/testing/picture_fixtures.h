@@ -24,10 +24,4 @@ SourcePicture pictureOf(const Rows& rows, const std::string& baseName = "pic");
 // An uncompressed 8-bit BMP file of the rows, written to a temporary file; returns its path.
 std::string writeIndexedBmp(const std::string& name, const Rows& rows);
 
-// The bytes of a file; empty when it cannot be read.
-std::vector<std::uint8_t> fileBytes(const std::string& path);
-
-// A fresh empty folder under the temporary folder.
-std::string freshFolder(const std::string& name);
-
 }  // namespace converters::testing
