@@ -156,7 +156,7 @@ TEST_F(CharconvBatch, HelpDocumentsEveryOption) {
                              "--multicolour1 N", "-o FILE", "--colours-out FILE"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
   EXPECT_NE(run.out.find("store equal characters once (default)"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("background, colour 0-15 (default 0)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("the background colour (0-15, default 0)"), std::string::npos) << run.out;
   EXPECT_TRUE(fs::is_empty(folder));
 }
 

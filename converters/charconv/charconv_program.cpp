@@ -45,9 +45,9 @@ const ConverterProgram& charconvProgram() {
            {"--keep-duplicates", kSkipBox, false, "store a character for every cell"},
        },
        {
-           {"--background", 0, "background"},
-           {"--multicolour0", 1, "multicolour 0"},
-           {"--multicolour1", 2, "multicolour 1"},
+           {"--background", 0, "the background colour"},
+           {"--multicolour0", 1, "the multicolour 0 colour"},
+           {"--multicolour1", 2, "the multicolour 1 colour"},
        },
        "character file (default SOURCE_chars.bin)",
        "colour list file (default SOURCE_colours.bin)"},

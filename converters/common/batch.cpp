@@ -90,7 +90,7 @@ void printHelp(const ConverterProgram& program, std::ostream& out) {
   for (const BatchSwitch& s : program.batch.switches)
     option(s.flag, s.help + (initial.ticked[s.box] == s.ticked ? " (default)" : ""));
   for (const BatchColour& c : program.batch.colours)
-    option(c.flag + " N", c.help + ", colour 0-15 (default " + std::to_string(initial.colours[c.chooser]) + ")");
+    option(c.flag + " N", c.help + " (0-15, default " + std::to_string(initial.colours[c.chooser]) + ")");
   option("-o FILE", program.batch.dataHelp);
   option("--colours-out FILE", program.batch.coloursHelp);
   option("--help", "show this text");

@@ -16,7 +16,7 @@ std::optional<SourcePicture> loadSourcePicture(ConverterFront& front, const Read
 }
 
 Outcome runConversion(ConverterFront& front, const ReaderWords& words, const ConvertPicture& convert) {
-  Outcome outcome;
+  Outcome outcome = Outcome::Done;
   std::optional<SourcePicture> picture = loadSourcePicture(front, words, outcome);
   if (!picture) return outcome;
 

@@ -44,9 +44,9 @@ const ConverterProgram& spriteconvProgram() {
            {"--keep-empty", kSkipBox, false, "store every sprite"},
        },
        {
-           {"--transparent", 0, "transparent"},
-           {"--multicolour0", 1, "multicolour 0"},
-           {"--multicolour1", 2, "multicolour 1"},
+           {"--transparent", 0, "the transparent colour"},
+           {"--multicolour0", 1, "the multicolour 0 colour"},
+           {"--multicolour1", 2, "the multicolour 1 colour"},
        },
        "sprite file (default SOURCE_c64_sprites.bin)",
        "colour list file (default SOURCE_colours.bin)"},
