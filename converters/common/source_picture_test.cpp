@@ -77,6 +77,9 @@ TEST(SourcePicture, RefusesWhatIsNotAnUncompressed8BitPictureOfWholeCells) {
 
 TEST(SourcePicture, AFileThatCannotBeLoadedIsReportedBeforeAnyCheck) {
   const std::string noFile = "ERROR: No Source File Selected\r";
+  // Sparse, so it takes no room: the reader must refuse it by its length alone.
+  const std::string huge = writeTempFile("huge.bmp", countingBmp(8, 8));
+  std::filesystem::resize_file(huge, std::uintmax_t{1} << 31);
   struct Case {
     const char* name;
     std::string path;
@@ -87,6 +90,7 @@ TEST(SourcePicture, AFileThatCannotBeLoadedIsReportedBeforeAnyCheck) {
       {"missing file", "/nonexistent/picture.bmp", noFile, ""},
       {"folder", std::filesystem::temp_directory_path().string(), noFile, ""},
       {"empty file", writeTempFile("empty.bmp", {}), "File error\r", "BMP converter"},
+      {"longer than any header can point", huge, "File error\r", "BMP converter"},
   };
   for (const Case& c : cases) {
     Failure failure = failureOf(readSourcePicture(c.path, kWords));
@@ -94,13 +98,14 @@ TEST(SourcePicture, AFileThatCannotBeLoadedIsReportedBeforeAnyCheck) {
     EXPECT_EQ(failure.caption, c.caption) << c.name;
     EXPECT_EQ(failure.outcome, Outcome::Abandoned) << c.name;
   }
+  std::filesystem::remove(huge);
 }
 
 TEST(SourcePicture, AnEmptyOrTopDownPictureGetsNoWorkBufferAndEndsTheProgram) {
   struct Case {
     const char* name;
     int width, height;
-  } cases[] = {{"width 0", 0, 8}, {"height 0", 8, 0}, {"negative height", 8, -8}};
+  } cases[] = {{"width 0", 0, 8}, {"height 0", 8, 0}, {"negative height", 8, -8}, {"width above 32767", 32776, 8}};
   for (const Case& c : cases) {
     auto file = countingBmp(8, 8);
     setField(file, 18, c.width);
