@@ -24,35 +24,45 @@ void put(std::vector<std::uint8_t>& out, size_t at, std::uint32_t value, int byt
 
 // Cell (cx, cy) shows character (cx + 7 cy) mod 256: its first row byte is that number, so all
 // 256 are distinct, and its one ink colour lies outside the shared colours, so every cell
-// encodes in either mode. Rows are stored bottom-up after a header without colour table.
-std::string writePicture() {
-  std::vector<std::uint8_t> file(kHeaderSize + size_t{kSize} * kSize, 0);
-  file[0] = 'B';
-  file[1] = 'M';
-  put(file, 2, static_cast<std::uint32_t>(file.size()), 4);
-  put(file, 10, kHeaderSize, 4);
-  put(file, 14, 40, 4);
-  put(file, 18, kSize, 4);
-  put(file, 22, kSize, 4);
-  put(file, 26, 1, 2);
-  put(file, 28, 8, 2);
-  for (int y = 0; y < kSize; ++y) {
-    std::uint8_t* row = file.data() + kHeaderSize + size_t(kSize - 1 - y) * kSize;
-    for (int x = 0; x < kSize; ++x) {
-      const int character = (x / 8 + 7 * (y / 8)) & 255;
-      const int r = y % 8;
-      const int bits = r == 0 ? character : (character * 37 + r * 11) & 255;
-      if (bits & (0x80 >> (x % 8))) row[x] = static_cast<std::uint8_t>(3 + character % 13);
+// encodes in either mode. Rows are stored bottom-up after a header without colour table. The
+// file is removed when the benchmarks end.
+class PictureFile {
+ public:
+  PictureFile()
+      : path_((std::filesystem::temp_directory_path() / ("bench_converters_" + std::to_string(::getpid()) + ".bmp"))
+                  .string()) {
+    std::vector<std::uint8_t> file(kHeaderSize + size_t{kSize} * kSize, 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    put(file, 2, static_cast<std::uint32_t>(file.size()), 4);
+    put(file, 10, kHeaderSize, 4);
+    put(file, 14, 40, 4);
+    put(file, 18, kSize, 4);
+    put(file, 22, kSize, 4);
+    put(file, 26, 1, 2);
+    put(file, 28, 8, 2);
+    for (int y = 0; y < kSize; ++y) {
+      std::uint8_t* row = file.data() + kHeaderSize + size_t(kSize - 1 - y) * kSize;
+      for (int x = 0; x < kSize; ++x) {
+        const int character = (x / 8 + 7 * (y / 8)) & 255;
+        const int r = y % 8;
+        const int bits = r == 0 ? character : (character * 37 + r * 11) & 255;
+        if (bits & (0x80 >> (x % 8))) row[x] = static_cast<std::uint8_t>(3 + character % 13);
+      }
     }
+    std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
   }
-  auto path = std::filesystem::temp_directory_path() / ("bench_converters_" + std::to_string(::getpid()) + ".bmp");
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-  return path.string();
-}
+  ~PictureFile() { std::filesystem::remove(path_); }
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 const std::string& picturePath() {
-  static const std::string path = writePicture();
-  return path;
+  static const PictureFile file;
+  return file.path();
 }
 
 const converters::ReaderWords kWords{"not bmp\r", "not 256\r", "compressed\r"};
