@@ -41,8 +41,10 @@ struct ProjectData {
   std::uint8_t charRow(int c, int r) const { return charset[(c & 255) * kCharBytes + (r & 7)]; }
   // Bit 3 of the attribute selects multicolour, unless the whole set is hi-res only.
   bool isMulticolour(int c) const { return (colourData[c & 255] & 8) != 0 && !hiResOnly; }
-  // C64 colour number of pixel x (0..7, left first) in row r of character c.
-  int pixelColour(int c, int x, int r) const;
+  // C64 colour numbers of the eight pixels (left first) of row r of character c; in
+  // multicolour both pixels of a pair have the pair's colour.
+  std::array<int, 8> rowColours(int c, int r) const;
+  int pixelColour(int c, int x, int r) const { return rowColours(c, r)[x & 7]; }
 
   std::uint8_t& tileCell(int t, int row, int col) { return tileData[(t & 255) * kTileCells + (row & 3) * 4 + (col & 3)]; }
   std::uint8_t tileCell(int t, int row, int col) const { return tileData[(t & 255) * kTileCells + (row & 3) * 4 + (col & 3)]; }
@@ -59,5 +61,19 @@ struct ProjectData {
   static int maskIndex(long index) { return static_cast<int>(index & (kMapCapacity - 1)); }
   int mapIndex(int x, int y) const { return maskIndex(static_cast<long>(y) * mapWidth + x); }
 };
+
+// Inline: every renderer decodes its rows through it.
+inline std::array<int, 8> ProjectData::rowColours(int c, int r) const {
+  const int attribute = colourData[c & 255];
+  const int bits = charRow(c, r);
+  std::array<int, 8> colours;
+  if (isMulticolour(c)) {
+    const int shared[4] = {background, multicolour0, multicolour1, attribute & 7};
+    for (int x = 0; x < 8; ++x) colours[x] = shared[(bits >> (6 - 2 * (x / 2))) & 3];
+  } else {
+    for (int x = 0; x < 8; ++x) colours[x] = (bits & (0x80 >> x)) ? attribute & 15 : background;
+  }
+  return colours;
+}
 
 }  // namespace editor

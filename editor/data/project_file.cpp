@@ -24,6 +24,8 @@ std::optional<Layout> layoutOf(std::span<const std::uint8_t> f) {
   if (f.size() < kFixedBytes) return std::nullopt;
   const std::uint32_t total = u16(f, 0) | (static_cast<std::uint32_t>(u16(f, 2)) << 16);
   if (total != f.size()) return std::nullopt;
+  // A flag of 0 or 1 and three C64 colours.
+  if (f[4] > 1 || f[5] > 15 || f[6] > 15 || f[7] > 15) return std::nullopt;
   Layout l;
   l.chars = u16(f, 8);
   l.charset = 10;

@@ -81,6 +81,8 @@ TEST(ProjectFile, FilesThatDoNotFitAreRefusedBeforeAnythingChanges) {
          f[1] = static_cast<std::uint8_t>(f.size() >> 8);
        })},
       {"tiles of 8 x 8", mutate([](auto& f) { f[19] = 8; })},
+      {"background colour 200", mutate([](auto& f) { f[5] = 200; })},
+      {"hi-res flag 2", mutate([](auto& f) { f[4] = 2; })},
       {"map larger than the file", mutate([](auto& f) { f[40] = 11; })},
       {"map of 256 x 257 cells", mutate([](auto& f) {
          f[39] = 0;

@@ -21,20 +21,9 @@ struct CharColours {
 
 CharColours resolve(const ProjectData& project, int n) {
   CharColours out;
-  const int attribute = project.colourData[n];
-  const gfx::Rgb shared[4] = {paletteColour(project.background), paletteColour(project.multicolour0),
-                              paletteColour(project.multicolour1), paletteColour(attribute & 7)};
-  const gfx::Rgb hiRes[2] = {shared[0], paletteColour(attribute & 15)};
-  if (project.isMulticolour(n)) {
-    for (int r = 0; r < 8; ++r) {
-      const int bits = project.charRow(n, r);
-      for (int px = 0; px < 8; ++px) out.pixels[r][px] = shared[(bits >> (6 - 2 * (px / 2))) & 3];
-    }
-  } else {
-    for (int r = 0; r < 8; ++r) {
-      const int bits = project.charRow(n, r);
-      for (int px = 0; px < 8; ++px) out.pixels[r][px] = hiRes[(bits >> (7 - px)) & 1];
-    }
+  for (int r = 0; r < 8; ++r) {
+    const std::array<int, 8> colours = project.rowColours(n, r);
+    for (int px = 0; px < 8; ++px) out.pixels[r][px] = paletteColour(colours[px]);
   }
   return out;
 }

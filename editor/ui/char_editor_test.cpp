@@ -99,8 +99,10 @@ TEST_F(CharEditor, CopyCharAddsCharactersWithAttributeOne) {
   EXPECT_EQ(editor.project().colourData[40], 6);
   EXPECT_EQ(gadget(id::kCopyCharTarget).value, 41);
   EXPECT_EQ(gadget(id::kCharCount).text, "Char Count:41");
-  editor.copyChar(-1);
+  ui.userTypes(window, id::kCopyCharTarget, "$100");
+  click(id::kCopyChar);
   EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Invalid Destination Character"}));
+  EXPECT_EQ(editor.project().charCount, 41);
 }
 
 TEST_F(CharEditor, RemovingACharacterATileUsesAsksAboutTheFirstTile) {

@@ -5,6 +5,7 @@
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "platform/gui/typed_number.h"
 
 namespace editor {
 
@@ -24,6 +25,8 @@ void Editor::dispatchControl(int id, gui::Click click) {
   const Condition onTilePage = [](Editor& e, gui::Click) { return e.onPage(kTilePage); };
   const Condition onMapPage = [](Editor& e, gui::Click) { return e.onPage(kMapPage); };
   auto spin = [](Editor& e, int id) { return e.ui_.value(e.window_, id); };
+  // The copy buttons take the spin's text as typed, so that a number outside 0..255 is refused.
+  auto typed = [](Editor& e, int id) { return gui::parseTypedNumber(e.ui_.text(e.window_, id)); };
 
   static const Row rows[] = {
       {id::kCharsetImage, rightDoubleClick,
@@ -41,8 +44,8 @@ void Editor::dispatchControl(int id, gui::Click click) {
       {id::kTileEditorImage, rightClick, [](Editor& e) { e.tileEditorRightClick(); }},
       {id::kCharEditorImage, rightClick, [](Editor& e) { e.charEditorRightClick(); }},
       {id::kHiResOnly, any, [](Editor& e) { e.setHiResOnly(); }},
-      {id::kCopyTile, any, [spin](Editor& e) { e.copyTile(spin(e, id::kCopyTileTarget)); }},
-      {id::kCopyChar, any, [spin](Editor& e) { e.copyChar(spin(e, id::kCopyCharTarget)); }},
+      {id::kCopyTile, any, [typed](Editor& e) { e.copyTile(typed(e, id::kCopyTileTarget)); }},
+      {id::kCopyChar, any, [typed](Editor& e) { e.copyChar(typed(e, id::kCopyCharTarget)); }},
       {id::kTileCount, any, [](Editor& e) { e.setTileCount(); }},
       {id::kCharCount, any, [](Editor& e) { e.setCharCount(); }},
       {id::kNextTile, any, [](Editor& e) { e.nextTile(); }},
@@ -75,7 +78,9 @@ void Editor::dispatchControl(int id, gui::Click click) {
       {id::kMulticolour1Spin, onTilePage, [](Editor& e) { e.setSharedColours(); }},
       {id::kSelectedTileSpin, onMapPage,
        [spin](Editor& e) {
-         e.state_.selectedTile = spin(e, id::kSelectedTileSpin);
+         const int tile = spin(e, id::kSelectedTileSpin);
+         if (!e.project_->isDefinedTile(tile)) return;  // no tile to select
+         e.state_.selectedTile = tile;
          e.selectTile();
        }},
       {id::kCharCountMinus, [](Editor& e, gui::Click) { return e.project_->charCount > 1; },

@@ -78,6 +78,7 @@ void Editor::loadProject() {
   ui_.setValue(window_, id::kCopyTileTarget, p.tileCount);
   refreshAll();
   resetMapView();
+  refreshMapView();  // the view was drawn at the old scroll position
   ui_.setValue(window_, id::kBackgroundSpin, p.background);
   ui_.setValue(window_, id::kMulticolour0Spin, p.multicolour0);
   ui_.setValue(window_, id::kMulticolour1Spin, p.multicolour1);

@@ -92,6 +92,12 @@ TEST_F(FileCommands, ProjectSavesAndLoadsBackWithItsNameAndTriggerMap) {
   gui::FakeToolkit ui2;
   Editor other(ui2);
   ASSERT_TRUE(other.start());
+  other.project().mapWidth = 30;  // scrolled over a wide map before loading
+  other.resetMapView();
+  ui2.setValue(other.window(), id::kMapScrollX, 15);
+  other.loopPass();
+  ASSERT_EQ(ui2.gadget(other.window(), id::kMapCoords).text, "Map coords:15,0");
+  ui2.answerMessage(gui::Answer::Yes);
   ui2.answerFile(path("level.one.msk"));
   ui2.queueEvent({gui::EventKind::Menu, other.window(), id::kLoadProject});
   other.loopPass();
@@ -103,7 +109,8 @@ TEST_F(FileCommands, ProjectSavesAndLoadsBackWithItsNameAndTriggerMap) {
   EXPECT_TRUE(other.state().trigMapOn);
   EXPECT_TRUE(ui2.gadget(other.window(), id::kEditTrigs).enabled);
   EXPECT_TRUE(other.confirmDiscard()) << "a loaded project counts as unchanged";
-  EXPECT_EQ(ui2.messages().size(), 0u);
+  EXPECT_EQ(ui2.gadget(other.window(), id::kMapCoords).text, "Map coords:0,0");
+  EXPECT_EQ(ui2.messages().size(), 1u) << "only the question about the widened map";
 }
 
 TEST_F(FileCommands, ABadProjectFileChangesNothing) {

@@ -12,7 +12,9 @@ constexpr int kMapCellSize = 64;
 constexpr int kTileEditorCellSize = 32;
 constexpr int kCharEditorCellSize = 16;
 constexpr gui::Point kMapHoverGone{50, 50};
-constexpr gui::Point kEditorHoverGone{4, 4};
+constexpr gui::Point kTileHoverGone{4, 4};
+// Off the character editor's 8 x 8 grid, so that coming back onto any cell frames it again.
+constexpr gui::Point kCharHoverGone{8, 8};
 
 // Tracks one view: `extent` bounds the pointer (inclusive) in image pixels, `cells` the cells
 // that show a frame. Returns true when the view has to be redrawn.
@@ -53,10 +55,10 @@ void Editor::showPointerReadout() {
 
 void Editor::trackTilePagePointer() {
   if (track(tileHover_, ui_.pointerIn(window_, id::kTileEditorImage), {127, 127}, kTileEditorCellSize, {4, 4},
-            kEditorHoverGone))
+            kTileHoverGone))
     redrawTileEditor();
   if (track(charHover_, ui_.pointerIn(window_, id::kCharEditorImage), {127, 127}, kCharEditorCellSize, {8, 8},
-            kEditorHoverGone))
+            kCharHoverGone))
     redrawCharEditor();
 }
 

@@ -92,7 +92,8 @@ void Editor::setTrigMap(bool on) {
     state_.editTrigs = false;
     ui_.setMenuEnabled(window_, id::kMakeBrush, true);
     ui_.setEnabled(window_, id::kUseBrush, true);
-    if (ui_.value(window_, id::kUseBrush)) state_.brushState = 3;
+    // Stamping resumes only with a brush to stamp.
+    if (ui_.value(window_, id::kUseBrush) && state_.brushCaptured) state_.brushState = 3;
   }
   refreshMapView();
 }

@@ -110,6 +110,7 @@ TEST_F(ProjectCommands, TriggerMapSwitchSetsItsGadgets) {
   ui.setValue(window, id::kEditTrigs, 1);
   click(id::kEditTrigs);
   ui.userSets(window, id::kUseBrush, 1);
+  editor.state().brushCaptured = true;
   menu(id::kUseTrigMap);
   EXPECT_FALSE(editor.state().trigMapOn);
   EXPECT_EQ(gadget(id::kEditMap).value, 1);
@@ -118,6 +119,12 @@ TEST_F(ProjectCommands, TriggerMapSwitchSetsItsGadgets) {
   EXPECT_TRUE(gadget(id::kUseBrush).enabled);
   EXPECT_EQ(editor.state().brushState, 3) << "a ticked Use Brush goes back to stamping";
   EXPECT_FALSE(ui.isMenuEnabled(window, id::kLoadTrigmapData));
+  // Without a captured brush there is nothing to stamp.
+  editor.state().brushCaptured = false;
+  editor.state().brushState = 0;
+  menu(id::kUseTrigMap);
+  menu(id::kUseTrigMap);
+  EXPECT_EQ(editor.state().brushState, 0);
 
   editor.state().brushState = 2;
   menu(id::kIncludeTrigsInBrush);

@@ -1,5 +1,6 @@
 // The editor on the real Qt toolkit, headless: every gadget and menu item exists.
 #include <QAction>
+#include <QSpinBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,17 @@ TEST(EditorOnQt, MainWindowHasEveryGadgetAndMenuItem) {
   EXPECT_EQ(qt.value(editor.window(), id::kMapScrollX), 290);
   EXPECT_TRUE(editor.loopPass());
   EXPECT_EQ(editor.state().scrollX, 290);
+
+  // A spin keeps typed text as typed while its value and arrows keep to the range.
+  auto* spin = static_cast<QSpinBox*>(qt.gadgetWidget(editor.window(), id::kCopyTileTarget));
+  spin->setValue(300);
+  EXPECT_EQ(qt.text(editor.window(), id::kCopyTileTarget), "300");
+  EXPECT_EQ(qt.value(editor.window(), id::kCopyTileTarget), 255);
+  qt.setValue(editor.window(), id::kCopyTileTarget, 255);
+  spin->stepBy(1);
+  EXPECT_EQ(spin->value(), 255);
+  qt.setMaximum(editor.window(), id::kSelectedTileSpin, -1);
+  EXPECT_EQ(qt.value(editor.window(), id::kSelectedTileSpin), 0) << "never below the minimum";
 }
 
 }  // namespace

@@ -72,10 +72,24 @@ TEST_F(TileEditor, CopyTileAddsClearedTilesUpToTheDestination) {
   EXPECT_EQ(editor.project().tileCell(20, 1, 2), 7);
   EXPECT_EQ(gadget(id::kCopyTileTarget).value, 21);
 
-  editor.copyTile(300);
-  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Invalid Destination Tile"}));
+  // A number typed beyond the spin's range reaches the copy as typed and is refused.
+  for (const char* typed : {"300", "-1"}) {
+    ui.userTypes(window, id::kCopyTileTarget, typed);
+    click(id::kCopyTile);
+  }
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Invalid Destination Tile", "Invalid Destination Tile"}));
   EXPECT_EQ(ui.dialogs().back().title, "Error");
   EXPECT_EQ(editor.project().tileCount, 21);
+  EXPECT_EQ(editor.project().tileCell(0, 1, 2), 7) << "tile 0 untouched";
+}
+
+TEST_F(TileEditor, SelectedTileSpinNeverSelectsAMissingTile) {
+  setTileCount(0);  // as after loading an empty tile file
+  EXPECT_EQ(gadget(id::kSelectedTileSpin).maximum, 0) << "the spin's range never drops below its minimum";
+  ui.userSets(window, id::kSelectedTileSpin, 0);
+  click(id::kSelectedTileSpin);
+  EXPECT_EQ(editor.state().selectedTile, 0);
+  EXPECT_EQ(gadget(id::kSelectedTileCaption).text, "Selected Tile:0");
 }
 
 TEST_F(TileEditor, RemovingATileTheMapUsesAsksOnceAndNoKeepsIt) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/gui/typed_number.h"
+
 namespace gui {
 namespace {
 
@@ -86,10 +88,22 @@ void FakeToolkit::addScrollBar(WindowId window, int id, int page, Rect rect, Ori
 }
 
 void FakeToolkit::addSpin(WindowId window, int id, int page, Rect rect, int minimum, int maximum) {
-  Gadget& g = add(window, id, Kind::Spin, page, rect, "");
+  Gadget& g = add(window, id, Kind::Spin, page, rect, std::to_string(minimum));
   g.minimum = minimum;
-  g.maximum = maximum;
+  g.maximum = std::max(minimum, maximum);
   g.value = minimum;
+}
+
+void FakeToolkit::userSets(WindowId window, int id, int value) {
+  Gadget& g = gadget(window, id);
+  g.value = value;
+  if (g.kind == Kind::Spin) g.text = std::to_string(value);
+}
+
+void FakeToolkit::userTypes(WindowId window, int id, const std::string& text) {
+  Gadget& g = gadget(window, id);
+  g.text = text;
+  g.value = std::clamp(parseTypedNumber(text), g.minimum, g.maximum);
 }
 
 void FakeToolkit::addCheckBox(WindowId window, int id, int page, Rect rect, const std::string& text) {
@@ -130,6 +144,7 @@ void FakeToolkit::setValue(WindowId window, int id, int value) {
       break;
     case Kind::Spin:
       value = std::clamp(value, g.minimum, g.maximum);
+      g.text = std::to_string(value);
       break;
     case Kind::Option:
       if (value)  // selecting one option clears the others of its group
@@ -144,7 +159,6 @@ void FakeToolkit::setValue(WindowId window, int id, int value) {
 
 std::string FakeToolkit::text(WindowId window, int id) const {
   const Gadget& g = gadget(window, id);
-  if (g.kind == Kind::Spin) return std::to_string(g.value);
   if (g.kind == Kind::DropDown)
     return g.value >= 0 && g.value < static_cast<int>(g.entries.size()) ? g.entries[g.value] : "";
   return g.text;
@@ -154,7 +168,7 @@ void FakeToolkit::setText(WindowId window, int id, const std::string& text) { ga
 
 void FakeToolkit::setMaximum(WindowId window, int id, int maximum) {
   Gadget& g = gadget(window, id);
-  g.maximum = maximum;
+  g.maximum = g.kind == Kind::Spin ? std::max(maximum, g.minimum) : maximum;
   setValue(window, id, g.value);
 }
 

@@ -71,8 +71,11 @@ class FakeToolkit : public Toolkit {
   void answerFile(const std::string& path) { fileAnswers_.push_back(path); }
   void answerMessage(Answer answer) { messageAnswers_.push_back(answer); }
   void answerInput(const std::string& text) { inputAnswers_.push_back(text); }
-  // Simulates the user typing into / clicking a gadget without an event.
-  void userSets(WindowId window, int id, int value) { gadget(window, id).value = value; }
+  // Simulates the user clicking or dragging a gadget to a value, without an event.
+  void userSets(WindowId window, int id, int value);
+  // Simulates the user typing into a spin box: the text stays as typed, the value keeps to the
+  // spin's range.
+  void userTypes(WindowId window, int id, const std::string& text);
   // Shows another page of a panel and queues the page-change event, as a click on a tab does.
   void switchPage(WindowId window, int panelId, int page);
 

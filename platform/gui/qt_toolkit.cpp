@@ -47,8 +47,11 @@ QString qtFilters(const std::string& filters) {
   QStringList parts = qs(filters).split('|');
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
-    const QString patterns = "(" + parts[i + 1].replace(';', ' ') + ")";
-    out << (parts[i].endsWith(patterns) ? parts[i] : parts[i] + " " + patterns);
+    // "*.*" means every file; on Linux names need not have a dot.
+    QString pattern = parts[i + 1].replace(';', ' ');
+    const QString patterns = "(" + (pattern == "*.*" ? QString("*") : pattern) + ")";
+    out << (parts[i].endsWith("(" + pattern + ")") ? parts[i].chopped(pattern.size() + 2) + patterns
+                                                   : parts[i] + " " + patterns);
   }
   return out.join(";;");
 }
@@ -181,9 +184,8 @@ void QtToolkit::addScrollBar(WindowId window, int id, int page, Rect rect, Orien
 
 void QtToolkit::addSpin(WindowId window, int id, int page, Rect rect, int minimum, int maximum) {
   QtWindow& w = win(window);
-  auto* spin = new TypedSpinBox(parentFor(w, page));
+  auto* spin = new TypedSpinBox(parentFor(w, page), minimum, maximum);
   spin->setGeometry(rect.x, rect.y, rect.w, rect.h);
-  spin->setRange(minimum, maximum);
   spin->setKeyboardTracking(true);
   QObject::connect(spin, &QSpinBox::valueChanged, [this, window, id](int) {
     post({EventKind::Gadget, window, id, Click::Change});
@@ -273,7 +275,8 @@ int QtToolkit::value(WindowId window, int id) const {
   QWidget* g = gadgetWidget(window, id);
   if (auto* panel = qobject_cast<QTabWidget*>(g)) return panel->currentIndex();
   if (auto* bar = qobject_cast<QScrollBar*>(g)) return bar->value();
-  if (auto* spin = qobject_cast<QSpinBox*>(g)) return spin->value();
+  if (auto* spin = dynamic_cast<TypedSpinBox*>(g))
+    return std::clamp(spin->value(), spin->arrowMinimum(), spin->arrowMaximum());
   if (auto* button = qobject_cast<QAbstractButton*>(g)) return button->isChecked() ? 1 : 0;
   if (auto* list = qobject_cast<QComboBox*>(g)) return list->currentIndex();
   return 0;
@@ -285,7 +288,8 @@ void QtToolkit::setValue(WindowId window, int id, int value) {
   QSignalBlocker quiet(g);
   if (auto* panel = qobject_cast<QTabWidget*>(g)) panel->setCurrentIndex(value);
   else if (auto* bar = qobject_cast<QScrollBar*>(g)) bar->setValue(value);
-  else if (auto* spin = qobject_cast<QSpinBox*>(g)) spin->setValue(value);
+  else if (auto* spin = dynamic_cast<TypedSpinBox*>(g))
+    spin->setValue(std::clamp(value, spin->arrowMinimum(), spin->arrowMaximum()));
   else if (auto* button = qobject_cast<QAbstractButton*>(g)) button->setChecked(value != 0);
   else if (auto* list = qobject_cast<QComboBox*>(g)) list->setCurrentIndex(value);
 }
@@ -311,7 +315,10 @@ void QtToolkit::setMaximum(WindowId window, int id, int maximum) {
   QWidget* g = gadgetWidget(window, id);
   QSignalBlocker quiet(g);
   if (auto* bar = qobject_cast<QScrollBar*>(g)) bar->setMaximum(qtScrollMaximum(maximum, bar->pageStep()));
-  else if (auto* spin = qobject_cast<QSpinBox*>(g)) spin->setMaximum(maximum);
+  else if (auto* spin = dynamic_cast<TypedSpinBox*>(g)) {
+    spin->setArrowMaximum(maximum);
+    spin->setValue(std::clamp(spin->value(), spin->arrowMinimum(), spin->arrowMaximum()));
+  }
 }
 
 void QtToolkit::setEnabled(WindowId window, int id, bool enabled) { gadgetWidget(window, id)->setEnabled(enabled); }

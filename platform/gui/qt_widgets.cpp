@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <algorithm>
+#include <limits>
 
 #include "platform/gui/typed_number.h"
 
@@ -46,10 +48,27 @@ void LinkGadget::enterEvent(QEnterEvent*) { setRed(true); }
 
 void LinkGadget::leaveEvent(QEvent*) { setRed(alwaysRed_); }
 
+TypedSpinBox::TypedSpinBox(QWidget* parent, int minimum, int maximum)
+    : QSpinBox(parent), arrowMinimum_(minimum), arrowMaximum_(std::max(minimum, maximum)) {
+  // Qt's own range is wide so that typed numbers are kept as typed.
+  setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  setValue(minimum);
+}
+
 QValidator::State TypedSpinBox::validate(QString&, int&) const { return QValidator::Acceptable; }
 
-int TypedSpinBox::valueFromText(const QString& text) const {
-  return std::clamp(parseTypedNumber(text.toStdString()), minimum(), maximum());
+int TypedSpinBox::valueFromText(const QString& text) const { return parseTypedNumber(text.toStdString()); }
+
+void TypedSpinBox::stepBy(int steps) {
+  const long long next = static_cast<long long>(value()) + steps;
+  setValue(static_cast<int>(std::clamp<long long>(next, arrowMinimum_, arrowMaximum_)));
+}
+
+QAbstractSpinBox::StepEnabled TypedSpinBox::stepEnabled() const {
+  StepEnabled enabled = StepNone;
+  if (value() > arrowMinimum_) enabled |= StepDownEnabled;
+  if (value() < arrowMaximum_) enabled |= StepUpEnabled;
+  return enabled;
 }
 
 QtWindow::QtWindow(const WindowSpec& spec, std::function<void()> onClose)

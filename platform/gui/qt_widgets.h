@@ -45,14 +45,25 @@ class LinkGadget : public QLabel {
   ClickHandler onClick_;
 };
 
-// A spin box whose typed text is read by the editor's rule for typed numbers.
+// A spin box whose arrows keep to its range while typed text is taken as the user wrote it,
+// read by the rule for typed numbers; the program decides what an out-of-range number means.
 class TypedSpinBox : public QSpinBox {
  public:
-  using QSpinBox::QSpinBox;
+  TypedSpinBox(QWidget* parent, int minimum, int maximum);
+
+  int arrowMinimum() const { return arrowMinimum_; }
+  int arrowMaximum() const { return arrowMaximum_; }
+  void setArrowMaximum(int maximum) { arrowMaximum_ = std::max(maximum, arrowMinimum_); }
+  void stepBy(int steps) override;
 
  protected:
   QValidator::State validate(QString& input, int& pos) const override;
   int valueFromText(const QString& text) const override;
+  StepEnabled stepEnabled() const override;
+
+ private:
+  int arrowMinimum_;
+  int arrowMaximum_;
 };
 
 // A top-level window: a fixed-size client widget under an optional menu bar. Closing it only
