@@ -4,6 +4,7 @@
 
 #include "converters/charconv/charconv_program.h"
 #include "converters/common/batch.h"
+#include "converters/common/converter_main.h"
 #include "converters/common/converter_window.h"
 #include "converters/common/testing/picture_fixtures.h"
 #include "converters/common/testing/scripted_toolkit.h"
@@ -160,11 +161,24 @@ TEST_F(CharconvBatch, HelpDocumentsEveryOption) {
   EXPECT_TRUE(fs::is_empty(folder));
 }
 
-TEST(ConverterCommandLine, BatchModeOnlyWhenAsked) {
-  EXPECT_TRUE(wantsBatch({"--batch", "x.bmp"}));
-  EXPECT_TRUE(wantsBatch({"--help"}));
-  EXPECT_FALSE(wantsBatch({}));
-  EXPECT_FALSE(wantsBatch({"-platform", "offscreen"}));
+TEST(ConverterCommandLine, BatchModeNeverMakesAToolkitTheWindowDoes) {
+  int toolkitsMade = 0;
+  auto failingToolkit = [&] {
+    ++toolkitsMade;
+    auto toolkit = std::make_unique<gui::FakeToolkit>();
+    toolkit->failNextWindow();
+    return toolkit;
+  };
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(converterMain(charconvProgram(), "", {"--help"}, failingToolkit), kBatchSuccess);
+  ::testing::internal::GetCapturedStdout();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(converterMain(charconvProgram(), "", {"--batch", "/nonexistent.bmp"}, failingToolkit), kBatchFailed);
+  EXPECT_EQ(toolkitsMade, 0);
+
+  EXPECT_NE(converterMain(charconvProgram(), "", {"-platform", "offscreen"}, failingToolkit), 0);
+  EXPECT_EQ(toolkitsMade, 1);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("charconv: cannot open the window"), std::string::npos);
 }
 
 }  // namespace
