@@ -174,6 +174,8 @@ class Editor {
   bool confirmQuit();
   void showAbout();
 
+  // The map cell under the hover frame, when the hover is on one of the view's cells.
+  std::optional<gui::Point> clickedMapCell() const;
   std::optional<gui::Point> tileEditorCell() const;
   int stripTileUnderPointer(int stripId) const;
   std::optional<gui::Point> charEditorPixel() const;

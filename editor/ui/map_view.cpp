@@ -77,10 +77,16 @@ void Editor::resetMapView() {
   ui_.setEnabled(window_, id::kUseBrush, false);
 }
 
-void Editor::mapLeftClick() {
+std::optional<gui::Point> Editor::clickedMapCell() const {
   const gui::Point cell = mapHover_.cell;
-  if (cell.x < 0 || cell.x >= kViewColumns || cell.y < 0 || cell.y >= kViewRows) return;
-  const int x = state_.scrollX + cell.x, y = state_.scrollY + cell.y;
+  if (cell.x < 0 || cell.x >= kViewColumns || cell.y < 0 || cell.y >= kViewRows) return std::nullopt;
+  return gui::Point{state_.scrollX + cell.x, state_.scrollY + cell.y};
+}
+
+void Editor::mapLeftClick() {
+  const auto clicked = clickedMapCell();
+  if (!clicked) return;
+  const int x = clicked->x, y = clicked->y;
   const bool inside = project_->containsCell(x, y);
   if (state_.editTrigs) {
     if (!inside) return;
@@ -97,9 +103,9 @@ void Editor::mapLeftClick() {
 }
 
 void Editor::mapRightClick() {
-  const gui::Point cell = mapHover_.cell;
-  if (cell.x < 0 || cell.x >= kViewColumns || cell.y < 0 || cell.y >= kViewRows) return;
-  const int x = state_.scrollX + cell.x, y = state_.scrollY + cell.y;
+  const auto clicked = clickedMapCell();
+  if (!clicked) return;
+  const int x = clicked->x, y = clicked->y;
   const bool inside = project_->containsCell(x, y);
   if (state_.editTrigs) {
     if (!inside) return;

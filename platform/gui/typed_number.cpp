@@ -3,17 +3,9 @@
 #include <climits>
 #include <cstdint>
 
+#include "platform/text/digit_value.h"
+
 namespace gui {
-namespace {
-
-int digitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return 99;
-}
-
-}  // namespace
 
 int parseTypedNumber(std::string_view text) {
   size_t i = 0;
@@ -32,7 +24,7 @@ int parseTypedNumber(std::string_view text) {
   const std::int64_t limit = negative ? -static_cast<std::int64_t>(INT_MIN) : INT_MAX;
   std::int64_t magnitude = 0;
   for (; i < text.size(); ++i) {
-    int d = digitValue(text[i]);
+    int d = textutil::digitValue(text[i]);
     if (d >= base) break;
     magnitude = magnitude * base + d;
     if (magnitude > limit) magnitude = limit;

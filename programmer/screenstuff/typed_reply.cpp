@@ -3,15 +3,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/text/digit_value.h"
+
 namespace winkelvor {
 namespace {
-
-int digitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return 99;
-}
 
 std::optional<int> readNumber(std::string_view text, int base) {
   std::size_t i = 0;
@@ -19,11 +14,11 @@ std::optional<int> readNumber(std::string_view text, int base) {
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   const std::string_view prefix = text.substr(i, 2);
-  if (base == 16 && (prefix == "0x" || prefix == "0X") && i + 2 < text.size() && digitValue(text[i + 2]) < 16) i += 2;
+  if (base == 16 && (prefix == "0x" || prefix == "0X") && i + 2 < text.size() && textutil::digitValue(text[i + 2]) < 16) i += 2;
   std::int64_t value = 0;
   bool digits = false;
-  for (; i < text.size() && digitValue(text[i]) < base; ++i) {
-    value = value * base + digitValue(text[i]);
+  for (; i < text.size() && textutil::digitValue(text[i]) < base; ++i) {
+    value = value * base + textutil::digitValue(text[i]);
     digits = true;
     if (value > std::int64_t{std::numeric_limits<std::uint32_t>::max()}) return std::nullopt;
   }
