@@ -8,7 +8,8 @@ namespace files {
 
 // Writes a file whole or not at all: the bytes go to a temporary file beside the target, every
 // write and the close are checked, and only then is it renamed over the target. On failure the
-// target is left as it was and false is returned.
+// target is left as it was and false is returned. A symbolic link is followed (its target is
+// replaced), a device or pipe is written into, and a read-only file is refused.
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace files

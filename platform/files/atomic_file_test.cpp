@@ -1,6 +1,9 @@
 #include "platform/files/atomic_file.h"
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,6 +38,36 @@ TEST_F(AtomicFileTest, FailureKeepsTheOldFileAndReportsIt) {
   EXPECT_FALSE(writeFileAtomically((dir / "sub").string(), std::vector<std::uint8_t>{1}));
   EXPECT_TRUE(fs::is_directory(dir / "sub"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(AtomicFileTest, LinksDevicesLongNamesAndReadOnlyFiles) {
+  const std::vector<std::uint8_t> bytes{7, 8};
+  // A link keeps pointing at its file, which gets the bytes.
+  const fs::path real = dir / "real.bin", link = dir / "link.bin";
+  ASSERT_TRUE(writeFileAtomically(real.string(), std::vector<std::uint8_t>{1}));
+  fs::create_symlink(real, link);
+  ASSERT_TRUE(writeFileAtomically(link.string(), bytes));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(testing::TempDir::read(real.string()), bytes);
+
+  // The longest legal file name still works.
+  const fs::path longName = dir / std::string(255, 'n');
+  EXPECT_TRUE(writeFileAtomically(longName.string(), bytes));
+  EXPECT_EQ(testing::TempDir::read(longName.string()), bytes);
+
+  // A read-only file is refused (root may write anything, so only check as another user).
+  if (geteuid() != 0) {
+    fs::permissions(real, fs::perms::owner_read);
+    EXPECT_FALSE(writeFileAtomically(real.string(), std::vector<std::uint8_t>{3}));
+    EXPECT_EQ(testing::TempDir::read(real.string()), bytes);
+  }
+
+  // A device is written into, never replaced by a file.
+  const fs::path device = dir / "null";
+  if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    EXPECT_TRUE(writeFileAtomically(device.string(), bytes));
+    EXPECT_TRUE(fs::is_character_file(device));
+  }
 }
 
 }  // namespace
