@@ -1,5 +1,7 @@
 #include "platform/portio/spi_flash_model.h"
 
+#include <algorithm>
+
 #include "platform/files/atomic_file.h"
 #include "platform/portio/chip_image.h"
 
@@ -20,6 +22,8 @@ constexpr std::uint8_t kBulkErase = 0xC7;
 constexpr std::uint8_t kStatusWip = 0x01;
 constexpr std::uint8_t kStatusWel = 0x02;
 constexpr std::uint8_t kStatusKept = 0x9C;  // SRWD, BP2, BP1, BP0
+constexpr std::uint8_t kStatusSrwd = 0x80;
+constexpr std::uint8_t kStatusBlockProtect = 0x1C;
 constexpr std::uint8_t kManufacturer = 0x20;
 constexpr std::uint8_t kMemoryType = 0x20;
 constexpr std::uint32_t kSectorSize = 0x10000;
@@ -78,6 +82,15 @@ void SpiFlashModel::startBusy(std::int64_t us) {
 std::uint8_t SpiFlashModel::status() const {
   const bool wel = writeEnabled_ && !(welClearsWhenDone_ && !busy());
   return static_cast<std::uint8_t>(protectBits_ | (wel ? kStatusWel : 0) | (busy() ? kStatusWip : 0));
+}
+
+bool SpiFlashModel::guarded(std::uint32_t address) const {
+  // BP = 1 guards the top sector, each step up doubles the guarded part, up to the whole chip.
+  const int level = (protectBits_ & kStatusBlockProtect) >> 2;
+  if (level == 0) return false;
+  const std::uint64_t sectors = (memory_.size() + kSectorSize - 1) / kSectorSize;
+  const std::uint64_t guardedSectors = std::min<std::uint64_t>(sectors, std::uint64_t{1} << (level - 1));
+  return wrap(address) / kSectorSize >= sectors - guardedSectors;
 }
 
 void SpiFlashModel::powerOn() {
@@ -172,7 +185,7 @@ void SpiFlashModel::onByte(std::uint8_t byte) {
 void SpiFlashModel::commit() {
   switch (opcode_) {
     case kWriteEnable:
-      if (byteCount_ == 1) writeEnabled_ = true;
+      if (byteCount_ == 1 && !faults_.deaf) writeEnabled_ = true;
       return;
     case kWriteDisable:
       if (byteCount_ == 1) writeEnabled_ = false;
@@ -183,12 +196,12 @@ void SpiFlashModel::commit() {
   if (!writeEnabled_) return;
   switch (opcode_) {
     case kWriteStatus:
-      if (byteCount_ != 2) return;
+      if (byteCount_ != 2 || ((protectBits_ & kStatusSrwd) != 0 && faults_.writeProtectPin)) return;
       protectBits_ = statusValue_ & kStatusKept;
       startBusy(kStatusWriteUs);
       return;
     case kPageProgram: {
-      if (byteCount_ < 5) return;
+      if (byteCount_ < 5 || guarded(address_)) return;
       const std::uint32_t page = wrap(address_) & ~0xFFu;
       for (std::uint32_t offset = 0; offset < 256; ++offset) {
         std::uint8_t& cell = memory_[page + offset];
@@ -201,7 +214,7 @@ void SpiFlashModel::commit() {
       return;
     }
     case kSectorErase: {
-      if (byteCount_ != 4) return;
+      if (byteCount_ != 4 || guarded(address_)) return;
       const std::uint32_t sector = wrap(address_) & ~(kSectorSize - 1);
       const std::uint32_t end = std::min<std::uint32_t>(sector + kSectorSize, static_cast<std::uint32_t>(memory_.size()));
       std::fill(memory_.begin() + sector, memory_.begin() + end, 0xFF);
@@ -210,7 +223,7 @@ void SpiFlashModel::commit() {
       return;
     }
     case kBulkErase:
-      if (byteCount_ != 1) return;
+      if (byteCount_ != 1 || (protectBits_ & kStatusBlockProtect) != 0) return;
       std::fill(memory_.begin(), memory_.end(), 0xFF);
       startBusy(kBulkErasePerSectorUs * static_cast<std::int64_t>((memory_.size() + kSectorSize - 1) / kSectorSize));
       changed();

@@ -14,11 +14,14 @@ struct FlashFaults {
   bool stuckBusy = false;          // WIP never clears
   std::uint32_t stuckAddress = 0;  // with stuckBits: a byte whose bits stay 1 when programmed
   std::uint8_t stuckBits = 0;
+  bool deaf = false;               // write enable never takes: no program, erase or status write
+  bool writeProtectPin = false;    // W# held low: with SRWD set, status writes are refused
 };
 
 // An SPI serial flash chip of the 25-series kind (SPI mode 0): signature, JEDEC id, read,
 // status register with WEL and block-protect bits, page program, sector and bulk erase, and a
-// busy time after each write. Its contents can live in an image file, saved when they change.
+// busy time after each write. Block-protect bits guard the top sectors and stop a bulk erase;
+// a command aimed at a guarded area is ignored. Its contents can live in an image file, saved when they change.
 class SpiFlashModel {
  public:
   // Typical times of a 2 MB part; bulk erase grows with the chip.
@@ -64,6 +67,7 @@ class SpiFlashModel {
   void settle();
   void startBusy(std::int64_t us);
   void changed();
+  bool guarded(std::uint32_t address) const;
   std::uint32_t wrap(std::uint32_t address) const { return address & static_cast<std::uint32_t>(memory_.size() - 1); }
 
   std::uint8_t signature_;

@@ -98,9 +98,9 @@ TEST_F(FlashModel, BusyBitLastsTheOperationsTime) {
     std::int64_t us;
   } cases[] = {
       {"page program", {0x02, 0, 0, 0, 0x00}, SpiFlashModel::kPageProgramUs},
-      {"status write", {0x01, 0x9C}, SpiFlashModel::kStatusWriteUs},
       {"sector erase", {0xD8, 0, 0, 0}, SpiFlashModel::kSectorEraseUs},
       {"bulk erase", {0xC7}, 32 * SpiFlashModel::kBulkErasePerSectorUs},
+      {"status write", {0x01, 0x9C}, SpiFlashModel::kStatusWriteUs},  // last: it protects the chip
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,6 +125,77 @@ TEST_F(FlashModel, StuckBusyAndStuckBitFaults) {
   chip.setFaults({.stuckBusy = true});
   waitIdle();
   EXPECT_EQ(readStatus(chip) & 0x01, 0x01);
+}
+
+TEST_F(FlashModel, BlockProtectBitsGuardTheTopSectorsAndStopBulkErase) {
+  // 2 MB: 32 sectors. Each row: status value, the lowest guarded sector, the highest free one.
+  const struct {
+    std::uint8_t status;
+    std::uint32_t guarded;
+    std::int64_t free;  // -1: none
+  } cases[] = {
+      {0x04, 0x1F0000, 0x1E0000},
+      {0x08, 0x1E0000, 0x1D0000},
+      {0x14, 0x100000, 0x0F0000},
+      {0x18, 0x000000, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.status));
+    VirtualClock time;
+    SpiFlashModel protectedChip{0x14, time};
+    auto settle = [&] { time.waitMs(20'000); };
+    writeEnable(protectedChip);
+    transact(protectedChip, {0x01, c.status});
+    settle();
+    std::vector<std::uint8_t>& memory = protectedChip.memory();
+    std::vector<std::uint32_t> area{c.guarded};
+    if (c.free >= 0) area.push_back(static_cast<std::uint32_t>(c.free));
+    for (std::uint32_t a : area) memory[a] = 0x00;
+
+    writeEnable(protectedChip);
+    transact(protectedChip, {0xC7});
+    EXPECT_EQ(readStatus(protectedChip) & 0x01, 0) << "bulk erase is not started";
+    settle();
+    EXPECT_EQ(memory[c.guarded], 0x00);
+
+    for (std::uint32_t a : area) {
+      writeEnable(protectedChip);
+      transact(protectedChip, {0xD8, std::uint8_t(a >> 16), 0, 0});
+      settle();
+      writeEnable(protectedChip);
+      program(protectedChip, a + 0x100, {0x12});
+      settle();
+      if (a == c.guarded) {
+        EXPECT_EQ(memory[a], 0x00) << std::hex << a;
+        EXPECT_EQ(memory[a + 0x100], 0xFF) << std::hex << a;
+      } else {
+        EXPECT_EQ(memory[a], 0xFF) << std::hex << a;
+        EXPECT_EQ(memory[a + 0x100], 0x12) << std::hex << a;
+      }
+    }
+  }
+}
+
+TEST_F(FlashModel, DeafAndWriteProtectPinFaults) {
+  chip.setFaults({.writeProtectPin = true});
+  writeEnable(chip);
+  transact(chip, {0x01, 0x84});
+  waitIdle();
+  EXPECT_EQ(readStatus(chip), 0x84);
+  writeEnable(chip);
+  transact(chip, {0x01, 0x00});
+  waitIdle();
+  EXPECT_EQ(readStatus(chip), 0x86) << "SRWD with W# low refuses the write, WEL stays";
+  chip.setFaults({});
+  transact(chip, {0x01, 0x00});
+  waitIdle();
+  EXPECT_EQ(readStatus(chip), 0x00);
+
+  chip.setFaults({.deaf = true});
+  writeEnable(chip);
+  EXPECT_EQ(readStatus(chip), 0x00);
+  program(chip, 0x10, {0x00});
+  EXPECT_EQ(chip.memory()[0x10], 0xFF);
 }
 
 TEST(FlashModelImage, CreatedErasedAndSavedWhole) {

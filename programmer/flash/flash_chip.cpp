@@ -126,11 +126,25 @@ std::uint8_t FlashChip::WriteStatus(std::uint8_t value) {
   return status;
 }
 
-void FlashChip::waitForBusy() {
-  // Not seeing the busy bit is no failure: the chip may already be done.
+bool FlashChip::waitForBusy() {
   const std::int64_t start = link_.clock().nowUs();
-  while ((ReadStatus() & kStatusWip) == 0 && link_.clock().nowUs() - start < limits_.riseUs) {
+  for (;;) {
+    if ((ReadStatus() & kStatusWip) != 0) return true;
+    if (link_.clock().nowUs() - start >= limits_.riseUs) return false;
   }
+}
+
+bool FlashChip::failed(const char* operation, int address, const char* reason) {
+  screen_.ShowMessage(screen_.Format("Failure: %s at address %08x never started (%s)", operation,
+                                     static_cast<unsigned>(address), reason),
+                      ATTR_ERROR);
+  return false;
+}
+
+bool FlashChip::eraseStarted(const char* operation, int address) {
+  // No erase ends within one poll: a busy bit that never rose means the chip ignored the command
+  // (protected, or not listening), not that it finished.
+  return waitForBusy() || failed(operation, address, "chip never busy");
 }
 
 bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int address) {
@@ -147,20 +161,21 @@ bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int a
 }
 
 bool FlashChip::WaitBusy(const char* message) {
-  waitForBusy();
+  if (!eraseStarted("bulk erase", 0)) return false;
   if (message != nullptr) screen_.ShowMessage(message, ATTR_TEXT);
   return waitUntilIdle(limits_.bulkEraseUs, "bulk erase", 0);
 }
 
 bool FlashChip::SectorErase(int address) {
-  if (!WriteEnable()) screen_.PrintPlain("SE WREN failure !\n");
   const auto sector = static_cast<std::uint32_t>(address) & kSectorMask;
+  // Without the write-enable latch the chip would ignore the erase.
+  if (!WriteEnable()) return failed("sector erase", static_cast<int>(sector), "write enable not set");
   open(kSectorErase);
   link_.SendByte(static_cast<std::uint8_t>(sector >> 16));
   link_.SendByte(0x00);
   link_.SendByte(0x00);
   close();
-  waitForBusy();
+  if (!eraseStarted("sector erase", static_cast<int>(sector))) return false;
   screen_.ShowMessage(screen_.Format("Erasing sector %08x - %08x", sector, sector | 0xFFFFu), ATTR_WARNING);
   if (!waitUntilIdle(limits_.sectorEraseUs, "sector erase", static_cast<int>(sector))) return false;
   if (!WriteDisable()) screen_.PrintPlain("SE WRDI failure !\n");
@@ -168,7 +183,10 @@ bool FlashChip::SectorErase(int address) {
 }
 
 void FlashChip::BulkErase() {
-  WriteEnable();
+  if (!WriteEnable()) {
+    failed("bulk erase", 0, "write enable not set");
+    return;
+  }
   open(kBulkErase);
   close();
   if (!WaitBusy("Erasing ENTIERE chip ...")) return;
@@ -225,6 +243,7 @@ void FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, in
     const int chunk = std::min(kPageSize - (address & 0xFF), count);
     for (int attempt = 1; attempt <= attempts; ++attempt) {
       programPage(address, data, chunk, sum, step);
+      // A page may be done before the first poll; the read-back below tells whether it took.
       waitForBusy();
       if (!waitUntilIdle(limits_.pageProgramUs, "page program", address)) return;
       std::uint8_t found = 0;

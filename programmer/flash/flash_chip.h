@@ -32,9 +32,11 @@ class FlashChip {
   bool WriteEnable();
   bool WriteDisable();
   std::uint8_t WriteStatus(std::uint8_t value);
-  // Waits out a bulk erase; false (after its message) when the chip stays busy too long.
+  // Waits out a bulk erase; false (after its message) when the chip never became busy or stayed
+  // busy too long.
   bool WaitBusy(const char* message);
-  // False when the erase did not finish in time; the caller then stops.
+  // False (after its message) when the erase was not taken or did not finish in time; the caller
+  // then stops. Both erases check the write-enable latch before sending the command.
   bool SectorErase(int address);
   void BulkErase();
   void BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase);
@@ -43,7 +45,11 @@ class FlashChip {
   void open(std::uint8_t opcode);
   void sendAddress(int address);
   void close();
-  void waitForBusy();
+  // Whether the busy bit rose within the rise limit.
+  bool waitForBusy();
+  // Shows that an operation never started, in red; always false.
+  bool failed(const char* operation, int address, const char* reason);
+  bool eraseStarted(const char* operation, int address);
   bool waitUntilIdle(std::int64_t limitUs, const char* operation, int address);
   void programPage(int address, const std::uint8_t* data, int count, float& sum, float step);
   // Index of the first byte that differs from the chip, or -1; the chip's byte goes to found.

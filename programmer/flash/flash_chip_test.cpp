@@ -187,13 +187,50 @@ TEST(FlashChip, BoundedWaitsEndInATimeoutMessage) {
   }
 }
 
-TEST(FlashChip, SectorEraseReportsAFailedWriteEnableAndStillSendsTheErase) {
-  FlashRig rig;
-  rig.chip().memory()[0x30000] = 0x00;
-  rig.chip().setFaults({.stuckBusy = true});
-  rig.flash.SectorErase(0x30010);
-  EXPECT_EQ(rig.messages().front(), "SE WREN failure !");
-  EXPECT_EQ(commandsWith(rig.commands(), 0xD8).size(), 1u);
+TEST(FlashChip, AnEraseTheChipDidNotTakeIsAFailureNeverOk) {
+  const struct {
+    const char* name;
+    platform::FlashFaults faults;
+    std::uint8_t status;  // written before the erase; block-protect bits guard the chip
+    bool bulk;
+    int address;
+    const char* message;
+    std::size_t eraseCommands;
+  } cases[] = {
+      {"deaf, bulk", {.deaf = true}, 0, true, 0, "Failure: bulk erase at address 00000000 never started (write enable not set)", 0},
+      {"deaf, sector", {.deaf = true}, 0, false, 0x30010,
+       "Failure: sector erase at address 00030000 never started (write enable not set)", 0},
+      {"busy, sector", {.stuckBusy = true}, 0, false, 0x30010,
+       "Failure: sector erase at address 00030000 never started (write enable not set)", 0},
+      {"protected, bulk", {}, 0x04, true, 0, "Failure: bulk erase at address 00000000 never started (chip never busy)", 1},
+      {"protected, top sector", {}, 0x04, false, 0x1F1234,
+       "Failure: sector erase at address 001f0000 never started (chip never busy)", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlashRig rig;
+    if (c.status != 0) {
+      ASSERT_EQ(rig.flash.WriteStatus(c.status), c.status);
+    }
+    rig.clock.waitMs(100);
+    rig.chip().setFaults(c.faults);
+    rig.chip().memory()[0x30000] = 0x00;
+    rig.chip().memory()[0x1F0000] = 0x00;
+    rig.port.clear();
+    if (c.bulk)
+      rig.flash.BulkErase();
+    else
+      EXPECT_FALSE(rig.flash.SectorErase(c.address));
+    EXPECT_EQ(rig.messages().back(), c.message);
+    EXPECT_EQ(rig.console.attribute(1, 18), 12);
+    EXPECT_EQ(commandsWith(rig.commands(), c.bulk ? 0xC7 : 0xD8).size(), c.eraseCommands);
+    EXPECT_EQ(rig.chip().memory()[0x30000], 0x00);
+    EXPECT_EQ(rig.chip().memory()[0x1F0000], 0x00);
+  }
+  FlashRig unprotected;
+  unprotected.chip().memory()[0x1F0000] = 0x00;
+  EXPECT_TRUE(unprotected.flash.SectorErase(0x1F1234));
+  EXPECT_EQ(unprotected.chip().memory()[0x1F0000], 0xFF);
 }
 
 }  // namespace
