@@ -73,7 +73,7 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
       return false;
     } else if (positional == 0) {
       // Only the low 16 bits make the address; a reply without digits would aim at port 0.
-      const std::optional<int> port = readHex(arg);
+      const std::optional<std::uint64_t> port = readHexBits(arg);
       if (!port) {
         error = "the port address " + arg + " is not a hexadecimal number";
         return false;

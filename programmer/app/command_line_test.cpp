@@ -14,6 +14,8 @@ TEST(CommandLine, PortIsHexadecimalAndFullScreenAnyNonZeroNumber) {
       {{}, 0x378, false},          {{"278"}, 0x278, false},       {{"0x278"}, 0x278, false},
       {{"3bc", "1"}, 0x3BC, true}, {{"378", "0"}, 0x378, false},  {{"12345"}, 0x2345, false},
       {{"378", "-2"}, 0x378, true},
+      // Any number of digits: only the low 16 bits make the address.
+      {{"80000378"}, 0x378, false}, {{"FFFFFFFF"}, 0xFFFF, false}, {{"123456789abcdef0123456789abc0278"}, 0x278, false},
   };
   for (const auto& c : cases) {
     CommandLine commandLine;

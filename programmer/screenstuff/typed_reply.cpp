@@ -8,22 +8,34 @@
 namespace winkelvor {
 namespace {
 
-std::optional<int> readNumber(std::string_view text, int base) {
+struct Scanned {
+  std::uint64_t bits = 0;  // the magnitude modulo 2^64
+  bool huge = false;       // the magnitude is above 0xFFFFFFFF
+  bool negative = false;
+};
+
+std::optional<Scanned> scanNumber(std::string_view text, int base) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  Scanned number;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
   const std::string_view prefix = text.substr(i, 2);
   if (base == 16 && (prefix == "0x" || prefix == "0X") && i + 2 < text.size() && textutil::digitValue(text[i + 2]) < 16) i += 2;
-  std::int64_t value = 0;
   bool digits = false;
   for (; i < text.size() && textutil::digitValue(text[i]) < base; ++i) {
-    value = value * base + textutil::digitValue(text[i]);
+    number.bits = number.bits * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(textutil::digitValue(text[i]));
+    number.huge = number.huge || number.bits > std::numeric_limits<std::uint32_t>::max();
     digits = true;
-    if (value > std::int64_t{std::numeric_limits<std::uint32_t>::max()}) return std::nullopt;
   }
   if (!digits) return std::nullopt;
-  if (negative) value = -value;
+  return number;
+}
+
+std::optional<int> readNumber(std::string_view text, int base) {
+  const std::optional<Scanned> number = scanNumber(text, base);
+  if (!number || number->huge) return std::nullopt;
+  const auto magnitude = static_cast<std::int64_t>(number->bits);
+  const std::int64_t value = number->negative ? -magnitude : magnitude;
   if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(value);
 }
@@ -32,6 +44,12 @@ std::optional<int> readNumber(std::string_view text, int base) {
 
 std::optional<int> readHex(std::string_view text) { return readNumber(text, 16); }
 std::optional<int> readDecimal(std::string_view text) { return readNumber(text, 10); }
+
+std::optional<std::uint64_t> readHexBits(std::string_view text) {
+  const std::optional<Scanned> number = scanNumber(text, 16);
+  if (!number) return std::nullopt;
+  return number->negative ? ~number->bits + 1 : number->bits;
+}
 
 std::optional<int> readAddressReply(std::string_view text) {
   if (!text.empty() && text[0] == 'D') return readDecimal(text.substr(1));

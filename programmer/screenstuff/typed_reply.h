@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace winkelvor {
 // does not fit a signed 32-bit integer.
 std::optional<int> readHex(std::string_view text);
 std::optional<int> readDecimal(std::string_view text);
+// The same hexadecimal form with any number of digits, for callers that keep only the low bits:
+// the value modulo 2^64 (a negative one as its two's complement). Empty without digits.
+std::optional<std::uint64_t> readHexBits(std::string_view text);
 // The address rule: a leading capital D means decimal for the rest, anything else hexadecimal.
 std::optional<int> readAddressReply(std::string_view text);
 
