@@ -1,6 +1,7 @@
 #include "programmer/app/input_file.h"
 
 #include <filesystem>
+#include <fcntl.h>
 #include <new>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -8,13 +9,16 @@
 
 namespace winkelvor {
 
-InputFile::InputFile(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {
+InputFile::InputFile(const std::string& path) : file_(nullptr) {
+  // Only a regular file is an input file: a folder or device would give no sensible bytes, and a
+  // named pipe would block the open. Opening without blocking and then asking the open file
+  // leaves no gap in which the path could change.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
   struct stat info;
-  // A folder opens for reading on Linux but is no input file.
-  if (file_ != nullptr && (fstat(fileno(file_), &info) != 0 || S_ISDIR(info.st_mode))) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || fcntl(fd, F_SETFL, 0) != 0 ||
+      (file_ = fdopen(fd, "rb")) == nullptr)
+    ::close(fd);
 }
 
 InputFile::~InputFile() {

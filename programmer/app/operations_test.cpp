@@ -2,6 +2,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -193,6 +195,24 @@ TEST(Operations, FileProblemsEndTheOperation) {
   EXPECT_EQ(rig.run('5', {"", rig.dir.string()}).back(), "Can not open INPUT file.");
   EXPECT_EQ(rig.run('4', {"", "10", rig.file("no/such/folder.bin")}).back(), "Can not open OUTPUT file.");
   EXPECT_EQ(rig.run('4', {"", "10", rig.dir.string()}).back(), "Can not open OUTPUT file.");
+}
+
+TEST(Operations, OnlyRegularFilesAreInputFiles) {
+  Rig rig;
+  const std::string fifo = rig.file("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  {
+    // With a writer present the pipe would open; it is still refused.
+    const int writer = ::open(fifo.c_str(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    const bool opened = InputFile(fifo).isOpen();
+    ::close(writer);
+    ASSERT_FALSE(opened);
+  }
+  EXPECT_FALSE(InputFile(fifo).isOpen()) << "a pipe without a writer must not block";
+  EXPECT_EQ(rig.run('3', {"", "/dev/null"}).back(), "Can not open INPUT file.");
+  rig.writeFile("plain.bin", pattern(4));
+  EXPECT_TRUE(InputFile(rig.file("plain.bin")).isOpen());
 }
 
 TEST(Operations, AFileThatDeliversLessThanItsSizeIsReported) {
