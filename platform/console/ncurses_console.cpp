@@ -49,12 +49,10 @@ NcursesConsole::~NcursesConsole() {
     endwin();  // also brings back what the terminal showed before
   } else {
     // endwin would leave the alternate screen and so wipe the picture; restore the modes only.
+    // The picture and the cursor stay exactly where they are: nothing is moved or scrolled.
     keypad(stdscr, FALSE);
-    move(height() - 1, width() - 1);
     refresh();
     reset_shell_mode();
-    std::fputs("\r\n", out_);
-    std::fflush(out_);
   }
   delscreen(terminal_);
 }

@@ -1,0 +1,75 @@
+#include "platform/console/ncurses_console.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// The console on the far side of a pseudo-terminal; the test types and watches on the near side.
+class OnPty : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("TERM", "xterm", 1);
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master_, 0);
+    ASSERT_EQ(::grantpt(master_), 0);
+    ASSERT_EQ(::unlockpt(master_), 0);
+    setSize(25, 80);
+    terminal_ = std::fopen(::ptsname(master_), "r+");
+    ASSERT_NE(terminal_, nullptr);
+    std::string error;
+    console_ = NcursesConsole::open(terminal_, terminal_, error);
+    ASSERT_NE(console_, nullptr) << error;
+    output();
+  }
+  void TearDown() override {
+    console_.reset();
+    if (terminal_ != nullptr) std::fclose(terminal_);
+    closeMaster();
+  }
+
+  void setSize(unsigned short rows, unsigned short columns) {
+    const winsize size{rows, columns, 0, 0};
+    ASSERT_EQ(::ioctl(master_, TIOCSWINSZ, &size), 0);
+  }
+  void type(const std::string& keys) { ASSERT_EQ(::write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size())); }
+  // Everything the console has sent to the terminal since the last call.
+  std::string output() {
+    std::string sent;
+    const int flags = ::fcntl(master_, F_GETFL);
+    ::fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(master_, buffer, sizeof buffer)) > 0;) sent.append(buffer, static_cast<std::size_t>(n));
+    ::fcntl(master_, F_SETFL, flags);
+    return sent;
+  }
+  void closeMaster() {
+    if (master_ >= 0) ::close(master_);
+    master_ = -1;
+  }
+
+  int master_ = -1;
+  std::FILE* terminal_ = nullptr;
+  std::unique_ptr<NcursesConsole> console_;
+};
+
+TEST_F(OnPty, LeavingTheWindowedConsoleMovesAndScrollsNothing) {
+  console_->writeCharacters(0, 0, "picture");
+  console_->setCursor(3, 5);
+  output();
+  console_.reset();
+  const std::string sent = output();
+  EXPECT_EQ(sent.find_first_of("\r\n"), std::string::npos) << sent;
+  EXPECT_EQ(sent.find('H'), std::string::npos) << "no cursor addressing: " << sent;
+}
+
+}  // namespace
+}  // namespace platform
