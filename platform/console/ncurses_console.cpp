@@ -75,6 +75,11 @@ void NcursesConsole::setFullScreen() {
 
 void NcursesConsole::discardInput() { flushinp(); }
 
+void NcursesConsole::redrawAfterResize() {
+  clearok(curscr, TRUE);
+  redrawAll();
+}
+
 int NcursesConsole::readKey() {
   for (;;) {
     wint_t key = 0;
@@ -83,7 +88,10 @@ int NcursesConsole::readKey() {
     if (kind != KEY_CODE_YES) continue;
     if (key == KEY_ENTER) return keys::Enter;
     if (key == KEY_BACKSPACE) return keys::Backspace;
-    if (key == KEY_RESIZE) continue;  // the layout is fixed once drawn
+    if (key == KEY_RESIZE) {
+      redrawAfterResize();  // the layout is fixed once drawn
+      continue;
+    }
     return kFunctionKeyBase + static_cast<int>(key);
   }
 }
@@ -91,7 +99,12 @@ int NcursesConsole::readKey() {
 bool NcursesConsole::keyWaiting() {
   nodelay(stdscr, TRUE);
   wint_t key = 0;
-  const int kind = get_wch(&key);
+  int kind = get_wch(&key);
+  // A resize is no key: it is dealt with here, so callers that poll keep polling.
+  while (kind == KEY_CODE_YES && key == KEY_RESIZE) {
+    redrawAfterResize();
+    kind = get_wch(&key);
+  }
   nodelay(stdscr, FALSE);
   if (kind == OK) unget_wch(static_cast<wchar_t>(key));
   if (kind == KEY_CODE_YES) ungetch(static_cast<int>(key));

@@ -33,6 +33,8 @@ class NcursesConsole final : public GridConsole {
 
  private:
   NcursesConsole(screen* terminal, std::FILE* out, int width, int height);
+  // After a terminal resize: the terminal may have reflowed the picture, so it is drawn again.
+  void redrawAfterResize();
   void switchScreen(const char* sequence);
   void draw(int x, int y);
   void redrawAll();

@@ -61,6 +61,18 @@ class OnPty : public ::testing::Test {
   std::unique_ptr<NcursesConsole> console_;
 };
 
+TEST_F(OnPty, AResizeIsNoKeyAndKeysStillArrive) {
+  for (int i = 0; i < 3; ++i) {
+    setSize(static_cast<unsigned short>(30 + i), 100);
+    std::raise(SIGWINCH);
+    EXPECT_FALSE(console_->keyWaiting()) << "resize " << i;
+  }
+  EXPECT_NE(output(), "") << "the picture is drawn again";
+  type("x");
+  ASSERT_TRUE(console_->keyWaiting());
+  EXPECT_EQ(console_->readKey(), 'x');
+}
+
 TEST_F(OnPty, LeavingTheWindowedConsoleMovesAndScrollsNothing) {
   console_->writeCharacters(0, 0, "picture");
   console_->setCursor(3, 5);
