@@ -127,6 +127,7 @@ std::string GridConsole::readLine(std::size_t maxChars) {
   auto echoed = [&](std::size_t length) { return startX + static_cast<int>(length) < width_ - 1; };
   for (;;) {
     const int key = lineKey();
+    if (key == keys::EndOfInput) return {};
     if (key == keys::Enter || key == '\n') break;
     if (key == keys::Backspace || key == 127) {
       if (line.empty()) continue;

@@ -19,6 +19,7 @@ std::string MemoryConsole::text(int x, int y, int length) const {
 }
 
 int MemoryConsole::readKey() {
+  if (keys_.empty() && ended_) return keys::EndOfInput;
   if (keys_.empty()) throw std::logic_error("no key scripted");
   const int key = keys_.front();
   keys_.pop_front();
@@ -26,6 +27,7 @@ int MemoryConsole::readKey() {
 }
 
 std::string MemoryConsole::readLine(std::size_t maxChars) {
+  if (lines_.empty() && ended_) return {};
   if (lines_.empty()) throw std::logic_error("no line scripted");
   for (char c : lines_.front()) lineKeys_.push_back(static_cast<unsigned char>(c));
   lineKeys_.push_back(keys::Enter);

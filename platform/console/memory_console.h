@@ -8,13 +8,16 @@
 namespace platform {
 
 // A console held in memory for tests: keys and typed lines are scripted in order, and the cells
-// can be read back. Asking for a key or line that was not scripted throws.
+// can be read back. Asking for a key or line that was not scripted throws, unless endInput()
+// said the input ends there.
 class MemoryConsole : public GridConsole {
  public:
   MemoryConsole(int width, int height) : GridConsole(width, height) {}
 
   void queueKeys(std::string_view keys);
   void queueLine(std::string_view line);
+  // Once the scripted keys and lines are used up, input has ended (as when the terminal goes).
+  void endInput() { ended_ = true; }
 
   // The characters of cells (x, y) .. (x+length-1, y) as UTF-8.
   std::string text(int x, int y, int length) const;
@@ -26,7 +29,7 @@ class MemoryConsole : public GridConsole {
   void setFullScreen() override { fullScreen_ = true; }
   void discardInput() override { ++discards_; }
   int readKey() override;
-  bool keyWaiting() override { return !keys_.empty(); }
+  bool keyWaiting() override { return !keys_.empty() || ended_; }
   std::string readLine(std::size_t maxChars) override;
 
  protected:
@@ -39,6 +42,7 @@ class MemoryConsole : public GridConsole {
   std::deque<int> lineKeys_;
   int discards_ = 0;
   bool fullScreen_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #define NCURSES_WIDECHAR 1
 #include "platform/console/ncurses_console.h"
 
+#include <cerrno>
+
 #include <curses.h>
+#include <poll.h>
 #include <term.h>
 
 namespace platform {
@@ -33,7 +36,7 @@ std::unique_ptr<NcursesConsole> NcursesConsole::open(std::FILE* in, std::FILE* o
   keypad(stdscr, TRUE);
   set_escdelay(kEscapeDelayMs);
   if (has_colors()) start_color();
-  auto console = std::unique_ptr<NcursesConsole>(new NcursesConsole(terminal, out, COLS, LINES));
+  auto console = std::unique_ptr<NcursesConsole>(new NcursesConsole(terminal, in, out, COLS, LINES));
   // Windowed display: back to the terminal's normal screen, where the picture stays after exit.
   console->enterFullScreen_ = enter_ca_mode;
   console->leaveFullScreen_ = exit_ca_mode;
@@ -41,8 +44,8 @@ std::unique_ptr<NcursesConsole> NcursesConsole::open(std::FILE* in, std::FILE* o
   return console;
 }
 
-NcursesConsole::NcursesConsole(screen* terminal, std::FILE* out, int width, int height)
-    : GridConsole(width, height), terminal_(terminal), out_(out) {}
+NcursesConsole::NcursesConsole(screen* terminal, std::FILE* in, std::FILE* out, int width, int height)
+    : GridConsole(width, height), terminal_(terminal), inFd_(fileno(in)), out_(out) {}
 
 NcursesConsole::~NcursesConsole() {
   if (fullScreen_) {
@@ -80,12 +83,24 @@ void NcursesConsole::redrawAfterResize() {
   redrawAll();
 }
 
+bool NcursesConsole::inputHungUp() const {
+  pollfd input{inFd_, POLLIN, 0};
+  return poll(&input, 1, 0) == 1 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 int NcursesConsole::readKey() {
   for (;;) {
+    if (ended_) return keys::EndOfInput;
     wint_t key = 0;
+    errno = 0;
     const int kind = get_wch(&key);
     if (kind == OK) return key == L'\n' ? keys::Enter : static_cast<int>(key);
-    if (kind != KEY_CODE_YES) continue;
+    if (kind == ERR) {
+      // A blocking read fails only when the terminal is gone; ending the input there keeps the
+      // program from spinning on it, and the menu then exits as E does.
+      if (errno != EINTR) ended_ = true;
+      continue;
+    }
     if (key == KEY_ENTER) return keys::Enter;
     if (key == KEY_BACKSPACE) return keys::Backspace;
     if (key == KEY_RESIZE) {
@@ -97,6 +112,7 @@ int NcursesConsole::readKey() {
 }
 
 bool NcursesConsole::keyWaiting() {
+  if (ended_) return true;
   nodelay(stdscr, TRUE);
   wint_t key = 0;
   int kind = get_wch(&key);
@@ -108,7 +124,8 @@ bool NcursesConsole::keyWaiting() {
   nodelay(stdscr, FALSE);
   if (kind == OK) unget_wch(static_cast<wchar_t>(key));
   if (kind == KEY_CODE_YES) ungetch(static_cast<int>(key));
-  return kind != ERR;
+  if (kind == ERR && inputHungUp()) ended_ = true;
+  return kind != ERR || ended_;
 }
 
 short NcursesConsole::pairFor(std::uint8_t attribute) {

@@ -32,16 +32,20 @@ class NcursesConsole final : public GridConsole {
   void changed(int left, int top, int right, int bottom) override;
 
  private:
-  NcursesConsole(screen* terminal, std::FILE* out, int width, int height);
+  NcursesConsole(screen* terminal, std::FILE* in, std::FILE* out, int width, int height);
   // After a terminal resize: the terminal may have reflowed the picture, so it is drawn again.
   void redrawAfterResize();
+  // Whether the terminal has hung up (or the input was closed).
+  bool inputHungUp() const;
   void switchScreen(const char* sequence);
   void draw(int x, int y);
   void redrawAll();
   short pairFor(std::uint8_t attribute);
 
   screen* terminal_;
+  int inFd_;
   std::FILE* out_;
+  bool ended_ = false;
   bool fullScreen_ = false;
   char* enterFullScreen_ = nullptr;
   char* leaveFullScreen_ = nullptr;

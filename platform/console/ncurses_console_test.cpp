@@ -73,6 +73,15 @@ TEST_F(OnPty, AResizeIsNoKeyAndKeysStillArrive) {
   EXPECT_EQ(console_->readKey(), 'x');
 }
 
+TEST_F(OnPty, AGoneTerminalEndsTheInput) {
+  EXPECT_FALSE(console_->keyWaiting());
+  closeMaster();
+  ASSERT_TRUE(console_->keyWaiting()) << "polling callers must see the end";
+  EXPECT_EQ(console_->readKey(), keys::EndOfInput);
+  EXPECT_EQ(console_->readKey(), keys::EndOfInput);
+  EXPECT_EQ(console_->readLine(10), "");
+}
+
 TEST_F(OnPty, LeavingTheWindowedConsoleMovesAndScrollsNothing) {
   console_->writeCharacters(0, 0, "picture");
   console_->setCursor(3, 5);

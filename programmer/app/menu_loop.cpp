@@ -1,5 +1,6 @@
 #include "programmer/app/programmer.h"
 
+#include "platform/console/console.h"
 #include "programmer/port/lines.h"
 
 namespace winkelvor {
@@ -27,6 +28,8 @@ constexpr MenuKey kMenu[] = {
     {'f', &Programmer::FpgaBootstrap},
     {'T', &Programmer::TestInputs},
     {'t', &Programmer::TestInputs},
+    // With the terminal gone nobody can choose anything: end as E does, adapter lines included.
+    {platform::keys::EndOfInput, &Programmer::Exit},
 };
 
 }  // namespace

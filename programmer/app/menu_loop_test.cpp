@@ -29,6 +29,34 @@ TEST(MenuLoop, OtherKeysDoNothingAndExitSwitchesThePortOff) {
   EXPECT_FALSE(rig.console.keyWaiting());
 }
 
+TEST(MenuLoop, EndOfInputEndsTheProgramAsExitDoes) {
+  // Wherever the program waits when the terminal goes: the menu, the input test, a typed reply.
+  const struct {
+    const char* keys;
+    const char* messageBeforeExit;
+  } cases[] = {
+      {"", nullptr},
+      {"1", "Chip power ON"},
+      {"T", "Test input END."},
+      {"13", "Operation aborted."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Rig rig;
+    rig.console.queueKeys(c.keys);
+    rig.console.endInput();
+    rig.programmer.RunMenu();
+    const std::vector<std::string> messages = rig.messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "Chip power OFF");
+    if (c.messageBeforeExit != nullptr) {
+      ASSERT_GE(messages.size(), 2u);
+      EXPECT_EQ(messages[messages.size() - 2], c.messageBeforeExit);
+    }
+    EXPECT_EQ(rig.lines().back(), LINES_OFF);
+  }
+}
+
 TEST(MenuLoop, EveryMenuKeyReachesItsOperation) {
   const struct {
     const char* keys;

@@ -17,7 +17,7 @@ void Programmer::TestInputs() {
     screen_.ShowMessage(screen_.Format("INP : %02x", link_.ReadInputs()), ATTR_GOOD);
     link_.clock().waitMs(kSampleMs);
     if (screen_.console().keyWaiting()) key = screen_.console().readKey();
-  } while (key != platform::keys::Escape);
+  } while (key != platform::keys::Escape && key != platform::keys::EndOfInput);
   screen_.ShowMessage("Test input END.", ATTR_TEXT);
 }
 
