@@ -32,8 +32,9 @@ std::string baseNameOf(const std::string& path) {
 }
 
 std::variant<SourcePicture, Failure> decodeSourcePicture(std::vector<std::uint8_t> file, const ReaderWords& words) {
+  // The signature comes first, as far as the file has one; then the rest of the header.
+  if (file.size() >= 2 && field(file, kSignatureAt) != kBmpSignature) return abandon(words.notBmp);
   if (file.size() < kHeaderFieldsEnd) return abandon("Error! File too short for a .BMP header!\r");
-  if (field(file, kSignatureAt) != kBmpSignature) return abandon(words.notBmp);
   if (field(file, kBitsAt) != 8) return abandon(words.not256Colours);
   if (field(file, kCompressionAt) != 0) return abandon(words.compressed);
   SourcePicture picture;
@@ -49,7 +50,9 @@ std::variant<SourcePicture, Failure> decodeSourcePicture(std::vector<std::uint8_
   if (picture.height < 0) return picture;
 
   const std::int64_t dataOffset = field(file, kDataOffsetAt);
-  if (dataOffset < 0 || dataOffset + pixelCount > static_cast<std::int64_t>(file.size()))
+  // Offsets from 32768 on read as negative: such files are not provided for.
+  if (dataOffset < 0) return abandon("Error! .BMP data offset of 32768 or more not supported!\r");
+  if (dataOffset + pixelCount > static_cast<std::int64_t>(file.size()))
     return abandon("Error! File too short for the picture rows its header declares!\r");
 
   // Rows are stored bottom-up; a width that is a multiple of 8 leaves no row padding. The rows

@@ -137,7 +137,8 @@ TEST(SourcePicture, NeverReadsPastTheEndOfATruncatedFile) {
       {"last row missing one byte", cut(whole.size() - 1), rows},
       {"height larger than stored", withField(22, 9), rows},
       {"data offset beyond the end", withField(10, 30000), rows},
-      {"negative data offset", withField(10, 0xFFF0), rows},
+      {"data offset of 32768 or more", withField(10, 0xFFF0), "Error! .BMP data offset of 32768 or more not supported!\r"},
+      {"five bytes of text", {'h', 'e', 'l', 'l', 'o'}, kWords.notBmp},
   };
   for (const Case& c : cases) {
     // The copy's block is exactly as long as the file, so the address sanitizer catches any

@@ -62,6 +62,16 @@ TEST_F(AtomicFileTest, LinksDevicesLongNamesAndReadOnlyFiles) {
     EXPECT_EQ(testing::TempDir::read(real.string()), bytes);
   }
 
+  // A pipe named through /proc (as /dev/stdout is) gets the bytes.
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  EXPECT_TRUE(writeFileAtomically("/proc/self/fd/" + std::to_string(ends[1]), bytes));
+  std::uint8_t got[2] = {};
+  EXPECT_EQ(::read(ends[0], got, 2), 2);
+  EXPECT_EQ(got[1], 8);
+  close(ends[0]);
+  close(ends[1]);
+
   // A device is written into, never replaced by a file.
   const fs::path device = dir / "null";
   if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
