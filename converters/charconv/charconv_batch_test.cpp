@@ -1,11 +1,11 @@
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sstream>
 
 #include "converters/charconv/charconv_program.h"
 #include "converters/common/batch.h"
 #include "converters/common/converter_main.h"
 #include "converters/common/converter_window.h"
+#include "converters/common/testing/batch_fixture.h"
 #include "converters/common/testing/picture_fixtures.h"
 #include "converters/common/testing/scripted_toolkit.h"
 #include "platform/files/testing/temp_dir.h"
@@ -19,32 +19,11 @@ using testing::Rows;
 using testing::writeIndexedBmp;
 namespace fs = std::filesystem;
 
-struct BatchRun {
-  int status;
-  std::string out, err;
-};
+using testing::BatchRun;
 
-BatchRun batch(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  int status = runBatch(charconvProgram(), args, out, err);
-  return {status, out.str(), err.str()};
-}
+BatchRun batch(const std::vector<std::string>& args) { return testing::runBatchCaptured(charconvProgram(), args); }
 
-// Runs in a fresh folder as the current directory, where default output names land.
-class CharconvBatch : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    fs::current_path(folder);
-  }
-  void TearDown() override { fs::current_path(previous_); }
-
-  files::testing::TempDir dir{"charconv_batch"};
-  const std::string folder = dir.root().string();
-
- private:
-  fs::path previous_;
-};
+class CharconvBatch : public testing::InFreshFolder {};
 
 // Cells in both modes and several colours, two of them equal, so that the options change the
 // output: 5 characters with the initial settings.

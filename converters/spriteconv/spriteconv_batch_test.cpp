@@ -1,9 +1,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sstream>
 
 #include "converters/common/batch.h"
 #include "converters/common/converter_window.h"
+#include "converters/common/testing/batch_fixture.h"
 #include "converters/common/testing/picture_fixtures.h"
 #include "converters/common/testing/scripted_toolkit.h"
 #include "platform/files/testing/temp_dir.h"
@@ -17,31 +17,11 @@ using testing::Rows;
 using testing::writeIndexedBmp;
 namespace fs = std::filesystem;
 
-struct BatchRun {
-  int status;
-  std::string out, err;
-};
+using testing::BatchRun;
 
-BatchRun batch(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  int status = runBatch(spriteconvProgram(), args, out, err);
-  return {status, out.str(), err.str()};
-}
+BatchRun batch(const std::vector<std::string>& args) { return testing::runBatchCaptured(spriteconvProgram(), args); }
 
-class SpriteconvBatch : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    fs::current_path(folder);
-  }
-  void TearDown() override { fs::current_path(previous_); }
-
-  files::testing::TempDir dir{"spriteconv_batch"};
-  const std::string folder = dir.root().string();
-
- private:
-  fs::path previous_;
-};
+class SpriteconvBatch : public testing::InFreshFolder {};
 
 // Six sprites in two rows: an empty one, one of multicolour 0 and 1 only, and others in
 // several colours, with uneven pixel pairs so that hi-res and multicolour differ.
