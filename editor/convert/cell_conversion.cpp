@@ -11,28 +11,21 @@ std::string at(const char* phrase, int cx, int cy) {
   return phrase + std::to_string(8 * cx) + "," + std::to_string(8 * cy);
 }
 
-bool allPairsEqual(const gfx::Image& picture, int x0, int y0) {
-  for (int r = 0; r < 8; ++r)
-    for (int k = 0; k < 4; ++k)
-      if (picture.pixel(x0 + 2 * k, y0 + r) != picture.pixel(x0 + 2 * k + 1, y0 + r)) return false;
-  return true;
-}
-
-CellResult encodeHiRes(const gfx::Image& picture, int cx, int cy, const SharedColours& shared) {
+CellResult encodeHiRes(const CellColours& cell, int cx, int cy, const SharedColours& shared) {
   CellResult result;
   int colour = kUndetermined;
   for (int r = 0; r < 8; ++r) {
     int byte = 0;
     for (int c = 0; c < 8; ++c) {
-      const std::optional<int> pixel = findPaletteColour(picture.pixel(8 * cx + c, 8 * cy + r));
-      if (!pixel) return {.error = at("Non-C64 colour at ", cx, cy)};
-      if (*pixel == shared.background) continue;
+      const int pixel = cell.colours[r * 8 + c];
+      if (pixel == CellColours::kNoColour) return {.error = at("Non-C64 colour at ", cx, cy)};
+      if (pixel == shared.background) continue;
       // In a mixed set, bit 3 of the attribute would make the character multicolour.
-      if (!shared.hiResOnly && *pixel > 7) return {.error = at("Invalid attribute colour at ", cx, cy)};
-      if (colour != kUndetermined && colour != *pixel)
+      if (!shared.hiResOnly && pixel > 7) return {.error = at("Invalid attribute colour at ", cx, cy)};
+      if (colour != kUndetermined && colour != pixel)
         return {.error = at("Too many colours for hi-res character at coords ", cx, cy)};
       byte |= 128 >> c;
-      colour = *pixel;
+      colour = pixel;
     }
     result.bytes[r] = static_cast<std::uint8_t>(byte);
   }
@@ -41,28 +34,28 @@ CellResult encodeHiRes(const gfx::Image& picture, int cx, int cy, const SharedCo
   return result;
 }
 
-CellResult encodeMulticolour(const gfx::Image& picture, int cx, int cy, const SharedColours& shared) {
+CellResult encodeMulticolour(const CellColours& cell, int cx, int cy, const SharedColours& shared) {
   CellResult result;
   result.multicolour = true;
   int colour = kUndetermined;
   for (int r = 0; r < 8; ++r) {
     int byte = 0;
     for (int k = 0; k < 4; ++k) {
-      const std::optional<int> pixel = findPaletteColour(picture.pixel(8 * cx + 2 * k, 8 * cy + r));
-      if (!pixel) return {.error = at("Non-C64 colour at ", cx, cy)};
+      const int pixel = cell.colours[r * 8 + 2 * k];  // the right pixel of the pair is equal
+      if (pixel == CellColours::kNoColour) return {.error = at("Non-C64 colour at ", cx, cy)};
       int pair;
-      if (*pixel == shared.background) {
+      if (pixel == shared.background) {
         pair = 0;
-      } else if (*pixel == shared.multicolour0) {
+      } else if (pixel == shared.multicolour0) {
         pair = 1;
-      } else if (*pixel == shared.multicolour1) {
+      } else if (pixel == shared.multicolour1) {
         pair = 2;
       } else {
-        if (*pixel > 7) return {.error = at("Invalid attribute colour at ", cx, cy)};
-        if (colour != kUndetermined && colour != *pixel)
+        if (pixel > 7) return {.error = at("Invalid attribute colour at ", cx, cy)};
+        if (colour != kUndetermined && colour != pixel)
           return {.error = at("Too many colours for multi-colour character at ", cx, cy)};
         pair = 3;
-        colour = *pixel;
+        colour = pixel;
       }
       byte |= pair << (6 - 2 * k);
     }
@@ -81,9 +74,25 @@ std::optional<int> findPaletteColour(gfx::Rgb colour) {
   return std::nullopt;
 }
 
+CellColours cellColours(const gfx::Image& picture, int cx, int cy) {
+  CellColours cell;
+  cell.pairsEqual = true;
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c) {
+      const gfx::Rgb rgb = picture.pixel(8 * cx + c, 8 * cy + r);
+      cell.colours[r * 8 + c] = static_cast<std::int8_t>(findPaletteColour(rgb).value_or(CellColours::kNoColour));
+      if (c % 2 == 1 && rgb != picture.pixel(8 * cx + c - 1, 8 * cy + r)) cell.pairsEqual = false;
+    }
+  return cell;
+}
+
+CellResult encodeCell(const CellColours& cell, int cx, int cy, const SharedColours& colours) {
+  if (!colours.hiResOnly && cell.pairsEqual) return encodeMulticolour(cell, cx, cy, colours);
+  return encodeHiRes(cell, cx, cy, colours);
+}
+
 CellResult convertCell(const gfx::Image& picture, int cx, int cy, const SharedColours& colours) {
-  if (!colours.hiResOnly && allPairsEqual(picture, 8 * cx, 8 * cy)) return encodeMulticolour(picture, cx, cy, colours);
-  return encodeHiRes(picture, cx, cy, colours);
+  return encodeCell(cellColours(picture, cx, cy), cx, cy, colours);
 }
 
 }  // namespace editor

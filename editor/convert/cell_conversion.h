@@ -26,8 +26,21 @@ struct SharedColours {
 // The C64 colour whose palette entry is exactly this RGB value.
 std::optional<int> findPaletteColour(gfx::Rgb colour);
 
-// Converts the cell at column cx, row cy (pixels 8cx.., 8cy..) of the picture. A cell whose
-// pixel pairs are all equal is multicolour unless hi-res only is set.
+// One cell's pixels as C64 colour numbers, row by row (kNoColour where a pixel has none), and
+// whether every horizontal pixel pair holds two equal RGB values.
+struct CellColours {
+  static constexpr std::int8_t kNoColour = -1;
+  std::array<std::int8_t, 64> colours{};
+  bool pairsEqual = false;
+  bool operator==(const CellColours&) const = default;
+};
+CellColours cellColours(const gfx::Image& picture, int cx, int cy);
+
+// Encodes the cell at column cx, row cy (named in failure texts). A cell whose pixel pairs are
+// all equal is multicolour unless hi-res only is set.
+CellResult encodeCell(const CellColours& cell, int cx, int cy, const SharedColours& colours);
+
+// Converts the cell at column cx, row cy (pixels 8cx.., 8cy..) of the picture.
 CellResult convertCell(const gfx::Image& picture, int cx, int cy, const SharedColours& colours);
 
 }  // namespace editor

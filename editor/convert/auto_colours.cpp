@@ -1,0 +1,99 @@
+#include "editor/convert/auto_colours.h"
+
+#include <bit>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "editor/data/project_data.h"
+
+namespace editor {
+namespace {
+
+// A distinct cell of the picture with the set of colours it uses.
+struct Cell {
+  CellColours colours;
+  std::uint16_t used = 0;  // bit n: colour n occurs (in multicolour cells only left pixels count)
+};
+
+struct CellHash {
+  std::size_t operator()(const CellColours& c) const {
+    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(c.colours.data()), 64)) ^
+           c.pairsEqual;
+  }
+};
+
+// The picture's distinct cells in the order they first occur; the import folds a repeated
+// cell into the character of its first occurrence, so only these decide the count.
+std::optional<std::vector<Cell>> distinctCells(const gfx::Image& picture) {
+  std::vector<Cell> cells;
+  std::unordered_set<CellColours, CellHash> seen;
+  for (int cy = 0; cy < picture.height() / 8; ++cy)
+    for (int cx = 0; cx < picture.width() / 8; ++cx) {
+      Cell cell{cellColours(picture, cx, cy)};
+      if (!seen.insert(cell.colours).second) continue;
+      for (int i = 0; i < 64; ++i) {
+        if (cell.colours.pairsEqual && i % 2 == 1) continue;
+        if (cell.colours.colours[i] == CellColours::kNoColour) return std::nullopt;
+        cell.used |= static_cast<std::uint16_t>(1u << cell.colours.colours[i]);
+      }
+      cells.push_back(cell);
+    }
+  return cells;
+}
+
+// Whether the cell converts: at most one colour besides the shared ones it may use, and that
+// one usable as a character colour.
+bool converts(const Cell& cell, const SharedColours& shared) {
+  const bool multicolour = !shared.hiResOnly && cell.colours.pairsEqual;
+  unsigned sharedBits = 1u << shared.background;
+  if (multicolour) sharedBits |= (1u << shared.multicolour0) | (1u << shared.multicolour1);
+  const unsigned rest = cell.used & ~sharedBits;
+  if (std::popcount(rest) > 1) return false;
+  return rest == 0 || shared.hiResOnly || std::countr_zero(rest) <= 7;
+}
+
+// Characters the import makes, or nothing when a cell fails or more than 256 are needed. An
+// existing character takes a cell with equal bytes when the cell's colour is not fixed or its
+// attribute is equal, so per byte pattern the attributes made so far are enough.
+std::optional<int> charCount(const std::vector<Cell>& cells, const SharedColours& shared, int limit) {
+  for (const Cell& cell : cells)
+    if (!converts(cell, shared)) return std::nullopt;
+  std::unordered_map<std::uint64_t, std::uint16_t> attributesByBytes;
+  int count = 0;
+  for (const Cell& cell : cells) {
+    const CellResult result = encodeCell(cell.colours, 0, 0, shared);
+    std::uint64_t bytes;
+    std::memcpy(&bytes, result.bytes.data(), 8);
+    const auto found = attributesByBytes.find(bytes);
+    const std::uint16_t attributeBit = static_cast<std::uint16_t>(1u << (result.attribute & 15));
+    if (found != attributesByBytes.end() && (!result.colourFixed || (found->second & attributeBit))) continue;
+    if (++count > limit) return std::nullopt;
+    attributesByBytes[bytes] |= attributeBit;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::optional<ColourChoice> chooseSharedColours(const gfx::Image& picture) {
+  const std::optional<std::vector<Cell>> cells = distinctCells(picture);
+  if (!cells) return std::nullopt;
+  std::optional<ColourChoice> best;
+  auto consider = [&](const SharedColours& shared) {
+    const int limit = best ? best->charCount - 1 : ProjectData::kMaxChars;
+    if (const std::optional<int> count = charCount(*cells, shared, limit)) best = ColourChoice{shared, *count};
+  };
+  for (int background = 0; background < 16; ++background)
+    for (int multicolour0 = 0; multicolour0 < 16; ++multicolour0)
+      for (int multicolour1 = multicolour0 + 1; multicolour1 < 16; ++multicolour1)
+        if (multicolour0 != background && multicolour1 != background)
+          consider({background, multicolour0, multicolour1, false});
+  if (best) return best;
+  for (int background = 0; background < 16; ++background)
+    consider({background, ProjectData::kDefaultMulticolour0, ProjectData::kDefaultMulticolour1, true});
+  return best;
+}
+
+}  // namespace editor

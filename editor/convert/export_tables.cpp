@@ -1,0 +1,35 @@
+#include "editor/convert/export_tables.h"
+
+#include <cctype>
+
+#include "editor/convert/map_export.h"
+#include "editor/data/component_files.h"
+
+namespace editor {
+
+std::string labelPrefix(const std::string& name) {
+  std::string prefix;
+  for (unsigned char c : name) prefix += std::isalnum(c) && c < 128 ? static_cast<char>(c) : '_';
+  // A leading "_" or digit means a local label or no label at all to some assemblers.
+  const auto first = prefix.find_first_not_of('_');
+  if (first == std::string::npos) return "";
+  prefix.erase(0, first);
+  if (std::isdigit(static_cast<unsigned char>(prefix[0]))) prefix.insert(0, "n");
+  return prefix;
+}
+
+std::vector<ExportTable> exportTables(const ProjectData& project, bool trigMapOn) {
+  const std::string prefix = labelPrefix(project.name);
+  auto label = [&](const char* table) { return prefix.empty() ? std::string(table) : prefix + "_" + table; };
+  std::vector<ExportTable> tables{
+      {label("charset"), componentBytes(project, Component::Charset)},
+      {label("colours"), componentBytes(project, Component::Colours)},
+      {label("tiles"), componentBytes(project, Component::Tiles)},
+      {label("map"), componentBytes(project, Component::Map)},
+  };
+  if (trigMapOn) tables.push_back({label("trigmap"), componentBytes(project, Component::Trigs)});
+  tables.push_back({label("charmap"), characterMap(project)});
+  return tables;
+}
+
+}  // namespace editor

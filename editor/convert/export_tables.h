@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/data/project_data.h"
+
+namespace editor {
+
+// One labelled table of a source export: the bytes a raw file of it would hold.
+struct ExportTable {
+  std::string label;
+  std::vector<std::uint8_t> bytes;
+};
+
+// The tables of the document in the order the sources list them: character set, colours,
+// tiles, map, trigger map (only while it is switched on) and the whole character map. Labels
+// are the project name made into an identifier, "_" and the table's name.
+std::vector<ExportTable> exportTables(const ProjectData& project, bool trigMapOn);
+
+// The project name as an identifier every assembler and C accept: letters, digits and "_",
+// starting with a letter; empty for a name without any.
+std::string labelPrefix(const std::string& name);
+
+}  // namespace editor

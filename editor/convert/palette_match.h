@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gfx/image.h"
+
+namespace editor {
+
+// Which C64 colour number each colour of a picture stands for.
+using ColourNumbers = std::unordered_map<gfx::Rgb, int>;
+
+// The distinct colours of a picture, in the order they first occur (row by row).
+std::vector<gfx::Rgb> pictureColours(const gfx::Image& picture);
+
+// A palette that holds every colour of a picture exactly.
+struct ExactPalette {
+  bool editorPalette = false;  // the editor's own: the picture needs no mapping
+  std::string name;            // the published palette's name otherwise
+  ColourNumbers numbers;
+};
+
+// The editor's palette when it holds every colour, else the first published palette that does.
+// Published palettes that all hold the colours but disagree about a colour's number are no
+// answer: the picture is then treated as matching none of them.
+std::optional<ExactPalette> exactPalette(const std::vector<gfx::Rgb>& colours);
+
+// The palette (the editor's or a published one) whose nearest entries lie closest to the
+// picture's colours, judged by the largest distance any colour has to go.
+struct NearestPalette {
+  std::string name;
+  int largestDifference = 0;  // Euclidean RGB distance, rounded
+  ColourNumbers numbers;      // each colour's nearest entry
+  // Two picture colours that would become the same C64 colour, when that happens.
+  std::optional<std::pair<gfx::Rgb, gfx::Rgb>> merged;
+};
+NearestPalette nearestPalette(const std::vector<gfx::Rgb>& colours);
+
+// The picture redrawn in the editor's palette.
+gfx::Image inEditorPalette(const gfx::Image& picture, const ColourNumbers& numbers);
+
+}  // namespace editor

@@ -1,0 +1,71 @@
+#include "editor/convert/published_palettes.h"
+
+namespace editor {
+namespace {
+
+constexpr gfx::Rgb hex(unsigned value) { return value; }
+
+// Values as the emulator's palette files (.vpl) publish them; each entry names its file.
+constexpr PublishedPalette kPalettes[] = {
+    // VICE pepto-pal.vpl: Pepto's calculated PAL palette.
+    {"Pepto PAL",
+     {hex(0x000000), hex(0xFFFFFF), hex(0x68372B), hex(0x70A4B2), hex(0x6F3D86), hex(0x588D43), hex(0x352879),
+      hex(0xB8C76F), hex(0x6F4F25), hex(0x433900), hex(0x9A6759), hex(0x444444), hex(0x6C6C6C), hex(0x9AD284),
+      hex(0x6C5EB5), hex(0x959595)}},
+    // VICE pepto-palold.vpl: Pepto's PAL palette with the five lumas of the first VIC-II chips.
+    {"Pepto PAL (old VIC-II)",
+     {hex(0x000000), hex(0xFFFFFF), hex(0x58291D), hex(0x91C6D5), hex(0x915CA8), hex(0x588D43), hex(0x352879),
+      hex(0xB8C76F), hex(0x916F43), hex(0x433900), hex(0x9A6759), hex(0x353535), hex(0x747474), hex(0x9AD284),
+      hex(0x7466BE), hex(0xB8B8B8)}},
+    // VICE pepto-ntsc.vpl: Pepto's NTSC palette.
+    {"Pepto NTSC",
+     {hex(0x000000), hex(0xFFFFFF), hex(0x67372B), hex(0x70A3B1), hex(0x6F3D86), hex(0x588C42), hex(0x342879),
+      hex(0xB7C66E), hex(0x6F4E25), hex(0x423800), hex(0x996659), hex(0x434343), hex(0x6B6B6B), hex(0x9AD183),
+      hex(0x6B5EB5), hex(0x959595)}},
+    // VICE colodore.vpl: the Colodore palette.
+    {"Colodore",
+     {hex(0x000000), hex(0xFFFFFF), hex(0x96282E), hex(0x5BD6CE), hex(0x9F2DAD), hex(0x41B936), hex(0x2724C4),
+      hex(0xEFF347), hex(0x9F4815), hex(0x5E3500), hex(0xDA5F66), hex(0x474747), hex(0x787878), hex(0x91FF84),
+      hex(0x6864FF), hex(0xAEAEAE)}},
+    // VICE ccs64.vpl: the palette of the CCS64 emulator.
+    {"CCS64",
+     {hex(0x101010), hex(0xFFFFFF), hex(0xE04040), hex(0x60FFFF), hex(0xE060E0), hex(0x40E040), hex(0x4040E0),
+      hex(0xFFFF40), hex(0xE0A040), hex(0x9C7448), hex(0xFFA0A0), hex(0x545454), hex(0x888888), hex(0xA0FFA0),
+      hex(0xA0A0FF), hex(0xC0C0C0)}},
+    // VICE c64hq.vpl: the palette of the C64HQ emulator.
+    {"C64HQ",
+     {hex(0x0A0A0A), hex(0xFFF8FF), hex(0x851F02), hex(0x65CDA8), hex(0xA73B9F), hex(0x4DAB19), hex(0x1A0C92),
+      hex(0xEBE353), hex(0xA94B02), hex(0x441E00), hex(0xD28074), hex(0x464646), hex(0x8B8B8B), hex(0x8EF68E),
+      hex(0x4D91D1), hex(0xBABABA)}},
+    // VICE c64s.vpl: the palette of the C64S emulator.
+    {"C64S",
+     {hex(0x000000), hex(0xFCFCFC), hex(0xA80000), hex(0x54FCFC), hex(0xA800A8), hex(0x00A800), hex(0x0000A8),
+      hex(0xFCFC00), hex(0xA85400), hex(0x802C00), hex(0xFC5454), hex(0x545454), hex(0x808080), hex(0x54FC54),
+      hex(0x5454FC), hex(0xA8A8A8)}},
+    // VICE ptoing.vpl: the palette of the pixel artist ptoing.
+    {"ptoing",
+     {hex(0x000000), hex(0xFFFFFF), hex(0x8C3E34), hex(0x7ABFC7), hex(0x8D47B3), hex(0x68A941), hex(0x3E31A2),
+      hex(0xD0DC71), hex(0x905F25), hex(0x574200), hex(0xBB776D), hex(0x545454), hex(0x808080), hex(0xACEA88),
+      hex(0x7C70DA), hex(0xABABAB)}},
+    // VICE pixcen.vpl: the default palette of the Pixcen pixel editor.
+    {"Pixcen",
+     {hex(0x000000), hex(0xFFFFFF), hex(0x894036), hex(0x7ABFC7), hex(0x8A46AE), hex(0x68A941), hex(0x3E31A2),
+      hex(0xD0DC71), hex(0x905F25), hex(0x5C4700), hex(0xBB776D), hex(0x555555), hex(0x808080), hex(0xACEA88),
+      hex(0x7C70DA), hex(0xABABAB)}},
+    // VICE deekay.vpl: the palette of the pixel artist Deekay.
+    {"Deekay",
+     {hex(0x000000), hex(0xFFFFFF), hex(0x882000), hex(0x68D0A8), hex(0xA838A0), hex(0x50B818), hex(0x181090),
+      hex(0xF0E858), hex(0xA04800), hex(0x472B1B), hex(0xC87870), hex(0x484848), hex(0x808080), hex(0x98FF98),
+      hex(0x5090D0), hex(0xB8B8B8)}},
+    // VICE cjam.vpl: the luma/chroma palette published by cjam.
+    {"cjam",
+     {hex(0x000000), hex(0xFFFFFF), hex(0x7D202C), hex(0x4FB3A5), hex(0x84258C), hex(0x339840), hex(0x2A1B9D),
+      hex(0xBFD04A), hex(0x7F410D), hex(0x4C2E00), hex(0xB44F5C), hex(0x3C3C3C), hex(0x646464), hex(0x7CE587),
+      hex(0x6351DB), hex(0x939393)}},
+};
+
+}  // namespace
+
+std::span<const PublishedPalette> publishedPalettes() { return kPalettes; }
+
+}  // namespace editor

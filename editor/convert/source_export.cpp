@@ -1,0 +1,94 @@
+#include "editor/convert/source_export.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace editor {
+namespace {
+
+constexpr std::size_t kBytesPerLine = 16;
+
+struct DialectSyntax {
+  const char* comment;
+  const char* byteDirective;
+};
+
+DialectSyntax syntax(AsmDialect dialect) {
+  switch (dialect) {
+    case AsmDialect::Acme: return {";", "!byte"};
+    case AsmDialect::KickAssembler: return {"//", ".byte"};
+    case AsmDialect::Tass64:
+    case AsmDialect::Ca65: break;
+  }
+  return {";", ".byte"};
+}
+
+std::string upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+  return text;
+}
+
+// Lines of at most 16 bytes, each as `lead` then the bytes formatted by `format` and joined by ",".
+template <typename Format>
+std::string byteLines(const std::vector<std::uint8_t>& bytes, const std::string& lead, const std::string& tail,
+                      Format format) {
+  std::string text;
+  for (std::size_t start = 0; start < bytes.size(); start += kBytesPerLine) {
+    text += lead;
+    const std::size_t end = std::min(bytes.size(), start + kBytesPerLine);
+    for (std::size_t i = start; i < end; ++i) {
+      if (i > start) text += ",";
+      text += format(bytes[i]);
+    }
+    text += end == bytes.size() ? "\n" : tail + "\n";
+  }
+  return text;
+}
+
+std::string hexByte(const char* pattern, std::uint8_t value) {
+  char text[8];
+  std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
+
+}  // namespace
+
+std::optional<AsmDialect> parseAsmDialect(std::string_view name) {
+  const std::string lower = [&] {
+    std::string s(name);
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+  }();
+  if (lower == "acme") return AsmDialect::Acme;
+  if (lower == "64tass") return AsmDialect::Tass64;
+  if (lower == "ca65") return AsmDialect::Ca65;
+  if (lower == "kickass") return AsmDialect::KickAssembler;
+  return std::nullopt;
+}
+
+std::string assemblerSource(const std::vector<ExportTable>& tables, AsmDialect dialect) {
+  const DialectSyntax s = syntax(dialect);
+  std::string text = std::string(s.comment) + " Exported by Mosaiker\n";
+  for (const ExportTable& table : tables) {
+    text += "\n" + std::string(s.comment) + " " + std::to_string(table.bytes.size()) + " bytes\n";
+    text += table.label + ":\n";
+    text += byteLines(table.bytes, "\t" + std::string(s.byteDirective) + " ", "",
+                      [](std::uint8_t b) { return hexByte("$%02x", b); });
+  }
+  return text;
+}
+
+std::string cHeader(const std::vector<ExportTable>& tables, const std::string& guard) {
+  std::string text = "/* Exported by Mosaiker */\n#ifndef " + guard + "\n#define " + guard + "\n";
+  for (const ExportTable& table : tables) {
+    text += "\n#define " + upper(table.label) + "_LENGTH " + std::to_string(table.bytes.size()) + "\n";
+    if (table.bytes.empty()) continue;
+    text += "const unsigned char " + table.label + "[] = {\n";
+    text += byteLines(table.bytes, "  ", ",", [](std::uint8_t b) { return hexByte("0x%02x", b); });
+    text += "};\n";
+  }
+  return text + "\n#endif\n";
+}
+
+}  // namespace editor
