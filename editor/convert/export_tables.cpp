@@ -14,7 +14,7 @@ std::string labelPrefix(const std::string& name) {
   const auto first = prefix.find_first_not_of('_');
   if (first == std::string::npos) return "";
   prefix.erase(0, first);
-  if (std::isdigit(static_cast<unsigned char>(prefix[0]))) prefix.insert(0, "n");
+  if (std::isdigit(static_cast<unsigned char>(prefix[0]))) prefix = "n" + prefix;
   return prefix;
 }
 
