@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "editor/convert/crop.h"
 #include "editor/data/component_files.h"
 #include "editor/data/editor_state.h"
 #include "editor/data/project_data.h"
@@ -131,6 +133,14 @@ class Editor {
   void exportMapPicture();
   void exportCharMap();
 
+  // Pictures as other programs save them, and exports for assemblers, C and the C64's loader.
+  void importPicturePart();
+  void chooseColoursForPicture();
+  void exportAssembler();
+  void exportCHeader();
+  void saveComponentPrg(Component component);
+  void exportCharMapPrg();
+
   // Whole-document commands and change tracking.
   bool confirmDiscard();
   void takeBaseline();
@@ -163,6 +173,11 @@ class Editor {
   void showError(const char* message);
   void returnToMapEditing();
   int askCharMapSide(const char* prompt, int largest);
+  std::optional<std::vector<std::uint8_t>> askCharMapRectangle();
+  void importPreparedPicture(const gfx::Image& picture);
+  std::optional<gfx::Image> askPicture(const char* titleSuffix, const std::optional<CropRect>& part);
+  std::optional<gfx::Image> inEditorColours(const gfx::Image& picture);
+  void savePrg(std::span<const std::uint8_t> bytes, const std::string& defaultName);
   void endBrushWithoutBrush();
 
   void trackMapPointer();

@@ -95,7 +95,7 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
   std::vector<std::string> titles;
   for (const auto& m : menus) titles.push_back(m.title);
   EXPECT_EQ(titles, (std::vector<std::string>{"Project", "Charset", "Colours", "Tiles", "Map", "Brush", "Trigger Map",
-                                              "Help"}));
+                                              "Import/Export", "Help"}));
   // Each menu as text: items with their identifiers, "---" for separators.
   auto describe = [](const gui::Menu& m) {
     std::string s;
@@ -108,8 +108,9 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
             "Export Map As .BMP Image(71)|---|Export A Character Map(72)|---|Clear Map Data(62)|");
   EXPECT_EQ(describe(menus[6]),
             "Use Trigger Map(85)|---|Load Trigmap Data(91)|---|Save Trigmap Data(92)|---|Clear Trigmap Data(93)|");
-  EXPECT_EQ(describe(menus[7]), "About(66)|");
-  for (int disabled : {id::kIncludeTrigsInBrush, id::kLoadTrigmapData, id::kSaveTrigmapData, id::kClearTrigmapData})
+  EXPECT_EQ(describe(menus[8]), "About(66)|");
+  for (int disabled : {id::kIncludeTrigsInBrush, id::kLoadTrigmapData, id::kSaveTrigmapData, id::kClearTrigmapData,
+                       id::kSaveTrigmapDataPrg})
     EXPECT_FALSE(ui.isMenuEnabled(window, disabled)) << disabled;
   for (int enabled : {id::kNewProject, id::kMakeBrush, id::kUseTrigMap, id::kAbout})
     EXPECT_TRUE(ui.isMenuEnabled(window, enabled)) << enabled;

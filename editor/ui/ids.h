@@ -105,6 +105,18 @@ constexpr int kLoadTrigmapData = 91;
 constexpr int kSaveTrigmapData = 92;
 constexpr int kClearTrigmapData = 93;
 
+// Menu "Import/Export": pictures as they come from other programs, sources and PRG files.
+constexpr int kImportPicturePart = 120;
+constexpr int kChooseColoursForPicture = 121;
+constexpr int kExportAssembler = 122;
+constexpr int kExportCHeader = 123;
+constexpr int kSaveCharsetPrg = 124;
+constexpr int kSaveColourDataPrg = 125;
+constexpr int kSaveTileDataPrg = 126;
+constexpr int kSaveMapDataPrg = 127;
+constexpr int kSaveTrigmapDataPrg = 128;
+constexpr int kExportCharMapPrg = 129;
+
 // The About window.
 constexpr int kAboutText = 1;
 constexpr int kAboutLink = 999;

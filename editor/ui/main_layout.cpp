@@ -152,6 +152,15 @@ std::vector<gui::Menu> mainMenus() {
         MenuItem{id::kLoadTrigmapData, "Load Trigmap Data", false, false}, separator,
         MenuItem{id::kSaveTrigmapData, "Save Trigmap Data", false, false}, separator,
         MenuItem{id::kClearTrigmapData, "Clear Trigmap Data", false, false}}},
+      {"Import/Export",
+       {item(id::kImportPicturePart, "Import/Convert Part Of An Image.."),
+        item(id::kChooseColoursForPicture, "Choose Shared Colours For An Image.."), separator,
+        item(id::kExportAssembler, "Export All As Assembler Source.."),
+        item(id::kExportCHeader, "Export All As C Header.."), separator,
+        item(id::kSaveCharsetPrg, "Save Charset As PRG.."), item(id::kSaveColourDataPrg, "Save Colour Data As PRG.."),
+        item(id::kSaveTileDataPrg, "Save Tile Data As PRG.."), item(id::kSaveMapDataPrg, "Save Map Data As PRG.."),
+        MenuItem{id::kSaveTrigmapDataPrg, "Save Trigmap Data As PRG..", false, false},
+        item(id::kExportCharMapPrg, "Export A Character Map As PRG..")}},
       {"Help", {item(id::kAbout, "About")}},
   };
 }

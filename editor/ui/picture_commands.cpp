@@ -1,7 +1,6 @@
 // Importing a picture as characters, tiles and map; exporting the map as a picture and as a
 // character map.
 #include <string>
-#include <variant>
 
 #include "editor/convert/map_export.h"
 #include "editor/convert/picture_import.h"
@@ -10,19 +9,16 @@
 #include "editor/ui/main_layout.h"
 #include "platform/files/atomic_file.h"
 #include "platform/gfx/bmp_writer.h"
-#include "platform/gfx/picture_loader.h"
 #include "platform/gui/typed_number.h"
 
 namespace editor {
 
 void Editor::importPicture() {
   if (!confirmDiscard()) return;
-  const std::string path = ui_.openFileDialog(
-      window_, {std::string(kProgramName) + " - Load Image For Conversion..", "MapImage.bmp", "All files (*.*)|*.*"});
-  if (path.empty()) return;
-  const auto loaded = gfx::loadPicture(path);
-  if (!std::holds_alternative<gfx::Image>(loaded)) return showError("ERROR: Cannot load image file\r");
-  const gfx::Image& picture = std::get<gfx::Image>(loaded);
+  if (const auto picture = askPicture(" - Load Image For Conversion..", std::nullopt)) importPreparedPicture(*picture);
+}
+
+void Editor::importPreparedPicture(const gfx::Image& picture) {
   switch (checkImportSize(picture.width(), picture.height())) {
     case ImportCheck::NoCells: return showError("ERROR: Cannot allocate enough memory\r");
     // A map of more than 65536 cells does not fit the editor's map.
@@ -55,17 +51,25 @@ int Editor::askCharMapSide(const char* prompt, int largest) {
   }
 }
 
-void Editor::exportCharMap() {
+std::optional<std::vector<std::uint8_t>> Editor::askCharMapRectangle() {
   const int columns = 4 * project_->mapWidth, rows = 4 * project_->mapHeight;
-  if (columns == 0 || rows == 0) return showError("ERROR: Cannot allocate memory for buffer\r");
+  if (columns == 0 || rows == 0) {
+    showError("ERROR: Cannot allocate memory for buffer\r");
+    return std::nullopt;
+  }
   const std::vector<std::uint8_t> charMap = characterMap(*project_);
   const int width = askCharMapSide("Charmap width?", columns);
   const int height = askCharMapSide("Charmap height?", rows);
+  return charMapRectangle(charMap, columns, width, height);
+}
+
+void Editor::exportCharMap() {
+  const auto rectangle = askCharMapRectangle();
+  if (!rectangle) return;
   const std::string path = ui_.saveFileDialog(
       window_, {std::string(kProgramName) + " - Save Character Map As..", project_->name + "_Charmap.bin",
                 "All files (*.*)|*.*"});
-  if (!files::writeFileAtomically(path, charMapRectangle(charMap, columns, width, height)))
-    showError("ERROR: Cannot create file\r");
+  if (!files::writeFileAtomically(path, *rectangle)) showError("ERROR: Cannot create file\r");
 }
 
 }  // namespace editor

@@ -83,7 +83,8 @@ void Editor::setTrigMap(bool on) {
   ui_.setMenuChecked(window_, id::kUseTrigMap, on);
   ui_.setEnabled(window_, id::kHideTrigs, on);
   ui_.setEnabled(window_, id::kEditTrigs, on);
-  for (int item : {id::kIncludeTrigsInBrush, id::kLoadTrigmapData, id::kSaveTrigmapData, id::kClearTrigmapData})
+  for (int item : {id::kIncludeTrigsInBrush, id::kLoadTrigmapData, id::kSaveTrigmapData, id::kClearTrigmapData,
+                   id::kSaveTrigmapDataPrg})
     ui_.setMenuEnabled(window_, item, on);
   if (!on) {
     ui_.setEnabled(window_, id::kCurrentTrigSpin, false);
