@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "editor/convert/export_tables.h"
+#include "editor/convert/source_export.h"
+#include "editor/ui/testing/editor_fixture.h"
+#include "platform/files/testing/temp_dir.h"
+
+namespace editor {
+namespace {
+
+using files::testing::TempDir;
+
+class ExportCommands : public testing::EditorFixture {
+ protected:
+  TempDir dir{"mosaiker_exports"};
+  std::string path(const char* name) const { return dir.path(name); }
+  static std::string text(const std::string& file) {
+    const auto bytes = TempDir::read(file);
+    return {bytes.begin(), bytes.end()};
+  }
+  void SetUp() override {
+    EditorFixture::SetUp();
+    editor.project().name = "level";
+    editor.project().charCount = 2;
+    editor.project().charset[9] = 0x81;
+  }
+};
+
+TEST_F(ExportCommands, AssemblerSourceInTheDialectAskedFor) {
+  for (const char* answer : {"dasm", "ca65"}) ui.answerInput(answer);
+  ui.answerFile(path("level.s"));
+  menu(id::kExportAssembler);
+  EXPECT_EQ(ui.dialogs()[0].text, "Assembler (acme, 64tass, ca65 or kickass)?");
+  EXPECT_EQ(ui.dialogs()[1].text, "Assembler (acme, 64tass, ca65 or kickass)?") << "an unknown name is asked again";
+  EXPECT_EQ(ui.dialogs()[2].title, "Mosaiker - Save Assembler Source As..");
+  EXPECT_EQ(ui.dialogs()[2].text, "level.asm");
+  EXPECT_EQ(text(path("level.s")), assemblerSource(exportTables(editor.project(), false), AsmDialect::Ca65));
+  EXPECT_NE(text(path("level.s")).find("level_charset:\n\t.byte $00,$00,$00,$00,$00,$00,$00,$00,$00,$81"),
+            std::string::npos);
+
+  ui.answerInput("");
+  menu(id::kExportAssembler);  // cancelled: no file dialog
+  EXPECT_EQ(ui.dialogs().size(), 4u);
+}
+
+TEST_F(ExportCommands, CHeaderWithTheTriggerMapWhileItIsOn) {
+  menu(id::kUseTrigMap);
+  ui.answerFile(path("level.h"));
+  menu(id::kExportCHeader);
+  EXPECT_EQ(ui.dialogs()[0].text, "level.h");
+  const std::string header = text(path("level.h"));
+  EXPECT_EQ(header, cHeader(exportTables(editor.project(), true), "LEVEL_MOSAIKER_H"));
+  EXPECT_NE(header.find("#define LEVEL_TRIGMAP_LENGTH 60\n"), std::string::npos);
+
+  ui.answerFile(path("missing/level.h"));
+  menu(id::kExportCHeader);
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"ERROR: Cannot create file\r"}));
+}
+
+TEST_F(ExportCommands, RawBinariesAsPrgFiles) {
+  for (const char* answer : {"70000", "$0801"}) ui.answerInput(answer);
+  ui.answerFile(path("chars.prg"));
+  menu(id::kSaveCharsetPrg);
+  EXPECT_EQ(ui.dialogs()[2].title, "Mosaiker - Save PRG File As..");
+  EXPECT_EQ(ui.dialogs()[2].text, "level_Charset.prg");
+  std::vector<std::uint8_t> expected{0x01, 0x08};
+  expected.resize(2 + 16);
+  expected[2 + 9] = 0x81;
+  EXPECT_EQ(TempDir::read(path("chars.prg")), expected);
+
+  ui.answerInput("$FFF8");
+  menu(id::kSaveCharsetPrg);
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"ERROR: The data would run past $FFFF from that load address\r"}));
+
+  EXPECT_FALSE(ui.isMenuEnabled(window, id::kSaveTrigmapDataPrg));
+  menu(id::kUseTrigMap);
+  EXPECT_TRUE(ui.isMenuEnabled(window, id::kSaveTrigmapDataPrg));
+
+  for (const char* answer : {"1", "2", "49152"}) ui.answerInput(answer);
+  ui.answerFile(path("charmap.prg"));
+  menu(id::kExportCharMapPrg);
+  EXPECT_EQ(ui.dialogs().back().text, "level_Charmap.prg");
+  EXPECT_EQ(TempDir::read(path("charmap.prg")), (std::vector<std::uint8_t>{0x00, 0xC0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace editor
