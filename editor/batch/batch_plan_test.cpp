@@ -1,0 +1,74 @@
+#include "editor/batch/batch_plan.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/ui/ids.h"
+
+namespace editor {
+namespace {
+
+std::vector<BatchStep> steps(const std::vector<std::string>& args) {
+  BatchPlan plan = parseBatchArguments(args);
+  if (auto* error = std::get_if<BatchUsageError>(&plan)) ADD_FAILURE() << error->message;
+  return std::get_if<std::vector<BatchStep>>(&plan) ? std::get<std::vector<BatchStep>>(plan) : std::vector<BatchStep>{};
+}
+
+TEST(BatchPlan, BadArgumentsAreNamed) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{}, "mosaiker: the first argument must be --batch"},
+      {{"--import", "a.png"}, "mosaiker: the first argument must be --batch"},
+      {{"--batch"}, "mosaiker: --batch needs at least one step"},
+      {{"--batch", "--frobnicate"}, "mosaiker: unknown argument --frobnicate"},
+      {{"--batch", "--save-map"}, "mosaiker: --save-map needs a value"},
+      {{"--batch", "--crop", "auto"}, "mosaiker: --crop must follow one of the steps it qualifies"},
+      {{"--batch", "--save-project", "p.msk", "--prg-address", "1"},
+       "mosaiker: --prg-address must follow one of the steps it qualifies"},
+      {{"--batch", "--import", "a", "--nearest", "--nearest"}, "mosaiker: --nearest is given twice for --import"},
+      {{"--batch", "--import", "a", "--crop", "1,2,3"}, "mosaiker: --crop 1,2,3: expected auto or X,Y,W,H"},
+      {{"--batch", "--import", "a", "--colours", "0,1,2"}, "mosaiker: --colours 0,1,2: expected auto"},
+      {{"--batch", "--background", "16"}, "mosaiker: --background 16: expected a C64 colour 0..15"},
+      {{"--batch", "--map-size", "0x6"}, "mosaiker: --map-size 0x6: expected WxH"},
+      {{"--batch", "--trigger-map", "yes"}, "mosaiker: --trigger-map yes: expected on or off"},
+      {{"--batch", "--save-map", "m", "--prg-address", "65536"},
+       "mosaiker: --prg-address 65536: expected an address 0..65535"},
+      {{"--batch", "--export-asm", "a", "--dialect", "dasm"},
+       "mosaiker: --dialect dasm: expected acme, 64tass, ca65 or kickass"},
+  };
+  for (const auto& c : cases) {
+    const BatchPlan plan = parseBatchArguments(c.args);
+    ASSERT_TRUE(std::holds_alternative<BatchUsageError>(plan)) << c.message;
+    EXPECT_EQ(std::get<BatchUsageError>(plan).message, c.message);
+  }
+  EXPECT_TRUE(std::holds_alternative<BatchHelp>(parseBatchArguments({"--help"})));
+  EXPECT_TRUE(std::holds_alternative<BatchHelp>(parseBatchArguments({"--batch", "--load-map", "m", "--help"})));
+}
+
+TEST(BatchPlan, StepsCarryTheAnswersOfTheirDialogs) {
+  const auto s = steps({"--batch", "--import", "a.png", "--colours", "auto", "--crop", "8,8,32,32", "--nearest",
+                        "--save-charset", "c.prg", "--prg-address", "$0800", "--export-charmap", "m.bin",
+                        "--trigger-map", "on", "--hires-only"});
+  ASSERT_EQ(s.size(), 6u);
+  EXPECT_EQ(s[0].id, id::kChooseColoursForPicture);
+  EXPECT_EQ(s[0].inputs, (std::vector<std::optional<std::string>>{"8,8,32,32"}));
+  EXPECT_EQ(s[0].files, (std::vector<std::string>{"a.png"}));
+  EXPECT_EQ(s[1].id, id::kImportPicturePart);
+  EXPECT_EQ(s[1].questions.at("Palette"), gui::Answer::Yes);
+  EXPECT_EQ(s[2].id, id::kSaveCharsetPrg);
+  EXPECT_EQ(s[2].inputs, (std::vector<std::optional<std::string>>{"2048"}));
+  EXPECT_EQ(s[3].inputs, (std::vector<std::optional<std::string>>{std::nullopt, std::nullopt}));
+  EXPECT_EQ(s[4].kind, BatchStep::Kind::TriggerMap);
+  EXPECT_EQ(s[5].kind, BatchStep::Kind::Control);
+  EXPECT_EQ(s[5].id, id::kHiResOnly);
+
+  const auto screenshot = steps({"--batch", "--import", "shot.png", "--crop", "auto"});
+  ASSERT_EQ(screenshot.size(), 1u);
+  EXPECT_EQ(screenshot[0].questions.at("Screenshot"), gui::Answer::Yes);
+  EXPECT_EQ(screenshot[0].questions.at("Palette"), gui::Answer::No);
+  EXPECT_EQ(screenshot[0].mustAsk, "Screenshot");
+}
+
+}  // namespace
+}  // namespace editor

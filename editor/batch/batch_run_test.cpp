@@ -1,0 +1,163 @@
+#include "editor/batch/batch_run.h"
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "editor/convert/published_palettes.h"
+#include "editor/data/palette.h"
+#include "editor/ui/editor.h"
+#include "editor/ui/ids.h"
+#include "platform/files/testing/temp_dir.h"
+#include "platform/gfx/bmp_writer.h"
+#include "platform/gfx/picture_loader.h"
+#include "platform/gui/fake_toolkit.h"
+
+namespace editor {
+namespace {
+
+using files::testing::TempDir;
+
+const std::array<gfx::Rgb, 16>& pepto() { return publishedPalettes()[0].colours; }
+
+// A full-border screenshot in the Pepto palette whose screen needs the shared colours 6, 11
+// and 12: multicolour cells of those and one character colour, and hi-res cells on blue.
+gfx::Image screenshot(const std::array<gfx::Rgb, 16>& palette) {
+  gfx::Image shot(384, 272, palette[14]);
+  for (int cy = 0; cy < 25; ++cy)
+    for (int cx = 0; cx < 40; ++cx) {
+      const int x = 32 + 8 * cx, y = 35 + 8 * cy, own = 1 + (cx + cy) % 5;
+      if ((cx * 7 + cy * 3) % 5 == 0) {
+        for (int i = 0; i < 8; ++i) shot.fillRect(x + i, y, 1, 8, palette[(i + cy) % 3 == 0 ? own : 6]);
+      } else {
+        const int pairs[4] = {6, 11, 12, own};
+        for (int k = 0; k < 4; ++k) shot.fillRect(x + 2 * k, y, 2, 8, palette[pairs[(k + cx) % 4]]);
+      }
+    }
+  return shot;
+}
+
+class BatchRun : public ::testing::Test {
+ protected:
+  TempDir dir{"mosaiker_batch"};
+  std::ostringstream out, err;
+  std::string path(const char* name) const { return dir.path(name); }
+  int run(std::vector<std::string> args) {
+    args.insert(args.begin(), "--batch");
+    out.str("");
+    err.str("");
+    return batchMain(args, out, err);
+  }
+  void save(const gfx::Image& picture, const char* name) { ASSERT_TRUE(gfx::saveBmp24(picture, path(name))); }
+};
+
+TEST_F(BatchRun, ScreenshotInAnotherPaletteBecomesTheSameProjectAsInTheWindow) {
+  save(screenshot(pepto()), "art.bmp");
+  ASSERT_EQ(run({"--import", path("art.bmp"), "--crop", "auto", "--colours", "auto", "--save-project",
+                 path("level.msk"), "--export-map-bmp", path("check.bmp")}),
+            0)
+      << err.str();
+  EXPECT_EQ(err.str(),
+            "This is a full-border screenshot. Take only its 320 x 200 screen? Yes\n"
+            "Image colours taken from the Pepto PAL palette\n"
+            "Shared colours: background 6, multicolour 0 11, multicolour 1 12 (35 characters)\n"
+            "This is a full-border screenshot. Take only its 320 x 200 screen? Yes\n"
+            "Image colours taken from the Pepto PAL palette\n");
+
+  // The exported map shows the screen in the editor's palette, pixel for pixel over whole tiles.
+  const auto check = gfx::loadPicture(path("check.bmp"));
+  ASSERT_TRUE(std::holds_alternative<gfx::Image>(check));
+  const gfx::Image& map = std::get<gfx::Image>(check);
+  ASSERT_EQ(map.width(), 320);
+  ASSERT_EQ(map.height(), 192);
+  const gfx::Image source = screenshot(c64Palette);
+  for (int y = 0; y < 192; ++y)
+    for (int x = 0; x < 320; ++x) ASSERT_EQ(map.pixel(x, y), source.pixel(32 + x, 35 + y)) << x << "," << y;
+
+  // The same steps in the window give the same project file.
+  gui::FakeToolkit ui;
+  Editor editor(ui);
+  ASSERT_TRUE(editor.start());
+  const auto menu = [&](int id) {
+    ui.queueEvent({gui::EventKind::Menu, editor.window(), id});
+    editor.loopPass();
+  };
+  ui.answerInput("");
+  ui.answerFile(path("art.bmp"));
+  ui.answerMessage(gui::Answer::Yes);
+  menu(id::kChooseColoursForPicture);
+  ui.answerFile(path("art.bmp"));
+  ui.answerMessage(gui::Answer::Yes);
+  menu(id::kImportPicture);
+  ui.answerFile(path("window.msk"));
+  menu(id::kSaveProject);
+  EXPECT_EQ(TempDir::read(path("window.msk")), TempDir::read(path("level.msk")));
+}
+
+TEST_F(BatchRun, AnErrorEndsTheRunAndWarningsDoNot) {
+  gfx::Image foreign(32, 32, gfx::rgb(3, 3, 3));
+  save(foreign, "foreign.bmp");
+  EXPECT_EQ(run({"--import", path("foreign.bmp"), "--save-map", path("map.bin")}), 1);
+  EXPECT_EQ(err.str(),
+            "The image's colours are in no known C64 palette. The closest is Mosaiker, with colours up to 5 apart. "
+            "Use its nearest colours? No\nERROR:Non-C64 colour at 0,0\n");
+  EXPECT_FALSE(std::filesystem::exists(path("map.bin"))) << "nothing is written after an error";
+  EXPECT_EQ(run({"--import", path("foreign.bmp"), "--nearest", "--save-map", path("map.bin")}), 0) << err.str();
+  EXPECT_EQ(TempDir::read(path("map.bin")), std::vector<std::uint8_t>{0});
+
+  // 272 different hi-res characters: the warning is printed and the run goes on.
+  gfx::Image many(136, 128, c64Palette[0]);
+  for (int cell = 0; cell < 272; ++cell)
+    for (int bit = 0; bit < 9; ++bit)
+      if (cell & (1 << bit)) many.setPixel(8 * (cell % 17) + bit % 8, 8 * (cell / 17) + bit / 8, c64Palette[1]);
+  save(many, "many.bmp");
+  EXPECT_EQ(run({"--import", path("many.bmp"), "--save-charset", path("chars.bin")}), 0) << err.str();
+  EXPECT_EQ(err.str(), "WARNING: More than 256 unique chars in image!\n");
+  EXPECT_EQ(TempDir::read(path("chars.bin")).size(), 2048u);
+}
+
+TEST_F(BatchRun, SettingsCommandsAndSavesActLikeTheControls) {
+  ASSERT_EQ(run({"--background", "3", "--hires-only", "--map-size", "12x3", "--trigger-map", "on", "--save-trigs",
+                 path("t.bin"), "--save-project", path("p.msk"), "--save-charset", path("c.prg"), "--prg-address",
+                 "0x2000", "--export-charmap", path("m.bin"), "--charmap-size", "5x2", "--export-asm", path("a.asm"),
+                 "--dialect", "64tass"}),
+            0)
+      << err.str();
+  const auto project = TempDir::read(path("p.msk"));
+  ASSERT_GE(project.size(), 8u);
+  EXPECT_EQ(project[4], 1) << "hi-res only";
+  EXPECT_EQ(project[5], 3) << "background";
+  EXPECT_EQ(project.size(), 18u + 9 + 16 + 2 * 36) << "12 x 3 map with its trigger map";
+  EXPECT_EQ(TempDir::read(path("t.bin")).size(), 36u);
+  EXPECT_EQ(TempDir::read(path("c.prg")), (std::vector<std::uint8_t>{0x00, 0x20, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(TempDir::read(path("m.bin")).size(), 10u);
+  const auto source = TempDir::read(path("a.asm"));
+  EXPECT_NE(std::string(source.begin(), source.end()).find("New_trigmap:\n\t.byte $00"), std::string::npos);
+}
+
+TEST_F(BatchRun, StepsTheDocumentCannotTakeAreRefused) {
+  EXPECT_EQ(run({"--save-trigs", path("t.bin")}), 1);
+  EXPECT_EQ(err.str(), "mosaiker: --save-trigs needs the trigger map (--trigger-map on)\n");
+  EXPECT_EQ(run({"--export-charmap", path("m.bin"), "--charmap-size", "41x1"}), 1);
+  EXPECT_EQ(err.str(), "mosaiker: --export-charmap: the arguments give no (acceptable) answer to \"Charmap width?\"\n");
+  EXPECT_EQ(run({"--hires-only", "--multicolour0", "4"}), 1);
+  EXPECT_EQ(err.str(), "mosaiker: --multicolour0 cannot be set while hi-res only is on\n");
+  EXPECT_EQ(run({"--map-size", "256x256"}), 1);
+  EXPECT_EQ(err.str(), "Map can be 65536 bytes max!\n");
+
+  gfx::Image plain(384, 272, c64Palette[0]);
+  plain.setPixel(0, 0, c64Palette[1]);
+  save(plain, "plain.bmp");
+  EXPECT_EQ(run({"--import", path("plain.bmp"), "--crop", "auto"}), 1);
+  EXPECT_EQ(err.str(), "mosaiker: --crop auto: the picture is not a full-border screenshot (384 x 272, one border colour)\n");
+}
+
+TEST_F(BatchRun, HelpAndBadArguments) {
+  EXPECT_EQ(batchMain({"--help"}, out, err), 0);
+  EXPECT_NE(out.str().find("--export-c-header F"), std::string::npos);
+  EXPECT_EQ(run({"--import"}), 2);
+  EXPECT_EQ(err.str(), "mosaiker: --import needs a value\nusage: mosaiker --batch STEP... (mosaiker --help lists the steps)\n");
+}
+
+}  // namespace
+}  // namespace editor
