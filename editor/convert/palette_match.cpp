@@ -46,17 +46,9 @@ std::vector<gfx::Rgb> pictureColours(const gfx::Image& picture) {
 
 std::optional<ExactPalette> exactPalette(const std::vector<gfx::Rgb>& colours) {
   if (auto numbers = exactNumbers(colours, c64Palette)) return ExactPalette{true, kEditorPaletteName, *numbers};
-  std::optional<ExactPalette> found;
-  for (const PublishedPalette& palette : publishedPalettes()) {
-    auto numbers = exactNumbers(colours, palette.colours);
-    if (!numbers) continue;
-    if (!found) {
-      found = ExactPalette{false, palette.name, *numbers};
-    } else if (*numbers != found->numbers) {
-      return std::nullopt;  // the colours mean different C64 colours in different palettes
-    }
-  }
-  return found;
+  for (const PublishedPalette& palette : publishedPalettes())
+    if (auto numbers = exactNumbers(colours, palette.colours)) return ExactPalette{false, palette.name, *numbers};
+  return std::nullopt;
 }
 
 NearestPalette nearestPalette(const std::vector<gfx::Rgb>& colours) {

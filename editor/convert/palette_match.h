@@ -22,9 +22,8 @@ struct ExactPalette {
   ColourNumbers numbers;
 };
 
-// The editor's palette when it holds every colour, else the first published palette that does.
-// Published palettes that all hold the colours but disagree about a colour's number are no
-// answer: the picture is then treated as matching none of them.
+// The editor's palette when it holds every colour, else the first published palette that does
+// (no colour stands for different C64 colours in two published palettes, so the first is right).
 std::optional<ExactPalette> exactPalette(const std::vector<gfx::Rgb>& colours);
 
 // The palette (the editor's or a published one) whose nearest entries lie closest to the

@@ -1,5 +1,6 @@
 #include "editor/convert/palette_match.h"
 
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,12 @@ TEST(PublishedPalettes, AreAtLeastTenDistinctFullPalettes) {
   }
   EXPECT_EQ(distinct.size(), publishedPalettes().size());
   EXPECT_GE(distinct.size(), 10u);
+
+  // A colour found in several palettes means the same C64 colour in each, so the first palette
+  // that holds a picture's colours reads them right.
+  std::map<gfx::Rgb, int> numberOf;
+  for (const PublishedPalette& p : publishedPalettes())
+    for (int n = 0; n < 16; ++n) EXPECT_EQ(numberOf.emplace(p.colours[n], n).first->second, n) << p.name << " " << n;
 }
 
 TEST(PaletteMatch, EditorPaletteComesFirstThenAPublishedOne) {
