@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "programmer/app/operation_options.h"
+
 namespace winkelvor {
 
 struct CommandLine {
@@ -15,6 +17,7 @@ struct CommandLine {
   bool chipInSocket = true;         // --chip=none empties the simulated socket
   std::uint8_t chipSignature = 0x14;
   std::int64_t fpgaBits = 0;        // configuration length of the simulated FPGA; 0: none wired
+  OperationOptions operation;       // one operation to run instead of the menu
 };
 
 // False with a one-line reason when the arguments cannot be used.

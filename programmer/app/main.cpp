@@ -10,6 +10,7 @@
 #include "platform/portio/direct_port_io.h"
 #include "platform/portio/simulated_adapter.h"
 #include "programmer/app/command_line.h"
+#include "programmer/app/command_operation.h"
 #include "programmer/app/programmer.h"
 #include "programmer/flash/flash_chip.h"
 #include "programmer/port/port_link.h"
@@ -40,6 +41,25 @@ std::unique_ptr<platform::PortIo> openPort(const CommandLine& commandLine, platf
   return std::make_unique<platform::SimulatedAdapter>(commandLine.portBase, clock, std::move(model), std::move(fpga));
 }
 
+// Saves what the simulated chip holds; false after saying why.
+bool saveSimulatedChip(platform::SpiFlashModel* chip) {
+  if (chip == nullptr || chip->flush()) return true;
+  std::fprintf(stderr, "winkelvor: %s\n", chip->saveError().c_str());
+  return false;
+}
+
+// One operation for a script, reported as plain lines instead of the menu's screen.
+int runOperation(const CommandLine& commandLine, platform::PortIo& port, platform::Clock& clock,
+                 platform::SpiFlashModel* simulatedChip) {
+  LineScreen screen({stdout, isatty(STDOUT_FILENO) != 0}, {stderr, isatty(STDERR_FILENO) != 0}, commandLine.portBase);
+  PortLink link(port, clock, commandLine.portBase);
+  link.InitPort();
+  FlashChip flash(link, screen);
+  Programmer programmer(link, screen, flash);
+  const int status = RunOperation(commandLine.operation, programmer, flash, screen);
+  return saveSimulatedChip(simulatedChip) ? status : EXIT_OPERATION_FAILED;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,6 +82,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
+  if (commandLine.operation.kind != OperationKind::None)
+    return runOperation(commandLine, *port, clock, simulatedChip);
 
   // Without a terminal on standard output the screen goes to the controlling terminal.
   std::FILE* terminalIn = stdin;
@@ -93,7 +115,6 @@ int main(int argc, char** argv) {
   programmer.RunMenu();
 
   console.reset();
-  if (simulatedChip != nullptr && !simulatedChip->flush())
-    std::fprintf(stderr, "winkelvor: %s\n", simulatedChip->saveError().c_str());
+  saveSimulatedChip(simulatedChip);
   return 0;
 }
