@@ -84,7 +84,7 @@ OptionUse takeOperationOption(const std::vector<std::string>& args, std::size_t&
       return OptionUse::Refused;
     }
     options.kind = spec->kind;
-    options.file = value;
+    if (spec->value == Value::File) options.file = value;
     if (spec->kind == OperationKind::EraseSector) options.address = number;
   } else if (name == "--address") {
     options.address = number;

@@ -22,6 +22,11 @@ constexpr const char* kColourOff = "\033[0m";
 LineScreen::LineScreen(LineOutput out, LineOutput err, std::uint16_t portBase)
     : Screen(nullConsole, portBase), out_(out), err_(err) {}
 
+LineScreen::~LineScreen() {
+  endProgress();
+  std::fflush(err_.stream);
+}
+
 void LineScreen::writeLine(const LineOutput& output, std::string_view text, std::uint8_t attribute) {
   endProgress();
   const char* colour = output.terminal ? colourCode(attribute) : nullptr;
@@ -48,9 +53,8 @@ void LineScreen::ShowProgress(std::string_view label, std::uint8_t, float percen
   if (!err_.terminal) return;
   // One line rewritten in place; the next message starts below it.
   std::fprintf(err_.stream, "\r%.*s%.1f%%", static_cast<int>(label.size()), label.data(), static_cast<double>(percent));
-  progressShown_ = true;
-  if (percent >= 100) endProgress();
   std::fflush(err_.stream);
+  progressShown_ = true;
 }
 
 void LineScreen::endProgress() {

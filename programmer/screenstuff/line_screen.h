@@ -27,6 +27,9 @@ struct NullConsoleHolder {
 class LineScreen final : private detail::NullConsoleHolder, public Screen {
  public:
   LineScreen(LineOutput out, LineOutput err, std::uint16_t portBase);
+  ~LineScreen() override;
+  LineScreen(const LineScreen&) = delete;
+  LineScreen& operator=(const LineScreen&) = delete;
 
   void DrawStatusLine(std::uint8_t, bool) override {}
   void ShowMessage(std::string_view text, std::uint8_t attribute) override;
