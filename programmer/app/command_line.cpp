@@ -26,10 +26,12 @@ bool parseChip(const std::string& value, CommandLine& commandLine) {
 }  // namespace
 
 const char* usageText() {
-  return "usage: winkelvor [PORT [FULLSCREEN]] [--simulate[=IMAGE]] [--chip=HH|none] [--fpga-bits=N]\n"
-         "                 [OPERATION]\n"
+  return "usage: winkelvor [PORT [FULLSCREEN]] [--device=/dev/parportN | --simulate[=IMAGE]]\n"
+         "                 [--chip=HH|none] [--fpga-bits=N] [OPERATION]\n"
          "  PORT            parallel port address in hexadecimal (default 378)\n"
          "  FULLSCREEN      a number; anything but 0 takes over the whole terminal\n"
+         "  --device=/dev/parportN  reach the port through the kernel's parallel-port\n"
+         "                  device: no root needed, only membership of the group lp\n"
          "  --simulate      use the simulated adapter instead of the real port\n"
          "  --simulate=IMAGE  keep the simulated chip's contents in the file IMAGE\n"
          "                  (created erased when missing)\n"
@@ -76,6 +78,12 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
         error = "--simulate= needs a file name";
         return false;
       }
+    } else if (startsWith(arg, "--device=")) {
+      commandLine.devicePath = arg.substr(9);
+      if (commandLine.devicePath.empty()) {
+        error = "--device= needs a device such as /dev/parport0";
+        return false;
+      }
     } else if (startsWith(arg, "--chip=")) {
       if (!parseChip(arg.substr(7), commandLine)) {
         error = "--chip takes a signature from 10 to 17 in hexadecimal, or none";
@@ -107,6 +115,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
       error = "too many arguments";
       return false;
     }
+  }
+  if (commandLine.simulate && !commandLine.devicePath.empty()) {
+    error = "--device and --simulate exclude each other";
+    return false;
   }
   return checkOperationOptions(commandLine.operation, error);
 }

@@ -13,6 +13,7 @@ struct CommandLine {
   bool fullScreen = false;
   bool help = false;
   bool simulate = false;
+  std::string devicePath;           // --device: the kernel's parallel-port device instead of port I/O
   std::string imagePath;            // the simulated chip's contents; empty keeps them in memory
   bool chipInSocket = true;         // --chip=none empties the simulated socket
   std::uint8_t chipSignature = 0x14;

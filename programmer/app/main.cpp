@@ -8,6 +8,7 @@
 #include "platform/clock/clock.h"
 #include "platform/console/ncurses_console.h"
 #include "platform/portio/direct_port_io.h"
+#include "platform/portio/ppdev_port_io.h"
 #include "platform/portio/simulated_adapter.h"
 #include "programmer/app/command_line.h"
 #include "programmer/app/command_operation.h"
@@ -22,6 +23,7 @@ using namespace winkelvor;
 
 std::unique_ptr<platform::PortIo> openPort(const CommandLine& commandLine, platform::Clock& clock,
                                            platform::SpiFlashModel*& chip, std::string& error) {
+  if (!commandLine.devicePath.empty()) return platform::PpdevPortIo::open(commandLine.devicePath, commandLine.portBase, error);
   if (!commandLine.simulate) {
     const PortRegisters r = portRegisters(commandLine.portBase);
     const std::uint16_t addresses[] = {r.PortBase, r.StatusPort, r.ControlPort, r.EcrPort};

@@ -13,9 +13,9 @@ enum class OperationKind { None, Identify, Read, Write, Compare, BlankCheck, Era
 // would ask for.
 struct OperationOptions {
   OperationKind kind = OperationKind::None;
-  std::string file;
-  std::optional<int> address;  // --address, or the sector of --erase-sector
-  std::optional<int> length;
+  std::string file{};
+  std::optional<int> address{};  // --address, or the sector of --erase-sector
+  std::optional<int> length{};
   bool erase = false;
   bool verify = false;
 };
