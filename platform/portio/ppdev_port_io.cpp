@@ -52,7 +52,7 @@ std::unique_ptr<PpdevPortIo> PpdevPortIo::attach(std::unique_ptr<ParportDevice> 
     error = claimFailure(path, claimError);
     return nullptr;
   }
-  return std::unique_ptr<PpdevPortIo>(new PpdevPortIo(std::move(device), portBase));
+  return std::unique_ptr<PpdevPortIo>(new PpdevPortIo(std::move(device), path, portBase));
 }
 
 PpdevPortIo::~PpdevPortIo() { device_->release(); }
@@ -60,20 +60,24 @@ PpdevPortIo::~PpdevPortIo() { device_->release(); }
 std::uint8_t PpdevPortIo::in(std::uint16_t address) {
   std::uint8_t value = 0xFF;
   if (address == static_cast<std::uint16_t>(portBase_ + kStatusOffset))
-    device_->readStatus(value);
+    check(device_->readStatus(value));
   else if (address == static_cast<std::uint16_t>(portBase_ + kControlOffset))
-    device_->readControl(value);
+    check(device_->readControl(value));
   return value;
+}
+
+void PpdevPortIo::check(int error) {
+  if (error != 0 && failure_.empty()) failure_ = "winkelvor: " + path_ + " stopped working: " + std::strerror(error);
 }
 
 void PpdevPortIo::out(std::uint16_t address, std::uint8_t value) {
   if (address == portBase_) {
-    device_->writeData(value);
+    check(device_->writeData(value));
   } else if (address == static_cast<std::uint16_t>(portBase_ + kControlOffset)) {
-    device_->setDataReverse((value & kControlReverse) != 0);
-    device_->writeControl(value & kControlOutputs);
+    check(device_->setDataReverse((value & kControlReverse) != 0));
+    check(device_->writeControl(value & kControlOutputs));
   } else if (address == static_cast<std::uint16_t>(portBase_ + kEcrOffset)) {
-    device_->setCompatibilityMode();
+    check(device_->setCompatibilityMode());
   }
 }
 

@@ -27,12 +27,19 @@ class PpdevPortIo final : public PortIo {
   std::uint8_t in(std::uint16_t address) override;
   void out(std::uint16_t address, std::uint8_t value) override;
 
+  // Empty while every call worked; otherwise one plain line naming the first that failed (a
+  // port that went away, say), since the accesses themselves report nothing.
+  const std::string& failure() const { return failure_; }
+
  private:
-  PpdevPortIo(std::unique_ptr<ParportDevice> device, std::uint16_t portBase)
-      : device_(std::move(device)), portBase_(portBase) {}
+  PpdevPortIo(std::unique_ptr<ParportDevice> device, std::string path, std::uint16_t portBase)
+      : device_(std::move(device)), path_(std::move(path)), portBase_(portBase) {}
+  void check(int error);
 
   std::unique_ptr<ParportDevice> device_;
+  std::string path_;
   std::uint16_t portBase_;
+  std::string failure_;
 };
 
 }  // namespace platform

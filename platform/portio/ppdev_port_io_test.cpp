@@ -7,21 +7,22 @@
 namespace platform {
 namespace {
 
-// A device whose claim fails with the given error.
+// A device whose claim fails with claimError, and whose data and status calls with ioError.
 class RefusingDevice final : public ParportDevice {
  public:
-  explicit RefusingDevice(int claimError) : claimError_(claimError) {}
+  explicit RefusingDevice(int claimError, int ioError = 0) : claimError_(claimError), ioError_(ioError) {}
   int claimExclusively() override { return claimError_; }
   int release() override { return 0; }
   int setCompatibilityMode() override { return 0; }
   int setDataReverse(bool) override { return 0; }
-  int writeData(std::uint8_t) override { return 0; }
-  int readStatus(std::uint8_t&) override { return 0; }
+  int writeData(std::uint8_t) override { return ioError_; }
+  int readStatus(std::uint8_t&) override { return ioError_; }
   int readControl(std::uint8_t&) override { return 0; }
   int writeControl(std::uint8_t) override { return 0; }
 
  private:
   int claimError_;
+  int ioError_;
 };
 
 TEST(PpdevPortIo, EachWayOfFailingHasItsOwnLine) {
@@ -46,6 +47,17 @@ TEST(PpdevPortIo, EachWayOfFailingHasItsOwnLine) {
     EXPECT_FALSE(PpdevPortIo::attach(std::move(device), c.openError, "/dev/parport1", 0x378, error));
     EXPECT_EQ(error, c.message);
   }
+}
+
+TEST(PpdevPortIo, ACallThatFailsLaterIsKeptForTheEnd) {
+  std::string error;
+  auto port = PpdevPortIo::attach(std::make_unique<RefusingDevice>(0, ENODEV), 0, "/dev/parport0", 0x378, error);
+  ASSERT_TRUE(port);
+  port->out(0x37A, 0x0C);
+  EXPECT_EQ(port->failure(), "");
+  port->out(0x378, 0x18);
+  port->in(0x379);
+  EXPECT_EQ(port->failure(), "winkelvor: /dev/parport0 stopped working: No such device");
 }
 
 TEST(PpdevPortIo, AMissingDeviceFileIsSaidSo) {

@@ -42,11 +42,17 @@ TEST(CommandLine, SimulatedAdapterOptions) {
   EXPECT_TRUE(empty.imagePath.empty());
   EXPECT_FALSE(empty.chipInSocket);
   EXPECT_EQ(CommandLine{}.chipSignature, 0x14);
+
+  CommandLine device;
+  ASSERT_TRUE(parseCommandLine({"--device=/dev/parport1", "--identify"}, device, error));
+  EXPECT_EQ(device.devicePath, "/dev/parport1");
+  EXPECT_FALSE(device.simulate);
 }
 
 TEST(CommandLine, UnusableArgumentsAreRefused) {
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"zz"}, {"--chip=18"}, {"--chip=x"}, {"--simulate="}, {"--bogus"}, {"1", "2", "3"}}) {
+       {std::vector<std::string>{"zz"}, {"--chip=18"}, {"--chip=x"}, {"--simulate="}, {"--bogus"}, {"1", "2", "3"},
+        {"--device="}, {"--device=/dev/parport0", "--simulate"}}) {
     CommandLine commandLine;
     std::string error;
     EXPECT_FALSE(parseCommandLine(args, commandLine, error)) << args[0];

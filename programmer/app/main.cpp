@@ -50,6 +50,14 @@ bool saveSimulatedChip(platform::SpiFlashModel* chip) {
   return false;
 }
 
+// Whether the port device, if one is used, worked throughout; otherwise says why.
+bool portKeptWorking(const platform::PortIo& port) {
+  const auto* device = dynamic_cast<const platform::PpdevPortIo*>(&port);
+  if (device == nullptr || device->failure().empty()) return true;
+  std::fprintf(stderr, "%s\n", device->failure().c_str());
+  return false;
+}
+
 // One operation for a script, reported as plain lines instead of the menu's screen.
 int runOperation(const CommandLine& commandLine, platform::PortIo& port, platform::Clock& clock,
                  platform::SpiFlashModel* simulatedChip) {
@@ -59,7 +67,9 @@ int runOperation(const CommandLine& commandLine, platform::PortIo& port, platfor
   FlashChip flash(link, screen);
   Programmer programmer(link, screen, flash);
   const int status = RunOperation(commandLine.operation, programmer, flash, screen);
-  return saveSimulatedChip(simulatedChip) ? status : EXIT_OPERATION_FAILED;
+  const bool saved = saveSimulatedChip(simulatedChip);
+  const bool working = portKeptWorking(port);
+  return saved && working ? status : EXIT_OPERATION_FAILED;
 }
 
 }  // namespace
@@ -118,5 +128,6 @@ int main(int argc, char** argv) {
 
   console.reset();
   saveSimulatedChip(simulatedChip);
+  portKeptWorking(*port);
   return 0;
 }
