@@ -47,8 +47,9 @@ struct ScriptRun {
   Programmer programmer{link, screen, flash};
   fs::path dir = fs::temp_directory_path() / ("winkelvor_cli_" + std::to_string(::getpid()));
 
-  explicit ScriptRun(int signature = 0x10, bool terminal = false)
-      : adapter(0x378, clock, signature < 0 ? nullptr : std::make_unique<platform::SpiFlashModel>(signature, clock)),
+  explicit ScriptRun(int signature = 0x10, bool terminal = false, std::int64_t fpgaBits = 0)
+      : adapter(0x378, clock, signature < 0 ? nullptr : std::make_unique<platform::SpiFlashModel>(signature, clock),
+                fpgaBits > 0 ? std::make_unique<platform::FpgaModel>(clock, fpgaBits) : nullptr),
         screen({out.stream, terminal}, {err.stream, terminal}, 0x378) {
     fs::create_directories(dir);
     link.InitPort();
@@ -160,6 +161,15 @@ TEST(CommandOperation, EraseSectorAndIdentifyAndStatusResults) {
   EXPECT_NE(out.find("IdentifyChip() - ID : 10\nJEDEC Command returned 20 20 11\nChip power ON\nChip size : 128 Kbyte\n"),
             std::string::npos);
   EXPECT_NE(out.find("Status register READ : SRWD [0],X,X,BP2[0]BP1[0]BP0[0],WEL[0],WIP[0]\n"), std::string::npos);
+}
+
+TEST(CommandOperation, AnFpgaLoadKeepsTheFpgaLinesAndReportsItsOutcome) {
+  ScriptRun run(-1, false, 128);
+  run.writeFile("config.bit", Bytes(16, 0x00));  // its last four bytes are no CRC of the rest
+  EXPECT_EQ(run({.kind = Kind::Fpga, .file = run.file("config.bit")}), EXIT_OPERATION_FAILED);
+  EXPECT_EQ(run.err.text(), "FPGA reports CRC error !\n");
+  EXPECT_NE(run.out.text().find("Ensure NO EEPROM is inserted !\nFPGA /PROGRAM pulsed.\n"), std::string::npos);
+  EXPECT_EQ(run.adapter.lines() & 0x38, LINES_FPGA_IDLE & 0x38);  // not switched off at the end
 }
 
 TEST(CommandOperation, OnATerminalLinesAreColouredAndProgressShown) {
