@@ -40,7 +40,8 @@ class Programmer {
   void TestInputs();
 
   // The operations with their answers given: the menu asks for them, the command line takes them
-  // from its arguments. Each shows its outcome itself; file names come from state().fileName.
+  // from its arguments. Each shows its outcome itself; SaveRange and LoadConfigurationFile take
+  // their file name from state().fileName.
   // An address from 0 up to and including end; otherwise its message and false.
   bool AddressValid(int address, int end);
   // The size itself, or the rest of the chip from the address (with a warning) when it does not fit.
