@@ -1,6 +1,8 @@
 // Port accesses and simulated time of winkelvor's flash transfers, on the simulated adapter with
 // virtual time. A real parallel port takes about 1 us per access; the simulated clock charges
 // exactly that, so "sim_s" estimates a real run and "wait_s" is the part spent in fixed waits.
+// "sim_to_port_and_busy" compares a run with the least it can take: its port accesses plus the
+// time the chip itself was busy (a goal of at most 1.15 for writing).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -17,12 +19,18 @@ std::vector<std::uint8_t> image(std::size_t size) {
   return data;
 }
 
-void report(benchmark::State& state, const FlashRig& rig, double bytes) {
+// startUs: the clock when the transfer began, after the rig powered the chip.
+void report(benchmark::State& state, FlashRig& rig, double bytes, std::int64_t startUs) {
+  const auto simUs = static_cast<double>(rig.clock.nowUs() - startUs);
   state.counters["writes_per_byte"] = static_cast<double>(rig.port.writes()) / bytes;
   state.counters["reads_per_byte"] = static_cast<double>(rig.port.reads()) / bytes;
-  state.counters["sim_s"] = static_cast<double>(rig.clock.nowUs()) / 1e6;
+  state.counters["sim_s"] = simUs / 1e6;
   state.counters["wait_s"] = static_cast<double>(rig.clock.waitedUs()) / 1e6;
-  state.counters["port_s_at_1us"] = static_cast<double>(rig.port.reads() + rig.port.writes()) / 1e6;
+  const double portUs = static_cast<double>(rig.port.reads() + rig.port.writes());
+  state.counters["port_s_at_1us"] = portUs / 1e6;
+  state.counters["chip_busy_s"] = static_cast<double>(rig.chip().busyTotalUs()) / 1e6;
+  state.counters["sim_to_port_and_busy"] =
+      simUs / (portUs + static_cast<double>(rig.chip().busyTotalUs()));
 }
 
 // One read command streams the range: 17 writes and 8 reads per byte plus the command's framing.
@@ -33,10 +41,11 @@ void BM_ReadFlash(benchmark::State& state) {
     state.PauseTiming();
     FlashRig rig;
     rig.port.setRecording(false);
+    const std::int64_t startUs = rig.clock.nowUs();
     state.ResumeTiming();
     rig.flash.ReadFlash(0, count, buffer.data(), true);
     state.PauseTiming();
-    report(state, rig, count);
+    report(state, rig, count, startUs);
     state.ResumeTiming();
   }
   state.SetBytesProcessed(state.iterations() * count);
@@ -52,11 +61,13 @@ void BM_WriteAndVerify(benchmark::State& state) {
     state.PauseTiming();
     FlashRig rig;
     rig.port.setRecording(false);
+    const std::int64_t startUs = rig.clock.nowUs();
     state.ResumeTiming();
     rig.flash.BulkProgram(0, data.data(), count, 3, false);
     state.PauseTiming();
     if (rig.messages().back() != "Program OK") state.SkipWithError("programming failed");
-    report(state, rig, count);
+    report(state, rig, count, startUs);
+    if (state.counters["sim_to_port_and_busy"] > 1.15) state.SkipWithError("slower than port accesses plus busy time allow");
     state.ResumeTiming();
   }
   state.SetBytesProcessed(state.iterations() * count);

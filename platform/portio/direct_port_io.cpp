@@ -1,6 +1,7 @@
 #include "platform/portio/direct_port_io.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <sys/io.h>
@@ -8,6 +9,19 @@
 #endif
 
 namespace platform {
+namespace {
+
+// Where the kernel offers a parallel-port device, the way to it without root.
+std::string deviceHint() {
+  for (int number = 0; number < 8; ++number) {
+    const std::string path = "/dev/parport" + std::to_string(number);
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) return "; without root, as a member of the group lp, use --device=" + path;
+  }
+  return {};
+}
+
+}  // namespace
 
 std::unique_ptr<DirectPortIo> DirectPortIo::open(std::span<const std::uint16_t> addresses, std::string& error) {
 #ifdef PORTIO_AVAILABLE
@@ -18,14 +32,14 @@ std::unique_ptr<DirectPortIo> DirectPortIo::open(std::span<const std::uint16_t> 
                     "winkelvor: no permission for port I/O at 0x%03x: it needs root or CAP_SYS_RAWIO, "
                     "or use the simulated adapter (--simulate)",
                     address);
-      error = line;
+      error = line + deviceHint();
       return nullptr;
     }
   }
   return std::unique_ptr<DirectPortIo>(new DirectPortIo());
 #else
   (void)addresses;
-  error = "winkelvor: this machine has no x86 port I/O; use the simulated adapter (--simulate)";
+  error = "winkelvor: this machine has no x86 port I/O; use the simulated adapter (--simulate)" + deviceHint();
   return nullptr;
 #endif
 }

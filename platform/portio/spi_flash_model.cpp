@@ -65,6 +65,8 @@ void SpiFlashModel::changed() {
   if (clock_.nowUs() - lastSaveUs_ >= kSaveIntervalUs) flush();
 }
 
+bool SpiFlashModel::latched() const { return writeEnabled_ && clock_.nowUs() >= latchFromUs_; }
+
 bool SpiFlashModel::busy() const { return faults_.stuckBusy || clock_.nowUs() < busyUntilUs_; }
 
 void SpiFlashModel::settle() {
@@ -76,11 +78,12 @@ void SpiFlashModel::settle() {
 
 void SpiFlashModel::startBusy(std::int64_t us) {
   busyUntilUs_ = clock_.nowUs() + us;
+  busyTotalUs_ += us;
   welClearsWhenDone_ = true;
 }
 
 std::uint8_t SpiFlashModel::status() const {
-  const bool wel = writeEnabled_ && !(welClearsWhenDone_ && !busy());
+  const bool wel = latched() && !(welClearsWhenDone_ && !busy());
   return static_cast<std::uint8_t>(protectBits_ | (wel ? kStatusWel : 0) | (busy() ? kStatusWip : 0));
 }
 
@@ -185,7 +188,10 @@ void SpiFlashModel::onByte(std::uint8_t byte) {
 void SpiFlashModel::commit() {
   switch (opcode_) {
     case kWriteEnable:
-      if (byteCount_ == 1 && !faults_.deaf) writeEnabled_ = true;
+      if (byteCount_ == 1 && !faults_.deaf) {
+        writeEnabled_ = true;
+        latchFromUs_ = clock_.nowUs() + faults_.latchDelayUs;
+      }
       return;
     case kWriteDisable:
       if (byteCount_ == 1) writeEnabled_ = false;
@@ -193,7 +199,7 @@ void SpiFlashModel::commit() {
     default:
       break;
   }
-  if (!writeEnabled_) return;
+  if (!latched()) return;
   switch (opcode_) {
     case kWriteStatus:
       if (byteCount_ != 2 || ((protectBits_ & kStatusSrwd) != 0 && faults_.writeProtectPin)) return;

@@ -16,6 +16,7 @@ struct FlashFaults {
   std::uint8_t stuckBits = 0;
   bool deaf = false;               // write enable never takes: no program, erase or status write
   bool writeProtectPin = false;    // W# held low: with SRWD set, status writes are refused
+  std::int64_t latchDelayUs = 0;   // WEL sets this long after the write enable
 };
 
 // An SPI serial flash chip of the 25-series kind (SPI mode 0): signature, JEDEC id, read,
@@ -56,6 +57,8 @@ class SpiFlashModel {
   std::size_t size() const { return memory_.size(); }
   std::vector<std::uint8_t>& memory() { return memory_; }
   std::uint8_t status() const;
+  // The time all programs, erases and status writes so far kept the chip busy.
+  std::int64_t busyTotalUs() const { return busyTotalUs_; }
   // Writes the image file now if the contents changed; false when the save failed.
   bool flush();
   const std::string& saveError() const { return saveError_; }
@@ -64,6 +67,8 @@ class SpiFlashModel {
   void onByte(std::uint8_t byte);
   void commit();
   bool busy() const;
+  // The write-enable latch is set and has taken effect.
+  bool latched() const;
   void settle();
   void startBusy(std::int64_t us);
   void changed();
@@ -82,8 +87,10 @@ class SpiFlashModel {
   // Status register: SRWD and block-protect bits as written, WEL, WIP from the busy time.
   std::uint8_t protectBits_ = 0;
   bool writeEnabled_ = false;
+  std::int64_t latchFromUs_ = 0;
   bool welClearsWhenDone_ = false;
   std::int64_t busyUntilUs_ = 0;
+  std::int64_t busyTotalUs_ = 0;
 
   // The command being shifted in.
   bool selected_ = false;

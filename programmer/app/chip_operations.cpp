@@ -25,7 +25,10 @@ void Programmer::HexDumpChip() {
 void Programmer::BlankCheck() {
   int address = 0;
   if (!chipCheck() || !askAddress(address)) return;
-  int remaining = askSize(address);
+  BlankCheckRange(address, askSize(address));
+}
+
+void Programmer::BlankCheckRange(int address, int remaining) {
   const float step = remaining > 0 ? 100.0f / static_cast<float>(remaining) : 0.0f;
   float sum = 0;
   float last = 0;
@@ -60,7 +63,10 @@ void Programmer::BulkEraseChip() {
 
 void Programmer::StatusRegister() {
   if (!chipCheck()) return;
-  const int value = AskStatusValue(screen_);
+  ShowStatusRegister(AskStatusValue(screen_));
+}
+
+void Programmer::ShowStatusRegister(int value) {
   const bool read = value == STATUS_READ;
   const std::uint8_t status = read ? flash_.ReadStatus() : flash_.WriteStatus(static_cast<std::uint8_t>(value));
   screen_.ShowMessage(screen_.Format(read ? "Status register READ : SRWD [%c],X,X,BP2[%c]BP1[%c]BP0[%c],WEL[%c],WIP[%c]"

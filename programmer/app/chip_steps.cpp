@@ -14,17 +14,22 @@ bool Programmer::chipCheck() {
   return true;
 }
 
-bool Programmer::askAddress(int& address) {
-  address = AskAddress(screen_);
-  if (address < 0 || address > state_.chipSize()) {
+bool Programmer::AddressValid(int address, int end) {
+  if (address < 0 || address > end) {
     screen_.ShowMessage("Address is not valid.", ATTR_ERROR);
     return false;
   }
   return true;
 }
 
-int Programmer::askSize(int address) {
-  const int size = AskSize(screen_, state_.chipSize());
+bool Programmer::askAddress(int& address) {
+  address = AskAddress(screen_);
+  return AddressValid(address, state_.chipSize());
+}
+
+int Programmer::askSize(int address) { return SizeToFit(address, AskSize(screen_, state_.chipSize())); }
+
+int Programmer::SizeToFit(int address, int size) {
   // Compared as a difference: address plus size could pass the integer range.
   if (size <= 0 || size > state_.chipSize() - address) {
     screen_.ShowMessage("Warning size adjusted to fit within EEPROM address boundaries.", ATTR_WARNING);
@@ -40,6 +45,11 @@ bool Programmer::askFileName() {
     return false;
   }
   return true;
+}
+
+bool Programmer::InputOpened(const InputFile& file) {
+  if (!file.isOpen()) screen_.ShowMessage("Can not open INPUT file.", ATTR_ERROR);
+  return file.isOpen();
 }
 
 bool Programmer::readAll(InputFile& file, std::uint8_t* buffer, int size) {

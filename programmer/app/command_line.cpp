@@ -26,9 +26,12 @@ bool parseChip(const std::string& value, CommandLine& commandLine) {
 }  // namespace
 
 const char* usageText() {
-  return "usage: winkelvor [PORT [FULLSCREEN]] [--simulate[=IMAGE]] [--chip=HH|none] [--fpga-bits=N]\n"
+  return "usage: winkelvor [PORT [FULLSCREEN]] [--device=/dev/parportN | --simulate[=IMAGE]]\n"
+         "                 [--chip=HH|none] [--fpga-bits=N] [OPERATION]\n"
          "  PORT            parallel port address in hexadecimal (default 378)\n"
          "  FULLSCREEN      a number; anything but 0 takes over the whole terminal\n"
+         "  --device=/dev/parportN  reach the port through the kernel's parallel-port\n"
+         "                  device: no root needed, only membership of the group lp\n"
          "  --simulate      use the simulated adapter instead of the real port\n"
          "  --simulate=IMAGE  keep the simulated chip's contents in the file IMAGE\n"
          "                  (created erased when missing)\n"
@@ -39,13 +42,32 @@ const char* usageText() {
          "                  multiple of 8, at least 32); it accepts a configuration whose\n"
          "                  last 4 bytes are the CRC-32 of the rest, least significant\n"
          "                  byte first, and reports a CRC error otherwise\n"
-         "  --help          show this text\n";
+         "  --help          show this text\n"
+         "Operations, for scripts: one per run instead of the menu, with the menu's checks.\n"
+         "Results go to standard output, failures to standard error, one line each; exit\n"
+         "status 0 success, 1 failure, 2 bad usage (an address outside the chip included).\n"
+         "Numbers A and N are hexadecimal (0x allowed), or decimal after a D (D65536).\n"
+         "  --identify      power the chip on and identify it\n"
+         "  --read FILE [--address A] [--length N]\n"
+         "                  save the chip (to its end unless N is given) into FILE\n"
+         "  --write FILE [--address A] [--erase] [--verify]\n"
+         "                  program FILE into the chip, each page read back; --erase erases\n"
+         "                  each 64 KB sector first, --verify compares the whole range after\n"
+         "  --compare FILE [--address A]   compare the chip with FILE\n"
+         "  --blank-check [--address A] [--length N]   check that the range is erased\n"
+         "  --erase-chip    erase the whole chip\n"
+         "  --erase-sector A   erase the 64 KB sector that holds address A\n"
+         "  --status        read the status register\n"
+         "  --fpga FILE     load FILE into the FPGA\n";
 }
 
 bool parseCommandLine(const std::vector<std::string>& args, CommandLine& commandLine, std::string& error) {
   int positional = 0;
-  for (const std::string& arg : args) {
-    if (arg == "--help" || arg == "-h") {
+  for (std::size_t index = 0; index < args.size(); ++index) {
+    const std::string& arg = args[index];
+    if (const OptionUse use = takeOperationOption(args, index, commandLine.operation, error); use != OptionUse::NotMine) {
+      if (use == OptionUse::Refused) return false;
+    } else if (arg == "--help" || arg == "-h") {
       commandLine.help = true;
     } else if (arg == "--simulate") {
       commandLine.simulate = true;
@@ -54,6 +76,12 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
       commandLine.imagePath = arg.substr(11);
       if (commandLine.imagePath.empty()) {
         error = "--simulate= needs a file name";
+        return false;
+      }
+    } else if (startsWith(arg, "--device=")) {
+      commandLine.devicePath = arg.substr(9);
+      if (commandLine.devicePath.empty()) {
+        error = "--device= needs a device such as /dev/parport0";
         return false;
       }
     } else if (startsWith(arg, "--chip=")) {
@@ -88,7 +116,11 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
       return false;
     }
   }
-  return true;
+  if (commandLine.simulate && !commandLine.devicePath.empty()) {
+    error = "--device and --simulate exclude each other";
+    return false;
+  }
+  return checkOperationOptions(commandLine.operation, error);
 }
 
 }  // namespace winkelvor

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "programmer/app/operation_options.h"
+
 namespace winkelvor {
 
 struct CommandLine {
@@ -11,10 +13,12 @@ struct CommandLine {
   bool fullScreen = false;
   bool help = false;
   bool simulate = false;
+  std::string devicePath;           // --device: the kernel's parallel-port device instead of port I/O
   std::string imagePath;            // the simulated chip's contents; empty keeps them in memory
   bool chipInSocket = true;         // --chip=none empties the simulated socket
   std::uint8_t chipSignature = 0x14;
   std::int64_t fpgaBits = 0;        // configuration length of the simulated FPGA; 0: none wired
+  OperationOptions operation;       // one operation to run instead of the menu
 };
 
 // False with a one-line reason when the arguments cannot be used.

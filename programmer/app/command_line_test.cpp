@@ -42,14 +42,75 @@ TEST(CommandLine, SimulatedAdapterOptions) {
   EXPECT_TRUE(empty.imagePath.empty());
   EXPECT_FALSE(empty.chipInSocket);
   EXPECT_EQ(CommandLine{}.chipSignature, 0x14);
+
+  CommandLine device;
+  ASSERT_TRUE(parseCommandLine({"--device=/dev/parport1", "--identify"}, device, error));
+  EXPECT_EQ(device.devicePath, "/dev/parport1");
+  EXPECT_FALSE(device.simulate);
 }
 
 TEST(CommandLine, UnusableArgumentsAreRefused) {
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"zz"}, {"--chip=18"}, {"--chip=x"}, {"--simulate="}, {"--bogus"}, {"1", "2", "3"}}) {
+       {std::vector<std::string>{"zz"}, {"--chip=18"}, {"--chip=x"}, {"--simulate="}, {"--bogus"}, {"1", "2", "3"},
+        {"--device="}, {"--device=/dev/parport0", "--simulate"}}) {
     CommandLine commandLine;
     std::string error;
     EXPECT_FALSE(parseCommandLine(args, commandLine, error)) << args[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+
+TEST(CommandLine, OperationsTakeTheirValuesAndSettings) {
+  using Kind = OperationKind;
+  const struct {
+    std::vector<std::string> args;
+    OperationOptions expected;
+  } cases[] = {
+      {{"--identify"}, {.kind = Kind::Identify}},
+      {{"--simulate", "--write", "a.bin", "--address", "10000", "--erase", "--verify"},
+       {.kind = Kind::Write, .file = "a.bin", .address = 0x10000, .erase = true, .verify = true}},
+      {{"--read=b.bin", "--length=D100", "--address=0x20"}, {.kind = Kind::Read, .file = "b.bin", .address = 0x20, .length = 100}},
+      {{"--compare", "c.bin", "278"}, {.kind = Kind::Compare, .file = "c.bin"}},
+      {{"--blank-check", "--length", "-1"}, {.kind = Kind::BlankCheck, .length = -1}},
+      {{"--erase-sector", "1F0000"}, {.kind = Kind::EraseSector, .address = 0x1F0000}},
+      {{"--erase-chip"}, {.kind = Kind::EraseChip}},
+      {{"--status"}, {.kind = Kind::Status}},
+      {{"--fpga", "--d.bit"}, {.kind = Kind::Fpga, .file = "--d.bit"}},
+  };
+  for (const auto& c : cases) {
+    CommandLine commandLine;
+    std::string error;
+    ASSERT_TRUE(parseCommandLine(c.args, commandLine, error)) << c.args[0] << ": " << error;
+    const OperationOptions& got = commandLine.operation;
+    EXPECT_EQ(got.kind, c.expected.kind) << c.args[0];
+    EXPECT_EQ(got.file, c.expected.file) << c.args[0];
+    EXPECT_EQ(got.address, c.expected.address) << c.args[0];
+    EXPECT_EQ(got.length, c.expected.length) << c.args[0];
+    EXPECT_EQ(got.erase, c.expected.erase) << c.args[0];
+    EXPECT_EQ(got.verify, c.expected.verify) << c.args[0];
+  }
+}
+
+TEST(CommandLine, OperationsThatCannotBeRunAreRefused) {
+  const std::vector<std::string> refused[] = {
+      {"--read"},                           // no file
+      {"--read="},                          //
+      {"--write", "a", "--address", "zz"},  // no number
+      {"--erase-sector", "xyz"},
+      {"--identify", "--status"},           // one operation per run
+      {"--identify=1"},
+      {"--address", "10"},                  // settings without their operation
+      {"--compare", "a", "--length", "10"},
+      {"--read", "a", "--erase"},
+      {"--verify"},
+      {"--erase-sector", "10", "--address", "20"},
+      {"--write", "a", "--address", "100000000"},  // beyond the integers
+  };
+  for (const std::vector<std::string>& args : refused) {
+    CommandLine commandLine;
+    std::string error;
+    EXPECT_FALSE(parseCommandLine(args, commandLine, error)) << args[0] << " " << args.size();
     EXPECT_FALSE(error.empty());
   }
 }

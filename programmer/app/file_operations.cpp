@@ -20,14 +20,15 @@ void Programmer::WriteFileToChip() {
   int address = 0;
   if (!chipCheck() || !askAddress(address) || !askFileName()) return;
   InputFile file(state_.fileName);
-  if (!file.isOpen()) {
-    screen_.ShowMessage("Can not open INPUT file.", ATTR_ERROR);
-    return;
-  }
-  const bool autoErase = AskYesNo(screen_, "Auto erase sectors [n] (Y/N) : ");
+  if (!InputOpened(file)) return;
+  ProgramFile(address, file, AskYesNo(screen_, "Auto erase sectors [n] (Y/N) : "));
+}
+
+int Programmer::ProgramFile(int address, InputFile& file, bool autoErase) {
   int size = 0;
-  if (!readIntoChipBuffer(file, state_.chipSize() - address, size, true)) return;
+  if (!readIntoChipBuffer(file, state_.chipSize() - address, size, true)) return -1;
   flash_.BulkProgram(address, state_.ChipBuffer.data(), size, kAttempts, autoErase);
+  return size;
 }
 
 void Programmer::SaveChipToFile() {
@@ -35,6 +36,10 @@ void Programmer::SaveChipToFile() {
   if (!chipCheck() || !askAddress(address)) return;
   const int size = askSize(address);
   if (!askFileName()) return;
+  SaveRange(address, size);
+}
+
+void Programmer::SaveRange(int address, int size) {
   // The file itself is written whole at the end; a place where it cannot be made is refused now.
   if (!outputCreatable(state_.fileName)) {
     screen_.ShowMessage("Can not open OUTPUT file.", ATTR_ERROR);
@@ -55,12 +60,15 @@ void Programmer::CompareChipWithFile() {
   int address = 0;
   if (!chipCheck() || !askAddress(address) || !askFileName()) return;
   InputFile file(state_.fileName);
-  if (!file.isOpen()) {
-    screen_.ShowMessage("Can not open INPUT file.", ATTR_ERROR);
-    return;
-  }
+  if (InputOpened(file)) CompareFile(address, file);
+}
+
+void Programmer::CompareFile(int address, InputFile& file) {
   int size = 0;
-  if (!readIntoChipBuffer(file, state_.chipSize() - address, size, false)) return;
+  if (readIntoChipBuffer(file, state_.chipSize() - address, size, false)) CompareWithChip(address, size);
+}
+
+void Programmer::CompareWithChip(int address, int size) {
   const float step = size > 0 ? 100.0f / static_cast<float>(size) : 0.0f;
   float sum = 0;
   float last = 0;

@@ -18,6 +18,11 @@ constexpr const char* kLoading = "Loading configuration : ";
 }  // namespace
 
 void Programmer::FpgaBootstrap() {
+  EnterFpgaMode();
+  if (askFileName()) LoadConfigurationFile();
+}
+
+void Programmer::EnterFpgaMode() {
   state_.FpgaMode = true;
   screen_.ShowMessage("FPGA prg='1' clk='0'", ATTR_TEXT);
   state_.signature = 0;
@@ -27,12 +32,11 @@ void Programmer::FpgaBootstrap() {
   link_.WriteLines(LINES_FPGA_IDLE);
   // The socket shares the lines that now drive the FPGA.
   screen_.ShowMessage("Ensure NO EEPROM is inserted !", ATTR_WARNING);
-  if (!askFileName()) return;
+}
+
+void Programmer::LoadConfigurationFile() {
   InputFile file(state_.fileName);
-  if (!file.isOpen()) {
-    screen_.ShowMessage("Can not open INPUT file.", ATTR_ERROR);
-    return;
-  }
+  if (!InputOpened(file)) return;
   const std::uint64_t size = file.size();
   std::vector<std::uint8_t> configuration;
   if (size > static_cast<std::uint64_t>(INT32_MAX) || !tryAllocate(configuration, static_cast<std::size_t>(size))) {

@@ -8,8 +8,10 @@
 #include "platform/clock/clock.h"
 #include "platform/console/ncurses_console.h"
 #include "platform/portio/direct_port_io.h"
+#include "platform/portio/ppdev_port_io.h"
 #include "platform/portio/simulated_adapter.h"
 #include "programmer/app/command_line.h"
+#include "programmer/app/command_operation.h"
 #include "programmer/app/programmer.h"
 #include "programmer/flash/flash_chip.h"
 #include "programmer/port/port_link.h"
@@ -21,6 +23,7 @@ using namespace winkelvor;
 
 std::unique_ptr<platform::PortIo> openPort(const CommandLine& commandLine, platform::Clock& clock,
                                            platform::SpiFlashModel*& chip, std::string& error) {
+  if (!commandLine.devicePath.empty()) return platform::PpdevPortIo::open(commandLine.devicePath, commandLine.portBase, error);
   if (!commandLine.simulate) {
     const PortRegisters r = portRegisters(commandLine.portBase);
     const std::uint16_t addresses[] = {r.PortBase, r.StatusPort, r.ControlPort, r.EcrPort};
@@ -38,6 +41,35 @@ std::unique_ptr<platform::PortIo> openPort(const CommandLine& commandLine, platf
   std::unique_ptr<platform::FpgaModel> fpga;
   if (commandLine.fpgaBits > 0) fpga = std::make_unique<platform::FpgaModel>(clock, commandLine.fpgaBits);
   return std::make_unique<platform::SimulatedAdapter>(commandLine.portBase, clock, std::move(model), std::move(fpga));
+}
+
+// Saves what the simulated chip holds; false after saying why.
+bool saveSimulatedChip(platform::SpiFlashModel* chip) {
+  if (chip == nullptr || chip->flush()) return true;
+  std::fprintf(stderr, "winkelvor: %s\n", chip->saveError().c_str());
+  return false;
+}
+
+// Whether the port device, if one is used, worked throughout; otherwise says why.
+bool portKeptWorking(const platform::PortIo& port) {
+  const auto* device = dynamic_cast<const platform::PpdevPortIo*>(&port);
+  if (device == nullptr || device->failure().empty()) return true;
+  std::fprintf(stderr, "%s\n", device->failure().c_str());
+  return false;
+}
+
+// One operation for a script, reported as plain lines instead of the menu's screen.
+int runOperation(const CommandLine& commandLine, platform::PortIo& port, platform::Clock& clock,
+                 platform::SpiFlashModel* simulatedChip) {
+  LineScreen screen({stdout, isatty(STDOUT_FILENO) != 0}, {stderr, isatty(STDERR_FILENO) != 0}, commandLine.portBase);
+  PortLink link(port, clock, commandLine.portBase);
+  link.InitPort();
+  FlashChip flash(link, screen);
+  Programmer programmer(link, screen, flash);
+  const int status = RunOperation(commandLine.operation, programmer, flash, screen);
+  const bool saved = saveSimulatedChip(simulatedChip);
+  const bool working = portKeptWorking(port);
+  return saved && working ? status : EXIT_OPERATION_FAILED;
 }
 
 }  // namespace
@@ -62,6 +94,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
+  if (commandLine.operation.kind != OperationKind::None)
+    return runOperation(commandLine, *port, clock, simulatedChip);
 
   // Without a terminal on standard output the screen goes to the controlling terminal.
   std::FILE* terminalIn = stdin;
@@ -93,7 +127,7 @@ int main(int argc, char** argv) {
   programmer.RunMenu();
 
   console.reset();
-  if (simulatedChip != nullptr && !simulatedChip->flush())
-    std::fprintf(stderr, "winkelvor: %s\n", simulatedChip->saveError().c_str());
+  saveSimulatedChip(simulatedChip);
+  portKeptWorking(*port);
   return 0;
 }

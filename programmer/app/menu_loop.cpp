@@ -56,6 +56,10 @@ bool Programmer::RunKey(int key) {
 void Programmer::RunMenu() {
   while (RunKey(screen_.console().readKey())) {
   }
+  LeavePort();
+}
+
+void Programmer::LeavePort() {
   if (!state_.FpgaMode) link_.WriteLines(LINES_OFF);
 }
 

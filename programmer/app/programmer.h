@@ -39,6 +39,29 @@ class Programmer {
   void LoadConfiguration(const std::uint8_t* data, int length);
   void TestInputs();
 
+  // The operations with their answers given: the menu asks for them, the command line takes them
+  // from its arguments. Each shows its outcome itself; SaveRange and LoadConfigurationFile take
+  // their file name from state().fileName.
+  // An address from 0 up to and including end; otherwise its message and false.
+  bool AddressValid(int address, int end);
+  // The size itself, or the rest of the chip from the address (with a warning) when it does not fit.
+  int SizeToFit(int address, int size);
+  // False after its message when the file did not open.
+  bool InputOpened(const class InputFile& file);
+  // Programs the file from the address on; the number of bytes it took into ChipBuffer, or -1.
+  int ProgramFile(int address, InputFile& file, bool autoErase);
+  void SaveRange(int address, int size);
+  void CompareFile(int address, InputFile& file);
+  // Compares the first size bytes of ChipBuffer with the chip from the address on.
+  void CompareWithChip(int address, int size);
+  void BlankCheckRange(int address, int size);
+  // STATUS_READ reads the register, any other value is written.
+  void ShowStatusRegister(int value);
+  void EnterFpgaMode();
+  void LoadConfigurationFile();
+  // What the end of the program does to the port: off, unless an FPGA is to stay configured.
+  void LeavePort();
+
  private:
   // The shared steps; each shows its message and returns false when the operation is to stop.
   bool chipCheck();

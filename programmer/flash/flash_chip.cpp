@@ -104,15 +104,22 @@ std::uint8_t FlashChip::ReadStatus() {
 bool FlashChip::WriteEnable() {
   open(kWriteEnable);
   close();
-  link_.clock().waitMs(kWriteEnableWaitMs);
-  return (ReadStatus() & kStatusWel) != 0;
+  return waitForLatch(true, kWriteEnableWaitMs);
 }
 
 bool FlashChip::WriteDisable() {
   open(kWriteDisable);
   close();
-  link_.clock().waitMs(kWriteDisableWaitMs);
-  return (ReadStatus() & kStatusWel) == 0;
+  return waitForLatch(false, kWriteDisableWaitMs);
+}
+
+bool FlashChip::waitForLatch(bool set, int limitMs) {
+  // Chips take the latch at once; polling instead of a fixed wait saves a page's worth of time.
+  const std::int64_t start = link_.clock().nowUs();
+  for (;;) {
+    if (((ReadStatus() & kStatusWel) != 0) == set) return true;
+    if (link_.clock().nowUs() - start >= std::int64_t{limitMs} * 1000) return false;
+  }
 }
 
 std::uint8_t FlashChip::WriteStatus(std::uint8_t value) {

@@ -45,6 +45,8 @@ class FlashChip {
   void open(std::uint8_t opcode);
   void sendAddress(int address);
   void close();
+  // Whether the write-enable latch reached the wanted state within limitMs.
+  bool waitForLatch(bool set, int limitMs);
   // Whether the busy bit rose within the rise limit.
   bool waitForBusy();
   // Shows that an operation never started, in red; always false.

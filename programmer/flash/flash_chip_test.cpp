@@ -128,12 +128,67 @@ TEST(FlashChip, WriteStatusSendsNothingWhenWriteEnableFails) {
   FlashRig rig;
   rig.chip().setFaults({.stuckBusy = true});  // a busy chip ignores write enable
   EXPECT_EQ(rig.flash.WriteStatus(0x9C), 0);
-  EXPECT_EQ(rig.commands(), (std::vector<Transaction>{{0x06}, {0x05, 0}}));
+  const std::vector<Transaction> commands = rig.commands();
+  EXPECT_EQ(commands.at(0), Transaction{0x06});
+  for (std::size_t i = 1; i < commands.size(); ++i) EXPECT_EQ(commands[i], (Transaction{0x05, 0}));
 
   FlashRig working;
   EXPECT_EQ(working.flash.WriteStatus(0x9C), 0x9C);
   EXPECT_EQ(working.flash.ReadStatus(), 0x9C);
   EXPECT_EQ(working.commands().back(), (Transaction{0x05, 0}));
+}
+
+TEST(FlashChip, WriteEnableAndDisablePollTheLatchInsteadOfWaiting) {
+  const struct {
+    const char* name;
+    platform::FlashFaults faults;
+    bool enabled;
+    std::int64_t fromUs, toUs;  // time from the command's close to the result
+  } cases[] = {
+      {"at once", {}, true, 0, 100},
+      {"late", {.latchDelayUs = 3'000}, true, 3'000, 3'100},
+      {"too late", {.latchDelayUs = 12'000}, false, 10'000, 10'100},
+      {"never", {.deaf = true}, false, 10'000, 10'100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlashRig rig;
+    rig.chip().setFaults(c.faults);
+    const std::int64_t start = rig.clock.nowUs();
+    const std::int64_t waited = rig.clock.waitedUs();
+    EXPECT_EQ(rig.flash.WriteEnable(), c.enabled);
+    const std::int64_t took = rig.clock.nowUs() - start;
+    EXPECT_GE(took, c.fromUs);
+    EXPECT_LE(took, c.toUs);
+    EXPECT_EQ(rig.clock.waitedUs(), waited);
+    const std::vector<Transaction> commands = rig.commands();
+    ASSERT_GE(commands.size(), 2u);
+    EXPECT_EQ(commands[0], Transaction{0x06});
+    for (std::size_t i = 1; i < commands.size(); ++i) EXPECT_EQ(commands[i].at(0), 0x05);
+  }
+
+  FlashRig rig;
+  rig.chip().setFaults({.latchDelayUs = 3'000});
+  const auto data = pattern(300);
+  rig.flash.BulkProgram(0xF0, data.data(), 300, 3, false);
+  EXPECT_EQ(rig.messages().back(), "Program OK");
+  EXPECT_TRUE(std::equal(data.begin(), data.end(), rig.chip().memory().begin() + 0xF0));
+  rig.chip().setFaults({.deaf = true});
+  rig.flash.BulkProgram(0xF0, data.data(), 300, 3, false);
+  EXPECT_EQ(rig.messages().back(), "BulkP WREN failure !");
+
+  // A busy chip ignores the write disable, so the latch stays set for the whole 20 ms.
+  FlashRig stuck;
+  ASSERT_TRUE(stuck.flash.WriteEnable());
+  stuck.chip().setFaults({.stuckBusy = true});
+  const std::int64_t start = stuck.clock.nowUs();
+  EXPECT_FALSE(stuck.flash.WriteDisable());
+  EXPECT_GE(stuck.clock.nowUs() - start, 20'000);
+  EXPECT_LE(stuck.clock.nowUs() - start, 20'100);
+  stuck.chip().setFaults({});
+  const std::int64_t again = stuck.clock.nowUs();
+  EXPECT_TRUE(stuck.flash.WriteDisable());
+  EXPECT_LE(stuck.clock.nowUs() - again, 100);
 }
 
 TEST(FlashChip, EraseAndProgramGoOnWhenTheChipFinishedBeforeTheFirstPoll) {

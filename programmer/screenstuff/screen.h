@@ -9,31 +9,33 @@
 namespace winkelvor {
 
 // The framed console screen: banner, status line, scrolling message area and menu. All
-// coordinates follow the window size read by ClearScreen.
+// coordinates follow the window size read by ClearScreen. The status line and the reports are
+// virtual, so that runs without the menu can print them as plain lines instead.
 class Screen {
  public:
   static constexpr std::size_t kMessageLineSize = 256;
 
   Screen(platform::Console& console, std::uint16_t portBase);
+  virtual ~Screen() = default;
 
   void ClearScreen();
   void SetFullScreen();
   // corners: bit 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right; a clear bit draws a junction.
   void DrawBox(int x, int y, int w, int h, unsigned corners);
   void DrawFrame();
-  void DrawStatusLine(std::uint8_t signature, bool powered);
+  virtual void DrawStatusLine(std::uint8_t signature, bool powered);
   void DrawMenu();
   void WriteCentred(std::string_view text, int row);
   void SetCursor(int x, int y);
   void WriteAtCursor(std::string_view text, std::uint8_t attribute);
   void WriteHighlighted(std::string_view text, int x, int y);
   void ScrollMessages();
-  void ShowMessage(std::string_view text, std::uint8_t attribute);
+  virtual void ShowMessage(std::string_view text, std::uint8_t attribute);
   void ShowPrompt(std::string_view text, std::uint8_t attribute);
-  void ShowProgress(std::string_view label, std::uint8_t attribute, float percent);
+  virtual void ShowProgress(std::string_view label, std::uint8_t attribute, float percent);
   void HexDump(const std::uint8_t* buffer, int count, int address);
   // A plain line of standard output; it appears at the console cursor.
-  void PrintPlain(std::string_view text);
+  virtual void PrintPlain(std::string_view text);
 
   // Builds a message in MessageLine, cut to its size, and returns it.
   const std::string& Format(const char* format, ...) __attribute__((format(printf, 2, 3)));

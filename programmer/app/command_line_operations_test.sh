@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs winkelvor's command-line operations against the simulated adapter as a script would:
+# a write with verification gives the image and status 0, a compare that differs one plain line
+# on standard error and status 1, bad usage status 2.
+# usage: command_line_operations_test.sh WINKELVOR_BINARY
+set -uo pipefail
+binary=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+fail() { echo "command-line operations: $*" >&2; exit 1; }
+
+head -c 100000 /dev/urandom > image.bin
+"$binary" --simulate=chip.img --chip=10 --write image.bin --address D1000 --erase --verify > out.txt 2> err.txt
+status=$?
+[[ $status -eq 0 ]] || fail "write and verify ended with $status: $(cat err.txt)"
+[[ ! -s err.txt ]] || fail "write and verify wrote to standard error: $(cat err.txt)"
+tail -n 2 out.txt | diff - <(printf 'Program OK\nEEPROM matches file, all OK\n') > /dev/null || fail "unexpected results: $(cat out.txt)"
+cmp -s <(tail -c +1001 chip.img | head -c 100000) image.bin || fail "the chip image does not hold the file"
+
+head -c 100000 /dev/zero > zeros.bin
+"$binary" --simulate=chip.img --chip=10 --compare zeros.bin --address D1000 > out.txt 2> err.txt
+status=$?
+[[ $status -eq 1 ]] || fail "a differing compare ended with $status"
+[[ $(wc -l < err.txt) -eq 1 ]] && grep -q '^Contents differ ! Address 000003e8 Is ' err.txt || fail "failure lines: $(cat err.txt)"
+! grep -q $'\033' out.txt err.txt || fail "colour codes in output that is not a terminal"
+
+"$binary" --simulate --chip=10 --blank-check --address 20001 > /dev/null 2> err.txt
+status=$?
+[[ $status -eq 2 && $(cat err.txt) == "Address is not valid." ]] || fail "an address past the chip: $status $(cat err.txt)"
+"$binary" --simulate --read > /dev/null 2>&1
+status=$?
+[[ $status -eq 2 ]] || fail "--read without a file ended with $status"
+exit 0

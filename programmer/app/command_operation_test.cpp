@@ -1,0 +1,191 @@
+#include "programmer/app/command_operation.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/portio/simulated_adapter.h"
+#include "programmer/flash/testing/flash_rig.h"
+#include "programmer/port/lines.h"
+
+namespace winkelvor {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+using Kind = OperationKind;
+
+constexpr int kChipSize = 0x20000;  // a 128 KB chip keeps the runs short
+
+// An output stream whose text can be read back.
+struct Capture {
+  std::FILE* stream = std::tmpfile();
+  ~Capture() { std::fclose(stream); }
+  std::string text() const {
+    std::fflush(stream);
+    std::rewind(stream);
+    std::string all;
+    for (int c; (c = std::fgetc(stream)) != EOF;) all.push_back(static_cast<char>(c));
+    return all;
+  }
+};
+
+// One command-line run against a simulated adapter on virtual time.
+struct ScriptRun {
+  platform::VirtualClock clock;
+  platform::SimulatedAdapter adapter;
+  Capture out, err;
+  LineScreen screen;
+  PortLink link{adapter, clock, 0x378};
+  FlashChip flash{link, screen, testing::kTestLimits};
+  Programmer programmer{link, screen, flash};
+  fs::path dir = fs::temp_directory_path() / ("winkelvor_cli_" + std::to_string(::getpid()));
+
+  explicit ScriptRun(int signature = 0x10, bool terminal = false, std::int64_t fpgaBits = 0)
+      : adapter(0x378, clock, signature < 0 ? nullptr : std::make_unique<platform::SpiFlashModel>(signature, clock),
+                fpgaBits > 0 ? std::make_unique<platform::FpgaModel>(clock, fpgaBits) : nullptr),
+        screen({out.stream, terminal}, {err.stream, terminal}, 0x378) {
+    fs::create_directories(dir);
+    link.InitPort();
+  }
+  ~ScriptRun() { fs::remove_all(dir); }
+
+  platform::SpiFlashModel& chip() { return *adapter.chip(); }
+  std::string file(const std::string& name) const { return (dir / name).string(); }
+  void writeFile(const std::string& name, const Bytes& bytes) const {
+    std::ofstream(file(name), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  Bytes readFile(const std::string& name) const {
+    std::ifstream in(file(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  int operator()(const OperationOptions& options) { return RunOperation(options, programmer, flash, screen); }
+};
+
+Bytes pattern(std::size_t count) {
+  Bytes data(count);
+  for (std::size_t i = 0; i < count; ++i) data[i] = static_cast<std::uint8_t>(i * 29 + (i >> 8));
+  return data;
+}
+
+TEST(CommandOperation, WriteAndVerifyGivesTheImageAndStatusZero) {
+  ScriptRun run;
+  run.chip().memory().assign(kChipSize, 0x00);  // only an erase makes room for the image
+  const Bytes image = pattern(kChipSize);
+  run.writeFile("image.bin", image);
+  EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("image.bin"), .erase = true, .verify = true}), EXIT_OPERATION_OK);
+  EXPECT_EQ(run.chip().memory(), image);
+  const std::string out = run.out.text();
+  EXPECT_NE(out.find("Program OK\nEEPROM matches file, all OK\n"), std::string::npos) << out;
+  EXPECT_EQ(run.err.text(), "");
+  EXPECT_EQ(run.adapter.lines(), LINES_OFF);
+
+  // Reading it back goes through the same checks and writes the file whole.
+  EXPECT_EQ(run({.kind = Kind::Read, .file = run.file("back.bin"), .address = 0x100, .length = 0x200}), EXIT_OPERATION_OK);
+  EXPECT_EQ(run.readFile("back.bin"), Bytes(image.begin() + 0x100, image.begin() + 0x300));
+}
+
+TEST(CommandOperation, AStuckBitIsOnePlainFailureLineAndStatusOne) {
+  ScriptRun run;
+  run.chip().setFaults({.stuckAddress = 0x1234, .stuckBits = 0x01});
+  run.writeFile("zeros.bin", Bytes(0x2000, 0x00));
+  EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("zeros.bin"), .verify = true}), EXIT_OPERATION_FAILED);
+  EXPECT_EQ(run.err.text(), "Program failure at address 00001234, should be 00 but is 01\n");
+  EXPECT_EQ(run.out.text().find("Program OK"), std::string::npos);
+  EXPECT_EQ(run.out.text().find('\033'), std::string::npos);
+}
+
+TEST(CommandOperation, OutcomesAndExitStatus) {
+  const struct {
+    const char* name;
+    int signature;
+    OperationOptions options;
+    int status;
+    const char* error;  // the whole error output
+  } cases[] = {
+      {"address past the chip", 0x10, {.kind = Kind::Compare, .file = "x", .address = kChipSize + 1}, EXIT_BAD_USAGE,
+       "Address is not valid.\n"},
+      {"sector at the chip's end", 0x10, {.kind = Kind::EraseSector, .address = kChipSize}, EXIT_BAD_USAGE,
+       "Address is not valid.\n"},
+      {"negative address", 0x10, {.kind = Kind::BlankCheck, .address = -1}, EXIT_BAD_USAGE, "Address is not valid.\n"},
+      {"empty socket", -1, {.kind = Kind::Identify}, EXIT_OPERATION_FAILED,
+       "No known chip in the socket (signature ff).\n"},
+      {"unknown chip", 0x17, {.kind = Kind::Status}, EXIT_OPERATION_FAILED, "No known chip in the socket (signature 17).\n"},
+      {"missing file", 0x10, {.kind = Kind::Write, .file = "/nonexistent/in.bin"}, EXIT_OPERATION_FAILED,
+       "Can not open INPUT file.\n"},
+      {"missing FPGA file", -1, {.kind = Kind::Fpga, .file = "/nonexistent/fpga.bit"}, EXIT_OPERATION_FAILED,
+       "Can not open INPUT file.\n"},
+      {"not blank", 0x10, {.kind = Kind::BlankCheck}, EXIT_OPERATION_FAILED, "Range is NOT BLANK ! Address 00010010 = 00\n"},
+      {"blank range", 0x10, {.kind = Kind::BlankCheck, .length = 0x10010}, EXIT_OPERATION_OK, ""},
+      {"differs", 0x10, {.kind = Kind::Compare, .file = "zeros.bin", .address = 0x10000}, EXIT_OPERATION_FAILED,
+       "Contents differ ! Address 00010000 Is ff should be 00\n"},
+      {"identify", 0x10, {.kind = Kind::Identify}, EXIT_OPERATION_OK, ""},
+      {"status", 0x10, {.kind = Kind::Status}, EXIT_OPERATION_OK, ""},
+      {"protected chip", 0x10, {.kind = Kind::EraseChip}, EXIT_OPERATION_FAILED,
+       "Failure: bulk erase at address 00000000 never started (chip never busy)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptRun run(c.signature);
+    if (c.signature == 0x10) {
+      run.chip().memory()[0x10010] = 0x00;
+      if (std::string(c.name) == "protected chip") {
+        ASSERT_EQ(run.flash.WriteStatus(0x04), 0x04);
+      }
+    }
+    run.writeFile("zeros.bin", Bytes(16, 0x00));
+    OperationOptions options = c.options;
+    if (options.file == "zeros.bin") options.file = run.file("zeros.bin");
+    EXPECT_EQ(run(options), c.status);
+    EXPECT_EQ(run.err.text(), c.error);
+  }
+}
+
+TEST(CommandOperation, EraseSectorAndIdentifyAndStatusResults) {
+  ScriptRun run;
+  run.chip().memory().assign(kChipSize, 0x00);
+  EXPECT_EQ(run({.kind = Kind::EraseSector, .address = 0x1FFFF}), EXIT_OPERATION_OK);
+  EXPECT_EQ(run.chip().memory()[0x10000], 0xFF);
+  EXPECT_EQ(run.chip().memory()[0xFFFF], 0x00);
+  EXPECT_EQ(run({.kind = Kind::Identify}), EXIT_OPERATION_OK);
+  EXPECT_EQ(run({.kind = Kind::Status}), EXIT_OPERATION_OK);
+  const std::string out = run.out.text();
+  EXPECT_NE(out.find("Erasing sector 00010000 - 0001ffff\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("IdentifyChip() - ID : 10\nJEDEC Command returned 20 20 11\nChip power ON\nChip size : 128 Kbyte\n"),
+            std::string::npos);
+  EXPECT_NE(out.find("Status register READ : SRWD [0],X,X,BP2[0]BP1[0]BP0[0],WEL[0],WIP[0]\n"), std::string::npos);
+}
+
+TEST(CommandOperation, AnFpgaLoadKeepsTheFpgaLinesAndReportsItsOutcome) {
+  ScriptRun run(-1, false, 128);
+  run.writeFile("config.bit", Bytes(16, 0x00));  // its last four bytes are no CRC of the rest
+  EXPECT_EQ(run({.kind = Kind::Fpga, .file = run.file("config.bit")}), EXIT_OPERATION_FAILED);
+  EXPECT_EQ(run.err.text(), "FPGA reports CRC error !\n");
+  EXPECT_NE(run.out.text().find("Ensure NO EEPROM is inserted !\nFPGA /PROGRAM pulsed.\n"), std::string::npos);
+  EXPECT_EQ(run.adapter.lines() & 0x38, LINES_FPGA_IDLE & 0x38);  // not switched off at the end
+}
+
+TEST(CommandOperation, OnATerminalLinesAreColouredAndProgressShown) {
+  ScriptRun run(0x10, true);
+  run.chip().memory()[0x30] = 0x00;
+  EXPECT_EQ(run({.kind = Kind::Status}), EXIT_OPERATION_OK);
+  EXPECT_EQ(run({.kind = Kind::BlankCheck, .length = 0x20}), EXIT_OPERATION_OK);
+  EXPECT_EQ(run({.kind = Kind::BlankCheck, .length = 0x40}), EXIT_OPERATION_FAILED);
+  EXPECT_EQ(run.err.text(),
+            "\rBlank checking : 0.0%\rBlank checking : 100.0%\rBlank checking : 100.0%\n"
+            "\rBlank checking : 0.0%\rBlank checking : 100.0%\n"
+            "\033[91mRange is NOT BLANK ! Address 00000030 = 00\033[0m\n");
+  const std::string out = run.out.text();
+  EXPECT_NE(out.find("\nRange is totally blank\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\033[92mStatus register READ : "), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace winkelvor
