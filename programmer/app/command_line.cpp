@@ -25,8 +25,10 @@ bool parseChip(const std::string& value, CommandLine& commandLine) {
 
 }  // namespace
 
-const char* usageText() {
-  return "usage: winkelvor [PORT [FULLSCREEN]] [--simulate[=IMAGE]] [--chip=HH|none] [--fpga-bits=N]\n"
+const std::string& usageText() {
+  static const std::string usage =
+      std::string("usage: winkelvor [PORT [FULLSCREEN]] [--simulate[=IMAGE]] [--chip=HH|none] [--fpga-bits=N]\n"
+         "                 [--simulate-fault=NAME[,NAME...]]\n"
          "  PORT            parallel port address in hexadecimal (default 378)\n"
          "  FULLSCREEN      a number; anything but 0 takes over the whole terminal\n"
          "  --simulate      use the simulated adapter instead of the real port\n"
@@ -39,7 +41,10 @@ const char* usageText() {
          "                  multiple of 8, at least 32); it accepts a configuration whose\n"
          "                  last 4 bytes are the CRC-32 of the rest, least significant\n"
          "                  byte first, and reports a CRC error otherwise\n"
-         "  --help          show this text\n";
+         "  --simulate-fault=NAME[,NAME...]\n"
+         "                  give the simulated adapter faults (implies --simulate):\n") +
+      simulatedFaultsHelp() + "  --help          show this text\n";
+  return usage;
 }
 
 bool parseCommandLine(const std::vector<std::string>& args, CommandLine& commandLine, std::string& error) {
@@ -68,6 +73,9 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
         return false;
       }
       commandLine.fpgaBits = *bits;
+    } else if (startsWith(arg, "--simulate-fault=")) {
+      commandLine.simulate = true;
+      if (!parseSimulatedFaults(arg.substr(17), commandLine.faults, error)) return false;
     } else if (startsWith(arg, "--")) {
       error = "unknown option " + arg;
       return false;
@@ -87,6 +95,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
       error = "too many arguments";
       return false;
     }
+  }
+  if (commandLine.faults.anyFpga() && commandLine.fpgaBits == 0) {
+    error = "the simulated FPGA faults need --fpga-bits";
+    return false;
   }
   return true;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "programmer/app/simulated_faults.h"
+
 namespace winkelvor {
 
 struct CommandLine {
@@ -15,10 +17,11 @@ struct CommandLine {
   bool chipInSocket = true;         // --chip=none empties the simulated socket
   std::uint8_t chipSignature = 0x14;
   std::int64_t fpgaBits = 0;        // configuration length of the simulated FPGA; 0: none wired
+  SimulatedFaults faults;
 };
 
 // False with a one-line reason when the arguments cannot be used.
 bool parseCommandLine(const std::vector<std::string>& args, CommandLine& commandLine, std::string& error);
-const char* usageText();
+const std::string& usageText();
 
 }  // namespace winkelvor

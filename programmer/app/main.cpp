@@ -27,7 +27,7 @@ std::unique_ptr<platform::PortIo> openPort(const CommandLine& commandLine, platf
     return platform::DirectPortIo::open(addresses, error);
   }
   std::unique_ptr<platform::SpiFlashModel> model;
-  if (commandLine.chipInSocket) {
+  if (commandLine.chipInSocket && !commandLine.faults.emptySocket) {
     model = std::make_unique<platform::SpiFlashModel>(commandLine.chipSignature, clock);
     if (!commandLine.imagePath.empty() && !model->attachImage(commandLine.imagePath, error)) {
       error = "winkelvor: " + error;
@@ -37,6 +37,7 @@ std::unique_ptr<platform::PortIo> openPort(const CommandLine& commandLine, platf
   chip = model.get();
   std::unique_ptr<platform::FpgaModel> fpga;
   if (commandLine.fpgaBits > 0) fpga = std::make_unique<platform::FpgaModel>(clock, commandLine.fpgaBits);
+  applySimulatedFaults(commandLine.faults, model.get(), fpga.get());
   return std::make_unique<platform::SimulatedAdapter>(commandLine.portBase, clock, std::move(model), std::move(fpga));
 }
 
@@ -47,11 +48,11 @@ int main(int argc, char** argv) {
   CommandLine commandLine;
   std::string error;
   if (!parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), commandLine, error)) {
-    std::fprintf(stderr, "winkelvor: %s\n%s", error.c_str(), usageText());
+    std::fprintf(stderr, "winkelvor: %s\n%s", error.c_str(), usageText().c_str());
     return 2;
   }
   if (commandLine.help) {
-    std::fputs(usageText(), stdout);
+    std::fputs(usageText().c_str(), stdout);
     return 0;
   }
 
