@@ -50,6 +50,8 @@ class Programmer {
   bool readIntoChipBuffer(class InputFile& file, int room, int& size, bool announce);
   bool readAll(InputFile& file, std::uint8_t* buffer, int size);
   bool waitForInputs(std::uint8_t mask, std::uint8_t wanted, int pauseMs, const char* failure);
+  // One status-register line after its label; a chip that does not answer gets a red line instead.
+  void showStatus(const char* label, std::uint8_t status, std::uint8_t attribute);
 
   PortLink& link_;
   Screen& screen_;

@@ -39,14 +39,19 @@ class FlashChip {
   // then stops. Both erases check the write-enable latch before sending the command.
   bool SectorErase(int address);
   void BulkErase();
-  void BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase);
+  // False (after its red message) when the programming did not end well.
+  bool BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase);
 
  private:
   void open(std::uint8_t opcode);
   void sendAddress(int address);
   void close();
-  // Whether the busy bit rose within the rise limit.
-  bool waitForBusy();
+  enum class BusyRise { Rose, NeverRose, NotAnswering };
+  BusyRise waitForBusy(const char* operation, int address);
+  // Shows in red that the chip stopped answering; always false.
+  bool notAnswering(const char* operation, int address, std::uint8_t status);
+  // Shows a failure of BulkProgram in red; always false.
+  bool programFailed(const char* message);
   // Shows that an operation never started, in red; always false.
   bool failed(const char* operation, int address, const char* reason);
   bool eraseStarted(const char* operation, int address);
