@@ -7,6 +7,8 @@
 #include <poll.h>
 #include <term.h>
 
+#include "platform/console/termination_signals.h"
+
 namespace platform {
 namespace {
 
@@ -51,9 +53,11 @@ NcursesConsole::~NcursesConsole() {
   if (fullScreen_) {
     endwin();  // also brings back what the terminal showed before
   } else {
-    // endwin would leave the alternate screen and so wipe the picture; restore the modes only.
-    // The picture and the cursor stay exactly where they are: nothing is moved or scrolled.
+    // On the normal screen the shell's prompt would land inside the old frame: clear it and
+    // home the cursor. endwin would switch screens once more, so only the modes are restored.
     keypad(stdscr, FALSE);
+    erase();
+    move(0, 0);
     refresh();
     reset_shell_mode();
   }
@@ -90,14 +94,15 @@ bool NcursesConsole::inputHungUp() const {
 
 int NcursesConsole::readKey() {
   for (;;) {
+    stopIfTerminated();
     if (ended_) return keys::EndOfInput;
     wint_t key = 0;
     errno = 0;
     const int kind = get_wch(&key);
     if (kind == OK) return key == L'\n' ? keys::Enter : static_cast<int>(key);
     if (kind == ERR) {
-      // A blocking read fails only when the terminal is gone; ending the input there keeps the
-      // program from spinning on it, and the menu then exits as E does.
+      // A blocking read fails only when the terminal is gone or a signal came; ending the input
+      // there keeps the program from spinning on it, and the menu then exits as E does.
       if (errno != EINTR) ended_ = true;
       continue;
     }

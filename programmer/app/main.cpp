@@ -7,10 +7,12 @@
 
 #include "platform/clock/clock.h"
 #include "platform/console/ncurses_console.h"
+#include "platform/console/termination_signals.h"
 #include "platform/portio/direct_port_io.h"
 #include "platform/portio/simulated_adapter.h"
 #include "programmer/app/command_line.h"
 #include "programmer/app/programmer.h"
+#include "programmer/app/stopping_port.h"
 #include "programmer/flash/flash_chip.h"
 #include "programmer/port/port_link.h"
 #include "programmer/screenstuff/screen.h"
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
     }
     terminalIn = terminalOut = tty.get();
   }
+  platform::catchTerminationSignals();  // before the terminal is set up, which would take them otherwise
   std::unique_ptr<platform::NcursesConsole> console = platform::NcursesConsole::open(terminalIn, terminalOut, error);
   if (!console) {
     std::fprintf(stderr, "winkelvor: %s\n", error.c_str());
@@ -86,15 +89,15 @@ int main(int argc, char** argv) {
 
   Screen screen(*console, commandLine.portBase);
   if (commandLine.fullScreen) screen.SetFullScreen();
-  PortLink link(*port, clock, commandLine.portBase);
-  link.InitPort();
+  StoppingPort stoppingPort(*port);
+  PortLink link(stoppingPort, clock, commandLine.portBase);
   FlashChip flash(link, screen);
   Programmer programmer(link, screen, flash);
-  programmer.Start();
-  programmer.RunMenu();
+  programmer.Run();
 
   console.reset();
   if (simulatedChip != nullptr && !simulatedChip->flush())
     std::fprintf(stderr, "winkelvor: %s\n", simulatedChip->saveError().c_str());
-  return 0;
+  // A closed terminal may end the input before its hang-up signal is seen; either way it counts.
+  return platform::terminationStatus();
 }

@@ -1,6 +1,7 @@
 #include "programmer/app/programmer.h"
 
 #include "platform/console/console.h"
+#include "platform/console/termination_signals.h"
 #include "programmer/port/lines.h"
 
 namespace winkelvor {
@@ -56,7 +57,23 @@ bool Programmer::RunKey(int key) {
 void Programmer::RunMenu() {
   while (RunKey(screen_.console().readKey())) {
   }
+  SwitchOffAtExit();
+}
+
+void Programmer::SwitchOffAtExit() {
   if (!state_.FpgaMode) link_.WriteLines(LINES_OFF);
+}
+
+void Programmer::Run() {
+  try {
+    link_.InitPort();
+    Start();
+    RunMenu();
+  } catch (const platform::Terminated&) {
+    // Whatever ran is cut off where it stood; the way out is the one E takes.
+    Exit();
+    SwitchOffAtExit();
+  }
 }
 
 }  // namespace winkelvor

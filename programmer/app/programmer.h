@@ -20,6 +20,11 @@ class Programmer {
   // Start-up after the port is set up: empty state, then the framed screen and the menu.
   void Start();
   void RunMenu();
+  // The port set up, Start, then the menu until E, or until a termination signal stops it, after
+  // which the program leaves as at E.
+  void Run();
+  // At the program's end: the port is switched off unless an FPGA is to stay configured.
+  void SwitchOffAtExit();
   // Carries out the operation of one key; false when the loop is to end.
   bool RunKey(int key);
 
