@@ -2,6 +2,8 @@
 #include "platform/console/ncurses_console.h"
 
 #include <cerrno>
+#include <climits>
+#include <cwchar>
 
 #include <curses.h>
 #include <poll.h>
@@ -22,6 +24,28 @@ short cursesColour(int consoleColour) {
                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
   const bool bright = (consoleColour & 8) != 0 && COLORS >= 16;
   return static_cast<short>(kBase[consoleColour & 7] + (bright ? 8 : 0));
+}
+
+// The terminal's own line-drawing character for a frame character, or 0 for any other.
+chtype lineDrawing(char32_t character) {
+  switch (character) {
+    case U'╔': return ACS_ULCORNER;
+    case U'╗': return ACS_URCORNER;
+    case U'╚': return ACS_LLCORNER;
+    case U'╝': return ACS_LRCORNER;
+    case U'╠': return ACS_LTEE;
+    case U'╣': return ACS_RTEE;
+    case U'═': return ACS_HLINE;
+    case U'║': return ACS_VLINE;
+    default: return 0;
+  }
+}
+
+// Whether the locale's character set holds the character (the C locale holds only ASCII).
+bool encodable(char32_t character) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes, static_cast<wchar_t>(character), &state) != static_cast<std::size_t>(-1);
 }
 
 }  // namespace
@@ -153,9 +177,16 @@ void NcursesConsole::draw(int x, int y) {
   } else if (c.attribute != 7) {
     look |= A_BOLD;
   }
+  const short pair = pairFor(c.attribute);
+  if (!encodable(c.character)) {
+    // Without a locale that can write the frame, the terminal's line drawing stands in for it.
+    const chtype line = lineDrawing(c.character);
+    mvaddch(y, x, (line != 0 ? line : '?') | look | COLOR_PAIR(pair));
+    return;
+  }
   const wchar_t text[2] = {static_cast<wchar_t>(c.character), L'\0'};
   cchar_t shown;
-  setcchar(&shown, text, look, pairFor(c.attribute), nullptr);
+  setcchar(&shown, text, look, pair, nullptr);
   mvadd_wch(y, x, &shown);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -106,6 +107,36 @@ TEST_F(OnPty, LeavingClearsTheNormalScreenOrLeavesTheAlternateOne) {
   output();
   console_.reset();
   EXPECT_NE(output().find("\x1b[?1049l"), std::string::npos) << "back from the alternate screen";
+}
+
+TEST_F(OnPty, TheFrameIsDrawnInEveryLocale) {
+  // What the terminal is sent for the top-left corner, colours aside.
+  const auto lineDrawingCorner = [](const std::string& sent) {
+    const std::size_t into = sent.find("\x1b(0");  // the line-drawing set on
+    const std::size_t back = sent.find("\x1b(B", into);
+    return into != std::string::npos && sent.substr(into, back - into).find('l') != std::string::npos;
+  };
+  const struct {
+    const char* locale;
+    bool (*shown)(const std::string&);
+  } cases[] = {
+      {"C", lineDrawingCorner},
+      {"C.UTF-8", [](const std::string& sent) { return sent.find("╔") != std::string::npos; }},
+  };
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    console_.reset();
+    if (std::setlocale(LC_ALL, c.locale) == nullptr) GTEST_SKIP() << "no locale " << c.locale;
+    std::string error;
+    console_ = NcursesConsole::open(terminal_, terminal_, error);
+    ASSERT_NE(console_, nullptr) << error;
+    output();
+    console_->writeCharacters(0, 0, "\xC9");
+    const std::string sent = output();
+    EXPECT_TRUE(c.shown(sent)) << sent;
+  }
+  std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST_F(OnPty, ATerminationSignalStopsTheWaitForAKey) {
