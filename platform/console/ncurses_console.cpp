@@ -107,6 +107,7 @@ void NcursesConsole::setFullScreen() {
 void NcursesConsole::discardInput() { flushinp(); }
 
 void NcursesConsole::redrawAfterResize() {
+  resize(COLS, LINES);  // the owner lays its picture out again for the new size
   clearok(curscr, TRUE);
   redrawAll();
 }
@@ -133,7 +134,7 @@ int NcursesConsole::readKey() {
     if (key == KEY_ENTER) return keys::Enter;
     if (key == KEY_BACKSPACE) return keys::Backspace;
     if (key == KEY_RESIZE) {
-      redrawAfterResize();  // the layout is fixed once drawn
+      redrawAfterResize();
       continue;
     }
     return kFunctionKeyBase + static_cast<int>(key);

@@ -34,7 +34,7 @@ class NcursesConsole final : public GridConsole {
 
  private:
   NcursesConsole(screen* terminal, std::FILE* in, std::FILE* out, int width, int height);
-  // After a terminal resize: the terminal may have reflowed the picture, so it is drawn again.
+  // After a terminal resize: the grid takes the new size and the picture is drawn again.
   void redrawAfterResize();
   // Whether the terminal has hung up (or the input was closed).
   bool inputHungUp() const;

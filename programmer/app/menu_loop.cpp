@@ -48,6 +48,8 @@ void Programmer::Start() {
 bool Programmer::RunKey(int key) {
   for (const MenuKey& entry : kMenu) {
     if (entry.key != key) continue;
+    // Nobody can follow an operation on a screen too small to show it; leaving is still allowed.
+    if (screen_.tooSmall() && entry.operation != &Programmer::Exit) return true;
     (this->*entry.operation)();
     return entry.operation != &Programmer::Exit;
   }

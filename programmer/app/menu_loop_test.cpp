@@ -103,6 +103,18 @@ TEST(MenuLoop, InFpgaModePowerOffKeepsTheFpgaLinesAndExitLeavesThePortOn) {
   EXPECT_EQ(rig.console.attribute(75, 4), ATTR_ERROR);
 }
 
+TEST(MenuLoop, OnATooSmallScreenOnlyLeavingIsTaken) {
+  Rig rig;
+  rig.console.resizeTo(60, 20);
+  rig.console.queueKeys("1t");
+  rig.console.endInput();
+  rig.programmer.RunMenu();
+  EXPECT_EQ(rig.lines(), (std::vector<std::uint8_t>{LINES_OFF, LINES_OFF})) << "nothing but the way out";
+  rig.console.resizeTo(80, 25);
+  EXPECT_EQ(rig.console.text(67, 4, 11), "Power : OFF");
+  EXPECT_EQ(rig.messages(), std::vector<std::string>{});
+}
+
 // The signal arrives while the chip is written; the program leaves as at E with 128 + its number.
 // Run in a child process: a caught signal is taken once per process.
 void interruptedWrite(int signal) {
