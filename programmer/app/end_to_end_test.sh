@@ -32,7 +32,7 @@ type_line() { tm send-keys -t "$session" -l "$1"; tm send-keys -t "$session" Ent
 cd "$work"
 head -c 5000 /dev/urandom > in.bin
 tm new-session -d -s "$session" -x 80 -y 25 \
-  "ASAN_OPTIONS=detect_leaks=0 '$binary' --simulate=chip.img --chip=10; echo WINKELVOR-ENDED; sleep 60"
+  "ASAN_OPTIONS=detect_leaks=0 '$binary' --simulate=chip.img --chip=10; echo \$? > e2e.status; echo WINKELVOR-ENDED; sleep 60"
 expect "WinKelvor ver 1.05 by Tarimo"
 expect "Power : OFF"
 # Banner, status line and menu where the layout puts them.
@@ -71,6 +71,7 @@ expect "Write OK"
 tm send-keys -t "$session" E
 expect "WINKELVOR-ENDED"
 cmp in.bin out.bin
+[[ $(cat e2e.status) == 0 ]] || { echo "end-to-end: E ended with $(cat e2e.status)" >&2; exit 1; }
 # The chip image kept what was written.
 cmp -n 5000 in.bin chip.img
 

@@ -43,6 +43,18 @@ std::unique_ptr<platform::PortIo> openPort(const CommandLine& commandLine, platf
   return std::make_unique<platform::SimulatedAdapter>(commandLine.portBase, clock, std::move(model), std::move(fpga));
 }
 
+// The screen and everything drawing on it end before the terminal is given back.
+void runProgrammer(platform::Console& console, platform::PortIo& port, platform::Clock& clock,
+                   const CommandLine& commandLine) {
+  Screen screen(console, commandLine.portBase);
+  if (commandLine.fullScreen) screen.SetFullScreen();
+  StoppingPort stoppingPort(port);
+  PortLink link(stoppingPort, clock, commandLine.portBase);
+  FlashChip flash(link, screen);
+  Programmer programmer(link, screen, flash);
+  programmer.Run();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,14 +99,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  Screen screen(*console, commandLine.portBase);
-  if (commandLine.fullScreen) screen.SetFullScreen();
-  StoppingPort stoppingPort(*port);
-  PortLink link(stoppingPort, clock, commandLine.portBase);
-  FlashChip flash(link, screen);
-  Programmer programmer(link, screen, flash);
-  programmer.Run();
-
+  runProgrammer(*console, *port, clock, commandLine);
   console.reset();
   if (simulatedChip != nullptr && !simulatedChip->flush())
     std::fprintf(stderr, "winkelvor: %s\n", simulatedChip->saveError().c_str());
