@@ -32,11 +32,11 @@ class FlashChip {
   bool WriteEnable();
   bool WriteDisable();
   std::uint8_t WriteStatus(std::uint8_t value);
-  // Waits out a bulk erase; false (after its message) when the chip never became busy or stayed
-  // busy too long.
+  // Waits out a bulk erase; false (after its message) when the chip never became busy, stayed
+  // busy too long or stopped answering.
   bool WaitBusy(const char* message);
-  // False (after its message) when the erase was not taken or did not finish in time; the caller
-  // then stops. Both erases check the write-enable latch before sending the command.
+  // False (after its message) when the erase was not taken, did not finish in time or the chip
+  // stopped answering; the caller then stops. Both erases check the write-enable latch before sending the command.
   bool SectorErase(int address);
   void BulkErase();
   // False (after its red message) when the programming did not end well.
