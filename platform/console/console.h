@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ class Console {
   virtual void scrollUp(int left, int top, int right, int bottom, std::uint8_t fillAttribute) = 0;
   // What a console program prints to standard output: written at the cursor, which moves on.
   virtual void writeStdout(std::string_view text) = 0;
+
+  // Called after the window changed size; the cells are blank then, at the new size.
+  virtual void setResizeHandler(std::function<void()> handler) = 0;
 
   // Asks for the nearest thing to full-screen display the terminal offers; never fails.
   virtual void setFullScreen() = 0;

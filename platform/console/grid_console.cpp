@@ -20,6 +20,7 @@ void GridConsole::resize(int width, int height) {
   cells_.assign(static_cast<std::size_t>(width_ * height_), Cell{});
   cursorX_ = std::min(cursorX_, width_ - 1);
   cursorY_ = std::min(cursorY_, height_ - 1);
+  if (onResize_) onResize_();
 }
 
 int GridConsole::screenInfo(ScreenInfo& info) {

@@ -24,6 +24,7 @@ class GridConsole : public Console {
   void scrollUp(int left, int top, int right, int bottom, std::uint8_t fillAttribute) override;
   void writeStdout(std::string_view text) override;
   std::string readLine(std::size_t maxChars) override;
+  void setResizeHandler(std::function<void()> handler) override { onResize_ = std::move(handler); }
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -33,6 +34,7 @@ class GridConsole : public Console {
 
  protected:
   GridConsole(int width, int height);
+  // Blank cells of the new size; then the resize handler is called.
   void resize(int width, int height);
   // The next key of a line being typed.
   virtual int lineKey() = 0;
@@ -53,6 +55,7 @@ class GridConsole : public Console {
   int cursorX_ = 0;
   int cursorY_ = 0;
   std::vector<Cell> cells_;
+  std::function<void()> onResize_;
 };
 
 }  // namespace platform

@@ -18,6 +18,8 @@ class MemoryConsole : public GridConsole {
   void queueLine(std::string_view line);
   // Once the scripted keys and lines are used up, input has ended (as when the terminal goes).
   void endInput() { ended_ = true; }
+  // The window changes size, as when the user drags it.
+  void resizeTo(int width, int height) { resize(width, height); }
 
   // The characters of cells (x, y) .. (x+length-1, y) as UTF-8.
   std::string text(int x, int y, int length) const;

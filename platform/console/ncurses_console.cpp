@@ -2,10 +2,14 @@
 #include "platform/console/ncurses_console.h"
 
 #include <cerrno>
+#include <climits>
+#include <cwchar>
 
 #include <curses.h>
 #include <poll.h>
 #include <term.h>
+
+#include "platform/console/termination_signals.h"
 
 namespace platform {
 namespace {
@@ -20,6 +24,28 @@ short cursesColour(int consoleColour) {
                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
   const bool bright = (consoleColour & 8) != 0 && COLORS >= 16;
   return static_cast<short>(kBase[consoleColour & 7] + (bright ? 8 : 0));
+}
+
+// The terminal's own line-drawing character for a frame character, or 0 for any other.
+chtype lineDrawing(char32_t character) {
+  switch (character) {
+    case U'╔': return ACS_ULCORNER;
+    case U'╗': return ACS_URCORNER;
+    case U'╚': return ACS_LLCORNER;
+    case U'╝': return ACS_LRCORNER;
+    case U'╠': return ACS_LTEE;
+    case U'╣': return ACS_RTEE;
+    case U'═': return ACS_HLINE;
+    case U'║': return ACS_VLINE;
+    default: return 0;
+  }
+}
+
+// Whether the locale's character set holds the character (the C locale holds only ASCII).
+bool encodable(char32_t character) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes, static_cast<wchar_t>(character), &state) != static_cast<std::size_t>(-1);
 }
 
 }  // namespace
@@ -51,9 +77,11 @@ NcursesConsole::~NcursesConsole() {
   if (fullScreen_) {
     endwin();  // also brings back what the terminal showed before
   } else {
-    // endwin would leave the alternate screen and so wipe the picture; restore the modes only.
-    // The picture and the cursor stay exactly where they are: nothing is moved or scrolled.
+    // On the normal screen the shell's prompt would land inside the old frame: clear it and
+    // home the cursor. endwin would switch screens once more, so only the modes are restored.
     keypad(stdscr, FALSE);
+    erase();
+    move(0, 0);
     refresh();
     reset_shell_mode();
   }
@@ -79,6 +107,7 @@ void NcursesConsole::setFullScreen() {
 void NcursesConsole::discardInput() { flushinp(); }
 
 void NcursesConsole::redrawAfterResize() {
+  resize(COLS, LINES);  // the owner lays its picture out again for the new size
   clearok(curscr, TRUE);
   redrawAll();
 }
@@ -90,21 +119,22 @@ bool NcursesConsole::inputHungUp() const {
 
 int NcursesConsole::readKey() {
   for (;;) {
+    stopIfTerminated();
     if (ended_) return keys::EndOfInput;
     wint_t key = 0;
     errno = 0;
     const int kind = get_wch(&key);
     if (kind == OK) return key == L'\n' ? keys::Enter : static_cast<int>(key);
     if (kind == ERR) {
-      // A blocking read fails only when the terminal is gone; ending the input there keeps the
-      // program from spinning on it, and the menu then exits as E does.
+      // A blocking read fails only when the terminal is gone or a signal came; ending the input
+      // there keeps the program from spinning on it, and the menu then exits as E does.
       if (errno != EINTR) ended_ = true;
       continue;
     }
     if (key == KEY_ENTER) return keys::Enter;
     if (key == KEY_BACKSPACE) return keys::Backspace;
     if (key == KEY_RESIZE) {
-      redrawAfterResize();  // the layout is fixed once drawn
+      redrawAfterResize();
       continue;
     }
     return kFunctionKeyBase + static_cast<int>(key);
@@ -148,9 +178,16 @@ void NcursesConsole::draw(int x, int y) {
   } else if (c.attribute != 7) {
     look |= A_BOLD;
   }
+  const short pair = pairFor(c.attribute);
+  if (!encodable(c.character)) {
+    // Without a locale that can write the frame, the terminal's line drawing stands in for it.
+    const chtype line = lineDrawing(c.character);
+    mvaddch(y, x, (line != 0 ? line : '?') | look | COLOR_PAIR(pair));
+    return;
+  }
   const wchar_t text[2] = {static_cast<wchar_t>(c.character), L'\0'};
   cchar_t shown;
-  setcchar(&shown, text, look, pairFor(c.attribute), nullptr);
+  setcchar(&shown, text, look, pair, nullptr);
   mvadd_wch(y, x, &shown);
 }
 

@@ -12,8 +12,9 @@ struct screen;
 namespace platform {
 
 // The terminal through wide-character ncurses. The window starts on the terminal's normal screen,
-// so the last picture stays visible after the program ends, as a console window's would;
-// full screen moves to the alternate screen, which covers the whole terminal.
+// which is cleared when the program ends; full screen moves to the alternate screen, which covers
+// the whole terminal and gives back what it showed before. A termination signal that arrives
+// while a key is awaited stops the wait (platform::Terminated).
 class NcursesConsole final : public GridConsole {
  public:
   // Null when the terminal cannot be set up; error then says why.
@@ -33,7 +34,7 @@ class NcursesConsole final : public GridConsole {
 
  private:
   NcursesConsole(screen* terminal, std::FILE* in, std::FILE* out, int width, int height);
-  // After a terminal resize: the terminal may have reflowed the picture, so it is drawn again.
+  // After a terminal resize: the grid takes the new size and the picture is drawn again.
   void redrawAfterResize();
   // Whether the terminal has hung up (or the input was closed).
   bool inputHungUp() const;

@@ -1,12 +1,18 @@
 #include "platform/console/ncurses_console.h"
 
+#include "platform/console/termination_signals.h"
+
 #include <cerrno>
+#include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -82,14 +88,79 @@ TEST_F(OnPty, AGoneTerminalEndsTheInput) {
   EXPECT_EQ(console_->readLine(10), "");
 }
 
-TEST_F(OnPty, LeavingTheWindowedConsoleMovesAndScrollsNothing) {
+TEST_F(OnPty, LeavingClearsTheNormalScreenOrLeavesTheAlternateOne) {
   console_->writeCharacters(0, 0, "picture");
   console_->setCursor(3, 5);
   output();
   console_.reset();
-  const std::string sent = output();
-  EXPECT_EQ(sent.find_first_of("\r\n"), std::string::npos) << sent;
-  EXPECT_EQ(sent.find('H'), std::string::npos) << "no cursor addressing: " << sent;
+  const std::string windowed = output();
+  // Home, then erase to the end of the screen (or all of it): a blank screen, the cursor home.
+  const bool cleared = windowed.find("\x1b[H\x1b[J") != std::string::npos || windowed.find("\x1b[H\x1b[2J") != std::string::npos;
+  EXPECT_TRUE(cleared) << windowed;
+  EXPECT_EQ(windowed.rfind("\x1b[H"), windowed.find("\x1b[H")) << "nothing drawn after: " << windowed;
+  EXPECT_EQ(windowed.find("\x1b[?1049l"), std::string::npos) << "no screen switch: " << windowed;
+
+  std::string error;
+  console_ = NcursesConsole::open(terminal_, terminal_, error);
+  ASSERT_NE(console_, nullptr) << error;
+  console_->setFullScreen();
+  output();
+  console_.reset();
+  EXPECT_NE(output().find("\x1b[?1049l"), std::string::npos) << "back from the alternate screen";
+}
+
+TEST_F(OnPty, TheFrameIsDrawnInEveryLocale) {
+  // What the terminal is sent for the top-left corner, colours aside.
+  const auto lineDrawingCorner = [](const std::string& sent) {
+    const std::size_t into = sent.find("\x1b(0");  // the line-drawing set on
+    const std::size_t back = sent.find("\x1b(B", into);
+    return into != std::string::npos && sent.substr(into, back - into).find('l') != std::string::npos;
+  };
+  const struct {
+    const char* locale;
+    bool (*shown)(const std::string&);
+  } cases[] = {
+      {"C", lineDrawingCorner},
+      {"C.UTF-8", [](const std::string& sent) { return sent.find("╔") != std::string::npos; }},
+  };
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    console_.reset();
+    if (std::setlocale(LC_ALL, c.locale) == nullptr) GTEST_SKIP() << "no locale " << c.locale;
+    std::string error;
+    console_ = NcursesConsole::open(terminal_, terminal_, error);
+    ASSERT_NE(console_, nullptr) << error;
+    output();
+    console_->writeCharacters(0, 0, "\xC9");
+    const std::string sent = output();
+    EXPECT_TRUE(c.shown(sent)) << sent;
+  }
+  std::setlocale(LC_ALL, before.c_str());
+}
+
+TEST_F(OnPty, ATerminationSignalStopsTheWaitForAKey) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // In a child process: a caught signal is taken once per process.
+  auto waitForKey = [this] {
+    catchTerminationSignals();
+    const pthread_t waiting = ::pthread_self();
+    std::thread sender([waiting] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      ::pthread_kill(waiting, SIGTERM);
+    });
+    int caught = 0;
+    try {
+      console_->readKey();
+    } catch (const Terminated& terminated) {
+      caught = terminated.signal;
+    }
+    sender.join();
+    std::raise(SIGTERM);
+    stopIfTerminated();  // the way out is not stopped a second time
+    ::_exit(caught == SIGTERM ? 0 : 1);
+  };
+  EXPECT_EXIT(waitForKey(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace platform {
 FpgaModel::FpgaModel(Clock& clock, std::int64_t expectedBits) : clock_(clock), expectedBits_(expectedBits) {}
 
 bool FpgaModel::init() const {
+  if (faults_.initStaysLow) return false;
   switch (state_) {
     case State::Clearing:
     case State::CrcError:

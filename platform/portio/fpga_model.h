@@ -12,6 +12,12 @@ namespace platform {
 // each rising clock edge. When the expected number of bits has arrived it checks them: the last
 // four bytes must hold the CRC-32 (as zlib computes it, least significant byte first) of the
 // bytes before them. A good configuration raises DONE; a bad one pulls INIT low (CRC error).
+// Faults the simulated FPGA can be given: one that never leaves clearing, one that never finishes.
+struct FpgaFaults {
+  bool initStaysLow = false;
+  bool doneStaysLow = false;
+};
+
 class FpgaModel {
  public:
   static constexpr std::int64_t kClearingUs = 1'000;
@@ -19,9 +25,10 @@ class FpgaModel {
   // expectedBits: a multiple of 8, at least 32.
   FpgaModel(Clock& clock, std::int64_t expectedBits);
 
+  void setFaults(const FpgaFaults& faults) { faults_ = faults; }
   void drive(bool program, bool clockLine, bool data);
   bool init() const;
-  bool done() const { return state_ == State::Configured; }
+  bool done() const { return state_ == State::Configured && !faults_.doneStaysLow; }
 
   static bool validLength(std::int64_t bits) { return bits >= 32 && bits % 8 == 0; }
 
@@ -31,6 +38,7 @@ class FpgaModel {
 
   Clock& clock_;
   std::int64_t expectedBits_;
+  FpgaFaults faults_;
   State state_ = State::Receiving;
   std::int64_t initAtUs_ = 0;
   bool clockLine_ = false;

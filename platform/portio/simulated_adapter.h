@@ -27,6 +27,7 @@ class SimulatedAdapter final : public PortIo {
   void out(std::uint16_t address, std::uint8_t value) override;
 
   SpiFlashModel* chip() { return chip_.get(); }
+  FpgaModel* fpga() { return fpga_.get(); }
   std::uint8_t lines() const { return lines_; }
 
  private:

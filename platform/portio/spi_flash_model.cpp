@@ -1,8 +1,12 @@
 #include "platform/portio/spi_flash_model.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
-#include "platform/files/atomic_file.h"
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/portio/chip_image.h"
 
 namespace platform {
@@ -40,34 +44,59 @@ SpiFlashModel::SpiFlashModel(std::uint8_t signature, Clock& clock)
 
 bool SpiFlashModel::attachImage(const std::string& imagePath, std::string& error) {
   if (!loadChipImage(imagePath, memory_.size(), memory_, error)) return false;
+  const int file = ::open(imagePath.c_str(), O_WRONLY | O_CLOEXEC);
+  if (file < 0) {
+    error = "cannot write the chip image " + imagePath + ": " + std::strerror(errno);
+    return false;
+  }
+  if (imageFile_ >= 0) ::close(imageFile_);
+  imageFile_ = file;
   imagePath_ = imagePath;
-  lastSaveUs_ = clock_.nowUs();
   return true;
 }
 
-SpiFlashModel::~SpiFlashModel() { flush(); }
+SpiFlashModel::~SpiFlashModel() {
+  flush();
+  if (imageFile_ >= 0) ::close(imageFile_);
+}
+
+namespace {
+
+bool writeAt(int file, const std::uint8_t* bytes, std::size_t count, std::size_t offset) {
+  while (count > 0) {
+    const ssize_t written = ::pwrite(file, bytes, count, static_cast<off_t>(offset));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes += written;
+    count -= static_cast<std::size_t>(written);
+    offset += static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
 
 bool SpiFlashModel::flush() {
-  if (!dirty_ || imagePath_.empty()) return true;
-  lastSaveUs_ = clock_.nowUs();
-  if (!files::writeFileAtomically(imagePath_, memory_)) {
-    saveError_ = "cannot save the chip image " + imagePath_;
-    return false;
-  }
+  if (!dirty_ || imageFile_ < 0) return true;
+  if (!writeAt(imageFile_, memory_.data(), memory_.size(), 0)) return false;
   dirty_ = false;
   saveError_.clear();
   return true;
 }
 
-void SpiFlashModel::changed() {
+void SpiFlashModel::changed(std::size_t first, std::size_t count) {
+  // Written in place as the chip itself would keep it, so the file is never behind a result shown.
+  if (imageFile_ < 0 || dirty_) return;  // after a failed write only a whole save can catch up
+  if (writeAt(imageFile_, memory_.data() + first, count, first)) return;
   dirty_ = true;
-  // Saving the whole image after every page would cost more than the programming itself.
-  if (clock_.nowUs() - lastSaveUs_ >= kSaveIntervalUs) flush();
+  saveError_ = "cannot save the chip image " + imagePath_ + ": " + std::strerror(errno);
 }
 
 bool SpiFlashModel::latched() const { return writeEnabled_ && clock_.nowUs() >= latchFromUs_; }
 
-bool SpiFlashModel::busy() const { return faults_.stuckBusy || clock_.nowUs() < busyUntilUs_; }
+bool SpiFlashModel::busy() const {
+  return (faults_.stuckBusy && memoryWriteBegan_) || clock_.nowUs() < busyUntilUs_;
+}
 
 void SpiFlashModel::settle() {
   if (welClearsWhenDone_ && !busy()) {
@@ -76,9 +105,10 @@ void SpiFlashModel::settle() {
   }
 }
 
-void SpiFlashModel::startBusy(std::int64_t us) {
+void SpiFlashModel::startBusy(std::int64_t us, bool writesMemory) {
   busyUntilUs_ = clock_.nowUs() + us;
   busyTotalUs_ += us;
+  memoryWriteBegan_ = memoryWriteBegan_ || writesMemory;
   welClearsWhenDone_ = true;
 }
 
@@ -96,9 +126,15 @@ bool SpiFlashModel::guarded(std::uint32_t address) const {
   return wrap(address) / kSectorSize >= sectors - guardedSectors;
 }
 
+void SpiFlashModel::protectAll() { protectBits_ |= kStatusBlockProtect; }
+
 void SpiFlashModel::powerOn() {
   writeEnabled_ = false;
   welClearsWhenDone_ = false;
+  memoryWriteBegan_ = false;
+  flakyUsed_ = false;
+  busyUntilUs_ = 0;
+  poweredAtUs_ = clock_.nowUs();
   selected_ = false;
   dataOut_ = true;
 }
@@ -186,6 +222,7 @@ void SpiFlashModel::onByte(std::uint8_t byte) {
 }
 
 void SpiFlashModel::commit() {
+  if (writeInhibited()) return;  // only write commands get here
   switch (opcode_) {
     case kWriteEnable:
       if (byteCount_ == 1 && !faults_.deaf) {
@@ -204,19 +241,24 @@ void SpiFlashModel::commit() {
     case kWriteStatus:
       if (byteCount_ != 2 || ((protectBits_ & kStatusSrwd) != 0 && faults_.writeProtectPin)) return;
       protectBits_ = statusValue_ & kStatusKept;
-      startBusy(kStatusWriteUs);
+      startBusy(kStatusWriteUs, false);
       return;
     case kPageProgram: {
       if (byteCount_ < 5 || guarded(address_)) return;
       const std::uint32_t page = wrap(address_) & ~0xFFu;
+      const std::uint8_t before = memory_[wrap(address_)];
       for (std::uint32_t offset = 0; offset < 256; ++offset) {
         std::uint8_t& cell = memory_[page + offset];
         std::uint8_t programmed = cell & pageData_[offset];  // programming only clears bits
         if (page + offset == faults_.stuckAddress) programmed |= faults_.stuckBits & cell;
         cell = programmed;
       }
-      startBusy(kPageProgramUs);
-      changed();
+      if (faults_.flakyFirstProgram && !flakyUsed_) {
+        flakyUsed_ = true;
+        memory_[wrap(address_)] = before;
+      }
+      startBusy(kPageProgramUs, true);
+      changed(page, 256);
       return;
     }
     case kSectorErase: {
@@ -224,15 +266,16 @@ void SpiFlashModel::commit() {
       const std::uint32_t sector = wrap(address_) & ~(kSectorSize - 1);
       const std::uint32_t end = std::min<std::uint32_t>(sector + kSectorSize, static_cast<std::uint32_t>(memory_.size()));
       std::fill(memory_.begin() + sector, memory_.begin() + end, 0xFF);
-      startBusy(kSectorEraseUs);
-      changed();
+      startBusy(kSectorEraseUs, true);
+      changed(sector, end - sector);
       return;
     }
     case kBulkErase:
       if (byteCount_ != 1 || (protectBits_ & kStatusBlockProtect) != 0) return;
       std::fill(memory_.begin(), memory_.end(), 0xFF);
-      startBusy(kBulkErasePerSectorUs * static_cast<std::int64_t>((memory_.size() + kSectorSize - 1) / kSectorSize));
-      changed();
+      startBusy(kBulkErasePerSectorUs * static_cast<std::int64_t>((memory_.size() + kSectorSize - 1) / kSectorSize),
+                true);
+      changed(0, memory_.size());
       return;
     default:
       return;

@@ -11,18 +11,21 @@ namespace platform {
 
 // Faults the simulated chip can be given, for tests of the programmer's error paths.
 struct FlashFaults {
-  bool stuckBusy = false;          // WIP never clears
+  bool stuckBusy = false;          // once an erase or program has begun, WIP never clears
   std::uint32_t stuckAddress = 0;  // with stuckBits: a byte whose bits stay 1 when programmed
   std::uint8_t stuckBits = 0;
   bool deaf = false;               // write enable never takes: no program, erase or status write
   bool writeProtectPin = false;    // W# held low: with SRWD set, status writes are refused
   std::int64_t latchDelayUs = 0;   // WEL sets this long after the write enable
+  bool flakyFirstProgram = false;  // the first page program after power-on leaves its first byte as it was
 };
 
 // An SPI serial flash chip of the 25-series kind (SPI mode 0): signature, JEDEC id, read,
 // status register with WEL and block-protect bits, page program, sector and bulk erase, and a
 // busy time after each write. Block-protect bits guard the top sectors and stop a bulk erase;
-// a command aimed at a guarded area is ignored. Its contents can live in an image file, saved when they change.
+// a command aimed at a guarded area is ignored. For a while after power-on every write command
+// is ignored, as real chips do. Its contents can live in an image file that takes every change
+// as it is made, so the file is never behind the chip.
 class SpiFlashModel {
  public:
   // Typical times of a 2 MB part; bulk erase grows with the chip.
@@ -30,7 +33,7 @@ class SpiFlashModel {
   static constexpr std::int64_t kStatusWriteUs = 5'000;
   static constexpr std::int64_t kSectorEraseUs = 600'000;
   static constexpr std::int64_t kBulkErasePerSectorUs = 400'000;
-  static constexpr std::int64_t kSaveIntervalUs = 1'000'000;
+  static constexpr std::int64_t kPowerUpWriteInhibitUs = 10'000;
 
   // Sizes for the signatures 0x10 (128 KB) to 0x17 (16 MB); 0 for any other.
   static std::size_t sizeForSignature(std::uint8_t signature);
@@ -44,6 +47,8 @@ class SpiFlashModel {
   SpiFlashModel& operator=(const SpiFlashModel&) = delete;
 
   void setFaults(const FlashFaults& faults) { faults_ = faults; }
+  // Sets the block-protect bits as a status write would, as if the chip came protected.
+  void protectAll();
 
   // Pins.
   void select();
@@ -59,7 +64,7 @@ class SpiFlashModel {
   std::uint8_t status() const;
   // The time all programs, erases and status writes so far kept the chip busy.
   std::int64_t busyTotalUs() const { return busyTotalUs_; }
-  // Writes the image file now if the contents changed; false when the save failed.
+  // Writes the whole image again if an earlier write of a change failed; false when that fails too.
   bool flush();
   const std::string& saveError() const { return saveError_; }
 
@@ -70,8 +75,10 @@ class SpiFlashModel {
   // The write-enable latch is set and has taken effect.
   bool latched() const;
   void settle();
-  void startBusy(std::int64_t us);
-  void changed();
+  void startBusy(std::int64_t us, bool writesMemory);
+  bool writeInhibited() const { return clock_.nowUs() < poweredAtUs_ + kPowerUpWriteInhibitUs; }
+  // The bytes first..first+count-1 changed: the image file takes them at once.
+  void changed(std::size_t first, std::size_t count);
   bool guarded(std::uint32_t address) const;
   std::uint32_t wrap(std::uint32_t address) const { return address & static_cast<std::uint32_t>(memory_.size() - 1); }
 
@@ -80,9 +87,11 @@ class SpiFlashModel {
   std::vector<std::uint8_t> memory_;
   FlashFaults faults_;
   std::string imagePath_;
+  int imageFile_ = -1;
   std::string saveError_;
-  bool dirty_ = false;
-  std::int64_t lastSaveUs_ = 0;
+  bool dirty_ = false;  // a change the image file did not take
+  std::int64_t poweredAtUs_ = -kPowerUpWriteInhibitUs;  // a chip used without powerOn is long powered
+  bool flakyUsed_ = false;
 
   // Status register: SRWD and block-protect bits as written, WEL, WIP from the busy time.
   std::uint8_t protectBits_ = 0;
@@ -91,6 +100,7 @@ class SpiFlashModel {
   bool welClearsWhenDone_ = false;
   std::int64_t busyUntilUs_ = 0;
   std::int64_t busyTotalUs_ = 0;
+  bool memoryWriteBegan_ = false;  // an erase or program has begun since power-on
 
   // The command being shifted in.
   bool selected_ = false;

@@ -116,15 +116,61 @@ TEST_F(FlashModel, BusyBitLastsTheOperationsTime) {
   EXPECT_EQ(readStatus(chip), 0x9C) << "SRWD and block-protect bits kept";
 }
 
-TEST_F(FlashModel, StuckBusyAndStuckBitFaults) {
+TEST_F(FlashModel, StuckBitFault) {
   chip.setFaults({.stuckBusy = false, .stuckAddress = 0x100, .stuckBits = 0x01});
   writeEnable(chip);
   program(chip, 0x100, {0x54, 0x00});
   waitIdle();
   EXPECT_EQ(read(chip, 0x100, 2), (Bytes{0x55, 0x00}));
+}
+
+TEST_F(FlashModel, StuckBusyOnlyOnceAnEraseOrProgramHasBegun) {
   chip.setFaults({.stuckBusy = true});
+  chip.powerOn();
+  waitIdle();
+  EXPECT_EQ(transact(chip, {0xAB, 0, 0, 0}, 1), Bytes{0x14}) << "identification still answers";
+  writeEnable(chip);
+  transact(chip, {0x01, 0x00});
+  waitIdle();
+  EXPECT_EQ(readStatus(chip) & 0x01, 0) << "a status write ends";
+  writeEnable(chip);
+  program(chip, 0x10, {0x00});
   waitIdle();
   EXPECT_EQ(readStatus(chip) & 0x01, 0x01);
+  chip.powerOff();
+  chip.powerOn();
+  EXPECT_EQ(readStatus(chip) & 0x01, 0) << "power-on starts afresh";
+}
+
+TEST_F(FlashModel, FlakyFirstProgramFailsOnceAfterEachPowerOn) {
+  chip.setFaults({.flakyFirstProgram = true});
+  chip.powerOn();
+  waitIdle();
+  for (int round = 0; round < 2; ++round) {
+    writeEnable(chip);
+    program(chip, 0x200, {0x12, 0x34});
+    waitIdle();
+    EXPECT_EQ(read(chip, 0x200, 2), (Bytes{std::uint8_t(round == 0 ? 0xFF : 0x12), 0x34})) << round;
+  }
+  chip.powerOn();
+  waitIdle();
+  writeEnable(chip);
+  program(chip, 0x300, {0x56});
+  waitIdle();
+  EXPECT_EQ(read(chip, 0x300, 1), Bytes{0xFF});
+}
+
+TEST_F(FlashModel, WritesAreIgnoredForAFewMillisecondsAfterPowerOn) {
+  static_assert(SpiFlashModel::kPowerUpWriteInhibitUs > 0 && SpiFlashModel::kPowerUpWriteInhibitUs < 30'000,
+                "within the 30 ms the programmer waits");
+  chip.powerOn();
+  clock.spendUs(SpiFlashModel::kPowerUpWriteInhibitUs - 100);
+  writeEnable(chip);
+  EXPECT_EQ(readStatus(chip), 0x00) << "write enable ignored";
+  EXPECT_EQ(transact(chip, {0xAB, 0, 0, 0}, 1), Bytes{0x14}) << "reads are answered";
+  clock.spendUs(100);
+  writeEnable(chip);
+  EXPECT_EQ(readStatus(chip), 0x02);
 }
 
 TEST_F(FlashModel, BlockProtectBitsGuardTheTopSectorsAndStopBulkErase) {
@@ -219,18 +265,24 @@ TEST(FlashModelImage, CreatedErasedAndSavedWhole) {
   EXPECT_EQ(saved[0x1235], 0xFF);
 
   {
-    // While the chip keeps changing, the file follows at least once a second.
+    // Every change reaches the file as it is made, with no time passing and the chip kept.
     SpiFlashModel chip(0x10, clock);
     ASSERT_TRUE(chip.attachImage(path, error));
     writeEnable(chip);
     program(chip, 0x10, {0x11});
-    clock.spendUs(SpiFlashModel::kSaveIntervalUs);
+    auto onDisk = [&] {
+      std::ifstream file(path, std::ios::binary);
+      return Bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    };
+    EXPECT_EQ(onDisk()[0x10], 0x11);
+    clock.waitMs(100);
     writeEnable(chip);
-    program(chip, 0x20, {0x22});
-    std::ifstream file(path, std::ios::binary);
-    const Bytes onDisk{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(onDisk[0x10], 0x11);
-    EXPECT_EQ(onDisk[0x20], 0x22);
+    program(chip, 0x10010, {0x00});
+    clock.waitMs(100);
+    EXPECT_EQ(onDisk()[0x10010], 0x00);
+    writeEnable(chip);
+    transact(chip, {0xD8, 0x01, 0, 0});
+    EXPECT_EQ(onDisk()[0x10010], 0xFF) << "the erase reached it";
   }
   SpiFlashModel reopened(0x10, clock);
   ASSERT_TRUE(reopened.attachImage(path, error));

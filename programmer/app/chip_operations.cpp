@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "programmer/app/programmer.h"
+#include "programmer/flash/status_bits.h"
 #include "programmer/screenstuff/attributes.h"
 #include "programmer/screenstuff/prompts.h"
 
@@ -61,19 +62,34 @@ void Programmer::BulkEraseChip() {
   flash_.BulkErase();
 }
 
+void Programmer::showStatus(const char* label, std::uint8_t status, std::uint8_t attribute) {
+  if (ChipNotAnswering(status)) {
+    screen_.ShowMessage(screen_.Format("%schip not answering (status %02x)", label, status), ATTR_ERROR);
+    return;
+  }
+  screen_.ShowMessage(screen_.Format("%sSRWD [%c],X,X,BP2[%c]BP1[%c]BP0[%c],WEL[%c],WIP[%c]", label, bit(status, 7),
+                                     bit(status, 4), bit(status, 3), bit(status, 2), bit(status, 1), bit(status, 0)),
+                      attribute);
+}
+
 void Programmer::StatusRegister() {
   if (!chipCheck()) return;
   ShowStatusRegister(AskStatusValue(screen_));
 }
 
 void Programmer::ShowStatusRegister(int value) {
-  const bool read = value == STATUS_READ;
-  const std::uint8_t status = read ? flash_.ReadStatus() : flash_.WriteStatus(static_cast<std::uint8_t>(value));
-  screen_.ShowMessage(screen_.Format(read ? "Status register READ : SRWD [%c],X,X,BP2[%c]BP1[%c]BP0[%c],WEL[%c],WIP[%c]"
-                                          : "Status register WRITE : SRWD [%c],X,X,BP2[%c]BP1[%c]BP0[%c],WEL[%c],WIP[%c]",
-                                     bit(status, 7), bit(status, 4), bit(status, 3), bit(status, 2), bit(status, 1),
-                                     bit(status, 0)),
-                      read ? ATTR_GOOD : ATTR_WARNING);
+  if (value == STATUS_READ) {
+    showStatus("Status register READ : ", flash_.ReadStatus(), ATTR_GOOD);
+    return;
+  }
+  const auto asked = static_cast<std::uint8_t>(value);
+  std::uint8_t status = flash_.WriteStatus(asked);
+  // 0 also stands for a write enable that failed, after which nothing was sent: look again.
+  if (status == 0) status = flash_.ReadStatus();
+  // A deaf chip, or SRWD with the write-protect pin low, keeps the register as it was.
+  const bool refused = !ChipNotAnswering(status) && (status & STATUS_WRITABLE) != (asked & STATUS_WRITABLE);
+  showStatus(refused ? "Status register REFUSED : " : "Status register WRITE : ", status,
+             refused ? ATTR_ERROR : ATTR_WARNING);
 }
 
 }  // namespace winkelvor

@@ -25,9 +25,11 @@ bool parseChip(const std::string& value, CommandLine& commandLine) {
 
 }  // namespace
 
-const char* usageText() {
-  return "usage: winkelvor [PORT [FULLSCREEN]] [--device=/dev/parportN | --simulate[=IMAGE]]\n"
-         "                 [--chip=HH|none] [--fpga-bits=N] [OPERATION]\n"
+const std::string& usageText() {
+  static const std::string usage =
+      std::string("usage: winkelvor [PORT [FULLSCREEN]] [--device=/dev/parportN | --simulate[=IMAGE]]\n"
+         "                 [--chip=HH|none] [--fpga-bits=N] [--simulate-fault=NAME[,NAME...]]\n"
+         "                 [OPERATION]\n"
          "  PORT            parallel port address in hexadecimal (default 378)\n"
          "  FULLSCREEN      a number; anything but 0 takes over the whole terminal\n"
          "  --device=/dev/parportN  reach the port through the kernel's parallel-port\n"
@@ -42,8 +44,10 @@ const char* usageText() {
          "                  multiple of 8, at least 32); it accepts a configuration whose\n"
          "                  last 4 bytes are the CRC-32 of the rest, least significant\n"
          "                  byte first, and reports a CRC error otherwise\n"
-         "  --help          show this text\n"
-         "Operations, for scripts: one per run instead of the menu, with the menu's checks.\n"
+         "  --simulate-fault=NAME[,NAME...]\n"
+         "                  give the simulated adapter faults (implies --simulate):\n") +
+      simulatedFaultsHelp() + "  --help          show this text\n" +
+      std::string("Operations, for scripts: one per run instead of the menu, with the menu's checks.\n"
          "Results go to standard output, failures to standard error, one line each; exit\n"
          "status 0 success, 1 failure, 2 bad usage (an address outside the chip included).\n"
          "Numbers A and N are hexadecimal (0x allowed), or decimal after a D (D65536).\n"
@@ -58,7 +62,8 @@ const char* usageText() {
          "  --erase-chip    erase the whole chip\n"
          "  --erase-sector A   erase the 64 KB sector that holds address A\n"
          "  --status        read the status register\n"
-         "  --fpga FILE     load FILE into the FPGA\n";
+         "  --fpga FILE     load FILE into the FPGA\n");
+  return usage;
 }
 
 bool parseCommandLine(const std::vector<std::string>& args, CommandLine& commandLine, std::string& error) {
@@ -96,6 +101,9 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
         return false;
       }
       commandLine.fpgaBits = *bits;
+    } else if (startsWith(arg, "--simulate-fault=")) {
+      commandLine.simulate = true;
+      if (!parseSimulatedFaults(arg.substr(17), commandLine.faults, error)) return false;
     } else if (startsWith(arg, "--")) {
       error = "unknown option " + arg;
       return false;
@@ -118,6 +126,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
   }
   if (commandLine.simulate && !commandLine.devicePath.empty()) {
     error = "--device and --simulate exclude each other";
+    return false;
+  }
+  if (commandLine.faults.anyFpga() && commandLine.fpgaBits == 0) {
+    error = "the simulated FPGA faults need --fpga-bits";
     return false;
   }
   return checkOperationOptions(commandLine.operation, error);

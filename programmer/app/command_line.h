@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "programmer/app/operation_options.h"
+#include "programmer/app/simulated_faults.h"
 
 namespace winkelvor {
 
@@ -18,11 +19,12 @@ struct CommandLine {
   bool chipInSocket = true;         // --chip=none empties the simulated socket
   std::uint8_t chipSignature = 0x14;
   std::int64_t fpgaBits = 0;        // configuration length of the simulated FPGA; 0: none wired
+  SimulatedFaults faults;
   OperationOptions operation;       // one operation to run instead of the menu
 };
 
 // False with a one-line reason when the arguments cannot be used.
 bool parseCommandLine(const std::vector<std::string>& args, CommandLine& commandLine, std::string& error);
-const char* usageText();
+const std::string& usageText();
 
 }  // namespace winkelvor

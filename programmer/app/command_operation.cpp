@@ -77,7 +77,7 @@ int RunOperation(const OperationOptions& options, Programmer& programmer, FlashC
   } else {
     status = runChipOperation(options, programmer, flash, screen);
   }
-  programmer.LeavePort();
+  programmer.SwitchOffAtExit();
   return status;
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Drives winkelvor in a detached 80 x 25 tmux terminal against the simulated adapter: identifies
-# the chip, writes a file, compares it, saves it back and checks the copy is byte-identical.
+# the chip, writes a file, compares it, saves it back and checks the copy is byte-identical. Then
+# writes with a page that fails its first verify and leaves by Ctrl-C, SIGTERM and a closed
+# terminal: each time the chip image must hold the file and the exit status be 128 + the signal.
 # usage: end_to_end_test.sh WINKELVOR_BINARY
 set -euo pipefail
 binary=$(realpath "$1")
@@ -11,7 +13,8 @@ tm() { tmux -L "$socket" "$@"; }
 cleanup() { tm kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 
-screen() { tm capture-pane -t e2e -p; }
+session=e2e
+screen() { tm capture-pane -t "$session" -p; }
 # Waits until the screen shows the text, or fails after 60 seconds.
 expect() {
   for _ in $(seq 600); do
@@ -24,23 +27,23 @@ expect() {
   screen >&2
   exit 1
 }
-type_line() { tm send-keys -t e2e -l "$1"; tm send-keys -t e2e Enter; }
+type_line() { tm send-keys -t "$session" -l "$1"; tm send-keys -t "$session" Enter; }
 
 cd "$work"
 head -c 5000 /dev/urandom > in.bin
-tm new-session -d -s e2e -x 80 -y 25 \
-  "ASAN_OPTIONS=detect_leaks=0 '$binary' --simulate=chip.img --chip=10; echo WINKELVOR-ENDED; sleep 60"
+tm new-session -d -s "$session" -x 80 -y 25 \
+  "ASAN_OPTIONS=detect_leaks=0 '$binary' --simulate=chip.img --chip=10; echo \$? > e2e.status; echo WINKELVOR-ENDED; sleep 60"
 expect "WinKelvor ver 1.05 by Tarimo"
 expect "Power : OFF"
 # Banner, status line and menu where the layout puts them.
 [[ $(screen | sed -n 2p) == "║                         WinKelvor ver 1.05 by Tarimo                         ║" ]]
 [[ $(screen | sed -n 21p) == "║ 1. Identify chip ( power ON ) 2. Hexdump 128 bytes  3. Write file to EEPROM  ║" ]]
 
-tm send-keys -t e2e 1
+tm send-keys -t "$session" 1
 expect "Chip power ON"
 expect "128 Kbyte"
 
-tm send-keys -t e2e 3
+tm send-keys -t "$session" 3
 expect "Address Hex (D)[00000000H] :"
 type_line 0
 expect "Filename :"
@@ -49,14 +52,14 @@ expect "Auto erase sectors [n] (Y/N) :"
 type_line y
 expect "Program OK"
 
-tm send-keys -t e2e 5
+tm send-keys -t "$session" 5
 expect "Address Hex (D)[00000000H] : "
 type_line 0
 expect "Filename : "
 type_line in.bin
 expect "EEPROM matches file, all OK"
 
-tm send-keys -t e2e 4
+tm send-keys -t "$session" 4
 expect "Address Hex (D)[00000000H] : "
 type_line 0
 expect "Size Hex (D)[00020000H] :"
@@ -65,9 +68,54 @@ expect "Filename : "
 type_line out.bin
 expect "Write OK"
 
-tm send-keys -t e2e E
+tm send-keys -t "$session" E
 expect "WINKELVOR-ENDED"
 cmp in.bin out.bin
+[[ $(cat e2e.status) == 0 ]] || { echo "end-to-end: E ended with $(cat e2e.status)" >&2; exit 1; }
 # The chip image kept what was written.
 cmp -n 5000 in.bin chip.img
+
+# Starts winkelvor in a fresh session on its own chip image, writes in.bin at 0 and waits for the
+# result. The shell ignores SIGHUP so that it outlives a closed terminal and records the status.
+write_then() {
+  session=$1
+  tm new-session -d -s "$session" -x 80 -y 25 \
+    "trap '' HUP; ASAN_OPTIONS=detect_leaks=0 '$binary' --simulate=$session.img --chip=10 --simulate-fault=flaky-page; echo \$? > $session.status; echo WINKELVOR-ENDED; sleep 60"
+  expect "Power : OFF"
+  tm send-keys -t "$session" 1
+  expect "Chip power ON"
+  tm send-keys -t "$session" 3
+  expect "Address Hex (D)[00000000H] :"
+  type_line 0
+  expect "Filename :"
+  type_line in.bin
+  expect "Auto erase sectors [n] (Y/N) :"
+  type_line n
+  expect "Program OK"
+}
+# The image holds the file at once, the program's exit status is as expected.
+check_left() {
+  for _ in $(seq 100); do [[ -s $1.status ]] && break; sleep 0.1; done
+  [[ $(cat "$1.status") == "$2" ]] || { echo "end-to-end: $1 ended with $(cat "$1.status"), not $2" >&2; exit 1; }
+  cmp -n 5000 in.bin "$1.img"
+}
+
+write_then interrupted
+tm send-keys -t interrupted C-c
+expect "WINKELVOR-ENDED"
+# The terminal is left cleared, with the prompt's output at the top and no frame.
+[[ $(screen | sed -n 1p) == "WINKELVOR-ENDED" ]] || { screen >&2; exit 1; }
+check_left interrupted 130
+
+winkelvor_pid() { pgrep -P "$(tm display -p -t "$session" '#{pane_pid}')" -x winkelvor; }
+write_then terminated
+kill -TERM "$(winkelvor_pid)"
+expect "WINKELVOR-ENDED"
+check_left terminated 143
+
+# A closed terminal: the hang-up signal (a login shell passes it on) and the terminal gone at once.
+write_then hungup
+kill -HUP "$(winkelvor_pid)"
+tm kill-session -t hungup
+check_left hungup 129
 echo "end-to-end: ok"

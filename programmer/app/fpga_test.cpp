@@ -52,6 +52,25 @@ TEST(FpgaLoad, AcceptedConfigurationRaisesDone) {
   EXPECT_EQ(rig.port.accesses()[2].value, LINES_FPGA_IDLE);
 }
 
+TEST(FpgaLoad, AnFpgaThatNeverRaisesInitOrDoneEndsTheLoadWithItsMessage) {
+  const struct {
+    platform::FpgaFaults faults;
+    const char* message;
+  } cases[] = {
+      {{.initStaysLow = true}, "FPGA INIT did not go high within 1 s."},
+      {{.doneStaysLow = true}, "FPGA DONE did not go high within 1 s."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const Bytes configuration = withCrc(Bytes(60, 0x5A));
+    Rig rig(static_cast<std::int64_t>(configuration.size()) * 8);
+    rig.adapter.fpga()->setFaults(c.faults);
+    rig.programmer.LoadConfiguration(configuration.data(), static_cast<int>(configuration.size()));
+    EXPECT_EQ(rig.messages().back(), c.message);
+    EXPECT_EQ(rig.console.attribute(1, 18), ATTR_ERROR);
+  }
+}
+
 TEST(FpgaLoad, RejectedConfigurationIsACrcError) {
   Bytes configuration = withCrc(Bytes(60, 0x5A));
   configuration[10] ^= 0x01;

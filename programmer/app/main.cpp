@@ -7,12 +7,14 @@
 
 #include "platform/clock/clock.h"
 #include "platform/console/ncurses_console.h"
+#include "platform/console/termination_signals.h"
 #include "platform/portio/direct_port_io.h"
 #include "platform/portio/ppdev_port_io.h"
 #include "platform/portio/simulated_adapter.h"
 #include "programmer/app/command_line.h"
 #include "programmer/app/command_operation.h"
 #include "programmer/app/programmer.h"
+#include "programmer/app/stopping_port.h"
 #include "programmer/flash/flash_chip.h"
 #include "programmer/port/port_link.h"
 #include "programmer/screenstuff/screen.h"
@@ -30,7 +32,7 @@ std::unique_ptr<platform::PortIo> openPort(const CommandLine& commandLine, platf
     return platform::DirectPortIo::open(addresses, error);
   }
   std::unique_ptr<platform::SpiFlashModel> model;
-  if (commandLine.chipInSocket) {
+  if (commandLine.chipInSocket && !commandLine.faults.emptySocket) {
     model = std::make_unique<platform::SpiFlashModel>(commandLine.chipSignature, clock);
     if (!commandLine.imagePath.empty() && !model->attachImage(commandLine.imagePath, error)) {
       error = "winkelvor: " + error;
@@ -40,6 +42,7 @@ std::unique_ptr<platform::PortIo> openPort(const CommandLine& commandLine, platf
   chip = model.get();
   std::unique_ptr<platform::FpgaModel> fpga;
   if (commandLine.fpgaBits > 0) fpga = std::make_unique<platform::FpgaModel>(clock, commandLine.fpgaBits);
+  applySimulatedFaults(commandLine.faults, model.get(), fpga.get());
   return std::make_unique<platform::SimulatedAdapter>(commandLine.portBase, clock, std::move(model), std::move(fpga));
 }
 
@@ -62,14 +65,34 @@ bool portKeptWorking(const platform::PortIo& port) {
 int runOperation(const CommandLine& commandLine, platform::PortIo& port, platform::Clock& clock,
                  platform::SpiFlashModel* simulatedChip) {
   LineScreen screen({stdout, isatty(STDOUT_FILENO) != 0}, {stderr, isatty(STDERR_FILENO) != 0}, commandLine.portBase);
-  PortLink link(port, clock, commandLine.portBase);
-  link.InitPort();
+  StoppingPort stoppingPort(port);
+  PortLink link(stoppingPort, clock, commandLine.portBase);
   FlashChip flash(link, screen);
   Programmer programmer(link, screen, flash);
-  const int status = RunOperation(commandLine.operation, programmer, flash, screen);
+  int status = EXIT_OPERATION_FAILED;
+  try {
+    link.InitPort();
+    status = RunOperation(commandLine.operation, programmer, flash, screen);
+  } catch (const platform::Terminated&) {
+    // Cut off where it stood: the lines go off as at the end of any run.
+    programmer.SwitchOffAtExit();
+    status = platform::terminationStatus();
+  }
   const bool saved = saveSimulatedChip(simulatedChip);
   const bool working = portKeptWorking(port);
   return saved && working ? status : EXIT_OPERATION_FAILED;
+}
+
+// The screen and everything drawing on it end before the terminal is given back.
+void runProgrammer(platform::Console& console, platform::PortIo& port, platform::Clock& clock,
+                   const CommandLine& commandLine) {
+  Screen screen(console, commandLine.portBase);
+  if (commandLine.fullScreen) screen.SetFullScreen();
+  StoppingPort stoppingPort(port);
+  PortLink link(stoppingPort, clock, commandLine.portBase);
+  FlashChip flash(link, screen);
+  Programmer programmer(link, screen, flash);
+  programmer.Run();
 }
 
 }  // namespace
@@ -79,11 +102,11 @@ int main(int argc, char** argv) {
   CommandLine commandLine;
   std::string error;
   if (!parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), commandLine, error)) {
-    std::fprintf(stderr, "winkelvor: %s\n%s", error.c_str(), usageText());
+    std::fprintf(stderr, "winkelvor: %s\n%s", error.c_str(), usageText().c_str());
     return 2;
   }
   if (commandLine.help) {
-    std::fputs(usageText(), stdout);
+    std::fputs(usageText().c_str(), stdout);
     return 0;
   }
 
@@ -94,6 +117,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
+  platform::catchTerminationSignals();  // before the terminal is set up, which would take them otherwise
   if (commandLine.operation.kind != OperationKind::None)
     return runOperation(commandLine, *port, clock, simulatedChip);
 
@@ -117,17 +141,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  Screen screen(*console, commandLine.portBase);
-  if (commandLine.fullScreen) screen.SetFullScreen();
-  PortLink link(*port, clock, commandLine.portBase);
-  link.InitPort();
-  FlashChip flash(link, screen);
-  Programmer programmer(link, screen, flash);
-  programmer.Start();
-  programmer.RunMenu();
-
+  runProgrammer(*console, *port, clock, commandLine);
   console.reset();
-  saveSimulatedChip(simulatedChip);
-  portKeptWorking(*port);
-  return 0;
+  const bool saved = saveSimulatedChip(simulatedChip);
+  const bool working = portKeptWorking(*port);
+  // A closed terminal may end the input before its hang-up signal is seen; either way it counts.
+  if (const int signalled = platform::terminationStatus(); signalled != 0) return signalled;
+  return saved && working ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "programmer/app/programmer.h"
 
 #include "platform/console/console.h"
+#include "platform/console/termination_signals.h"
 #include "programmer/port/lines.h"
 
 namespace winkelvor {
@@ -47,6 +48,8 @@ void Programmer::Start() {
 bool Programmer::RunKey(int key) {
   for (const MenuKey& entry : kMenu) {
     if (entry.key != key) continue;
+    // Nobody can follow an operation on a screen too small to show it; leaving is still allowed.
+    if (screen_.tooSmall() && entry.operation != &Programmer::Exit) return true;
     (this->*entry.operation)();
     return entry.operation != &Programmer::Exit;
   }
@@ -56,11 +59,23 @@ bool Programmer::RunKey(int key) {
 void Programmer::RunMenu() {
   while (RunKey(screen_.console().readKey())) {
   }
-  LeavePort();
+  SwitchOffAtExit();
 }
 
-void Programmer::LeavePort() {
+void Programmer::SwitchOffAtExit() {
   if (!state_.FpgaMode) link_.WriteLines(LINES_OFF);
+}
+
+void Programmer::Run() {
+  try {
+    link_.InitPort();
+    Start();
+    RunMenu();
+  } catch (const platform::Terminated&) {
+    // Whatever ran is cut off where it stood; the way out is the one E takes.
+    Exit();
+    SwitchOffAtExit();
+  }
 }
 
 }  // namespace winkelvor

@@ -1,6 +1,13 @@
 #include "programmer/app/programmer.h"
 
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include "platform/console/termination_signals.h"
+#include "programmer/app/stopping_port.h"
 
 #include "programmer/flash/testing/flash_rig.h"
 #include "programmer/port/lines.h"
@@ -94,6 +101,57 @@ TEST(MenuLoop, InFpgaModePowerOffKeepsTheFpgaLinesAndExitLeavesThePortOn) {
   EXPECT_TRUE(rig.programmer.state().FpgaMode);
   EXPECT_EQ(rig.console.text(2, 4, 18), "Device ID : 00H - ");
   EXPECT_EQ(rig.console.attribute(75, 4), ATTR_ERROR);
+}
+
+TEST(MenuLoop, OnATooSmallScreenOnlyLeavingIsTaken) {
+  Rig rig;
+  rig.console.resizeTo(60, 20);
+  rig.console.queueKeys("1t");
+  rig.console.endInput();
+  rig.programmer.RunMenu();
+  EXPECT_EQ(rig.lines(), (std::vector<std::uint8_t>{LINES_OFF, LINES_OFF})) << "nothing but the way out";
+  rig.console.resizeTo(80, 25);
+  EXPECT_EQ(rig.console.text(67, 4, 11), "Power : OFF");
+  EXPECT_EQ(rig.messages(), std::vector<std::string>{});
+}
+
+// The signal arrives while the chip is written; the program leaves as at E with 128 + its number.
+// Run in a child process: a caught signal is taken once per process.
+void interruptedWrite(int signal) {
+  testing::FlashRig rig;
+  struct RaisingPort final : platform::PortIo {
+    platform::PortIo& target;
+    int signal;
+    bool raised = false;
+    RaisingPort(platform::PortIo& t, int s) : target(t), signal(s) {}
+    std::uint8_t in(std::uint16_t a) override { return target.in(a); }
+    void out(std::uint16_t a, std::uint8_t v) override {
+      target.out(a, v);
+      if (v == LINES_POWER_ON && !raised) std::raise(signal);
+      raised = raised || v == LINES_POWER_ON;
+    }
+  } raising(rig.port, signal);
+  StoppingPort stopping(raising);
+  PortLink link(stopping, rig.clock, 0x378);
+  FlashChip flash(link, rig.screen, testing::kTestLimits);
+  Programmer programmer(link, rig.screen, flash);
+  platform::catchTerminationSignals();
+  rig.console.queueKeys("1");
+  programmer.Run();
+  const int status = platform::terminationStatus();
+  const std::vector<std::string> shown = rig.messages();
+  const bool left = status == 128 + signal && rig.adapter.lines() == LINES_OFF && shown == std::vector<std::string>{"Chip power OFF"};
+  if (!left) std::fprintf(stderr, "status %d, lines %02x, %zu messages\n", status, rig.adapter.lines(), shown.size());
+  std::fflush(stderr);
+  ::_exit(left ? 0 : 1);
+}
+
+TEST(MenuLoopDeathTest, ATerminationSignalStopsTheOperationAndLeavesAsExitDoes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    EXPECT_EXIT(interruptedWrite(signal), ::testing::ExitedWithCode(0), "");
+  }
 }
 
 }  // namespace

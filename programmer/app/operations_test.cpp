@@ -176,8 +176,44 @@ TEST(Operations, StatusRegisterReadInGreenAndWriteInYellow) {
   EXPECT_EQ(rig.console.attribute(1, 18), ATTR_WARNING);
   EXPECT_EQ(rig.run('8', {""}).back(), "Status register READ : SRWD [1],X,X,BP2[1]BP1[1]BP0[1],WEL[0],WIP[0]");
   EXPECT_EQ(rig.console.attribute(1, 18), ATTR_GOOD);
-  rig.chip().setFaults({.stuckBusy = true});
-  EXPECT_EQ(rig.run('8', {"0"}).back(), "Status register WRITE : SRWD [0],X,X,BP2[0]BP1[0]BP0[0],WEL[0],WIP[0]");
+}
+
+TEST(Operations, AStatusWriteTheChipRefusedIsShownAsNotTaken) {
+  const struct {
+    const char* name;
+    std::uint8_t before;
+    platform::FlashFaults faults;
+    const char* asked;
+    const char* shown;
+    bool refused;
+  } cases[] = {
+      {"deaf", 0x00, {.deaf = true}, "9c",
+       "Status register REFUSED : SRWD [0],X,X,BP2[0]BP1[0]BP0[0],WEL[0],WIP[0]", true},
+      {"SRWD and write-protect pin", 0x90, {.writeProtectPin = true}, "0",
+       "Status register REFUSED : SRWD [1],X,X,BP2[1]BP1[0]BP0[0],WEL[1],WIP[0]", true},
+      {"deaf, asked what it holds", 0x90, {.deaf = true}, "90",
+       "Status register WRITE : SRWD [1],X,X,BP2[1]BP1[0]BP0[0],WEL[0],WIP[0]", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    ASSERT_EQ(rig.flash.WriteStatus(c.before), c.before);
+    rig.chip().setFaults(c.faults);
+    EXPECT_EQ(rig.run('8', {c.asked}).back(), c.shown);
+    EXPECT_EQ(rig.console.attribute(1, 18), c.refused ? ATTR_ERROR : ATTR_WARNING);
+  }
+}
+
+TEST(Operations, AStatusThatNoChipGivesIsShownAsNotAnswering) {
+  Rig rig(-1);
+  // As if the chip had gone after it was identified: its data line floats high.
+  rig.programmer.state().ChipPages = 512;
+  rig.programmer.state().ChipBuffer.assign(512 * 256, 0);
+  for (const char* reply : {"", "0"}) {
+    SCOPED_TRACE(reply);
+    EXPECT_EQ(rig.run('8', {reply}).back().substr(16), std::string(*reply ? "WRITE" : "READ") + " : chip not answering (status ff)");
+    EXPECT_EQ(rig.console.attribute(1, 18), ATTR_ERROR);
+  }
 }
 
 TEST(Operations, BulkEraseClearsTheChip) {

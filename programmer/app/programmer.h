@@ -20,6 +20,11 @@ class Programmer {
   // Start-up after the port is set up: empty state, then the framed screen and the menu.
   void Start();
   void RunMenu();
+  // The port set up, Start, then the menu until E, or until a termination signal stops it, after
+  // which the program leaves as at E.
+  void Run();
+  // At the program's end: the port is switched off unless an FPGA is to stay configured.
+  void SwitchOffAtExit();
   // Carries out the operation of one key; false when the loop is to end.
   bool RunKey(int key);
 
@@ -59,8 +64,6 @@ class Programmer {
   void ShowStatusRegister(int value);
   void EnterFpgaMode();
   void LoadConfigurationFile();
-  // What the end of the program does to the port: off, unless an FPGA is to stay configured.
-  void LeavePort();
 
  private:
   // The shared steps; each shows its message and returns false when the operation is to stop.
@@ -73,6 +76,8 @@ class Programmer {
   bool readIntoChipBuffer(class InputFile& file, int room, int& size, bool announce);
   bool readAll(InputFile& file, std::uint8_t* buffer, int size);
   bool waitForInputs(std::uint8_t mask, std::uint8_t wanted, int pauseMs, const char* failure);
+  // One status-register line after its label; a chip that does not answer gets a red line instead.
+  void showStatus(const char* label, std::uint8_t status, std::uint8_t attribute);
 
   PortLink& link_;
   Screen& screen_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "programmer/flash/status_bits.h"
 #include "programmer/port/lines.h"
 #include "programmer/screenstuff/attributes.h"
 
@@ -117,7 +118,9 @@ bool FlashChip::waitForLatch(bool set, int limitMs) {
   // Chips take the latch at once; polling instead of a fixed wait saves a page's worth of time.
   const std::int64_t start = link_.clock().nowUs();
   for (;;) {
-    if (((ReadStatus() & kStatusWel) != 0) == set) return true;
+    const std::uint8_t status = ReadStatus();
+    if (ChipNotAnswering(status)) return false;  // a silent data line reads as WEL set
+    if (((status & kStatusWel) != 0) == set) return true;
     if (link_.clock().nowUs() - start >= std::int64_t{limitMs} * 1000) return false;
   }
 }
@@ -133,12 +136,29 @@ std::uint8_t FlashChip::WriteStatus(std::uint8_t value) {
   return status;
 }
 
-bool FlashChip::waitForBusy() {
+FlashChip::BusyRise FlashChip::waitForBusy(const char* operation, int address) {
   const std::int64_t start = link_.clock().nowUs();
   for (;;) {
-    if ((ReadStatus() & kStatusWip) != 0) return true;
-    if (link_.clock().nowUs() - start >= limits_.riseUs) return false;
+    const std::uint8_t status = ReadStatus();
+    if (ChipNotAnswering(status)) {
+      notAnswering(operation, address, status);
+      return BusyRise::NotAnswering;
+    }
+    if ((status & kStatusWip) != 0) return BusyRise::Rose;
+    if (link_.clock().nowUs() - start >= limits_.riseUs) return BusyRise::NeverRose;
   }
+}
+
+bool FlashChip::notAnswering(const char* operation, int address, std::uint8_t status) {
+  screen_.ShowMessage(screen_.Format("Failure: %s at address %08x, chip not answering (status %02x)", operation,
+                                     static_cast<unsigned>(address), status),
+                      ATTR_ERROR);
+  return false;
+}
+
+bool FlashChip::programFailed(const char* message) {
+  screen_.ShowMessage(message, ATTR_ERROR);
+  return false;
 }
 
 bool FlashChip::failed(const char* operation, int address, const char* reason) {
@@ -151,12 +171,22 @@ bool FlashChip::failed(const char* operation, int address, const char* reason) {
 bool FlashChip::eraseStarted(const char* operation, int address) {
   // No erase ends within one poll: a busy bit that never rose means the chip ignored the command
   // (protected, or not listening), not that it finished.
-  return waitForBusy() || failed(operation, address, "chip never busy");
+  switch (waitForBusy(operation, address)) {
+    case BusyRise::Rose:
+      return true;
+    case BusyRise::NeverRose:
+      return failed(operation, address, "chip never busy");
+    default:
+      return false;
+  }
 }
 
 bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int address) {
   const std::int64_t start = link_.clock().nowUs();
-  while ((ReadStatus() & kStatusWip) != 0) {
+  for (;;) {
+    const std::uint8_t status = ReadStatus();
+    if (ChipNotAnswering(status)) return notAnswering(operation, address, status);
+    if ((status & kStatusWip) == 0) return true;
     if (link_.clock().nowUs() - start > limitUs) {
       screen_.ShowMessage(screen_.Format("Timeout: %s at address %08x still busy after %lld ms", operation,
                                          static_cast<unsigned>(address), static_cast<long long>(limitUs / 1000)),
@@ -164,7 +194,6 @@ bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int a
       return false;
     }
   }
-  return true;
 }
 
 bool FlashChip::WaitBusy(const char* message) {
@@ -185,7 +214,8 @@ bool FlashChip::SectorErase(int address) {
   if (!eraseStarted("sector erase", static_cast<int>(sector))) return false;
   screen_.ShowMessage(screen_.Format("Erasing sector %08x - %08x", sector, sector | 0xFFFFu), ATTR_WARNING);
   if (!waitUntilIdle(limits_.sectorEraseUs, "sector erase", static_cast<int>(sector))) return false;
-  if (!WriteDisable()) screen_.PrintPlain("SE WRDI failure !\n");
+  // The erase itself took, so this is only worth a warning.
+  if (!WriteDisable()) screen_.ShowMessage("SE WRDI failure !", ATTR_WARNING);
   return true;
 }
 
@@ -226,33 +256,27 @@ int FlashChip::verifyPage(int address, const std::uint8_t* data, int count, std:
   return differs;
 }
 
-void FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase) {
+bool FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase) {
   const float step = progressStep(count);
   float sum = 0;
   // With auto-erase the progress line is opened after each erase message instead.
   float last = autoErase ? step / 20 : 0;
   std::optional<std::uint32_t> lastErased;
-  if (!WriteEnable()) {
-    screen_.PrintPlain("BulkP WREN failure !\n");
-    return;
-  }
+  if (!WriteEnable()) return programFailed("BulkP WREN failure !");
   while (count > 0) {
     const std::uint32_t sector = static_cast<std::uint32_t>(address) & kSectorMask;
     if (autoErase && lastErased != sector) {
-      if (!SectorErase(address)) return;
+      if (!SectorErase(address)) return false;
       lastErased = sector;
-      if (!WriteEnable()) {
-        screen_.PrintPlain("BulkP WREN 2 failure !\n");
-        return;
-      }
+      if (!WriteEnable()) return programFailed("BulkP WREN 2 failure !");
       screen_.ShowProgress(kProgramming, ATTR_TEXT, 0);
     }
     const int chunk = std::min(kPageSize - (address & 0xFF), count);
     for (int attempt = 1; attempt <= attempts; ++attempt) {
       programPage(address, data, chunk, sum, step);
       // A page may be done before the first poll; the read-back below tells whether it took.
-      waitForBusy();
-      if (!waitUntilIdle(limits_.pageProgramUs, "page program", address)) return;
+      if (waitForBusy("page program", address) == BusyRise::NotAnswering) return false;
+      if (!waitUntilIdle(limits_.pageProgramUs, "page program", address)) return false;
       std::uint8_t found = 0;
       const int differs = verifyPage(address, data, chunk, found);
       if (differs < 0) break;
@@ -260,12 +284,9 @@ void FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, in
         screen_.ShowMessage(screen_.Format("Program failure at address %08x, should be %02x but is %02x",
                                            static_cast<unsigned>(address + differs), data[differs], found),
                             ATTR_ERROR);
-        return;
+        return false;
       }
-      if (!WriteEnable()) {
-        screen_.PrintPlain("BulkP WREN 3 failure !\n");
-        return;
-      }
+      if (!WriteEnable()) return programFailed("BulkP WREN 3 failure !");
     }
     address += chunk;
     data += chunk;
@@ -274,14 +295,12 @@ void FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, in
       screen_.ShowProgress(kProgramming, ATTR_TEXT, last);
       last = sum;
     }
-    if (!WriteEnable()) {
-      screen_.PrintPlain("BulkP WREN 3 failure !\n");
-      return;
-    }
+    if (!WriteEnable()) return programFailed("BulkP WREN 3 failure !");
   }
-  if (!WriteDisable()) screen_.PrintPlain("BulkP WRDI failure !\n");
+  if (!WriteDisable()) return programFailed("BulkP WRDI failure !");
   screen_.ShowProgress(kProgramming, ATTR_TEXT, 100);
   screen_.ShowMessage("Program OK", ATTR_GOOD);
+  return true;
 }
 
 }  // namespace winkelvor

@@ -32,14 +32,15 @@ class FlashChip {
   bool WriteEnable();
   bool WriteDisable();
   std::uint8_t WriteStatus(std::uint8_t value);
-  // Waits out a bulk erase; false (after its message) when the chip never became busy or stayed
-  // busy too long.
+  // Waits out a bulk erase; false (after its message) when the chip never became busy, stayed
+  // busy too long or stopped answering.
   bool WaitBusy(const char* message);
-  // False (after its message) when the erase was not taken or did not finish in time; the caller
-  // then stops. Both erases check the write-enable latch before sending the command.
+  // False (after its message) when the erase was not taken, did not finish in time or the chip
+  // stopped answering; the caller then stops. Both erases check the write-enable latch before sending the command.
   bool SectorErase(int address);
   void BulkErase();
-  void BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase);
+  // False (after its red message) when the programming did not end well.
+  bool BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase);
 
  private:
   void open(std::uint8_t opcode);
@@ -47,8 +48,12 @@ class FlashChip {
   void close();
   // Whether the write-enable latch reached the wanted state within limitMs.
   bool waitForLatch(bool set, int limitMs);
-  // Whether the busy bit rose within the rise limit.
-  bool waitForBusy();
+  enum class BusyRise { Rose, NeverRose, NotAnswering };
+  BusyRise waitForBusy(const char* operation, int address);
+  // Shows in red that the chip stopped answering; always false.
+  bool notAnswering(const char* operation, int address, std::uint8_t status);
+  // Shows a failure of BulkProgram in red; always false.
+  bool programFailed(const char* message);
   // Shows that an operation never started, in red; always false.
   bool failed(const char* operation, int address, const char* reason);
   bool eraseStarted(const char* operation, int address);

@@ -1,5 +1,7 @@
 #include "programmer/flash/flash_chip.h"
 
+#include <algorithm>
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -126,7 +128,7 @@ TEST(FlashChip, ProgrammingNothingEnablesAndDisablesOnly) {
 
 TEST(FlashChip, WriteStatusSendsNothingWhenWriteEnableFails) {
   FlashRig rig;
-  rig.chip().setFaults({.stuckBusy = true});  // a busy chip ignores write enable
+  rig.chip().setFaults({.deaf = true});
   EXPECT_EQ(rig.flash.WriteStatus(0x9C), 0);
   const std::vector<Transaction> commands = rig.commands();
   EXPECT_EQ(commands.at(0), Transaction{0x06});
@@ -191,6 +193,60 @@ TEST(FlashChip, WriteEnableAndDisablePollTheLatchInsteadOfWaiting) {
   EXPECT_LE(stuck.clock.nowUs() - again, 100);
 }
 
+TEST(FlashChip, APageThatFailsItsFirstVerifyIsProgrammedAgain) {
+  FlashRig rig;
+  rig.chip().setFaults({.flakyFirstProgram = true});
+  const auto data = pattern(300);
+  EXPECT_TRUE(rig.flash.BulkProgram(0, data.data(), 300, 3, false));
+  EXPECT_EQ(commandsWith(rig.commands(), 0x02),
+            (std::vector<std::pair<int, std::size_t>>{{0, 4 + 256}, {0, 4 + 256}, {0x100, 4 + 44}}));
+  EXPECT_TRUE(std::equal(data.begin(), data.end(), rig.chip().memory().begin()));
+  EXPECT_EQ(rig.messages().back(), "Program OK");
+}
+
+// Passes every access on and then lets a test change the simulated chip.
+struct HookedPort final : platform::PortIo {
+  platform::PortIo& target;
+  std::function<void()> after;
+  HookedPort(platform::PortIo& t, std::function<void()> a) : target(t), after(std::move(a)) {}
+  std::uint8_t in(std::uint16_t a) override { return target.in(a); }
+  void out(std::uint16_t a, std::uint8_t v) override {
+    target.out(a, v);
+    after();
+  }
+};
+
+TEST(FlashChip, ProgrammingFailuresAreRedLinesAndEndTheOperation) {
+  const struct {
+    const char* message;
+    int signature;
+    int count;
+    bool autoErase;
+    bool (*deafWhen)(platform::SpiFlashModel&);  // null: never
+  } cases[] = {
+      {"BulkP WREN failure !", 0x14, 8, false, [](platform::SpiFlashModel&) { return true; }},
+      {"BulkP WREN 2 failure !", 0x14, 8, true, [](platform::SpiFlashModel& c) { return c.memory()[0x10] == 0xFF; }},
+      {"BulkP WREN 3 failure !", 0x14, 300, false, [](platform::SpiFlashModel& c) { return c.memory()[0] != 0xFF; }},
+      {"BulkP WRDI failure !", -1, 0, false, nullptr},  // the status of an empty socket reads WEL set
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    FlashRig rig(c.signature);
+    if (c.signature > 0) rig.chip().memory()[0x10] = 0x00;
+    HookedPort port(rig.adapter, [&] {
+      if (c.deafWhen != nullptr && c.deafWhen(rig.chip())) rig.chip().setFaults({.deaf = true});
+    });
+    PortLink link(port, rig.clock, 0x378);
+    FlashChip flash(link, rig.screen, testing::kTestLimits);
+    const auto data = pattern(300);
+    EXPECT_FALSE(flash.BulkProgram(0, data.data(), c.count, 3, c.autoErase));
+    const Strings shown = rig.messages();
+    EXPECT_EQ(shown.back(), c.message);
+    EXPECT_EQ(rig.console.attribute(1, 18), 12);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Program OK"), 0);
+  }
+}
+
 TEST(FlashChip, EraseAndProgramGoOnWhenTheChipFinishedBeforeTheFirstPoll) {
   // Every command close takes 10 ms here, longer than a page program or status write.
   struct SlowPort final : platform::PortIo {
@@ -215,30 +271,51 @@ TEST(FlashChip, EraseAndProgramGoOnWhenTheChipFinishedBeforeTheFirstPoll) {
 
 TEST(FlashChip, BoundedWaitsEndInATimeoutMessage) {
   constexpr FlashWaitLimits kShort{1'000, 10'000, 50'000, 100'000};
+  const auto data = pattern(8);
   {
-    FlashRig empty(-1, kShort);  // status reads 0xFF: always busy
-    empty.flash.BulkErase();
-    EXPECT_EQ(empty.messages(), (Strings{"Erasing ENTIERE chip ...",
+    FlashRig stuck(0x14, kShort);
+    stuck.chip().setFaults({.stuckBusy = true});
+    stuck.flash.BulkErase();
+    EXPECT_EQ(stuck.messages(), (Strings{"Erasing ENTIERE chip ...",
                                          "Timeout: bulk erase at address 00000000 still busy after 100 ms"}));
-    EXPECT_EQ(empty.console.attribute(1, 18), 12);
-  }
-  {
-    FlashRig empty(-1, kShort);
-    const auto data = pattern(8);
-    empty.flash.BulkProgram(0x300, data.data(), 8, 3, false);
-    EXPECT_EQ(empty.messages(), Strings{"Timeout: page program at address 00000300 still busy after 10 ms"});
+    EXPECT_EQ(stuck.console.attribute(1, 18), 12);
   }
   {
     FlashRig stuck(0x14, kShort);
     stuck.chip().setFaults({.stuckBusy = true});
-    const auto data = pattern(8);
-    stuck.flash.BulkProgram(0x12345, data.data(), 8, 3, true);
-    EXPECT_EQ(stuck.messages(), Strings{"BulkP WREN failure !"});
-    stuck.chip().setFaults({});
-    stuck.flash.WriteEnable();
+    EXPECT_FALSE(stuck.flash.BulkProgram(0x300, data.data(), 8, 3, false));
+    EXPECT_EQ(stuck.messages(), Strings{"Timeout: page program at address 00000300 still busy after 10 ms"});
+  }
+  {
+    FlashRig stuck(0x14, kShort);
     stuck.chip().setFaults({.stuckBusy = true});
     EXPECT_FALSE(stuck.flash.SectorErase(0x12345));
     EXPECT_EQ(stuck.messages().back(), "Timeout: sector erase at address 00010000 still busy after 50 ms");
+  }
+}
+
+TEST(FlashChip, AChipThatStopsAnsweringFailsAtOnceInEveryWait) {
+  // An empty socket reads status ff, which a chip never gives: bits 6 and 5 are not used.
+  const auto data = pattern(8);
+  const struct {
+    const char* name;
+    void (*run)(FlashChip&, const std::vector<std::uint8_t>&);
+    const char* message;
+  } cases[] = {
+      {"bulk erase", [](FlashChip& f, const std::vector<std::uint8_t>&) { f.BulkErase(); },
+       "Failure: bulk erase at address 00000000, chip not answering (status ff)"},
+      {"sector erase", [](FlashChip& f, const std::vector<std::uint8_t>&) { EXPECT_FALSE(f.SectorErase(0x30010)); },
+       "Failure: sector erase at address 00030000, chip not answering (status ff)"},
+      {"program", [](FlashChip& f, const std::vector<std::uint8_t>& d) { EXPECT_FALSE(f.BulkProgram(0x300, d.data(), 8, 3, false)); },
+       "Failure: page program at address 00000300, chip not answering (status ff)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlashRig empty(-1);
+    c.run(empty.flash, data);
+    EXPECT_EQ(empty.messages().back(), c.message);
+    EXPECT_EQ(empty.console.attribute(1, 18), 12);
+    EXPECT_LT(empty.clock.nowUs(), 100'000) << "no waiting out the busy bound";
   }
 }
 
@@ -254,8 +331,6 @@ TEST(FlashChip, AnEraseTheChipDidNotTakeIsAFailureNeverOk) {
   } cases[] = {
       {"deaf, bulk", {.deaf = true}, 0, true, 0, "Failure: bulk erase at address 00000000 never started (write enable not set)", 0},
       {"deaf, sector", {.deaf = true}, 0, false, 0x30010,
-       "Failure: sector erase at address 00030000 never started (write enable not set)", 0},
-      {"busy, sector", {.stuckBusy = true}, 0, false, 0x30010,
        "Failure: sector erase at address 00030000 never started (write enable not set)", 0},
       {"protected, bulk", {}, 0x04, true, 0, "Failure: bulk erase at address 00000000 never started (chip never busy)", 1},
       {"protected, top sector", {}, 0x04, false, 0x1F1234,

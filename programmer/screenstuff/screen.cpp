@@ -40,7 +40,20 @@ const char* sizeText(std::uint8_t signature) {
 
 }  // namespace
 
-Screen::Screen(platform::Console& console, std::uint16_t portBase) : console_(console), portBase_(portBase) {}
+Screen::Screen(platform::Console& console, std::uint16_t portBase) : console_(console), portBase_(portBase) {
+  console_.setResizeHandler([this] { Redraw(); });
+}
+
+Screen::~Screen() { console_.setResizeHandler(nullptr); }
+
+void Screen::Redraw() {
+  const std::uint8_t signature = shownSignature_;
+  const bool powered = shownPowered_;
+  ClearScreen();
+  DrawFrame();
+  DrawStatusLine(signature, powered);
+  DrawMenu();
+}
 
 const std::string& Screen::Format(const char* format, ...) {
   char line[kMessageLineSize];
@@ -84,6 +97,7 @@ void Screen::SetFullScreen() {
 }
 
 void Screen::DrawBox(int x, int y, int w, int h, unsigned corners) {
+  if (tooSmall()) return;
   console_.writeCharacters(x, y, std::string(1, (corners & 1) ? kTopLeft : kLeftJunction));
   console_.writeCharacters(x + w - 1, y, std::string(1, (corners & 2) ? kTopRight : kRightJunction));
   const std::string line(static_cast<std::size_t>(std::max(w - 2, 0)), kHorizontal);
@@ -99,6 +113,12 @@ void Screen::DrawBox(int x, int y, int w, int h, unsigned corners) {
 }
 
 void Screen::DrawFrame() {
+  if (tooSmall()) {
+    std::string request = "Please make the terminal at least 80 x 25";
+    request.resize(std::min(request.size(), static_cast<std::size_t>(std::max(W_, 0))));
+    console_.writeCharacters((W_ - static_cast<int>(request.size())) / 2, H_ / 2, request);
+    return;
+  }
   DrawBox(0, 0, W_, H_, 0xFF);
   DrawBox(0, H_ - 6, W_, 6, 12);
   DrawBox(0, 3, W_, 3, 0);
@@ -110,24 +130,30 @@ void Screen::DrawFrame() {
 }
 
 void Screen::WriteCentred(std::string_view text, int row) {
+  if (tooSmall()) return;
   console_.writeCharacters((W_ - static_cast<int>(text.size())) / 2, row, text);
 }
 
 void Screen::SetCursor(int x, int y) {
-  console_.setCursor(x, y);
+  if (!tooSmall()) console_.setCursor(x, y);
   cursorX_ = x;
   cursorY_ = y;
 }
 
 void Screen::WriteAtCursor(std::string_view text, std::uint8_t attribute) {
   text = text.substr(0, kMaxWrite);
-  const std::vector<std::uint8_t> attributes(text.size(), attribute);
-  console_.writeAttributes(cursorX_, cursorY_, attributes);
-  console_.writeCharacters(cursorX_, cursorY_, text);
+  const int x = cursorX_;
   cursorX_ += static_cast<int>(text.size());
+  if (tooSmall()) return;
+  // Long texts stop short of the right border rather than overwrite it.
+  const std::string_view shown = text.substr(0, static_cast<std::size_t>(std::max(W_ - 1 - x, 0)));
+  const std::vector<std::uint8_t> attributes(shown.size(), attribute);
+  console_.writeAttributes(x, cursorY_, attributes);
+  console_.writeCharacters(x, cursorY_, shown);
 }
 
 void Screen::WriteHighlighted(std::string_view text, int x, int y) {
+  if (tooSmall()) return;
   std::string run;
   std::vector<std::uint8_t> attributes;
   bool highlight = false;
@@ -166,6 +192,9 @@ void Screen::DrawMenu() {
 }
 
 void Screen::DrawStatusLine(std::uint8_t signature, bool powered) {
+  shownSignature_ = signature;
+  shownPowered_ = powered;
+  if (tooSmall()) return;
   SetCursor(2, 4);
   char id[32];
   std::snprintf(id, sizeof id, "Device ID : %02xH - ", signature);
@@ -189,7 +218,9 @@ void Screen::DrawStatusLine(std::uint8_t signature, bool powered) {
   SetCursor(1, H_ - 7);
 }
 
-void Screen::ScrollMessages() { console_.scrollUp(1, 6, W_ - 2, H_ - 7, ATTR_TEXT); }
+void Screen::ScrollMessages() {
+  if (!tooSmall()) console_.scrollUp(1, 6, W_ - 2, H_ - 7, ATTR_TEXT);
+}
 
 void Screen::ShowMessage(std::string_view text, std::uint8_t attribute) {
   ScrollMessages();

@@ -14,9 +14,15 @@ namespace winkelvor {
 class Screen {
  public:
   static constexpr std::size_t kMessageLineSize = 256;
+  // The layout needs this much room; a smaller window shows only a request for more.
+  static constexpr int kMinWidth = 80;
+  static constexpr int kMinHeight = 25;
 
+  // Lays the screen out again whenever the console changes size.
   Screen(platform::Console& console, std::uint16_t portBase);
-  virtual ~Screen() = default;
+  virtual ~Screen();
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
 
   void ClearScreen();
   void SetFullScreen();
@@ -40,6 +46,12 @@ class Screen {
   // Builds a message in MessageLine, cut to its size, and returns it.
   const std::string& Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+  // The whole screen again for the current window size: frame, status line and menu, with an
+  // empty message area.
+  void Redraw();
+  // While the window is too small nothing is drawn but the request for a larger one.
+  bool tooSmall() const { return W_ < kMinWidth || H_ < kMinHeight; }
+
   platform::Console& console() { return console_; }
   int width() const { return W_; }
   int height() const { return H_; }
@@ -56,6 +68,9 @@ class Screen {
   int H_ = 0;
   int cursorX_ = 0;
   int cursorY_ = 0;
+  // The status line as last drawn, for a redraw.
+  std::uint8_t shownSignature_ = 0xFF;
+  bool shownPowered_ = false;
 };
 
 }  // namespace winkelvor

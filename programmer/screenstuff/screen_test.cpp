@@ -146,5 +146,46 @@ TEST(Screen, ClearScreenReportsFailedConsoleCallsAndGoesOn) {
   EXPECT_EQ(screen.height(), 25);
 }
 
+TEST(Screen, LongTextsStopAtTheRightBorder) {
+  FramedScreen f;
+  f.screen.ShowMessage(std::string(100, 'x'), ATTR_ERROR);
+  EXPECT_EQ(f.console.row(18), "║" + std::string(78, 'x') + "║");
+  f.screen.ShowPrompt(std::string(90, 'p'), ATTR_TEXT);
+  EXPECT_EQ(f.console.text(79, 18, 1), "║");
+  EXPECT_EQ(f.console.attribute(79, 18), ATTR_TEXT) << "the border keeps its colour";
+}
+
+TEST(Screen, BelowEightyByTwentyFiveOnlyARequestThenAWholeRedrawWhenResized) {
+  platform::MemoryConsole console(60, 20);
+  Screen screen(console, 0x378);
+  screen.ClearScreen();
+  screen.DrawFrame();
+  screen.DrawMenu();
+  screen.DrawStatusLine(0x14, true);
+  screen.ShowMessage("hidden", ATTR_TEXT);
+  EXPECT_TRUE(screen.tooSmall());
+  for (int y = 0; y < 20; ++y) {
+    std::string row = console.row(y);
+    row.erase(row.find_last_not_of(' ') + 1);
+    if (y == 10)
+      EXPECT_EQ(row, std::string(9, ' ') + "Please make the terminal at least 80 x 25");
+    else
+      EXPECT_EQ(row, "") << y;
+  }
+
+  console.resizeTo(100, 30);
+  EXPECT_FALSE(screen.tooSmall());
+  EXPECT_EQ(console.row(0), "╔" + repeat("═", 98) + "╗");
+  EXPECT_EQ(console.row(29), "╚" + repeat("═", 98) + "╝");
+  EXPECT_EQ(console.text(20, 4, 7), "2 Mbyte") << "the status line as last drawn";
+  EXPECT_EQ(console.text(87, 4, 11), "Power : ON ");
+  EXPECT_EQ(console.text(12, 25, 7), "1. Iden");
+  EXPECT_EQ(console.cursorY(), 23) << "newest message row";
+
+  console.resizeTo(79, 25);
+  EXPECT_TRUE(screen.tooSmall());
+  EXPECT_EQ(console.row(0), std::string(79, ' '));
+}
+
 }  // namespace
 }  // namespace winkelvor

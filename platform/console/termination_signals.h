@@ -1,0 +1,20 @@
+#pragma once
+
+namespace platform {
+
+// Thrown at a safe point once SIGINT, SIGTERM or SIGHUP has arrived, so the program can leave
+// as it does by its own exit (adapter lines off, files complete, terminal restored).
+struct Terminated {
+  int signal;
+};
+
+// Catches the three signals; call it before the terminal is set up, so the terminal library
+// leaves them alone. Blocking reads are interrupted by them rather than restarted.
+void catchTerminationSignals();
+// Throws Terminated when one of the signals has arrived. Only the first time: the way out
+// itself is never cut short by a second signal.
+void stopIfTerminated();
+// 128 plus the number of the signal that arrived, the usual exit status then; 0 without one.
+int terminationStatus();
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/console/termination_signals.h"
+#include "platform/portio/port_io.h"
+
+namespace winkelvor {
+
+// Lets a termination signal stop a running operation at its next port access: every long
+// operation touches the port all the time, so the program leaves at once.
+class StoppingPort final : public platform::PortIo {
+ public:
+  explicit StoppingPort(platform::PortIo& target) : target_(target) {}
+
+  std::uint8_t in(std::uint16_t address) override {
+    platform::stopIfTerminated();
+    return target_.in(address);
+  }
+  void out(std::uint16_t address, std::uint8_t value) override {
+    platform::stopIfTerminated();
+    target_.out(address, value);
+  }
+
+ private:
+  platform::PortIo& target_;
+};
+
+}  // namespace winkelvor
