@@ -18,6 +18,7 @@ class NullConsole final : public Console {
   void writeAttributes(int, int, std::span<const std::uint8_t>) override {}
   void scrollUp(int, int, int, int, std::uint8_t) override {}
   void writeStdout(std::string_view) override {}
+  void setResizeHandler(std::function<void()>) override {}
   void setFullScreen() override {}
   void discardInput() override {}
   int readKey() override { return keys::EndOfInput; }

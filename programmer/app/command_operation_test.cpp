@@ -136,9 +136,7 @@ TEST(CommandOperation, OutcomesAndExitStatus) {
     ScriptRun run(c.signature);
     if (c.signature == 0x10) {
       run.chip().memory()[0x10010] = 0x00;
-      if (std::string(c.name) == "protected chip") {
-        ASSERT_EQ(run.flash.WriteStatus(0x04), 0x04);
-      }
+      if (std::string(c.name) == "protected chip") run.chip().protectAll();
     }
     run.writeFile("zeros.bin", Bytes(16, 0x00));
     OperationOptions options = c.options;

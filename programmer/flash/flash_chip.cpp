@@ -118,9 +118,7 @@ bool FlashChip::waitForLatch(bool set, int limitMs) {
   // Chips take the latch at once; polling instead of a fixed wait saves a page's worth of time.
   const std::int64_t start = link_.clock().nowUs();
   for (;;) {
-    const std::uint8_t status = ReadStatus();
-    if (ChipNotAnswering(status)) return false;  // a silent data line reads as WEL set
-    if (((status & kStatusWel) != 0) == set) return true;
+    if (((ReadStatus() & kStatusWel) != 0) == set) return true;
     if (link_.clock().nowUs() - start >= std::int64_t{limitMs} * 1000) return false;
   }
 }

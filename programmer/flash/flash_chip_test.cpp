@@ -181,8 +181,8 @@ TEST(FlashChip, WriteEnableAndDisablePollTheLatchInsteadOfWaiting) {
 
   // A busy chip ignores the write disable, so the latch stays set for the whole 20 ms.
   FlashRig stuck;
-  ASSERT_TRUE(stuck.flash.WriteEnable());
   stuck.chip().setFaults({.stuckBusy = true});
+  EXPECT_FALSE(stuck.flash.SectorErase(0));  // the erase begins and the chip never leaves it
   const std::int64_t start = stuck.clock.nowUs();
   EXPECT_FALSE(stuck.flash.WriteDisable());
   EXPECT_GE(stuck.clock.nowUs() - start, 20'000);
