@@ -118,8 +118,10 @@ bool FlashChip::waitForLatch(bool set, int limitMs) {
   // Chips take the latch at once; polling instead of a fixed wait saves a page's worth of time.
   const std::int64_t start = link_.clock().nowUs();
   for (;;) {
+    // The time is taken before the read, so a pause of the program never fails a chip that answered.
+    const bool late = link_.clock().nowUs() - start >= std::int64_t{limitMs} * 1000;
     if (((ReadStatus() & kStatusWel) != 0) == set) return true;
-    if (link_.clock().nowUs() - start >= std::int64_t{limitMs} * 1000) return false;
+    if (late) return false;
   }
 }
 
@@ -137,13 +139,14 @@ std::uint8_t FlashChip::WriteStatus(std::uint8_t value) {
 FlashChip::BusyRise FlashChip::waitForBusy(const char* operation, int address) {
   const std::int64_t start = link_.clock().nowUs();
   for (;;) {
+    const bool late = link_.clock().nowUs() - start >= limits_.riseUs;
     const std::uint8_t status = ReadStatus();
     if (ChipNotAnswering(status)) {
       notAnswering(operation, address, status);
       return BusyRise::NotAnswering;
     }
     if ((status & kStatusWip) != 0) return BusyRise::Rose;
-    if (link_.clock().nowUs() - start >= limits_.riseUs) return BusyRise::NeverRose;
+    if (late) return BusyRise::NeverRose;
   }
 }
 
@@ -182,10 +185,11 @@ bool FlashChip::eraseStarted(const char* operation, int address) {
 bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int address) {
   const std::int64_t start = link_.clock().nowUs();
   for (;;) {
+    const bool late = link_.clock().nowUs() - start > limitUs;
     const std::uint8_t status = ReadStatus();
     if (ChipNotAnswering(status)) return notAnswering(operation, address, status);
     if ((status & kStatusWip) == 0) return true;
-    if (link_.clock().nowUs() - start > limitUs) {
+    if (late) {
       screen_.ShowMessage(screen_.Format("Timeout: %s at address %08x still busy after %lld ms", operation,
                                          static_cast<unsigned>(address), static_cast<long long>(limitUs / 1000)),
                           ATTR_ERROR);
