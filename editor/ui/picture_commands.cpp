@@ -1,5 +1,6 @@
 // Importing a picture as characters, tiles and map; exporting the map as a picture and as a
 // character map.
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -20,13 +21,17 @@ void Editor::importPicture() {
   const std::string path = ui_.openFileDialog(
       window_, {std::string(kProgramName) + " - Load Image For Conversion..", "MapImage.bmp", "All files (*.*)|*.*"});
   if (path.empty()) return;
+  // A picture too big for the map is refused from its header, before any pixel is decoded.
+  constexpr const char* kTooBig = "ERROR: Image too big (Map data max 65536 bytes)\r";
+  const std::optional<gfx::PictureSize> size = gfx::pictureSize(path);
+  if (size && checkImportSize(size->width, size->height) == ImportCheck::MapTooBig) return showError(kTooBig);
   const auto loaded = gfx::loadPicture(path);
   if (!std::holds_alternative<gfx::Image>(loaded)) return showError("ERROR: Cannot load image file\r");
   const gfx::Image& picture = std::get<gfx::Image>(loaded);
   switch (checkImportSize(picture.width(), picture.height())) {
     case ImportCheck::NoCells: return showError("ERROR: Cannot allocate enough memory\r");
     // A map of more than 65536 cells does not fit the editor's map.
-    case ImportCheck::MapTooBig: return showError("ERROR: Image too big (Map data max 65536 bytes)\r");
+    case ImportCheck::MapTooBig: return showError(kTooBig);
     case ImportCheck::Ok: break;
   }
   state_.selectedTile = 0;

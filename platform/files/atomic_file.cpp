@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -34,18 +35,37 @@ bool writeInPlace(const std::string& path, std::span<const std::uint8_t> bytes) 
   return ok;
 }
 
+// Where a chain of links ends: the path itself when it is no link. Nothing for a cycle or a
+// chain too long to follow.
+std::optional<fs::path> linkEnd(const fs::path& path) {
+  constexpr int kMostLinks = 40;  // as the kernel's own limit
+  fs::path at = path;
+  for (int hop = 0; hop <= kMostLinks; ++hop) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(at, error))) return at;
+    const fs::path next = fs::read_symlink(at, error);
+    if (error) return std::nullopt;
+    at = next.is_absolute() ? next : at.parent_path() / next;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
   if (path.empty()) return false;
   struct stat info {};
   const bool exists = stat(path.c_str(), &info) == 0;  // follows links
+  // A link to a file that does not exist yet creates that file; the link itself is never
+  // replaced.
+  const std::optional<fs::path> end = exists ? fs::path(path) : linkEnd(path);
+  if (!end) return false;
   if (exists && S_ISDIR(info.st_mode)) return false;
-  if (exists && !S_ISREG(info.st_mode)) return writeInPlace(path, bytes);
-  if (exists && access(path.c_str(), W_OK) != 0) return false;  // a read-only file is not replaced
+  if (exists && !S_ISREG(info.st_mode)) return writeInPlace(end->string(), bytes);
+  if (exists && access(end->c_str(), W_OK) != 0) return false;  // a read-only file is not replaced
   // A link is followed: the file it points to is the one replaced, the link stays.
   std::error_code error;
-  const fs::path target = exists ? fs::canonical(fs::path(path), error) : fs::path(path);
+  const fs::path target = exists ? fs::canonical(*end, error) : *end;
   if (error) return false;
 
   // The temporary file has a short name of its own, so any legal target name works.

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -22,7 +23,11 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/gui/qt_widgets.h"
 
@@ -71,9 +76,35 @@ Qt::Key qtKey(Key key) {
 // Scroll bars take "maximum M, page P" and reach 0..M-P+1.
 int qtScrollMaximum(int maximum, int pageSize) { return std::max(0, maximum - pageSize + 1); }
 
+// While Qt starts, its messages are held back: when no display can be reached Qt gives up with a
+// fatal message and an abort, which becomes one line and exit status 1 instead.
+std::string startingProgram;
+std::vector<std::string> startupMessages;
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtFatalMsg) {
+    startupMessages.push_back(text.toStdString());
+    return;
+  }
+  // The first warning names the cause ("could not connect to display"); the fatal text is long.
+  const std::string reason = !startupMessages.empty() ? startupMessages.front() : text.split('\n').front().toStdString();
+  std::fprintf(stderr, "%s: cannot open the window: %s\n", startingProgram.c_str(), reason.c_str());
+  std::_Exit(EXIT_FAILURE);
+}
+
+std::unique_ptr<QApplication> startQt(int& argc, char** argv) {
+  startingProgram = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString() : "program";
+  const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
+  auto app = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(previous);
+  for (const std::string& message : startupMessages) std::fprintf(stderr, "%s\n", message.c_str());
+  startupMessages.clear();
+  return app;
+}
+
 }  // namespace
 
-QtToolkit::QtToolkit(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
+QtToolkit::QtToolkit(int& argc, char** argv) : app_(startQt(argc, argv)) {
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   // A compact sans font, the size of a classic desktop's dialog font, so that every caption
   // fits the fixed gadget sizes of the programs' layouts.
