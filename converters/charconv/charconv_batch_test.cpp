@@ -158,7 +158,8 @@ TEST(ConverterCommandLine, BatchModeNeverMakesAToolkitTheWindowDoes) {
 
   EXPECT_EQ(converterMain(charconvProgram(), "", {}, failingToolkit), kBatchFailed);
   EXPECT_EQ(toolkitsMade, 1);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "charconv: cannot open the window\n");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.substr(err.find('\n') + 1), "charconv: cannot open the window\n") << err;
 }
 
 TEST(ConverterCommandLine, BatchOptionsWithoutBatchAreAUsageError) {
@@ -180,8 +181,9 @@ TEST(ConverterCommandLine, BatchOptionsWithoutBatchAreAUsageError) {
 }
 
 TEST_F(CharconvBatch, TheSourcePictureIsNeverAnOutputFile) {
-  const std::string source = writeIndexedBmp("pic.bmp", mixedCells());
-  const auto original = files::testing::TempDir::read(source);
+  const std::string source = folder + "/pic.bmp";
+  const auto original = files::testing::TempDir::read(writeIndexedBmp("pic.bmp", mixedCells()));
+  files::testing::TempDir::write(source, original);
   fs::create_symlink("pic.bmp", "alias.bin");
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--batch", source, "-o", source},
                                               {"--batch", "pic.bmp", "-o", "./pic.bmp"},

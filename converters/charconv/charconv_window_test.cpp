@@ -176,8 +176,9 @@ TEST_F(CharconvWindow, AFailedConversionLeavesTheWindowOpen) {
 }
 
 TEST_F(CharconvWindow, ChoosingTheSourcePictureAsOutputIsRefusedAndTheWindowStays) {
-  const std::string source = writeIndexedBmp("pic.bmp", twinArrows());
-  const auto original = files::testing::TempDir::read(source);
+  const std::string source = folder + "/pic.bmp";
+  const auto original = files::testing::TempDir::read(writeIndexedBmp("pic.bmp", twinArrows()));
+  files::testing::TempDir::write(source, original);
   toolkit.userPresses(9);
   toolkit.answerFile(source);
   toolkit.answerFile(folder + "/./pic.bmp");  // the same file, written differently

@@ -62,24 +62,20 @@ TEST_F(PictureFileImport, AShortFileIsRefusedAndTheDocumentStays) {
 }
 
 TEST_F(PictureFileImport, SixteenBitPicturesMatchEveryC64Colour) {
-  // One hi-res cell per colour: every other pixel in the colour, the rest background (black).
-  for (bool r5g6b5 : {false, true}) {
-    std::vector<std::vector<std::uint32_t>> rows(32, std::vector<std::uint32_t>(128, 0));
-    for (int x = 0; x < 128; ++x)
-      for (int y = 0; y < 8; ++y) {
-        if (x % 2 == 0) continue;
-        const gfx::Rgb c = c64Palette[x / 8];
-        rows[y][x] = r5g6b5 ? (gfx::red(c) >> 3) << 11 | (gfx::green(c) >> 2) << 5 | gfx::blue(c) >> 3
-                            : (gfx::red(c) >> 3) << 10 | (gfx::green(c) >> 3) << 5 | gfx::blue(c) >> 3;
-      }
-    std::vector<std::uint32_t> masks;
-    if (r5g6b5) masks = {0xF800, 0x07E0, 0x001F};
-    EXPECT_EQ(import(buildBmp({128, 32, 16, r5g6b5 ? 3u : 0u, {}, masks, packRows(16, 128, rows)}), r5g6b5),
-              std::vector<std::string>{})
-        << (r5g6b5 ? "5-6-5" : "5-5-5");
-    EXPECT_EQ(editor.project().charCount, 16);
-    EXPECT_EQ(editor.project().colourData[13], 13);
-  }
+  // Every C64 colour has exact 5-bit channels (a 6-bit green cannot hold 49, so 5-6-5 pictures
+  // cannot hold this palette). One hi-res cell per colour: every other pixel in the colour,
+  // the rest background (black).
+  std::vector<std::vector<std::uint32_t>> rows(32, std::vector<std::uint32_t>(128, 0));
+  for (int x = 1; x < 128; x += 2)
+    for (int y = 0; y < 8; ++y) {
+      const gfx::Rgb c = c64Palette[x / 8];
+      rows[y][x] = (gfx::red(c) >> 3) << 10 | (gfx::green(c) >> 3) << 5 | gfx::blue(c) >> 3;
+    }
+  ui.userSets(window, id::kHiResOnly, 1);  // colours 8-15 as hi-res character colours
+  click(id::kHiResOnly);
+  EXPECT_EQ(import(buildBmp({128, 32, 16, 0, {}, {}, packRows(16, 128, rows)})), std::vector<std::string>{});
+  EXPECT_EQ(editor.project().charCount, 16);
+  for (int colour = 1; colour < 16; ++colour) EXPECT_EQ(editor.project().colourData[colour], colour);
 }
 
 TEST_F(PictureFileImport, APictureTooBigForTheMapIsRefusedFromItsHeader) {

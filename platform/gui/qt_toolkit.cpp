@@ -113,6 +113,7 @@ QtToolkit::QtToolkit(int& argc, char** argv) : app_(startQt(argc, argv)) {
   QApplication::setFont(font);
   // Classic check and option indicators are small and close to their caption.
   app_->setStyleSheet("QCheckBox, QRadioButton { spacing: 3px; }");
+  app_->installEventFilter(new ShortcutGuard(app_.get()));
 }
 
 QtToolkit::~QtToolkit() {
@@ -147,7 +148,7 @@ void QtToolkit::post(const Event& event) {
 WindowId QtToolkit::openWindow(const WindowSpec& spec) {
   WindowId id = nextWindow_++;
   auto window = std::make_unique<QtWindow>(spec, [this, id] { post({EventKind::Close, id, 0}); });
-  window->adjustSize();
+  window->fitToClient();
   QScreen* screen = QGuiApplication::primaryScreen();
   if (spec.position) {
     window->move(spec.position->x, spec.position->y);
@@ -393,7 +394,7 @@ void QtToolkit::setMenuBar(WindowId window, const std::vector<Menu>& menus) {
       w.menuActions[id] = action;
     }
   }
-  w.adjustSize();
+  w.fitToClient();
 }
 
 void QtToolkit::setMenuEnabled(WindowId window, int id, bool enabled) {
@@ -419,6 +420,7 @@ bool QtToolkit::isMenuChecked(WindowId window, int id) const {
 
 void QtToolkit::addShortcut(WindowId window, Key key, int menuId) {
   QtWindow& w = win(window);
+  w.shortcutKeys.insert(qtKey(key));
   auto* shortcut = new QShortcut(QKeySequence(qtKey(key)), &w);
   shortcut->setContext(Qt::WindowShortcut);
   QObject::connect(shortcut, &QShortcut::activated, [this, window, menuId] {

@@ -1,6 +1,7 @@
 #include "platform/gui/qt_widgets.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <limits>
@@ -72,7 +73,7 @@ QAbstractSpinBox::StepEnabled TypedSpinBox::stepEnabled() const {
 }
 
 QtWindow::QtWindow(const WindowSpec& spec, std::function<void()> onClose)
-    : client_(new QWidget(this)), onClose_(std::move(onClose)) {
+    : client_(new QWidget(this)), resizable_(spec.resizable), onClose_(std::move(onClose)) {
   setWindowTitle(QString::fromStdString(spec.title));
   setCentralWidget(client_);
   client_->setMinimumSize(spec.clientWidth, spec.clientHeight);
@@ -82,9 +83,28 @@ QtWindow::QtWindow(const WindowSpec& spec, std::function<void()> onClose)
   setWindowFlags(flags);
 }
 
+void QtWindow::fitToClient() {
+  // Free the size first, so that a menu bar added later makes the window taller.
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  adjustSize();
+  if (!resizable_) setFixedSize(size());
+}
+
 void QtWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   onClose_();
+}
+
+bool ShortcutGuard::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  auto* window = widget ? dynamic_cast<QtWindow*>(widget->window()) : nullptr;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (!window || (key->modifiers() & ~Qt::KeypadModifier) || !window->shortcutKeys.count(key->key())) return false;
+  // Not accepted: the gadget does not get the key, and the shortcut map sends the shortcut.
+  event->ignore();
+  return true;
 }
 
 }  // namespace gui
