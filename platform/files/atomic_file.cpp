@@ -28,8 +28,11 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
 // Writes straight into an existing file: a device or pipe (which cannot be replaced by a file),
 // or a writable file in a folder where no temporary file can be made.
 bool writeInPlace(const std::string& path, std::span<const std::uint8_t> bytes) {
-  int fd = open(path.c_str(), O_WRONLY | O_TRUNC);
+  // Opening without blocking: a named pipe that nobody reads is refused instead of hanging the
+  // program; once open, writes wait for the reader as usual.
+  int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   bool ok = writeAll(fd, bytes);
   if (close(fd) != 0) ok = false;
   return ok;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -105,6 +106,27 @@ TEST_F(AtomicFileTest, ADanglingLinkGetsItsTargetCreatedAndStaysALink) {
     EXPECT_FALSE(writeFileAtomically((dir / name).string(), bytes)) << name;
     EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
   }
+}
+
+}  // namespace
+}  // namespace files
+
+namespace files {
+namespace {
+
+TEST_F(AtomicFileTest, ANamedPipeThatNobodyReadsIsRefusedWithoutBlocking) {
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // In a child process, so that a write that blocks fails the test instead of hanging it.
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(5);
+    _exit(writeFileAtomically(fifo.string(), std::vector<std::uint8_t>{1}) ? 2 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 }  // namespace
