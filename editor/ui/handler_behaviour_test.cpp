@@ -343,5 +343,9 @@ TEST_F(HandlerBehaviour, MenuItemsOpenTheirOwnDialogs) {
   EXPECT_EQ(dialogs.back().text, "ERROR: Cannot create file\r");
 }
 
+TEST_F(HandlerBehaviour, AnAboutWindowNobodyClosesFailsTheTestInsteadOfWaitingForEver) {
+  EXPECT_THROW(menu(id::kAbout), gui::FakeToolkit::ScriptExhausted);
+}
+
 }  // namespace
 }  // namespace editor

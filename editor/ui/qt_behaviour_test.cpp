@@ -77,6 +77,18 @@ TEST_F(EditorOnQtBehaviour, ArrowsAndFunctionKeysWorkAfterARightClickFocusedTheT
   }
 }
 
+TEST_F(EditorOnQtBehaviour, TheClientAreaIsWholeAndFixed) {
+  QWidget* top = qt.windowWidget(window);
+  QWidget* client = widget(id::kPanel)->parentWidget();
+  EXPECT_EQ(client->size(), QSize(710, 660));
+  EXPECT_EQ(client->mapTo(top, QPoint(0, 0)).y() + 660, top->height()) << "the whole client shows under the menus";
+  const QSize size = top->size();
+  top->resize(size + QSize(100, 100));
+  QApplication::processEvents();
+  EXPECT_EQ(top->size(), size);
+  EXPECT_EQ(client->size(), QSize(710, 660));
+}
+
 TEST_F(EditorOnQtBehaviour, ReadoutsShowInFullAtTheirLargestValues) {
   // The widest map: the size, the scroll position at its right end and the pointer over the
   // last view column.

@@ -87,8 +87,12 @@ void QtWindow::fitToClient() {
   // Free the size first, so that a menu bar added later makes the window taller.
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  adjustSize();
-  if (!resizable_) setFixedSize(size());
+  // The client area and the menu bar above it; adjustSize() would keep a window within two
+  // thirds of the screen, and a cached size hint may not know the menu bar yet.
+  QSize whole = client_->minimumSize();
+  if (QWidget* bar = menuWidget()) whole.rheight() += bar->sizeHint().height();
+  if (resizable_) resize(whole);
+  else setFixedSize(whole);
 }
 
 void QtWindow::closeEvent(QCloseEvent* event) {
