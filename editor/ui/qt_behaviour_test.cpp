@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 
@@ -82,6 +83,8 @@ TEST_F(EditorOnQtBehaviour, TheClientAreaIsWholeAndFixed) {
   QWidget* client = widget(id::kPanel)->parentWidget();
   EXPECT_EQ(client->size(), QSize(710, 660));
   EXPECT_EQ(client->mapTo(top, QPoint(0, 0)).y() + 660, top->height()) << "the whole client shows under the menus";
+  const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  EXPECT_LE((top->geometry().center() - centre).manhattanLength(), 2) << "centred with its menu bar";
   const QSize size = top->size();
   top->resize(size + QSize(100, 100));
   QApplication::processEvents();

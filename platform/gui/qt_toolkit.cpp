@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyleFactory>
@@ -148,14 +147,8 @@ void QtToolkit::post(const Event& event) {
 WindowId QtToolkit::openWindow(const WindowSpec& spec) {
   WindowId id = nextWindow_++;
   auto window = std::make_unique<QtWindow>(spec, [this, id] { post({EventKind::Close, id, 0}); });
+  if (spec.position) window->move(spec.position->x, spec.position->y);
   window->fitToClient();
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (spec.position) {
-    window->move(spec.position->x, spec.position->y);
-  } else if (screen) {
-    QRect area = screen->availableGeometry();
-    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
-  }
   window->show();
   windows_[id] = std::move(window);
   return id;

@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <algorithm>
 #include <limits>
 
@@ -73,7 +75,7 @@ QAbstractSpinBox::StepEnabled TypedSpinBox::stepEnabled() const {
 }
 
 QtWindow::QtWindow(const WindowSpec& spec, std::function<void()> onClose)
-    : client_(new QWidget(this)), resizable_(spec.resizable), onClose_(std::move(onClose)) {
+    : client_(new QWidget(this)), resizable_(spec.resizable), centred_(!spec.position), onClose_(std::move(onClose)) {
   setWindowTitle(QString::fromStdString(spec.title));
   setCentralWidget(client_);
   client_->setMinimumSize(spec.clientWidth, spec.clientHeight);
@@ -93,6 +95,8 @@ void QtWindow::fitToClient() {
   if (QWidget* bar = menuWidget()) whole.rheight() += bar->sizeHint().height();
   if (resizable_) resize(whole);
   else setFixedSize(whole);
+  if (QScreen* screen = QGuiApplication::primaryScreen(); screen && centred_)
+    move(screen->availableGeometry().center() - QPoint(whole.width() / 2, whole.height() / 2));
 }
 
 void QtWindow::closeEvent(QCloseEvent* event) {

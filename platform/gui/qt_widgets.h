@@ -74,8 +74,8 @@ class QtWindow : public QMainWindow {
   QtWindow(const WindowSpec& spec, std::function<void()> onClose);
 
   QWidget* client() const { return client_; }
-  // Sizes the window around its client area and menu bar; a window that is not resizable then
-  // keeps exactly that size.
+  // Sizes the window around its client area and menu bar (and centres it when it has no
+  // position of its own); a window that is not resizable then keeps exactly that size.
   void fitToClient();
 
   QTabWidget* panel = nullptr;
@@ -90,6 +90,7 @@ class QtWindow : public QMainWindow {
  private:
   QWidget* client_;
   bool resizable_;
+  bool centred_;
   std::function<void()> onClose_;
 };
 
