@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -155,9 +156,45 @@ TEST(ConverterCommandLine, BatchModeNeverMakesAToolkitTheWindowDoes) {
   EXPECT_EQ(converterMain(charconvProgram(), "", {"--batch", "/nonexistent.bmp"}, failingToolkit), kBatchFailed);
   EXPECT_EQ(toolkitsMade, 0);
 
-  EXPECT_NE(converterMain(charconvProgram(), "", {"-platform", "offscreen"}, failingToolkit), 0);
+  EXPECT_EQ(converterMain(charconvProgram(), "", {}, failingToolkit), kBatchFailed);
   EXPECT_EQ(toolkitsMade, 1);
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("charconv: cannot open the window"), std::string::npos);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.substr(err.find('\n') + 1), "charconv: cannot open the window\n") << err;
+}
+
+TEST(ConverterCommandLine, BatchOptionsWithoutBatchAreAUsageError) {
+  int toolkitsMade = 0;
+  auto toolkit = [&] {
+    ++toolkitsMade;
+    return std::make_unique<gui::FakeToolkit>();
+  };
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--hires"}, {"picture.bmp", "-o", "out.bin"}, {"--background", "3"}}) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(converterMain(charconvProgram(), "", args, toolkit), kBatchBadOption) << args.front();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("charconv: " + args.front(), 0), 0u) << err;
+    EXPECT_NE(err.find("--batch"), std::string::npos) << err;
+  }
+  EXPECT_EQ(toolkitsMade, 0) << "no window is opened";
+}
+
+TEST_F(CharconvBatch, TheSourcePictureIsNeverAnOutputFile) {
+  const std::string source = folder + "/pic.bmp";
+  const auto original = files::testing::TempDir::read(writeIndexedBmp("pic.bmp", mixedCells()));
+  files::testing::TempDir::write(source, original);
+  fs::create_symlink("pic.bmp", "alias.bin");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--batch", source, "-o", source},
+                                              {"--batch", "pic.bmp", "-o", "./pic.bmp"},
+                                              {"--batch", source, "-o", "alias.bin"},
+                                              {"--batch", source, "--colours", "--colours-out", "pic.bmp"}}) {
+    BatchRun run = batch(args);
+    EXPECT_EQ(run.status, kBatchFailed) << args.back();
+    EXPECT_EQ(run.err, "ERROR: The output file is the source picture\n") << args.back();
+    EXPECT_EQ(files::testing::TempDir::read(source), original) << args.back();
+    EXPECT_FALSE(fs::exists("pic_chars.bin")) << "nothing is written";
+  }
 }
 
 }  // namespace

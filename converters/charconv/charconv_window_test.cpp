@@ -175,6 +175,23 @@ TEST_F(CharconvWindow, AFailedConversionLeavesTheWindowOpen) {
   EXPECT_EQ(captions, std::vector<std::string>(4, kTitle));
 }
 
+TEST_F(CharconvWindow, ChoosingTheSourcePictureAsOutputIsRefusedAndTheWindowStays) {
+  const std::string source = folder + "/pic.bmp";
+  const auto original = files::testing::TempDir::read(writeIndexedBmp("pic.bmp", twinArrows()));
+  files::testing::TempDir::write(source, original);
+  toolkit.userPresses(9);
+  toolkit.answerFile(source);
+  toolkit.answerFile(folder + "/./pic.bmp");  // the same file, written differently
+  toolkit.userPresses(9);                     // and the next conversion still works
+  toolkit.answerFile(source);
+  toolkit.answerFile(folder + "/pic_chars.bin");
+  toolkit.userCloses();
+  EXPECT_EQ(run(), Ending::Closed);
+  EXPECT_EQ(toolkit.messages(), (std::vector<std::string>{"ERROR: The output file is the source picture\r",
+                                                          "Converted and saved 1 multicolour C64 8x8 characters\r"}));
+  EXPECT_EQ(files::testing::TempDir::read(source), original);
+}
+
 TEST_F(CharconvWindow, ShowsItsOwnWordsForPicturesItCannotRead) {
   auto bmpWith = [](size_t offset, std::uint8_t value) {
     auto bytes = files::testing::TempDir::read(writeIndexedBmp("plain.bmp", filled(8, 8, 0)));

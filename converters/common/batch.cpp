@@ -6,6 +6,7 @@
 
 #include "converters/common/converter_front.h"
 #include "converters/common/run_conversion.h"
+#include "platform/files/same_file.h"
 
 namespace converters {
 namespace {
@@ -144,6 +145,12 @@ int runBatch(const ConverterProgram& program, const std::vector<std::string>& ar
     return kBatchSuccess;
   }
   BatchFront front(request, err);
+  // Output names given on the command line are checked before anything is read or written.
+  for (const std::string* output : {&request.dataPath, &request.coloursPath})
+    if (files::isSameFile(*output, request.source)) {
+      front.show(kOutputIsSource, {});
+      return kBatchFailed;
+    }
   const Settings settings = request.settings;
   auto convert = [&](const SourcePicture& picture) { return program.convert(picture, settings); };
   return runConversion(front, program.words, convert) == Outcome::Done ? kBatchSuccess : kBatchFailed;

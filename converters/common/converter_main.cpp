@@ -11,6 +11,12 @@ namespace converters {
 int converterMain(const ConverterProgram& program, const std::string& aboutUrl, const std::vector<std::string>& args,
                   const std::function<std::unique_ptr<gui::Toolkit>()>& makeToolkit) {
   if (wantsBatch(args)) return runBatch(program, args, std::cout, std::cerr);
+  // The window takes no options: ones meant for batch mode must not be silently dropped.
+  if (!args.empty()) {
+    std::cerr << program.name << ": " << args.front() << " is an option of batch mode; use --batch SOURCE.bmp (see '"
+              << program.name << " --help')\n";
+    return kBatchBadOption;
+  }
   std::unique_ptr<gui::Toolkit> toolkit = makeToolkit();
   ConverterWindow window(*toolkit, program, aboutUrl);
   switch (window.run()) {

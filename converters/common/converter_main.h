@@ -11,7 +11,8 @@
 namespace converters {
 
 // A converter's main: batch mode (or its help) when the command line asks for it, which needs
-// no display and never makes a toolkit; otherwise the window. Returns the exit status.
+// no display and never makes a toolkit; otherwise the window, which takes no arguments.
+// Returns the exit status.
 int converterMain(const ConverterProgram& program, const std::string& aboutUrl, const std::vector<std::string>& args,
                   const std::function<std::unique_ptr<gui::Toolkit>()>& makeToolkit);
 

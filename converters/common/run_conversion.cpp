@@ -1,11 +1,13 @@
 #include "converters/common/run_conversion.h"
 
 #include "platform/files/atomic_file.h"
+#include "platform/files/same_file.h"
 
 namespace converters {
 
-std::optional<SourcePicture> loadSourcePicture(ConverterFront& front, const ReaderWords& words, Outcome& outcome) {
-  auto result = readSourcePicture(front.sourcePath(), words);
+std::optional<SourcePicture> loadSourcePicture(ConverterFront& front, const std::string& path, const ReaderWords& words,
+                                               Outcome& outcome) {
+  auto result = readSourcePicture(path, words);
   if (auto* failure = std::get_if<Failure>(&result)) {
     front.show(failure->text, failure->caption);
     outcome = failure->outcome;
@@ -17,7 +19,8 @@ std::optional<SourcePicture> loadSourcePicture(ConverterFront& front, const Read
 
 Outcome runConversion(ConverterFront& front, const ReaderWords& words, const ConvertPicture& convert) {
   Outcome outcome = Outcome::Done;
-  std::optional<SourcePicture> picture = loadSourcePicture(front, words, outcome);
+  const std::string source = front.sourcePath();
+  std::optional<SourcePicture> picture = loadSourcePicture(front, source, words, outcome);
   if (!picture) return outcome;
 
   const Conversion conversion = convert(*picture);
@@ -27,7 +30,13 @@ Outcome runConversion(ConverterFront& front, const ReaderWords& words, const Con
 
   // A cancelled dialog counts as a file that cannot be created; files written before stay.
   for (const OutputFile& file : conversion.outputs) {
-    if (!files::writeFileAtomically(front.outputPath(file), file.bytes)) {
+    const std::string path = front.outputPath(file);
+    // Writing over the picture would destroy it; the user can choose another name.
+    if (files::isSameFile(path, source)) {
+      front.show(kOutputIsSource, {});
+      return Outcome::Abandoned;
+    }
+    if (!files::writeFileAtomically(path, file.bytes)) {
       front.show("ERROR: Cannot create file\r", {});
       return Outcome::Quit;
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "converters/common/conversion.h"
 #include "converters/common/converter_front.h"
@@ -9,14 +10,18 @@
 
 namespace converters {
 
-// Asks the front for the source file and reads it. On failure the message has been shown and
-// `outcome` says whether the conversion is abandoned or the program ends.
-std::optional<SourcePicture> loadSourcePicture(ConverterFront& front, const ReaderWords& words, Outcome& outcome);
+// Reads the source file the front named. On failure the message has been shown and `outcome`
+// says whether the conversion is abandoned or the program ends.
+std::optional<SourcePicture> loadSourcePicture(ConverterFront& front, const std::string& path, const ReaderWords& words,
+                                               Outcome& outcome);
+
+// Shown when an output file is the source picture itself; the conversion is abandoned.
+inline constexpr const char* kOutputIsSource = "ERROR: The output file is the source picture\r";
 
 using ConvertPicture = std::function<Conversion(const SourcePicture&)>;
 
 // One whole conversion: load the picture, convert it, show the notices, ask for and write each
-// output file whole, show the summary.
+// output file whole (never over the source picture), show the summary.
 Outcome runConversion(ConverterFront& front, const ReaderWords& words, const ConvertPicture& convert);
 
 }  // namespace converters

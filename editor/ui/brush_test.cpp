@@ -100,11 +100,13 @@ TEST_F(BrushTest, CellsBeyondTheMapEdgeAreCapturedAsZero) {
   p.mapHeight = 2;
   editor.resetMapView();
   capture(1, 0, 4, 0);  // columns 3 and 4 lie beyond the map
+  menu(id::kUseTrigMap);
   menu(id::kIncludeTrigsInBrush);
   // Stamp on a larger map: the size change ends brush mode, "Use Brush" brings it back.
   p.mapWidth = 40;
   p.mapHeight = 20;
   editor.resetMapView();
+  click(id::kEditMap);  // enables "Use Brush" again for the captured brush
   ui.userSets(window, id::kUseBrush, 1);
   click(id::kUseBrush);
   ASSERT_EQ(editor.state().brushState, 3);

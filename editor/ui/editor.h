@@ -175,6 +175,8 @@ class Editor {
   int askCharMapSide(const char* prompt, int largest);
   std::optional<std::vector<std::uint8_t>> askCharMapRectangle();
   void importPreparedPicture(const gfx::Image& picture);
+  // Shows the too-big error and is false when the picture at path cannot fit the map.
+  bool pictureFitsMap(const std::string& path);
   std::optional<gfx::Image> askPicture(const char* titleSuffix, const std::optional<CropRect>& part);
   std::optional<gfx::Image> inEditorColours(const gfx::Image& picture);
   void savePrg(std::span<const std::uint8_t> bytes, const std::string& defaultName);

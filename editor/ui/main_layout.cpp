@@ -26,9 +26,10 @@ const GadgetRow kMapPageRows[] = {
     {Kind::Image, id::kMapImage, 10, 10, kMapImageSize.width, kMapImageSize.height},
     {Kind::HScroll, id::kMapScrollX, 14, 400, 640, 20, "", 0, 100, 10},
     {Kind::VScroll, id::kMapScrollY, 655, 14, 20, 384, "", 0, 100, 6},
-    {Kind::Text, id::kMapSize, 24, 430, 90, 20, "Map Size"},
-    {Kind::Text, id::kMapCoords, 24, 450, 110, 20, "Map coords"},
-    {Kind::Text, id::kMousePosition, 24, 470, 110, 20, "Mouse position:0,0 "},
+    // The readouts take the free room up to the check boxes, so that the largest values fit.
+    {Kind::Text, id::kMapSize, 24, 430, 170, 20, "Map Size"},
+    {Kind::Text, id::kMapCoords, 24, 450, 170, 20, "Map coords"},
+    {Kind::Text, id::kMousePosition, 24, 470, 170, 20, "Mouse position:0,0 "},
     {Kind::Check, id::kUseBrush, 200, 430, 100, 20, "Use Brush"},
     {Kind::Check, id::kShowGrid, 200, 450, 100, 20, "Show Grid"},
     {Kind::Text, id::kSelectedTileLabel, 330, 430, 100, 20, "Selected Tile:"},

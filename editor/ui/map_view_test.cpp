@@ -27,7 +27,7 @@ class MapView : public testing::EditorFixture {
         if (view().pixel(64 * c + dx + x, 64 * r + dy + y) == kWhite) return true;
     return false;
   }
-  void turnTriggerMapOn() { editor.state().trigMapOn = true; }
+  void turnTriggerMapOn() { menu(id::kUseTrigMap); }
 };
 
 TEST_F(MapView, SmallMapShowsGreyCellsAndCannotScroll) {

@@ -1,5 +1,6 @@
 // Importing a picture as characters, tiles and map; exporting the map as a picture and as a
 // character map.
+#include <optional>
 #include <string>
 
 #include "editor/convert/map_export.h"
@@ -9,20 +10,36 @@
 #include "editor/ui/main_layout.h"
 #include "platform/files/atomic_file.h"
 #include "platform/gfx/bmp_writer.h"
+#include "platform/gfx/picture_loader.h"
 #include "platform/gui/typed_number.h"
 
 namespace editor {
+namespace {
+
+constexpr const char* kTooBig = "ERROR: Image too big (Map data max 65536 bytes)\r";
+
+}  // namespace
 
 void Editor::importPicture() {
   if (!confirmDiscard()) return;
   if (const auto picture = askPicture(" - Load Image For Conversion..", std::nullopt)) importPreparedPicture(*picture);
 }
 
+bool Editor::pictureFitsMap(const std::string& path) {
+  // Read from the header alone, so a picture far too big is refused before any pixel is decoded.
+  const std::optional<gfx::PictureSize> size = gfx::pictureSize(path);
+  if (size && checkImportSize(size->width, size->height) == ImportCheck::MapTooBig) {
+    showError(kTooBig);
+    return false;
+  }
+  return true;
+}
+
 void Editor::importPreparedPicture(const gfx::Image& picture) {
   switch (checkImportSize(picture.width(), picture.height())) {
     case ImportCheck::NoCells: return showError("ERROR: Cannot allocate enough memory\r");
     // A map of more than 65536 cells does not fit the editor's map.
-    case ImportCheck::MapTooBig: return showError("ERROR: Image too big (Map data max 65536 bytes)\r");
+    case ImportCheck::MapTooBig: return showError(kTooBig);
     case ImportCheck::Ok: break;
   }
   state_.selectedTile = 0;

@@ -27,6 +27,8 @@ std::optional<gfx::Image> Editor::askPicture(const char* titleSuffix, const std:
   const std::string path =
       ui_.openFileDialog(window_, {std::string(kProgramName) + titleSuffix, "MapImage.bmp", "All files (*.*)|*.*"});
   if (path.empty()) return std::nullopt;
+  // A part may come from a picture larger than the map; the whole picture must fit it.
+  if (!part && !pictureFitsMap(path)) return std::nullopt;
   auto loaded = gfx::loadPicture(path);
   if (!std::holds_alternative<gfx::Image>(loaded)) {
     showError("ERROR: Cannot load image file\r");

@@ -126,6 +126,8 @@ TEST_F(ProjectCommands, TriggerMapSwitchSetsItsGadgets) {
   menu(id::kUseTrigMap);
   EXPECT_EQ(editor.state().brushState, 0);
 
+  EXPECT_FALSE(ui.isMenuEnabled(window, id::kIncludeTrigsInBrush));
+  menu(id::kUseTrigMap);  // the item can be chosen only while the trigger map is on
   editor.state().brushState = 2;
   menu(id::kIncludeTrigsInBrush);
   EXPECT_TRUE(editor.state().includeTrigsInBrush);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -27,11 +28,29 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
 // Writes straight into an existing file: a device or pipe (which cannot be replaced by a file),
 // or a writable file in a folder where no temporary file can be made.
 bool writeInPlace(const std::string& path, std::span<const std::uint8_t> bytes) {
-  int fd = open(path.c_str(), O_WRONLY | O_TRUNC);
+  // Opening without blocking: a named pipe that nobody reads is refused instead of hanging the
+  // program; once open, writes wait for the reader as usual.
+  int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   bool ok = writeAll(fd, bytes);
   if (close(fd) != 0) ok = false;
   return ok;
+}
+
+// Where a chain of links ends: the path itself when it is no link. Nothing for a cycle or a
+// chain too long to follow.
+std::optional<fs::path> linkEnd(const fs::path& path) {
+  constexpr int kMostLinks = 40;  // as the kernel's own limit
+  fs::path at = path;
+  for (int hop = 0; hop <= kMostLinks; ++hop) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(at, error))) return at;
+    const fs::path next = fs::read_symlink(at, error);
+    if (error) return std::nullopt;
+    at = next.is_absolute() ? next : at.parent_path() / next;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -40,12 +59,16 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
   if (path.empty()) return false;
   struct stat info {};
   const bool exists = stat(path.c_str(), &info) == 0;  // follows links
+  // A link to a file that does not exist yet creates that file; the link itself is never
+  // replaced.
+  const std::optional<fs::path> end = exists ? fs::path(path) : linkEnd(path);
+  if (!end) return false;
   if (exists && S_ISDIR(info.st_mode)) return false;
-  if (exists && !S_ISREG(info.st_mode)) return writeInPlace(path, bytes);
-  if (exists && access(path.c_str(), W_OK) != 0) return false;  // a read-only file is not replaced
+  if (exists && !S_ISREG(info.st_mode)) return writeInPlace(end->string(), bytes);
+  if (exists && access(end->c_str(), W_OK) != 0) return false;  // a read-only file is not replaced
   // A link is followed: the file it points to is the one replaced, the link stays.
   std::error_code error;
-  const fs::path target = exists ? fs::canonical(fs::path(path), error) : fs::path(path);
+  const fs::path target = exists ? fs::canonical(*end, error) : *end;
   if (error) return false;
 
   // The temporary file has a short name of its own, so any legal target name works.

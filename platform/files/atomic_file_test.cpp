@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -78,6 +79,54 @@ TEST_F(AtomicFileTest, LinksDevicesLongNamesAndReadOnlyFiles) {
     EXPECT_TRUE(writeFileAtomically(device.string(), bytes));
     EXPECT_TRUE(fs::is_character_file(device));
   }
+}
+
+}  // namespace
+}  // namespace files
+
+namespace files {
+namespace {
+
+TEST_F(AtomicFileTest, ADanglingLinkGetsItsTargetCreatedAndStaysALink) {
+  const std::vector<std::uint8_t> bytes{4, 5, 6};
+  fs::create_directory(dir / "sub");
+  // A relative link to a file not made yet, reached through a second link.
+  fs::create_symlink("sub/target.bin", dir / "first.lnk");
+  fs::create_symlink("first.lnk", dir / "out.bin");
+  ASSERT_TRUE(writeFileAtomically((dir / "out.bin").string(), bytes));
+  EXPECT_TRUE(fs::is_symlink(dir / "out.bin"));
+  EXPECT_TRUE(fs::is_symlink(dir / "first.lnk"));
+  EXPECT_EQ(testing::TempDir::read((dir / "sub" / "target.bin").string()), bytes);
+
+  // A link into a folder that does not exist, or a cycle of links, is refused and left alone.
+  fs::create_symlink("nowhere/target.bin", dir / "lost.bin");
+  fs::create_symlink("loop2.bin", dir / "loop1.bin");
+  fs::create_symlink("loop1.bin", dir / "loop2.bin");
+  for (const char* name : {"lost.bin", "loop1.bin"}) {
+    EXPECT_FALSE(writeFileAtomically((dir / name).string(), bytes)) << name;
+    EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace files
+
+namespace files {
+namespace {
+
+TEST_F(AtomicFileTest, ANamedPipeThatNobodyReadsIsRefusedWithoutBlocking) {
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // In a child process, so that a write that blocks fails the test instead of hanging it.
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(5);
+    _exit(writeFileAtomically(fifo.string(), std::vector<std::uint8_t>{1}) ? 2 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 }  // namespace

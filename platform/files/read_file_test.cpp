@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "platform/files/atomic_file.h"
+#include "platform/files/testing/temp_dir.h"
 
 namespace files {
 namespace {
@@ -25,6 +29,40 @@ TEST(ReadWholeFile, ReadsUpToTheLimitAndRefusesLongerFiles) {
   EXPECT_EQ(readWholeFile(dir.string(), 10).status, ReadResult::Status::CannotOpen) << "a folder is no file";
   EXPECT_EQ(readWholeFile("", 10).status, ReadResult::Status::CannotOpen);
   std::filesystem::remove(path);
+}
+
+// Runs `read` in a child process so that a read that blocks fails the test instead of hanging
+// it; returns the child's exit status (1 for a refused file, 2 for a read one, 3 for a hang).
+template <typename Read>
+int statusInChild(Read read) {
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(5);
+    signal(SIGALRM, [](int) { _exit(3); });
+    _exit(read().status == ReadResult::Status::CannotOpen ? 1 : 2);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ReadWholeFile, ANamedPipeIsRefusedWithoutBlocking) {
+  testing::TempDir temp{"read_fifo"};
+  const std::string fifo = temp.path("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(statusInChild([&] { return readWholeFile(fifo, 100); }), 1);
+  EXPECT_EQ(statusInChild([&] { return readFileStart(fifo, 10); }), 1);
+}
+
+TEST(ReadFileStart, ReadsAtMostTheFirstBytes) {
+  testing::TempDir temp{"read_start"};
+  const std::string path = temp.path("four.bin");
+  testing::TempDir::write(path, {1, 2, 3, 4});
+  EXPECT_EQ(readFileStart(path, 2).bytes, (std::vector<std::uint8_t>{1, 2}));
+  const auto whole = readFileStart(path, 10);
+  EXPECT_EQ(whole.status, ReadResult::Status::Ok);
+  EXPECT_EQ(whole.bytes, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+  EXPECT_EQ(readFileStart(temp.root().string(), 10).status, ReadResult::Status::CannotOpen);
 }
 
 }  // namespace

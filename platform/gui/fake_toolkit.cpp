@@ -96,6 +96,7 @@ void FakeToolkit::addSpin(WindowId window, int id, int page, Rect rect, int mini
 
 void FakeToolkit::userSets(WindowId window, int id, int value) {
   Gadget& g = gadget(window, id);
+  if (g.kind == Kind::Option) return setValue(window, id, value);  // keeps one option per group
   g.value = value;
   if (g.kind == Kind::Spin) g.text = std::to_string(value);
 }
@@ -236,14 +237,38 @@ std::optional<Point> FakeToolkit::pointerIn(WindowId window, int id) const {
   return Point{pointer_.x - origin.x, pointer_.y - origin.y};
 }
 
-std::optional<Event> FakeToolkit::waitEvent(std::optional<int> timeoutMs) {
-  if (events_.empty()) {
-    if (!timeoutMs) throw ScriptExhausted("waiting without time-out, but no event is queued");
-    return std::nullopt;
+// Whether Qt would deliver the event; a delivered click on an option selects it.
+bool FakeToolkit::deliverable(const Event& event) {
+  if (event.window < 1 || event.window > static_cast<int>(windows_.size()) || !win(event.window).open) return false;
+  Window& w = win(event.window);
+  if (event.kind == EventKind::Menu) {
+    auto item = w.menuItems.find(event.id);
+    return item == w.menuItems.end() || item->second.enabled;  // shortcuts are no menu items
   }
-  Event e = events_.front();
-  events_.pop_front();
-  return e;
+  if (event.kind != EventKind::Gadget) return true;
+  auto g = w.gadgets.find(event.id);
+  if (g == w.gadgets.end() || !g->second.enabled) return false;
+  if (g->second.kind == Kind::Option) setValue(event.window, event.id, 1);
+  return true;
+}
+
+std::optional<Event> FakeToolkit::waitEvent(std::optional<int> timeoutMs) {
+  // A real loop would wait for ever; after this many empty waits (seconds of 20 ms waits) the
+  // test is missing an event, such as the close of a window it opened.
+  constexpr int kMostIdleWaits = 1000;
+  while (!events_.empty()) {
+    Event e = events_.front();
+    events_.pop_front();
+    if (!deliverable(e)) continue;
+    idleWaits_ = 0;
+    return e;
+  }
+  if (!timeoutMs) throw ScriptExhausted("waiting without time-out, but no event is queued");
+  if (++idleWaits_ > kMostIdleWaits) {
+    idleWaits_ = 0;
+    throw ScriptExhausted("a loop keeps waiting, but no event is queued");
+  }
+  return std::nullopt;
 }
 
 void FakeToolkit::switchPage(WindowId window, int panelId, int page) {
@@ -277,12 +302,12 @@ Answer FakeToolkit::messageBox(WindowId, const std::string& caption, const std::
 }
 
 std::string FakeToolkit::inputBox(WindowId, const std::string& caption, const std::string& prompt,
-                                  const std::string&) {
-  dialogs_.push_back({Dialog::Type::Input, caption, prompt, "", Buttons::Ok});
+                                  const std::string& initial) {
+  dialogs_.push_back({Dialog::Type::Input, caption, prompt, "", Buttons::Ok, initial});
   if (inputAnswers_.empty()) throw ScriptExhausted("input box \"" + prompt + "\" has no scripted answer");
-  std::string t = inputAnswers_.front();
+  std::optional<std::string> answer = inputAnswers_.front();
   inputAnswers_.pop_front();
-  return t;
+  return answer.value_or(initial);
 }
 
 }  // namespace gui

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,8 +13,10 @@ namespace gui {
 
 // The toolkit for tests: every gadget's state lives in memory. Tests queue events, place the
 // pointer and script dialog answers; every dialog is recorded. A dialog without a scripted
-// answer, and a wait without time-out when no event is queued, throw ScriptExhausted, which
-// GoogleTest reports as a failure of the test.
+// answer, a wait without time-out when no event is queued, and a loop that keeps waiting with
+// nothing queued, throw ScriptExhausted, which GoogleTest reports as a failure of the test.
+// What it delivers is what Qt delivers: nothing from disabled gadgets and menu items or from
+// closed windows, and a click on an option selects it and only it within its group.
 class FakeToolkit : public Toolkit {
  public:
   enum class Kind { Panel, Image, ScrollBar, Spin, CheckBox, Option, Button, Text, Frame, DropDown, Link };
@@ -55,6 +58,7 @@ class FakeToolkit : public Toolkit {
     std::string text;         // message text, input prompt, or the file dialog's default name
     std::string filters;      // file dialogs only
     Buttons buttons = Buttons::Ok;
+    std::string initial;      // input boxes only: the proposed text
   };
 
   struct ScriptExhausted : std::runtime_error {
@@ -71,6 +75,8 @@ class FakeToolkit : public Toolkit {
   void answerFile(const std::string& path) { fileAnswers_.push_back(path); }
   void answerMessage(Answer answer) { messageAnswers_.push_back(answer); }
   void answerInput(const std::string& text) { inputAnswers_.push_back(text); }
+  // The user presses OK on the text the input box proposes.
+  void acceptProposedInput() { inputAnswers_.push_back(std::nullopt); }
   // Simulates the user clicking or dragging a gadget to a value, without an event.
   void userSets(WindowId window, int id, int value);
   // Simulates the user typing into a spin box: the text stays as typed, the value keeps to the
@@ -135,18 +141,20 @@ class FakeToolkit : public Toolkit {
   const Window& win(WindowId window) const;
   Gadget& add(WindowId window, int id, Kind kind, int page, Rect rect, const std::string& text);
   Point contentOrigin(const Window& w, const Gadget& g) const;
+  bool deliverable(const Event& event);
   std::string fileAnswer(WindowId window, Dialog::Type type, const FileDialog& dialog);
 
   std::vector<Window> windows_;
   std::deque<Event> events_;
   std::deque<std::string> fileAnswers_;
   std::deque<Answer> messageAnswers_;
-  std::deque<std::string> inputAnswers_;
+  std::deque<std::optional<std::string>> inputAnswers_;  // nothing: the proposed text
   std::vector<Dialog> dialogs_;
   std::vector<std::string> urls_;
   WindowId pointerWindow_ = 0;
   Point pointer_;
   bool failNextWindow_ = false;
+  int idleWaits_ = 0;  // timed-out waits in a row
 };
 
 }  // namespace gui

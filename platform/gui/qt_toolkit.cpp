@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -15,14 +16,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/gui/qt_widgets.h"
 
@@ -71,9 +75,35 @@ Qt::Key qtKey(Key key) {
 // Scroll bars take "maximum M, page P" and reach 0..M-P+1.
 int qtScrollMaximum(int maximum, int pageSize) { return std::max(0, maximum - pageSize + 1); }
 
+// While Qt starts, its messages are held back: when no display can be reached Qt gives up with a
+// fatal message and an abort, which becomes one line and exit status 1 instead.
+std::string startingProgram;
+std::vector<std::string> startupMessages;
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtFatalMsg) {
+    startupMessages.push_back(text.toStdString());
+    return;
+  }
+  // The first warning names the cause ("could not connect to display"); the fatal text is long.
+  const std::string reason = !startupMessages.empty() ? startupMessages.front() : text.split('\n').front().toStdString();
+  std::fprintf(stderr, "%s: cannot open the window: %s\n", startingProgram.c_str(), reason.c_str());
+  std::_Exit(EXIT_FAILURE);
+}
+
+std::unique_ptr<QApplication> startQt(int& argc, char** argv) {
+  startingProgram = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString() : "program";
+  const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
+  auto app = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(previous);
+  for (const std::string& message : startupMessages) std::fprintf(stderr, "%s\n", message.c_str());
+  startupMessages.clear();
+  return app;
+}
+
 }  // namespace
 
-QtToolkit::QtToolkit(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
+QtToolkit::QtToolkit(int& argc, char** argv) : app_(startQt(argc, argv)) {
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   // A compact sans font, the size of a classic desktop's dialog font, so that every caption
   // fits the fixed gadget sizes of the programs' layouts.
@@ -82,6 +112,7 @@ QtToolkit::QtToolkit(int& argc, char** argv) : app_(std::make_unique<QApplicatio
   QApplication::setFont(font);
   // Classic check and option indicators are small and close to their caption.
   app_->setStyleSheet("QCheckBox, QRadioButton { spacing: 3px; }");
+  app_->installEventFilter(new ShortcutGuard(app_.get()));
 }
 
 QtToolkit::~QtToolkit() {
@@ -116,14 +147,8 @@ void QtToolkit::post(const Event& event) {
 WindowId QtToolkit::openWindow(const WindowSpec& spec) {
   WindowId id = nextWindow_++;
   auto window = std::make_unique<QtWindow>(spec, [this, id] { post({EventKind::Close, id, 0}); });
-  window->adjustSize();
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (spec.position) {
-    window->move(spec.position->x, spec.position->y);
-  } else if (screen) {
-    QRect area = screen->availableGeometry();
-    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
-  }
+  if (spec.position) window->move(spec.position->x, spec.position->y);
+  window->fitToClient();
   window->show();
   windows_[id] = std::move(window);
   return id;
@@ -362,7 +387,7 @@ void QtToolkit::setMenuBar(WindowId window, const std::vector<Menu>& menus) {
       w.menuActions[id] = action;
     }
   }
-  w.adjustSize();
+  w.fitToClient();
 }
 
 void QtToolkit::setMenuEnabled(WindowId window, int id, bool enabled) {
@@ -388,6 +413,7 @@ bool QtToolkit::isMenuChecked(WindowId window, int id) const {
 
 void QtToolkit::addShortcut(WindowId window, Key key, int menuId) {
   QtWindow& w = win(window);
+  w.shortcutKeys.insert(qtKey(key));
   auto* shortcut = new QShortcut(QKeySequence(qtKey(key)), &w);
   shortcut->setContext(Qt::WindowShortcut);
   QObject::connect(shortcut, &QShortcut::activated, [this, window, menuId] {

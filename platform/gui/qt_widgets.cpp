@@ -1,7 +1,10 @@
 #include "platform/gui/qt_widgets.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <algorithm>
 #include <limits>
 
@@ -72,7 +75,7 @@ QAbstractSpinBox::StepEnabled TypedSpinBox::stepEnabled() const {
 }
 
 QtWindow::QtWindow(const WindowSpec& spec, std::function<void()> onClose)
-    : client_(new QWidget(this)), onClose_(std::move(onClose)) {
+    : client_(new QWidget(this)), resizable_(spec.resizable), centred_(!spec.position), onClose_(std::move(onClose)) {
   setWindowTitle(QString::fromStdString(spec.title));
   setCentralWidget(client_);
   client_->setMinimumSize(spec.clientWidth, spec.clientHeight);
@@ -82,9 +85,34 @@ QtWindow::QtWindow(const WindowSpec& spec, std::function<void()> onClose)
   setWindowFlags(flags);
 }
 
+void QtWindow::fitToClient() {
+  // Free the size first, so that a menu bar added later makes the window taller.
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  // The client area and the menu bar above it; adjustSize() would keep a window within two
+  // thirds of the screen, and a cached size hint may not know the menu bar yet.
+  QSize whole = client_->minimumSize();
+  if (QWidget* bar = menuWidget()) whole.rheight() += bar->sizeHint().height();
+  if (resizable_) resize(whole);
+  else setFixedSize(whole);
+  if (QScreen* screen = QGuiApplication::primaryScreen(); screen && centred_)
+    move(screen->availableGeometry().center() - QPoint(whole.width() / 2, whole.height() / 2));
+}
+
 void QtWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   onClose_();
+}
+
+bool ShortcutGuard::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  auto* window = widget ? dynamic_cast<QtWindow*>(widget->window()) : nullptr;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (!window || (key->modifiers() & ~Qt::KeypadModifier) || !window->shortcutKeys.count(key->key())) return false;
+  // Not accepted: the gadget does not get the key, and the shortcut map sends the shortcut.
+  event->ignore();
+  return true;
 }
 
 }  // namespace gui

@@ -5,6 +5,7 @@
 #include <QSpinBox>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "platform/gui/gui.h"
 
@@ -73,17 +74,34 @@ class QtWindow : public QMainWindow {
   QtWindow(const WindowSpec& spec, std::function<void()> onClose);
 
   QWidget* client() const { return client_; }
+  // Sizes the window around its client area and menu bar (and centres it when it has no
+  // position of its own); a window that is not resizable then keeps exactly that size.
+  void fitToClient();
+
   QTabWidget* panel = nullptr;
   std::map<int, QWidget*> gadgets;
   std::map<int, QButtonGroup*> optionGroups;
   std::map<int, QAction*> menuActions;
+  std::set<int> shortcutKeys;  // Qt::Key values of the window-wide shortcuts
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   QWidget* client_;
+  bool resizable_;
+  bool centred_;
   std::function<void()> onClose_;
+};
+
+// Window-wide shortcuts win over the focused gadget: a spin box would otherwise take the arrow
+// keys for its text cursor. Installed on the application once.
+class ShortcutGuard : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace gui

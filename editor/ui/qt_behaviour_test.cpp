@@ -1,0 +1,126 @@
+// The editor on the real Qt toolkit, headless, driven as a user would: keys, clicks and what the
+// window shows.
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QScreen>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "editor/ui/editor.h"
+#include "editor/ui/ids.h"
+#include "platform/gui/qt_toolkit.h"
+
+namespace editor {
+namespace {
+
+class EditorOnQtBehaviour : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(editor.start());
+    window = editor.window();
+    QWidget* top = qt.windowWidget(window);
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+  }
+
+  QWidget* widget(int id) { return qt.gadgetWidget(window, id); }
+  // Runs loop passes until the events that are waiting are handled.
+  void settle() {
+    for (int i = 0; i < 5; ++i) editor.loopPass();
+  }
+  void pointAtMapCell(int column, int row) {
+    QCursor::setPos(widget(id::kMapImage)->mapToGlobal(QPoint(2 + 64 * column + 30, 2 + 64 * row + 30)));
+    settle();
+  }
+  // Whether a text or button shows its whole caption.
+  ::testing::AssertionResult showsInFull(int id) {
+    QWidget* w = widget(id);
+    int needed = 0;
+    if (auto* label = qobject_cast<QLabel*>(w)) needed = label->sizeHint().width();
+    if (auto* button = qobject_cast<QPushButton*>(w))
+      needed = button->fontMetrics().horizontalAdvance(button->text()) + 6;  // the button's frame
+    if (needed <= w->width()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << qt.text(window, id) << " needs " << needed << " of " << w->width();
+  }
+
+  int argc = 1;
+  char name[9] = "mosaiker";
+  char* argv[2] = {name, nullptr};
+  gui::QtToolkit qt{argc, argv};
+  Editor editor{qt};
+  gui::WindowId window = 0;
+};
+
+TEST_F(EditorOnQtBehaviour, ArrowsAndFunctionKeysWorkAfterARightClickFocusedTheTileSpin) {
+  editor.project().mapWidth = 40;
+  editor.project().mapHeight = 20;
+  editor.project().tileCount = 4;
+  editor.resetMapView();
+  pointAtMapCell(1, 1);
+  QTest::mouseClick(widget(id::kMapImage), Qt::RightButton, {}, QPoint(2 + 64 + 30, 2 + 64 + 30));
+  settle();
+  ASSERT_EQ(QApplication::focusWidget(), widget(id::kSelectedTileSpin));
+
+  const struct {
+    Qt::Key key;
+    int scrollX, scrollY, selectedTile;
+  } steps[] = {{Qt::Key_Right, 1, 0, 0}, {Qt::Key_Down, 1, 1, 0}, {Qt::Key_Left, 0, 1, 0},
+               {Qt::Key_Up, 0, 0, 0},    {Qt::Key_F2, 0, 0, 1},   {Qt::Key_F1, 0, 0, 0}};
+  for (const auto& step : steps) {
+    QTest::keyClick(QApplication::focusWidget(), step.key);
+    settle();
+    EXPECT_EQ(editor.state().scrollX, step.scrollX) << step.key;
+    EXPECT_EQ(editor.state().scrollY, step.scrollY) << step.key;
+    EXPECT_EQ(editor.state().selectedTile, step.selectedTile) << step.key;
+  }
+}
+
+TEST_F(EditorOnQtBehaviour, TheClientAreaIsWholeAndFixed) {
+  QWidget* top = qt.windowWidget(window);
+  QWidget* client = widget(id::kPanel)->parentWidget();
+  EXPECT_EQ(client->size(), QSize(710, 660));
+  EXPECT_EQ(client->mapTo(top, QPoint(0, 0)).y() + 660, top->height()) << "the whole client shows under the menus";
+  const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  EXPECT_LE((top->geometry().center() - centre).manhattanLength(), 2) << "centred with its menu bar";
+  const QSize size = top->size();
+  top->resize(size + QSize(100, 100));
+  QApplication::processEvents();
+  EXPECT_EQ(top->size(), size);
+  EXPECT_EQ(client->size(), QSize(710, 660));
+}
+
+TEST_F(EditorOnQtBehaviour, ReadoutsShowInFullAtTheirLargestValues) {
+  // The widest map: the size, the scroll position at its right end and the pointer over the
+  // last view column.
+  editor.project().mapWidth = 65535;
+  editor.project().mapHeight = 1;
+  editor.resetMapView();
+  qt.setValue(window, id::kMapScrollX, 65535);
+  settle();
+  pointAtMapCell(9, 0);
+  EXPECT_EQ(qt.text(window, id::kMapSize), "Map size: 65535 x 1");
+  EXPECT_EQ(qt.text(window, id::kMapCoords), "Map coords:65525,0");
+  EXPECT_EQ(qt.text(window, id::kMousePosition), "Mouse position: 65534,0");
+  for (int id : {id::kMapSize, id::kMapCoords, id::kMousePosition}) EXPECT_TRUE(showsInFull(id));
+
+  editor.project().mapWidth = 255;
+  editor.project().mapHeight = 257;
+  editor.resetMapView();
+  EXPECT_TRUE(showsInFull(id::kMapSize));
+
+  // Counts and selections at their largest.
+  editor.project().charCount = 256;
+  editor.project().tileCount = 256;
+  editor.state().selectedChar = 255;
+  editor.state().selectedTile = 255;
+  editor.refreshAll();
+  for (int id : {id::kCharCount, id::kTileCount, id::kSelectedTileCaption, id::kSelectedCharCaption})
+    EXPECT_TRUE(showsInFull(id));
+  EXPECT_EQ(qt.text(window, id::kCharCount), "Char Count:256");
+}
+
+}  // namespace
+}  // namespace editor

@@ -1,0 +1,168 @@
+// The Qt toolkit driven through real widgets, headless: what a user does arrives as the
+// toolkit's events.
+#include "platform/gui/qt_toolkit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace gui {
+namespace {
+
+constexpr int kPanel = 1, kImage = 2, kOptionA = 3, kOptionB = 4, kCheck = 5, kSpin = 6;
+
+class QtToolkitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = qt.openWindow({"test", 300, 200, std::nullopt, false, false});
+    qt.addPanel(window, kPanel, {0, 0, 300, 200}, {"One", "Two"});
+    qt.addImage(window, kImage, 0, {10, 10}, 40, 30);
+    qt.addOption(window, kOptionA, 0, {100, 10, 80, 20}, "A", 1);
+    qt.addOption(window, kOptionB, 0, {100, 30, 80, 20}, "B", 1);
+    qt.addCheckBox(window, kCheck, 0, {100, 50, 80, 20}, "Check");
+    qt.addSpin(window, kSpin, 0, {100, 80, 60, 20}, 0, 99);
+    qt.setMenuBar(window, {{"Menu", {{100, "Item"}}}});
+    for (Key key : {Key::Left, Key::Right, Key::Up, Key::Down, Key::F1, Key::F2})
+      qt.addShortcut(window, key, 200 + static_cast<int>(key));
+    QWidget* top = qt.windowWidget(window);
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+  }
+
+  QWidget* widget(int id) { return qt.gadgetWidget(window, id); }
+
+  // Every event that is waiting now.
+  std::vector<Event> events() {
+    std::vector<Event> all;
+    while (auto e = qt.waitEvent(0)) all.push_back(*e);
+    return all;
+  }
+
+  Event gadget(int id, Click click = Click::Change) { return {EventKind::Gadget, window, id, click}; }
+
+  int argc = 1;
+  char name[5] = "test";
+  char* argv[2] = {name, nullptr};
+  QtToolkit qt{argc, argv};
+  WindowId window = 0;
+};
+
+TEST_F(QtToolkitTest, ImageClicksArriveWithTheirKindAndPicturePosition) {
+  QWidget* image = widget(kImage);
+  // The picture starts inside the 2-pixel border.
+  QCursor::setPos(image->mapToGlobal(QPoint(2 + 17, 2 + 9)));
+  const std::optional<Point> at = qt.pointerIn(window, kImage);
+  ASSERT_TRUE(at.has_value());
+  EXPECT_EQ(*at, (Point{17, 9}));
+
+  const QPoint inside(19, 11);
+  QTest::mouseClick(image, Qt::LeftButton, {}, inside);
+  QTest::mouseClick(image, Qt::RightButton, {}, inside);
+  EXPECT_EQ(events(), (std::vector<Event>{gadget(kImage, Click::Left), gadget(kImage, Click::Right)}));
+
+  // A double click is a press, a release, and a second press that Qt reports as a double click.
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    QTest::mouseClick(image, button, {}, inside);
+    QTest::mouseDClick(image, button, {}, inside);
+  }
+  const std::vector<Event> got = events();
+  const Event left = gadget(kImage, Click::Left), right = gadget(kImage, Click::Right);
+  EXPECT_NE(std::find(got.begin(), got.end(), gadget(kImage, Click::LeftDouble)), got.end());
+  EXPECT_NE(std::find(got.begin(), got.end(), gadget(kImage, Click::RightDouble)), got.end());
+  EXPECT_EQ(got.front(), left) << "the first click of a double click is also a click";
+  EXPECT_NE(std::find(got.begin(), got.end(), right), got.end());
+}
+
+TEST_F(QtToolkitTest, OptionsCheckBoxesSpinsAndPagesSendEvents) {
+  QTest::mouseClick(static_cast<QAbstractButton*>(widget(kOptionB)), Qt::LeftButton);
+  EXPECT_EQ(qt.value(window, kOptionB), 1);
+  EXPECT_EQ(qt.value(window, kOptionA), 0) << "one option of a group";
+  QTest::mouseClick(static_cast<QAbstractButton*>(widget(kCheck)), Qt::LeftButton);
+  EXPECT_EQ(qt.value(window, kCheck), 1);
+  auto* spin = static_cast<QSpinBox*>(widget(kSpin));
+  spin->stepBy(3);
+  EXPECT_EQ(qt.value(window, kSpin), 3);
+  auto* panel = static_cast<QTabWidget*>(widget(kPanel));
+  QTest::mouseClick(panel->tabBar(), Qt::LeftButton, {}, panel->tabBar()->tabRect(1).center());
+  EXPECT_EQ(qt.value(window, kPanel), 1);
+  EXPECT_EQ(events(), (std::vector<Event>{gadget(kOptionB), gadget(kCheck), gadget(kSpin),
+                                          {EventKind::PageChange, window, kPanel}}));
+
+  // A disabled gadget sends nothing, and states set by the program are no user actions.
+  qt.setEnabled(window, kCheck, false);
+  qt.setValue(window, kPanel, 0);
+  QTest::mouseClick(static_cast<QAbstractButton*>(widget(kCheck)), Qt::LeftButton);
+  qt.setValue(window, kOptionA, 1);
+  qt.setValue(window, kSpin, 50);
+  EXPECT_EQ(events(), std::vector<Event>{});
+  EXPECT_EQ(qt.value(window, kOptionB), 0);
+}
+
+TEST_F(QtToolkitTest, TheSixShortcutsWorkWhileASpinHasTheFocus) {
+  auto* spin = static_cast<QSpinBox*>(widget(kSpin));
+  spin->setFocus();
+  ASSERT_TRUE(spin->hasFocus());
+  const std::pair<Qt::Key, Key> keys[] = {{Qt::Key_Left, Key::Left}, {Qt::Key_Right, Key::Right},
+                                          {Qt::Key_Up, Key::Up},     {Qt::Key_Down, Key::Down},
+                                          {Qt::Key_F1, Key::F1},     {Qt::Key_F2, Key::F2}};
+  for (const auto& [qtKey, key] : keys) {
+    QTest::keyClick(spin, qtKey);
+    EXPECT_EQ(events(), (std::vector<Event>{{EventKind::Menu, window, 200 + static_cast<int>(key)}})) << qtKey;
+  }
+  EXPECT_EQ(spin->value(), 0) << "the spin did not take the arrows";
+  QTest::keyClicks(spin, "7");
+  EXPECT_NE(qt.text(window, kSpin).find('7'), std::string::npos) << "other keys still reach the spin";
+}
+
+TEST_F(QtToolkitTest, TheWindowKeepsItsSize) {
+  QWidget* top = qt.windowWidget(window);
+  const QSize size = top->size();
+  EXPECT_EQ(top->minimumSize(), top->maximumSize());
+  top->resize(size + QSize(200, 100));
+  QApplication::processEvents();
+  EXPECT_EQ(top->size(), size);
+  EXPECT_EQ(widget(kPanel)->parentWidget()->size(), QSize(300, 200)) << "the client area";
+}
+
+// Answers the next modal dialog once it shows.
+void whenDialogShows(const std::function<void(QWidget*)>& answer) {
+  QTimer::singleShot(10, [answer] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) return answer(dialog);
+    whenDialogShows(answer);
+  });
+}
+
+TEST_F(QtToolkitTest, MessageAndInputBoxesAnswer) {
+  whenDialogShows([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click(); });
+  EXPECT_EQ(qt.messageBox(window, "Caption", "Sure?\r", Buttons::YesNo), Answer::No);
+  whenDialogShows([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+  EXPECT_EQ(qt.messageBox(window, "Caption", "Sure?\r", Buttons::YesNo), Answer::Yes);
+
+  std::string proposed;
+  whenDialogShows([&](QWidget* box) {
+    auto* input = static_cast<QInputDialog*>(box);
+    proposed = input->textValue().toStdString();
+    input->setTextValue("$2A");
+    input->accept();
+  });
+  EXPECT_EQ(qt.inputBox(window, "Title", "Width?", "40"), "$2A");
+  EXPECT_EQ(proposed, "40");
+  whenDialogShows([](QWidget* box) { static_cast<QInputDialog*>(box)->reject(); });
+  EXPECT_EQ(qt.inputBox(window, "Title", "Width?", "40"), "") << "cancelled";
+}
+
+}  // namespace
+}  // namespace gui
