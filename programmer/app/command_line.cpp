@@ -39,7 +39,8 @@ const char* usageText() {
          "                  multiple of 8, at least 32); it accepts a configuration whose\n"
          "                  last 4 bytes are the CRC-32 of the rest, least significant\n"
          "                  byte first, and reports a CRC error otherwise\n"
-         "  --help          show this text\n";
+         "  --help          show this text\n"
+         "  --version       show the version\n";
 }
 
 bool parseCommandLine(const std::vector<std::string>& args, CommandLine& commandLine, std::string& error) {

@@ -9,6 +9,7 @@
 #include "platform/console/ncurses_console.h"
 #include "platform/portio/direct_port_io.h"
 #include "platform/portio/simulated_adapter.h"
+#include "platform/version/version.h"
 #include "programmer/app/command_line.h"
 #include "programmer/app/programmer.h"
 #include "programmer/flash/flash_chip.h"
@@ -43,6 +44,7 @@ std::unique_ptr<platform::PortIo> openPort(const CommandLine& commandLine, platf
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (platform::printVersionIfAsked("winkelvor", argc, argv)) return 0;
   std::setlocale(LC_ALL, "");
   CommandLine commandLine;
   std::string error;
