@@ -45,8 +45,8 @@ def png(width, height, rgb_rows):
 C64 = [0x000000, 0xFFFFFF, 0x68372B, 0x70A4B2, 0x6F3D86, 0x588D43, 0x352879, 0xB8C76F,
        0x6F4F25, 0x433900, 0x9A6759, 0x444444, 0x6C6C6C, 0x9AD284, 0x6C5EB5, 0x959595]
 
-# Project files: the start-up document, one with a trigger map, one with only part of it, and
-# one whose length field is one short.
+# Project files: the start-up document, one with a trigger map, one with only part of it, one
+# whose length field is one short, and maps of extreme shapes.
 startup = project(bytes(8), bytes(1), bytes(16), 10, 6, bytes(60))
 seed("project_file", "startup.msk", startup)
 chars = bytes(range(16))
@@ -55,6 +55,8 @@ seed("project_file", "trigs.msk",
              trigs=bytes(range(8)), flag=1, colours=(6, 14, 1)))
 seed("project_file", "part_trigs.msk", project(chars, bytes(2), bytes(16), 3, 3, bytes(9), trigs=b"\1\2"))
 seed("project_file", "short_length.msk", struct.pack("<i", len(startup) - 1) + startup[4:])
+seed("project_file", "widest_empty_map.msk", project(b"", b"", b"", 65535, 0, b""))
+seed("project_file", "one_column_map.msk", project(chars, bytes(2), bytes(16), 1, 200, bytes(range(200))))
 
 # Component files: loaded as every component in turn.
 seed("component_files", "empty.bin", b"")
