@@ -3,9 +3,9 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME c64suite)
 set(CPACK_PACKAGE_VENDOR "Vintrix")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "C64 graphics tools and an SPI flash programmer")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Commodore 64 graphics tools and an SPI flash programmer\n mosaiker edits C64 character sets, tiles and tile maps; charconv and spriteconv\n turn 256-colour BMP pictures into C64 character sets and sprites; winkelvor\n programs SPI flash chips and loads FPGAs through a parallel-port adapter.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Commodore 64 graphics tools and an SPI flash programmer")
+set(CPACK_PACKAGE_DESCRIPTION
+  "mosaiker edits C64 character sets, tiles and tile maps; charconv and spriteconv turn\n256-colour BMP pictures into C64 character sets and sprites; winkelvor programs SPI\nflash chips and loads FPGAs through a parallel-port adapter.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
