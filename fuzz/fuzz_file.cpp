@@ -25,8 +25,8 @@ const fs::path& folder() {
 
 }  // namespace
 
-std::string writeInputFile(const std::uint8_t* data, std::size_t size, const std::string& name) {
-  const std::string path = (folder() / name).string();
+std::string writeInputFile(const std::uint8_t* data, std::size_t size) {
+  const std::string path = (folder() / "input").string();
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   if (!out.flush()) finding("cannot write the input file");

@@ -8,10 +8,10 @@
 namespace fuzz {
 
 // Writes one input to a file of this process's own and returns its path, for readers that take
-// a file name. Each call replaces the file; `name` tells apart files that live side by side.
-std::string writeInputFile(const std::uint8_t* data, std::size_t size, const std::string& name = "input");
+// a file name. Each call replaces the file.
+std::string writeInputFile(const std::uint8_t* data, std::size_t size);
 
-// A path beside the input files that no call has written yet.
+// A path beside the input file, with nothing there yet.
 std::string scratchPath(const std::string& name);
 
 // The bytes of a file, empty when it cannot be read.
