@@ -95,6 +95,7 @@ void printHelp(const ConverterProgram& program, std::ostream& out) {
   option("-o FILE", program.batch.dataHelp);
   option("--colours-out FILE", program.batch.coloursHelp);
   option("--help", "show this text");
+  option("--version", "show the version");
   out << "\nDefault output names are the source file's name up to its first \".\" followed by the suffix\n"
       << "above, in the current directory. Files are written whole or not at all.\n"
       << "Messages go to standard error. Exit status: " << kBatchSuccess << " when the files were written, "

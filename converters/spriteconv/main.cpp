@@ -1,6 +1,7 @@
 #include "converters/common/converter_main.h"
 #include "converters/spriteconv/spriteconv_program.h"
 #include "platform/gui/qt_toolkit.h"
+#include "platform/version/version.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ constexpr const char* kAboutUrl = "https://vintrix.example/converters/spriteconv
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (platform::printVersionIfAsked("spriteconv", argc, argv)) return 0;
   return converters::converterMain(converters::spriteconvProgram(), kAboutUrl, {argv + 1, argv + argc},
                                    [&] { return std::make_unique<gui::QtToolkit>(argc, argv); });
 }

@@ -46,7 +46,8 @@ const std::string& usageText() {
          "                  byte first, and reports a CRC error otherwise\n"
          "  --simulate-fault=NAME[,NAME...]\n"
          "                  give the simulated adapter faults (implies --simulate):\n") +
-      simulatedFaultsHelp() + "  --help          show this text\n" +
+      simulatedFaultsHelp() + "  --help          show this text\n"
+      "  --version       show the version\n" +
       std::string("Operations, for scripts: one per run instead of the menu, with the menu's checks.\n"
          "Results go to standard output, failures to standard error, one line each; exit\n"
          "status 0 success, 1 failure, 2 bad usage (an address outside the chip included).\n"

@@ -11,6 +11,7 @@
 #include "platform/portio/direct_port_io.h"
 #include "platform/portio/ppdev_port_io.h"
 #include "platform/portio/simulated_adapter.h"
+#include "platform/version/version.h"
 #include "programmer/app/command_line.h"
 #include "programmer/app/command_operation.h"
 #include "programmer/app/programmer.h"
@@ -98,6 +99,7 @@ void runProgrammer(platform::Console& console, platform::PortIo& port, platform:
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (platform::printVersionIfAsked("winkelvor", argc, argv)) return 0;
   std::setlocale(LC_ALL, "");
   CommandLine commandLine;
   std::string error;

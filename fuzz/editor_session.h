@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editor/ui/editor.h"
+#include "platform/gui/fake_toolkit.h"
+
+namespace fuzz {
+
+// A freshly started editor on the fake toolkit, driven through its menu as a user would.
+class EditorSession {
+ public:
+  EditorSession();
+
+  // Chooses a menu item whose dialogs are answered with the given files in order.
+  void menu(int id, const std::vector<std::string>& files = {});
+  // The message boxes shown so far.
+  std::vector<std::string> messages() const { return ui_.messages(); }
+
+ private:
+  gui::FakeToolkit ui_;
+  editor::Editor editor_{ui_};
+};
+
+}  // namespace fuzz

@@ -1,0 +1,27 @@
+// Import/Convert with any file as the picture: the picture loader and the import behind it.
+#include <cstddef>
+#include <cstdint>
+
+#include <QImageReader>
+#include <QString>
+
+#include "editor/ui/ids.h"
+#include "fuzz/editor_session.h"
+#include "fuzz/fuzz_file.h"
+
+namespace {
+
+// A few header bytes can declare a picture of hundreds of megabytes, which takes seconds to load
+// and convert; such inputs would only slow the search down.
+constexpr long long kLargestPicture = 1024 * 1024;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string file = fuzz::writeInputFile(data, size);
+  const QSize declared = QImageReader(QString::fromStdString(file)).size();
+  if (static_cast<long long>(declared.width()) * declared.height() > kLargestPicture) return 0;
+  fuzz::EditorSession session;
+  session.menu(editor::id::kImportPicture, {file});
+  return 0;
+}

@@ -1,0 +1,50 @@
+// winkelvor's input files: any file written into the simulated chip near its end (so that longer
+// files are cut), compared with the chip, and loaded into a simulated FPGA. What was written must
+// compare equal.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_file.h"
+#include "platform/portio/fpga_model.h"
+#include "programmer/app/programmer.h"
+#include "programmer/flash/testing/flash_rig.h"
+
+namespace {
+
+constexpr int kSmallestChip = 0x10;             // 128 KB
+constexpr const char* kNearTheEnd = "1FC00";     // 1 KB before the end of that chip
+
+// The FPGA takes exactly the file's bits where it can: one that waits for more bits polls its
+// lines for a whole (virtual) second, which would only slow the search down.
+std::int64_t fpgaBitsFor(std::size_t size) {
+  const auto bits = static_cast<std::int64_t>(size) * 8;
+  return platform::FpgaModel::validLength(bits) ? bits : 0;
+}
+
+struct Rig : winkelvor::testing::FlashRig {
+  winkelvor::Programmer programmer{link, screen, flash};
+  explicit Rig(std::size_t size) : FlashRig(kSmallestChip, winkelvor::testing::kTestLimits, fpgaBitsFor(size)) {
+    programmer.Start();
+  }
+  // Runs one menu key with the typed replies in order; returns the last message it left.
+  std::string run(char key, std::initializer_list<std::string> replies) {
+    for (const std::string& reply : replies) console.queueLine(reply);
+    programmer.RunKey(key);
+    const std::vector<std::string> shown = messages();
+    return shown.empty() ? "" : shown.back();
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string file = fuzz::writeInputFile(data, size);
+  Rig rig(size);
+  rig.run('1', {});
+  if (rig.run('3', {kNearTheEnd, file, "n"}) != "Program OK") fuzz::finding("writing the file failed");
+  if (rig.run('5', {kNearTheEnd, file}) != "EEPROM matches file, all OK")
+    fuzz::finding("the chip does not hold what was written");
+  rig.run('F', {file});
+  return 0;
+}
