@@ -15,6 +15,10 @@ class EditorSession {
 
   // Chooses a menu item whose dialogs are answered with the given files in order.
   void menu(int id, const std::vector<std::string>& files = {});
+  // The next count questions get this answer.
+  void answerQuestions(gui::Answer answer, int count) {
+    for (int i = 0; i < count; ++i) ui_.answerMessage(answer);
+  }
   // The message boxes shown so far.
   std::vector<std::string> messages() const { return ui_.messages(); }
 
