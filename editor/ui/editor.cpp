@@ -16,7 +16,7 @@ constexpr int kLoopWaitMs = 20;
 Editor::Editor(gui::Toolkit& toolkit, DocumentAllocator allocate) : ui_(toolkit), allocate_(allocate) {}
 
 void Editor::allocateBuffers() {
-  project_ = allocate_();
+  document_ = std::make_unique<Document>(allocate_());
   images_.map = gfx::Image(kMapImageSize.width, kMapImageSize.height);
   images_.strip = gfx::Image(kStripImageSize.width, kStripImageSize.height);
   images_.tileEditor = gfx::Image(kTileEditorImageSize.width, kTileEditorImageSize.height);
@@ -48,10 +48,20 @@ bool Editor::start() {
   ui_.addShortcut(window_, gui::Key::Down, id::kScrollDown);
   ui_.addShortcut(window_, gui::Key::F2, id::kNextTileKey);
   ui_.addShortcut(window_, gui::Key::F1, id::kPreviousTileKey);
+  ui_.addShortcut(window_, gui::Key::CtrlN, id::kNewProject);
+  ui_.addShortcut(window_, gui::Key::CtrlO, id::kLoadProject);
+  ui_.addShortcut(window_, gui::Key::CtrlS, id::kSaveProject);
+  ui_.addShortcut(window_, gui::Key::CtrlQ, id::kQuit);
+  ui_.addShortcut(window_, gui::Key::CtrlZ, id::kUndo);
+  ui_.addShortcut(window_, gui::Key::CtrlShiftZ, id::kRedo);
+  ui_.addShortcut(window_, gui::Key::CtrlY, id::kRedo);
   resetCharset();
   resetColourData();
   resetTileData();
   resetMapData();
+  document_->clearHistory();
+  document_->onChange = [this] { showHistory(); };
+  showHistory();
   takeBaseline();
   refreshAll();
   resetMapView();
@@ -61,9 +71,9 @@ bool Editor::start() {
 void Editor::applyStartupStates() {
   ui_.setValue(window_, id::kSourceCharColour, 1);
   ui_.setValue(window_, id::kShowGrid, 1);
-  ui_.setValue(window_, id::kBackgroundSpin, project_->background);
-  ui_.setValue(window_, id::kMulticolour0Spin, project_->multicolour0);
-  ui_.setValue(window_, id::kMulticolour1Spin, project_->multicolour1);
+  ui_.setValue(window_, id::kBackgroundSpin, doc().background);
+  ui_.setValue(window_, id::kMulticolour0Spin, doc().multicolour0);
+  ui_.setValue(window_, id::kMulticolour1Spin, doc().multicolour1);
   ui_.setValue(window_, id::kCopyTileTarget, 0);
   ui_.setValue(window_, id::kCopyCharTarget, 0);
   ui_.setEnabled(window_, id::kUseBrush, false);
@@ -96,6 +106,7 @@ bool Editor::loopPass() {
   if (ours && event->kind == gui::EventKind::PageChange) onPageChange();
   if (ours && event->kind == gui::EventKind::Gadget) dispatchControl(event->id, event->click);
   if (ours && event->kind == gui::EventKind::Menu) dispatchMenu(event->id);
+  continueStroke();
   syncStripScrollBars();
 
   if ((ours && event->kind == gui::EventKind::Close) || state_.quitRequested) {
@@ -114,9 +125,9 @@ void Editor::onPageChange() {
   if (onPage(kMapPage)) {
     setSpin(id::kSelectedTileSpin, state_.selectedTile);
   } else {
-    setSpin(id::kBackgroundSpin, project_->background);
-    setSpin(id::kMulticolour0Spin, project_->multicolour0);
-    setSpin(id::kMulticolour1Spin, project_->multicolour1);
+    setSpin(id::kBackgroundSpin, doc().background);
+    setSpin(id::kMulticolour0Spin, doc().multicolour0);
+    setSpin(id::kMulticolour1Spin, doc().multicolour1);
   }
 }
 
@@ -144,7 +155,7 @@ void Editor::refreshAll() {
   updateTileCountCaption();
   redrawColourSwatches();
   updateSelectedTileCaption();
-  ui_.setText(window_, id::kCharCount, "Char Count:" + std::to_string(project_->charCount));
+  ui_.setText(window_, id::kCharCount, "Char Count:" + std::to_string(doc().charCount));
 }
 
 bool Editor::onPage(int page) const { return ui_.value(window_, id::kPanel) == page; }

@@ -31,19 +31,21 @@ void Editor::importPicture() {
   }
   state_.selectedTile = 0;
   state_.selectedChar = 0;
-  for (const std::string& message : importPictureInto(picture, *project_).messages) showError(message.c_str());
-  ui_.setValue(window_, id::kCopyCharTarget, project_->charCount);
-  ui_.setValue(window_, id::kCopyTileTarget, project_->tileCount);
+  const Edit step = edit("Import Picture");
+  for (const std::string& message : importPictureInto(picture, document_->whole()).messages)
+    showError(message.c_str());
+  ui_.setValue(window_, id::kCopyCharTarget, doc().charCount);
+  ui_.setValue(window_, id::kCopyTileTarget, doc().tileCount);
   resetMapView();
   refreshAll();
 }
 
 void Editor::exportMapPicture() {
   // A map without cells makes a picture without pixels, which no program can use.
-  if (project_->mapWidth == 0 || project_->mapHeight == 0) return showError("ERROR: Map is empty\r");
-  const gfx::Image picture = mapPicture(*project_);
+  if (doc().mapWidth == 0 || doc().mapHeight == 0) return showError("ERROR: Map is empty\r");
+  const gfx::Image picture = mapPicture(doc());
   const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + " - Save Map As Image..", project_->name + "_exported_map.bmp",
+      window_, {std::string(kProgramName) + " - Save Map As Image..", doc().name + "_exported_map.bmp",
                 "All files (*.*)|*.*"});
   if (!gfx::saveBmp24(picture, path)) showError("ERROR: Cannot save file\r");
 }
@@ -56,13 +58,13 @@ int Editor::askCharMapSide(const char* prompt, int largest) {
 }
 
 void Editor::exportCharMap() {
-  const int columns = 4 * project_->mapWidth, rows = 4 * project_->mapHeight;
+  const int columns = 4 * doc().mapWidth, rows = 4 * doc().mapHeight;
   if (columns == 0 || rows == 0) return showError("ERROR: Cannot allocate memory for buffer\r");
-  const std::vector<std::uint8_t> charMap = characterMap(*project_);
+  const std::vector<std::uint8_t> charMap = characterMap(doc());
   const int width = askCharMapSide("Charmap width?", columns);
   const int height = askCharMapSide("Charmap height?", rows);
   const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + " - Save Character Map As..", project_->name + "_Charmap.bin",
+      window_, {std::string(kProgramName) + " - Save Character Map As..", doc().name + "_Charmap.bin",
                 "All files (*.*)|*.*"});
   if (!files::writeFileAtomically(path, charMapRectangle(charMap, columns, width, height)))
     showError("ERROR: Cannot create file\r");
