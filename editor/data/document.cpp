@@ -122,7 +122,7 @@ Step Document::makeStep(Changes& changes) {
       put32(step.runs, static_cast<std::uint32_t>(end - i));
       step.runs.insert(step.runs.end(), before.begin() + i, before.begin() + end);
       step.runs.insert(step.runs.end(), now.begin() + from + i, now.begin() + from + end);
-      changes.buffers[b].add(static_cast<int>(from + i), static_cast<int>(end - 1));
+      changes.buffers[b].add(static_cast<int>(from + i), static_cast<int>(from + end - 1));
       i = end;
     }
   }
