@@ -118,3 +118,43 @@ TEST_F(BrushTest, CellsBeyondTheMapEdgeAreCapturedAsZero) {
 
 }  // namespace
 }  // namespace editor
+
+namespace editor {
+namespace {
+
+// The state saved as "Edit Trigs" was chosen is used once, and only while "Use Brush" agrees.
+TEST_F(BrushTest, AStaleSavedStateNeverRevivesStamping) {
+  editor.setTrigMap(true);
+  capture(2, 1, 3, 1);
+  ASSERT_EQ(editor.state().brushState, BrushState::Stamping);
+  const auto choose = [&](int option) {
+    ui.setValue(window, option, 1);
+    click(option);
+  };
+  choose(id::kEditTrigs);
+  choose(id::kEditMap);
+  ASSERT_EQ(editor.state().brushState, BrushState::Stamping);
+  click(id::kMapImage, gui::Click::Right);  // ends stamping and unticks "Use Brush"
+  choose(id::kEditMap);
+  EXPECT_EQ(editor.state().brushState, BrushState::Painting);
+  clickCell(5, 5);
+  EXPECT_EQ(editor.project().mapCell(6, 5), 56) << "no stamp: the brush is two cells wide";
+
+  // Choosing "Edit Trigs" twice keeps what the first choice saved.
+  ui.userSets(window, id::kUseBrush, 1);
+  click(id::kUseBrush);
+  ASSERT_EQ(editor.state().brushState, BrushState::Stamping);
+  choose(id::kEditTrigs);
+  choose(id::kEditTrigs);
+  choose(id::kEditMap);
+  EXPECT_EQ(editor.state().brushState, BrushState::Stamping);
+
+  // A saved stamping state does not outlive an unticked "Use Brush".
+  choose(id::kEditTrigs);
+  ui.gadget(window, id::kUseBrush).value = 0;
+  menu(id::kUseTrigMap);
+  EXPECT_EQ(editor.state().brushState, BrushState::Painting);
+}
+
+}  // namespace
+}  // namespace editor
