@@ -36,7 +36,8 @@ TEST(EditorOnQt, MainWindowHasEveryGadgetAndMenuItem) {
       if (item.id != 0) {
         QAction* action = qt.menuAction(editor.window(), item.id);
         ASSERT_NE(action, nullptr) << item.id;
-        EXPECT_EQ(action->text().toStdString(), item.text);
+        // The keys show after a tab, where menus put them.
+        EXPECT_EQ(action->text().toStdString(), item.keys.empty() ? item.text : item.text + "\t" + item.keys);
         EXPECT_EQ(action->isEnabled(), fake.isMenuEnabled(reference.window(), item.id)) << item.id;
       }
 
