@@ -168,23 +168,20 @@ Changes Document::apply(const Step& step, bool after) {
   return changes;
 }
 
-std::optional<Document::Moved> Document::undo() {
-  if (inStep() || !history_.canUndo()) return std::nullopt;
-  const Step& step = history_.undo();
-  Moved moved{apply(step, false), step.place};
-  if (onChange) onChange();
-  return moved;
-}
-
-std::optional<Document::Moved> Document::redo() {
-  if (inStep() || !history_.canRedo()) return std::nullopt;
-  const Step& step = history_.redo();
-  Moved moved{apply(step, true), step.place};
+std::optional<Document::Moved> Document::move(bool forward) {
+  if (inStep() || !(forward ? history_.canRedo() : history_.canUndo())) return std::nullopt;
+  const Step& step = forward ? history_.redo() : history_.undo();
+  Moved moved{apply(step, forward), step.place};
   if (onChange) onChange();
   return moved;
 }
 
 void Document::clearHistory() {
+  // A step still open belongs to the document being left.
+  depth_ = 0;
+  touched_.clear();
+  oldBytes_.clear();
+  wholeTouched_ = false;
   history_.clear();
   markSaved();
   if (onChange) onChange();

@@ -54,8 +54,8 @@ class Document {
     Changes changes;
     Place place;
   };
-  std::optional<Moved> undo();
-  std::optional<Moved> redo();
+  std::optional<Moved> undo() { return move(false); }
+  std::optional<Moved> redo() { return move(true); }
   const History& history() const { return history_; }
   void clearHistory();
 
@@ -77,6 +77,7 @@ class Document {
   std::span<std::uint8_t> buffer(Buffer buffer);
   Step makeStep(Changes& changes);
   Changes apply(const Step& step, bool after);
+  std::optional<Moved> move(bool forward);
 
   std::unique_ptr<ProjectData> data_;
   bool trigMapOn_ = false;

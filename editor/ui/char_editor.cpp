@@ -47,12 +47,12 @@ void Editor::finishCharsetView() {
   }
   ui_.showImage(window_, id::kCharsetImage, view);
   ui_.setText(window_, id::kSelectedCharCaption, "Selected Character:" + std::to_string(state_.selectedChar));
-  redrawCharEditor();
 }
 
 void Editor::redrawCharsetView() {
   for (int n = 0; n < ProjectData::kMaxChars; ++n) drawCharsetCell(n);
   finishCharsetView();
+  redrawCharEditor();
 }
 
 void Editor::trackCharsetHover() {
@@ -78,19 +78,22 @@ void Editor::selectHoveredChar() {
   redrawCharViews();
 }
 
-void Editor::redrawCharEditor() {
+void Editor::redrawCharEditor() { drawCharEditorRows(0, 7); }
+
+void Editor::drawCharEditorRows(int first, int last) {
   // The character is drawn 1:1 into the work image and read back, so the editor shows exactly
   // what every other view shows.
   gfx::Image& work = images_.charWork;
   drawChar(work, doc(), 0, 0, state_.selectedChar, 1);
   gfx::Image& view = images_.charEditor;
-  for (int y = 0; y < 8; ++y)
+  for (int y = first; y <= last; ++y)
     for (int x = 0; x < 8; ++x)
       view.fillRect(kEditorPixelSize * x, kEditorPixelSize * y, kEditorPixelSize, kEditorPixelSize, work.pixel(x, y));
   const bool multicolour = doc().isMulticolour(state_.selectedChar);
-  for (int i = 0; i < 8; ++i) view.line(0, kEditorPixelSize * i, 127, kEditorPixelSize * i, kEditorGrid);
+  for (int i = first; i <= last; ++i) view.line(0, kEditorPixelSize * i, 127, kEditorPixelSize * i, kEditorGrid);
   const int columnWidth = multicolour ? 2 * kEditorPixelSize : kEditorPixelSize;
-  for (int x = 0; x < 128; x += columnWidth) view.line(x, 0, x, 127, kEditorGrid);
+  for (int x = 0; x < 128; x += columnWidth)
+    view.line(x, kEditorPixelSize * first, x, kEditorPixelSize * (last + 1) - 1, kEditorGrid);
   if (charHover_.shown) {
     const int hx = multicolour ? columnWidth * (charHover_.cell.x / 2) : columnWidth * charHover_.cell.x;
     const int hy = kEditorPixelSize * charHover_.cell.y;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
@@ -10,8 +11,19 @@
 namespace editor {
 
 namespace {
+
 constexpr int kLoopWaitMs = 20;
-}
+
+// Window-wide keys and the menu commands they run.
+constexpr std::pair<gui::Key, int> kShortcuts[] = {
+    {gui::Key::Right, id::kScrollRight}, {gui::Key::Left, id::kScrollLeft},     {gui::Key::Up, id::kScrollUp},
+    {gui::Key::Down, id::kScrollDown},   {gui::Key::F2, id::kNextTileKey},      {gui::Key::F1, id::kPreviousTileKey},
+    {gui::Key::CtrlN, id::kNewProject},  {gui::Key::CtrlO, id::kLoadProject},   {gui::Key::CtrlS, id::kSaveProject},
+    {gui::Key::CtrlQ, id::kQuit},        {gui::Key::CtrlZ, id::kUndo},          {gui::Key::CtrlShiftZ, id::kRedo},
+    {gui::Key::CtrlY, id::kRedo},
+};
+
+}  // namespace
 
 Editor::Editor(gui::Toolkit& toolkit, DocumentAllocator allocate) : ui_(toolkit), allocate_(allocate) {}
 
@@ -42,19 +54,7 @@ bool Editor::start() {
   }
   createMainGadgets(ui_, window_);
   applyStartupStates();
-  ui_.addShortcut(window_, gui::Key::Right, id::kScrollRight);
-  ui_.addShortcut(window_, gui::Key::Left, id::kScrollLeft);
-  ui_.addShortcut(window_, gui::Key::Up, id::kScrollUp);
-  ui_.addShortcut(window_, gui::Key::Down, id::kScrollDown);
-  ui_.addShortcut(window_, gui::Key::F2, id::kNextTileKey);
-  ui_.addShortcut(window_, gui::Key::F1, id::kPreviousTileKey);
-  ui_.addShortcut(window_, gui::Key::CtrlN, id::kNewProject);
-  ui_.addShortcut(window_, gui::Key::CtrlO, id::kLoadProject);
-  ui_.addShortcut(window_, gui::Key::CtrlS, id::kSaveProject);
-  ui_.addShortcut(window_, gui::Key::CtrlQ, id::kQuit);
-  ui_.addShortcut(window_, gui::Key::CtrlZ, id::kUndo);
-  ui_.addShortcut(window_, gui::Key::CtrlShiftZ, id::kRedo);
-  ui_.addShortcut(window_, gui::Key::CtrlY, id::kRedo);
+  for (const auto& [key, menuId] : kShortcuts) ui_.addShortcut(window_, key, menuId);
   resetCharset();
   resetColourData();
   resetTileData();

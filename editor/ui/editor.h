@@ -87,7 +87,11 @@ class Editor {
   void mapRightClick();
   void selectEditMap();
   void selectEditTrigs();
+  // One paint step of a click or a drag: a map cell (or trigger byte, or brush stamp) at map
+  // coordinates, a tile-editor cell, a character pixel.
   void paintMapCell(int x, int y);
+  void placeCharInTile(gui::Point cell);
+  void paintCharPixel(gui::Point pixel);
 
   // Tile editor, tile strip and tile selection.
   void redrawTileEditor();
@@ -196,6 +200,9 @@ class Editor {
   void finishMapView();
   void drawCharsetCell(int n);
   void finishCharsetView();
+  void drawCharEditorRows(int first, int last);
+  void drawTileEditorCell(int column, int row);
+  void finishTileEditor();
   int stripSlotTile(int slot) const;
   void drawStripSlot(int slot);
   void showStrip();
@@ -228,8 +235,7 @@ class Editor {
   std::optional<gui::Point> tileEditorCell() const;
   int stripTileUnderPointer(int stripId) const;
   std::optional<gui::Point> charEditorPixel() const;
-  void placeCharInTile(gui::Point cell);
-  void paintCharPixel(gui::Point pixel);
+
   void setColourSource(int source);
   void pickSwatch(int option);
   void enableMulticolourSources();

@@ -9,21 +9,18 @@
 #include <gtest/gtest.h>
 
 #include "editor/data/project_file.h"
-#include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
+#include "editor/ui/testing/qt_editor.h"
 #include "platform/files/testing/temp_dir.h"
-#include "platform/gui/qt_toolkit.h"
 
 namespace editor {
 namespace {
 
 TEST(EditorOnQt, PaintDragUndoAndSaveInTheRealWindow) {
   files::testing::TempDir dir{"mosaiker_qt_editing"};
-  int argc = 1;
-  char name[] = "mosaiker";
-  char* argv[] = {name, nullptr};
-  gui::QtToolkit qt(argc, argv);
-  Editor editor(qt);
+  testing::QtEditor app;
+  gui::QtToolkit& qt = app.qt;
+  Editor& editor = app.editor;
   ASSERT_TRUE(editor.start());
   QWidget* window = qt.windowWidget(editor.window());
   window->activateWindow();

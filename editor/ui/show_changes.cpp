@@ -33,11 +33,23 @@ void Editor::showChanges(const Changes& changes) {
       if (charChanged(n)) drawCharsetCell(n);
     finishCharsetView();
   }
-  if (colours.contains(state_.selectedChar)) {
+  const int selectedChar = state_.selectedChar;
+  if (colours.contains(selectedChar)) {
     enableMulticolourSources();
     redrawColourStrip();
+    redrawCharEditor();
+  } else if (charset.overlaps(selectedChar * charBytes, selectedChar * charBytes + charBytes - 1)) {
+    drawCharEditorRows(std::max(charset.first - selectedChar * charBytes, 0),
+                       std::min(charset.last - selectedChar * charBytes, charBytes - 1));
   }
-  if (tileChanged(state_.selectedTile)) redrawTileEditor();
+  if (tileChanged(state_.selectedTile)) {
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 4; ++c) {
+        const int index = state_.selectedTile * tileBytes + r * 4 + c;
+        if (tiles.contains(index) || charChanged(p.tileData[index])) drawTileEditorCell(c, r);
+      }
+    finishTileEditor();
+  }
 
   bool stripChanged = false;
   for (int slot = 0; slot < id::kSlotCount; ++slot) {

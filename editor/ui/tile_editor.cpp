@@ -21,22 +21,29 @@ constexpr gfx::Rgb kSlotSeparator = gfx::rgb(80, 80, 80);
 
 }  // namespace
 
-void Editor::redrawTileEditor() {
+void Editor::drawTileEditorCell(int column, int row) {
   gfx::Image& view = images_.tileEditor;
-  view.fillRect(0, 0, view.width(), view.height(), 0);
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
-      drawChar(view, doc(), kTileCellSize * c, kTileCellSize * r, doc().tileCell(state_.selectedTile, r, c), 4);
-  for (int i = 0; i < 4; ++i) {
-    view.line(0, kTileCellSize * i, 127, kTileCellSize * i, kEditorGrid);
-    view.line(kTileCellSize * i, 0, kTileCellSize * i, 127, kEditorGrid);
-  }
+  const int x = kTileCellSize * column, y = kTileCellSize * row;
+  // The character covers its whole square, so nothing of the black underneath ever shows.
+  drawChar(view, doc(), x, y, doc().tileCell(state_.selectedTile, row, column), 4);
+  view.line(x, y, x + kTileCellSize - 1, y, kEditorGrid);
+  view.line(x, y, x, y + kTileCellSize - 1, kEditorGrid);
+}
+
+void Editor::finishTileEditor() {
+  gfx::Image& view = images_.tileEditor;
   if (tileHover_.shown) {
     const int x = kTileCellSize * tileHover_.cell.x, y = kTileCellSize * tileHover_.cell.y;
     view.outlineRect(x, y, kTileCellSize, kTileCellSize, kSelectionFrame);
     view.outlineRect(x + 1, y + 1, kTileCellSize - 2, kTileCellSize - 2, 0);
   }
   ui_.showImage(window_, id::kTileEditorImage, view);
+}
+
+void Editor::redrawTileEditor() {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) drawTileEditorCell(c, r);
+  finishTileEditor();
 }
 
 std::optional<gui::Point> Editor::tileEditorCell() const {
