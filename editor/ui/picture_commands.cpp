@@ -29,9 +29,9 @@ void Editor::importPicture() {
     case ImportCheck::MapTooBig: return showError("ERROR: Image too big (Map data max 65536 bytes)\r");
     case ImportCheck::Ok: break;
   }
+  const Edit step = edit("Import Picture");  // undo returns to the selections from before
   state_.selectedTile = 0;
   state_.selectedChar = 0;
-  const Edit step = edit("Import Picture");
   for (const std::string& message : importPictureInto(picture, document_->whole()).messages)
     showError(message.c_str());
   ui_.setValue(window_, id::kCopyCharTarget, doc().charCount);
