@@ -56,6 +56,15 @@ TEST(EditorOnQt, PaintDragUndoAndSaveInTheRealWindow) {
   settle();
   for (int x = 0; x <= 6; ++x) EXPECT_EQ(editor.project().mapCell(x, 3), 0) << x;
   EXPECT_EQ(editor.project().mapCell(1, 1), 1);
+  // Both redo keys bring it back.
+  for (const auto modifiers : {Qt::ControlModifier | Qt::ShiftModifier, Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+    QTest::keyClick(window, modifiers & Qt::ShiftModifier ? Qt::Key_Z : Qt::Key_Y, modifiers);
+    settle();
+    EXPECT_EQ(editor.project().mapCell(6, 3), 1);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(editor.project().mapCell(6, 3), 0);
+  }
 
   // Ctrl+S saves what is shown; the title loses its marker.
   EXPECT_TRUE(window->windowTitle().endsWith(" *"));
