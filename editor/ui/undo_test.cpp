@@ -196,6 +196,29 @@ TEST_F(Undo, EveryCommandIsOneStepThatUndoesAndRedoesByteForByte) {
          t.ui.answerFile(t.dir.path("art.bmp"));
          t.menu(id::kImportPicture);
        }},
+      {"Import Picture",  // a part of a picture
+       [](Undo& t) {
+         gfx::Image picture(96, 32, c64Palette[0]);
+         picture.fillRect(40, 8, 8, 8, c64Palette[5]);
+         ASSERT_TRUE(gfx::saveBmp24(picture, t.dir.path("wide.bmp")));
+         t.ui.answerMessage(gui::Answer::Yes);
+         t.ui.answerInput("32,0,64,32");
+         t.ui.answerFile(t.dir.path("wide.bmp"));
+         t.menu(id::kImportPicturePart);
+       }},
+      {"Choose Shared Colours",
+       [](Undo& t) {
+         // Single-pixel stripes of light colours on blue take hi-res only and background 6.
+         gfx::Image picture(16, 8);
+         for (int x = 0; x < 16; ++x) picture.fillRect(x, 0, 1, 8, c64Palette[x % 2 == 0 ? 6 : x < 8 ? 9 : 10]);
+         ASSERT_TRUE(gfx::saveBmp24(picture, t.dir.path("colours.bmp")));
+         t.ui.answerInput("");
+         t.ui.answerFile(t.dir.path("colours.bmp"));
+         t.ui.answerMessage(gui::Answer::Ok);
+         t.menu(id::kChooseColoursForPicture);
+         EXPECT_TRUE(t.editor.project().hiResOnly) << t.ui.messages().back();
+         EXPECT_EQ(t.editor.project().background, 6);
+       }},
       {"Remove Duplicate Characters", [](Undo& t) { t.menu(id::kRemoveDuplicateChars); }},
       {"Remove Duplicate Tiles", [](Undo& t) { t.menu(id::kRemoveDuplicateTiles); }},
       {"Set Map Size",
