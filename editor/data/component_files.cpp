@@ -6,14 +6,14 @@ namespace editor {
 namespace {
 
 const ComponentFormat kFormats[] = {
-    {"_Charset.bin", " - Save Character Set As..", " - Load Character Set..", 2048,
+    {"_Charset.bin", " - Save Character Set As..", " - Load Character Set..", "Load Charset", 2048,
      "ERROR: File too big (256 characters max)\r"},
-    {"_Colours.bin", " - Save Colour Data As..", " - Load Colour Data..", 256,
+    {"_Colours.bin", " - Save Colour Data As..", " - Load Colour Data..", "Load Colour Data", 256,
      "ERROR: File too big (256 attributes max)\r"},
-    {"_Tiles.bin", " - Save Tile Data As..", " - Load Tile Data..", 4096, "ERROR: File too big (256 tiles max)\r"},
-    {"_Map.bin", " - Save Map Data As..", " - Load Map Data..", 65536,
+    {"_Tiles.bin", " - Save Tile Data As..", " - Load Tile Data..", "Load Tile Data", 4096, "ERROR: File too big (256 tiles max)\r"},
+    {"_Map.bin", " - Save Map Data As..", " - Load Map Data..", "Load Map Data", 65536,
      "ERROR: File too big (Map data max 65536 bytes)\r"},
-    {"_Trigs.bin", " - Save Trigger Map Data As..", " - Load Trigger Map Data..", 65536,
+    {"_Trigs.bin", " - Save Trigger Map Data As..", " - Load Trigger Map Data..", "Load Trigmap Data", 65536,
      "ERROR: File too big (Trigger Map data max 65536 bytes)\r"},
 };
 

@@ -15,6 +15,7 @@ struct ComponentFormat {
   const char* fileSuffix;     // appended to the project name for the proposed file name
   const char* saveCaption;    // appended to the program name for the save dialog's title
   const char* loadCaption;    // the same for the open dialog
+  const char* loadLabel;      // the name of the loading step in the undo history
   std::size_t maxBytes;       // longest file accepted when loading
   const char* tooBigMessage;  // shown for a longer file
 };

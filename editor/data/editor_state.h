@@ -4,6 +4,9 @@
 
 namespace editor {
 
+// What a left click on the map does in "Edit Map".
+enum class BrushState { Painting, AwaitingTopLeft, AwaitingBottomRight, Stamping };
+
 // What the editor knows besides the document; none of it is saved.
 struct EditorState {
   int selectedChar = 0;
@@ -16,10 +19,9 @@ struct EditorState {
   bool showGrid = true;
   bool hideTrigs = false;
   bool editTrigs = false;
-  int brushState = 0;  // 0 painting, 1 awaiting top-left, 2 awaiting bottom-right, 3 stamping
+  BrushState brushState = BrushState::Painting;
   bool brushCaptured = false;
   bool includeTrigsInBrush = false;
-  bool trigMapOn = false;
   std::uint32_t baselineCrc = 0;
   bool quitRequested = false;
 };

@@ -9,7 +9,6 @@
 namespace editor {
 namespace {
 
-constexpr int kCellSize = 64;
 constexpr gfx::Rgb kAwaitingTopLeft = gfx::rgb(255, 0, 0);
 constexpr gfx::Rgb kAwaitingBottomRight = gfx::rgb(0, 255, 0);
 constexpr gfx::Rgb kStamping = gfx::rgb(0, 0, 255);
@@ -32,25 +31,26 @@ void bottomRightMarks(gfx::Image& view, int x, int y, gfx::Rgb colour) {
 
 }  // namespace
 
-void Editor::makeBrush() { state_.brushState = 1; }
+void Editor::makeBrush() { state_.brushState = BrushState::AwaitingTopLeft; }
 
 void Editor::drawBrushMarks() {
   gfx::Image& view = images_.map;
-  const int x = kCellSize * mapHover_.cell.x, y = kCellSize * mapHover_.cell.y;
+  const int x = kMapCellSize * mapHover_.cell.x, y = kMapCellSize * mapHover_.cell.y;
   switch (state_.brushState) {
-    case 1:
+    case BrushState::Painting: break;
+    case BrushState::AwaitingTopLeft:
       topLeftMarks(view, x, y, kAwaitingTopLeft);
       view.drawText(x - 8, y - 20, "Set Top / Left");
       break;
-    case 2:
+    case BrushState::AwaitingBottomRight:
       bottomRightMarks(view, x, y, kAwaitingBottomRight);
       view.drawText(x - 24, y - 20, "Set Bottom / Right");
       break;
-    case 3: {
+    case BrushState::Stamping: {
       topLeftMarks(view, x, y, kStamping);
       view.drawText(x + 12, y - 20, "Brush");
-      const int farX = kCellSize * (mapHover_.cell.x + brush_.width - 1);
-      const int farY = kCellSize * (mapHover_.cell.y + brush_.height - 1);
+      const int farX = kMapCellSize * (mapHover_.cell.x + brush_.width - 1);
+      const int farY = kMapCellSize * (mapHover_.cell.y + brush_.height - 1);
       if (farX < kMapImageSize.width && farY < kMapImageSize.height) bottomRightMarks(view, farX, farY, kStamping);
       break;
     }
@@ -58,24 +58,25 @@ void Editor::drawBrushMarks() {
 }
 
 void Editor::endBrushWithoutBrush() {
-  state_.brushState = 0;
+  state_.brushState = BrushState::Painting;
   ui_.setValue(window_, id::kUseBrush, 0);
   ui_.setEnabled(window_, id::kUseBrush, false);
   state_.brushCaptured = false;
 }
 
 void Editor::brushClick(int x, int y) {
-  ProjectData& p = *project_;
+  const ProjectData& p = doc();
   switch (state_.brushState) {
-    case 1:
+    case BrushState::Painting: return;
+    case BrushState::AwaitingTopLeft:
       brush_.left = x;
       brush_.top = y;
       brush_.scrollX = state_.scrollX;
       brush_.scrollY = state_.scrollY;
-      state_.brushState = 2;
+      state_.brushState = BrushState::AwaitingBottomRight;
       refreshMapView();
       return;
-    case 2: {
+    case BrushState::AwaitingBottomRight: {
       const int width = x - brush_.left + 1, height = y - brush_.top + 1;
       if (width < 1 || height < 1) return endBrushWithoutBrush();
       try {
@@ -94,7 +95,7 @@ void Editor::brushClick(int x, int y) {
             brush_.tiles[r * width + c] = p.mapCell(brush_.left + c, brush_.top + r);
             brush_.trigs[r * width + c] = p.trigCell(brush_.left + c, brush_.top + r);
           }
-      state_.brushState = 3;
+      state_.brushState = BrushState::Stamping;
       ui_.setValue(window_, id::kUseBrush, 1);
       ui_.setEnabled(window_, id::kUseBrush, true);
       state_.brushCaptured = true;
@@ -105,20 +106,26 @@ void Editor::brushClick(int x, int y) {
       ui_.setValue(window_, id::kMapScrollY, brush_.scrollY);
       return;
     }
-    case 3:
+    case BrushState::Stamping: {
+      const Edit step = edit("Stamp Brush");
+      Changes changed;
       for (int r = 0; r < brush_.height; ++r)
         for (int c = 0; c < brush_.width; ++c)
           if (x + c < p.mapWidth && y + r < p.mapHeight) {
-            p.mapCell(x + c, y + r) = brush_.tiles[r * brush_.width + c];
-            if (state_.includeTrigsInBrush) p.trigCell(x + c, y + r) = brush_.trigs[r * brush_.width + c];
+            const int index = (y + r) * p.mapWidth + x + c;
+            document_->byte(Buffer::Map, index) = brush_.tiles[r * brush_.width + c];
+            if (state_.includeTrigsInBrush) document_->byte(Buffer::Trigs, index) = brush_.trigs[r * brush_.width + c];
+            changed[Buffer::Map].add(index, index);
           }
-      refreshMapView();
+      showChanges(changed);
       return;
+    }
   }
 }
 
 void Editor::setUseBrush() {
-  state_.brushState = ui_.value(window_, id::kUseBrush) && state_.brushCaptured ? 3 : 0;
+  state_.brushState =
+      ui_.value(window_, id::kUseBrush) && state_.brushCaptured ? BrushState::Stamping : BrushState::Painting;
 }
 
 }  // namespace editor

@@ -33,7 +33,7 @@ class BrushTest : public testing::EditorFixture {
 
 TEST_F(BrushTest, CapturesTheRectangleAndStampsItClippedToTheMap) {
   capture(2, 1, 4, 3);
-  EXPECT_EQ(editor.state().brushState, 3);
+  EXPECT_EQ(editor.state().brushState, BrushState::Stamping);
   EXPECT_EQ(gadget(id::kUseBrush).value, 1);
   EXPECT_TRUE(gadget(id::kUseBrush).enabled);
   EXPECT_TRUE(editor.state().brushCaptured);
@@ -49,10 +49,10 @@ TEST_F(BrushTest, CapturesTheRectangleAndStampsItClippedToTheMap) {
   EXPECT_EQ(p.trigCell(38, 0), 208) << "trigger bytes stay without Include Trigs";
 
   editor.toggleIncludeTrigsInBrush();
-  EXPECT_EQ(editor.state().brushState, 0);
+  EXPECT_EQ(editor.state().brushState, BrushState::Painting);
   ui.userSets(window, id::kUseBrush, 1);
   click(id::kUseBrush);
-  EXPECT_EQ(editor.state().brushState, 3);
+  EXPECT_EQ(editor.state().brushState, BrushState::Stamping);
   clickCell(0, 5);  // map cell (29, 5)
   EXPECT_EQ(p.mapCell(29, 5), 12);
   EXPECT_EQ(p.trigCell(29, 5), 202) << "captured trigger bytes are stamped now";
@@ -60,12 +60,12 @@ TEST_F(BrushTest, CapturesTheRectangleAndStampsItClippedToTheMap) {
 
 TEST_F(BrushTest, BackwardsCornersEndBrushModeWithoutABrush) {
   capture(4, 3, 2, 1);
-  EXPECT_EQ(editor.state().brushState, 0);
+  EXPECT_EQ(editor.state().brushState, BrushState::Painting);
   EXPECT_EQ(gadget(id::kUseBrush).value, 0);
   EXPECT_FALSE(gadget(id::kUseBrush).enabled);
   EXPECT_FALSE(editor.state().brushCaptured);
   capture(5, 5, 5, 5);
-  EXPECT_EQ(editor.state().brushState, 3) << "one cell is a brush";
+  EXPECT_EQ(editor.state().brushState, BrushState::Stamping) << "one cell is a brush";
 }
 
 TEST_F(BrushTest, SecondCornerAfterScrollingSpansTheColumnsBetween) {
@@ -109,13 +109,53 @@ TEST_F(BrushTest, CellsBeyondTheMapEdgeAreCapturedAsZero) {
   click(id::kEditMap);  // enables "Use Brush" again for the captured brush
   ui.userSets(window, id::kUseBrush, 1);
   click(id::kUseBrush);
-  ASSERT_EQ(editor.state().brushState, 3);
+  ASSERT_EQ(editor.state().brushState, BrushState::Stamping);
   clickCell(0, 5);
   const int stamped[4][2] = {{1, 201}, {2, 202}, {0, 0}, {0, 0}};
   for (int c = 0; c < 4; ++c) {
     EXPECT_EQ(p.mapCell(c, 5), stamped[c][0]) << c;
     EXPECT_EQ(p.trigCell(c, 5), stamped[c][1]) << c;
   }
+}
+
+}  // namespace
+}  // namespace editor
+
+namespace editor {
+namespace {
+
+// The state saved as "Edit Trigs" was chosen is used once, and only while "Use Brush" agrees.
+TEST_F(BrushTest, AStaleSavedStateNeverRevivesStamping) {
+  editor.setTrigMap(true);
+  capture(2, 1, 3, 1);
+  ASSERT_EQ(editor.state().brushState, BrushState::Stamping);
+  const auto choose = [&](int option) {
+    ui.setValue(window, option, 1);
+    click(option);
+  };
+  choose(id::kEditTrigs);
+  choose(id::kEditMap);
+  ASSERT_EQ(editor.state().brushState, BrushState::Stamping);
+  click(id::kMapImage, gui::Click::Right);  // ends stamping and unticks "Use Brush"
+  choose(id::kEditMap);
+  EXPECT_EQ(editor.state().brushState, BrushState::Painting);
+  clickCell(5, 5);
+  EXPECT_EQ(editor.project().mapCell(6, 5), 56) << "no stamp: the brush is two cells wide";
+
+  // Choosing "Edit Trigs" twice keeps what the first choice saved.
+  ui.userSets(window, id::kUseBrush, 1);
+  click(id::kUseBrush);
+  ASSERT_EQ(editor.state().brushState, BrushState::Stamping);
+  choose(id::kEditTrigs);
+  choose(id::kEditTrigs);
+  choose(id::kEditMap);
+  EXPECT_EQ(editor.state().brushState, BrushState::Stamping);
+
+  // A saved stamping state does not outlive an unticked "Use Brush".
+  choose(id::kEditTrigs);
+  ui.gadget(window, id::kUseBrush).value = 0;
+  menu(id::kUseTrigMap);
+  EXPECT_EQ(editor.state().brushState, BrushState::Painting);
 }
 
 }  // namespace

@@ -22,13 +22,17 @@ constexpr int kSourceOptions[4] = {id::kSourceBackground, id::kSourceMulticolour
 
 }  // namespace
 
-void Editor::redrawCharsetView() {
+void Editor::drawCharsetCell(int n) {
   gfx::Image& view = images_.charset;
-  for (int n = 0; n < 256; ++n) drawChar(view, *project_, kCharsetCellSize * (n % 16), kCharsetCellSize * (n / 16), n, 2);
-  for (int i = 0; i < 16; ++i) {
-    view.line(0, kCharsetCellSize * i, 255, kCharsetCellSize * i, kEditorGrid);
-    view.line(kCharsetCellSize * i, 0, kCharsetCellSize * i, 255, kEditorGrid);
-  }
+  const int x = kCharsetCellSize * (n % 16), y = kCharsetCellSize * (n / 16);
+  drawChar(view, doc(), x, y, n, 2);
+  // The grid lines along the cell's top and left edges; together they make the whole grid.
+  view.line(x, y, x + kCharsetCellSize - 1, y, kEditorGrid);
+  view.line(x, y, x, y + kCharsetCellSize - 1, kEditorGrid);
+}
+
+void Editor::finishCharsetView() {
+  gfx::Image& view = images_.charset;
   const int sx = kCharsetCellSize * (state_.selectedChar % 16), sy = kCharsetCellSize * (state_.selectedChar / 16);
   view.outlineRect(sx - 2, sy - 2, 21, 21, 0);
   view.outlineRect(sx - 1, sy - 1, 19, 19, kSelectionFrame);
@@ -43,6 +47,11 @@ void Editor::redrawCharsetView() {
   }
   ui_.showImage(window_, id::kCharsetImage, view);
   ui_.setText(window_, id::kSelectedCharCaption, "Selected Character:" + std::to_string(state_.selectedChar));
+}
+
+void Editor::redrawCharsetView() {
+  for (int n = 0; n < ProjectData::kMaxChars; ++n) drawCharsetCell(n);
+  finishCharsetView();
   redrawCharEditor();
 }
 
@@ -64,24 +73,27 @@ void Editor::trackCharsetHover() {
 
 void Editor::selectHoveredChar() {
   const int n = charsetHover_.cell.y * 16 + charsetHover_.cell.x;
-  if (!project_->isDefinedChar(n)) return;
+  if (!doc().isDefinedChar(n)) return;
   state_.selectedChar = n;
   redrawCharViews();
 }
 
-void Editor::redrawCharEditor() {
+void Editor::redrawCharEditor() { drawCharEditorRows(0, 7); }
+
+void Editor::drawCharEditorRows(int first, int last) {
   // The character is drawn 1:1 into the work image and read back, so the editor shows exactly
   // what every other view shows.
   gfx::Image& work = images_.charWork;
-  drawChar(work, *project_, 0, 0, state_.selectedChar, 1);
+  drawChar(work, doc(), 0, 0, state_.selectedChar, 1);
   gfx::Image& view = images_.charEditor;
-  for (int y = 0; y < 8; ++y)
+  for (int y = first; y <= last; ++y)
     for (int x = 0; x < 8; ++x)
       view.fillRect(kEditorPixelSize * x, kEditorPixelSize * y, kEditorPixelSize, kEditorPixelSize, work.pixel(x, y));
-  const bool multicolour = project_->isMulticolour(state_.selectedChar);
-  for (int i = 0; i < 8; ++i) view.line(0, kEditorPixelSize * i, 127, kEditorPixelSize * i, kEditorGrid);
+  const bool multicolour = doc().isMulticolour(state_.selectedChar);
+  for (int i = first; i <= last; ++i) view.line(0, kEditorPixelSize * i, 127, kEditorPixelSize * i, kEditorGrid);
   const int columnWidth = multicolour ? 2 * kEditorPixelSize : kEditorPixelSize;
-  for (int x = 0; x < 128; x += columnWidth) view.line(x, 0, x, 127, kEditorGrid);
+  for (int x = 0; x < 128; x += columnWidth)
+    view.line(x, kEditorPixelSize * first, x, kEditorPixelSize * (last + 1) - 1, kEditorGrid);
   if (charHover_.shown) {
     const int hx = multicolour ? columnWidth * (charHover_.cell.x / 2) : columnWidth * charHover_.cell.x;
     const int hy = kEditorPixelSize * charHover_.cell.y;
@@ -95,10 +107,10 @@ void Editor::redrawColourStrip() {
   gfx::Image& strip = images_.colourStrip;
   for (int i = 0; i < 8; ++i) {
     strip.fillRect(16 * i, 0, 15, 15, paletteColour(i));
-    strip.fillRect(16 * i, 16, 15, 15, paletteColour(project_->hiResOnly ? i + 8 : i));
+    strip.fillRect(16 * i, 16, 15, 15, paletteColour(doc().hiResOnly ? i + 8 : i));
   }
   if (state_.colourSource == 3) {
-    const int attribute = project_->colourData[state_.selectedChar];
+    const int attribute = doc().colourData[state_.selectedChar];
     const int x = 16 * (attribute & 7), y = 16 * ((attribute >> 3) & 1);
     strip.outlineRect(x, y, 15, 15, kStripMarker);
     strip.outlineRect(x + 1, y + 1, 13, 13, 0);
@@ -107,7 +119,7 @@ void Editor::redrawColourStrip() {
 }
 
 void Editor::redrawColourSwatches() {
-  const int colours[3] = {project_->background, project_->multicolour0, project_->multicolour1};
+  const int colours[3] = {doc().background, doc().multicolour0, doc().multicolour1};
   const int swatchIds[3] = {id::kBackgroundSwatch, id::kMulticolour0Swatch, id::kMulticolour1Swatch};
   for (int i = 0; i < 3; ++i) {
     gfx::Image& swatch = images_.swatches[i];
@@ -130,22 +142,31 @@ std::optional<gui::Point> Editor::charEditorPixel() const {
 void Editor::charEditorLeftClick() {
   const auto pixel = charEditorPixel();
   if (!pixel) return;
-  std::uint8_t& bits = project_->charset[state_.selectedChar * ProjectData::kCharBytes + pixel->y];
-  if (project_->isMulticolour(state_.selectedChar)) {
-    const int shift = 6 - 2 * (pixel->x / 2);
+  beginStroke(id::kCharEditorImage, *pixel, "Paint Pixel");
+  paintCharPixel(*pixel);
+}
+
+void Editor::paintCharPixel(gui::Point pixel) {
+  const int index = state_.selectedChar * ProjectData::kCharBytes + pixel.y;
+  const Edit step = edit("Paint Pixel");
+  std::uint8_t& bits = document_->byte(Buffer::Charset, index);
+  if (doc().isMulticolour(state_.selectedChar)) {
+    const int shift = 6 - 2 * (pixel.x / 2);
     bits = static_cast<std::uint8_t>((bits & ~(3 << shift)) | (state_.colourSource << shift));
   } else {
-    const int mask = 0x80 >> pixel->x;
+    const int mask = 0x80 >> pixel.x;
     bits = static_cast<std::uint8_t>(state_.colourSource != 0 ? bits | mask : bits & ~mask);
   }
-  refreshAll();
+  Changes changed;
+  changed[Buffer::Charset].add(index, index);
+  showChanges(changed);
 }
 
 void Editor::charEditorRightClick() {
   const auto pixel = charEditorPixel();
   if (!pixel) return;
-  const int bits = project_->charRow(state_.selectedChar, pixel->y);
-  if (project_->isMulticolour(state_.selectedChar))
+  const int bits = doc().charRow(state_.selectedChar, pixel->y);
+  if (doc().isMulticolour(state_.selectedChar))
     setColourSource((bits >> (6 - 2 * (pixel->x / 2))) & 3);
   else
     setColourSource((bits & (0x80 >> pixel->x)) ? 3 : 0);
@@ -161,14 +182,17 @@ void Editor::colourStripClick() {
   const auto pointer = ui_.pointerIn(window_, id::kColourStrip);
   if (!pointer || pointer->x < 0 || pointer->y < 0 || pointer->x > 127 || pointer->y > 31) return;
   const int attribute = (pointer->y / 16) * 8 + pointer->x / 16;
-  project_->colourData[state_.selectedChar] = static_cast<std::uint8_t>(attribute);
+  {
+    const Edit step = edit("Set Character Colour");
+    document_->byte(Buffer::Colours, state_.selectedChar) = static_cast<std::uint8_t>(attribute);
+  }
   enableMulticolourSources();
   setColourSource(3);
   refreshAll();
 }
 
 void Editor::enableMulticolourSources() {
-  const bool multicolour = project_->isMulticolour(state_.selectedChar);
+  const bool multicolour = doc().isMulticolour(state_.selectedChar);
   ui_.setEnabled(window_, id::kSourceMulticolour0, multicolour);
   ui_.setEnabled(window_, id::kSourceMulticolour1, multicolour);
 }
@@ -181,21 +205,26 @@ void Editor::selectColourSource() {
 }
 
 void Editor::setHiResOnly() {
-  project_->hiResOnly = ui_.value(window_, id::kHiResOnly) != 0;
-  ui_.setEnabled(window_, id::kMulticolour0Spin, !project_->hiResOnly);
-  ui_.setEnabled(window_, id::kMulticolour1Spin, !project_->hiResOnly);
+  {
+    const Edit step = edit("Hi-Res Only");
+    document_->setHiResOnly(ui_.value(window_, id::kHiResOnly) != 0);
+  }
+  ui_.setEnabled(window_, id::kMulticolour0Spin, !doc().hiResOnly);
+  ui_.setEnabled(window_, id::kMulticolour1Spin, !doc().hiResOnly);
   enableMulticolourSources();
-  if (project_->hiResOnly && (state_.colourSource == 1 || state_.colourSource == 2)) setColourSource(3);
+  if (doc().hiResOnly && (state_.colourSource == 1 || state_.colourSource == 2)) setColourSource(3);
   refreshAll();
 }
 
 void Editor::setSharedColours() {
-  project_->background = ui_.value(window_, id::kBackgroundSpin);
-  project_->multicolour0 = ui_.value(window_, id::kMulticolour0Spin);
-  project_->multicolour1 = ui_.value(window_, id::kMulticolour1Spin);
-  ui_.setValue(window_, id::kBackgroundSpin, project_->background);
-  ui_.setValue(window_, id::kMulticolour0Spin, project_->multicolour0);
-  ui_.setValue(window_, id::kMulticolour1Spin, project_->multicolour1);
+  {
+    const Edit step = edit("Set Shared Colours");
+    document_->setSharedColours(ui_.value(window_, id::kBackgroundSpin), ui_.value(window_, id::kMulticolour0Spin),
+                                ui_.value(window_, id::kMulticolour1Spin));
+  }
+  ui_.setValue(window_, id::kBackgroundSpin, doc().background);
+  ui_.setValue(window_, id::kMulticolour0Spin, doc().multicolour0);
+  ui_.setValue(window_, id::kMulticolour1Spin, doc().multicolour1);
   refreshAll();
 }
 
@@ -206,7 +235,7 @@ void Editor::previousChar() {
 }
 
 void Editor::nextChar() {
-  if (state_.selectedChar >= project_->charCount - 1) return;
+  if (state_.selectedChar >= doc().charCount - 1) return;
   ++state_.selectedChar;
   redrawCharViews();
 }
@@ -216,44 +245,52 @@ void Editor::copyChar(int dest) {
     ui_.messageBox(window_, "Error", "Invalid Destination Character", gui::Buttons::Ok);
     return;
   }
-  while (dest >= project_->charCount) addChar();
-  std::copy_n(&project_->charset[state_.selectedChar * ProjectData::kCharBytes], ProjectData::kCharBytes,
-              &project_->charset[dest * ProjectData::kCharBytes]);
-  project_->colourData[dest] = project_->colourData[state_.selectedChar];
+  const Edit step = edit("Copy Character");
+  while (dest >= doc().charCount) addChar();
+  constexpr int bytes = ProjectData::kCharBytes;
+  const auto from = document_->bytes(Buffer::Charset, state_.selectedChar * bytes, bytes);
+  std::ranges::copy(from, document_->bytes(Buffer::Charset, dest * bytes, bytes).begin());
+  document_->byte(Buffer::Colours, dest) = doc().colourData[state_.selectedChar];
   refreshAll();
   ui_.setValue(window_, id::kCopyCharTarget, dest + 1);
 }
 
 void Editor::addChar() {
-  std::fill_n(&project_->charset[project_->charCount * ProjectData::kCharBytes], ProjectData::kCharBytes, 0);
-  project_->colourData[project_->charCount] = 1;
-  ++project_->charCount;
+  const Edit step = edit("Add Character");
+  const int n = doc().charCount;
+  std::ranges::fill(document_->bytes(Buffer::Charset, n * ProjectData::kCharBytes, ProjectData::kCharBytes), 0);
+  document_->byte(Buffer::Colours, n) = 1;
+  document_->setCharCount(n + 1);
   refreshAll();
 }
 
 bool Editor::removeLastChar() {
-  const int last = project_->charCount - 1;
-  const int used = project_->tileCount * ProjectData::kTileCells;
+  const int last = doc().charCount - 1;
+  const int used = doc().tileCount * ProjectData::kTileCells;
   for (int k = 0; k < used; ++k)
-    if (project_->tileData[k] == last) {
+    if (doc().tileData[k] == last) {
       const std::string question =
           "Tile " + std::to_string(k / 16) + " contains character " + std::to_string(last) + ". Continue?";
       if (ui_.messageBox(window_, "Warning", question, gui::Buttons::YesNo) == gui::Answer::No) return false;
       break;
     }
-  project_->charCount = static_cast<std::uint16_t>(last);
-  if (state_.selectedChar >= project_->charCount) state_.selectedChar = project_->charCount - 1;
+  {
+    const Edit step = edit("Remove Character");
+    document_->setCharCount(last);
+  }
+  if (state_.selectedChar >= doc().charCount) state_.selectedChar = doc().charCount - 1;
   refreshAll();
   return true;
 }
 
 void Editor::setCharCount() {
-  const int n = askCount("Enter character set size (1-256)", project_->charCount);
-  if (n < project_->charCount) {
-    while (project_->charCount > n && removeLastChar()) {
+  const int n = askCount("Enter character set size (1-256)", doc().charCount);
+  const Edit step = edit("Set Character Count");
+  if (n < doc().charCount) {
+    while (doc().charCount > n && removeLastChar()) {
     }
   } else {
-    project_->charCount = static_cast<std::uint16_t>(n);
+    document_->setCharCount(n);
   }
   refreshAll();
 }

@@ -69,9 +69,9 @@ void Editor::dispatchControl(int id, gui::Click click) {
          e.state_.showGrid = e.ui_.value(e.window_, id::kShowGrid) != 0;
          e.refreshMapView();
        }},
-      {id::kTileCountMinus, [](Editor& e, gui::Click) { return e.project_->tileCount > 1; },
+      {id::kTileCountMinus, [](Editor& e, gui::Click) { return e.doc().tileCount > 1; },
        [](Editor& e) { e.removeLastTile(); }},
-      {id::kTileCountPlus, [](Editor& e, gui::Click) { return e.project_->tileCount < 256; },
+      {id::kTileCountPlus, [](Editor& e, gui::Click) { return e.doc().tileCount < 256; },
        [](Editor& e) { e.addTile(); }},
       {id::kBackgroundSpin, onTilePage, [](Editor& e) { e.setSharedColours(); }},
       {id::kMulticolour0Spin, onTilePage, [](Editor& e) { e.setSharedColours(); }},
@@ -79,13 +79,13 @@ void Editor::dispatchControl(int id, gui::Click click) {
       {id::kSelectedTileSpin, onMapPage,
        [spin](Editor& e) {
          const int tile = spin(e, id::kSelectedTileSpin);
-         if (!e.project_->isDefinedTile(tile)) return;  // no tile to select
+         if (!e.doc().isDefinedTile(tile)) return;  // no tile to select
          e.state_.selectedTile = tile;
          e.selectTile();
        }},
-      {id::kCharCountMinus, [](Editor& e, gui::Click) { return e.project_->charCount > 1; },
+      {id::kCharCountMinus, [](Editor& e, gui::Click) { return e.doc().charCount > 1; },
        [](Editor& e) { e.removeLastChar(); }},
-      {id::kCharCountPlus, [](Editor& e, gui::Click) { return e.project_->charCount < 256; },
+      {id::kCharCountPlus, [](Editor& e, gui::Click) { return e.doc().charCount < 256; },
        [](Editor& e) { e.addChar(); }},
       {id::kSourceBackground, any, [](Editor& e) { e.selectColourSource(); }},
       {id::kSourceMulticolour0, any, [](Editor& e) { e.selectColourSource(); }},
@@ -111,6 +111,8 @@ void Editor::dispatchMenu(int id) {
       {id::kLoadProject, [](Editor& e) { e.loadProject(); }},
       {id::kSaveProject, [](Editor& e) { e.saveProject(); }},
       {id::kQuit, [](Editor& e) { e.state_.quitRequested = true; }},
+      {id::kUndo, [](Editor& e) { e.undo(); }},
+      {id::kRedo, [](Editor& e) { e.redo(); }},
       {id::kLoadCharset, [](Editor& e) { e.loadComponent(Component::Charset); }},
       {id::kLoadColourData, [](Editor& e) { e.loadComponent(Component::Colours); }},
       {id::kLoadTileData, [](Editor& e) { e.loadComponent(Component::Tiles); }},

@@ -10,8 +10,9 @@
 namespace editor {
 
 void Editor::removeDuplicateChars() {
-  ProjectData& p = *project_;
-  if (p.charCount < 2) return;
+  if (doc().charCount < 2) return;
+  const Edit step = edit("Remove Duplicate Characters");
+  ProjectData& p = document_->whole();
   std::array<std::uint8_t, ProjectData::kMaxChars * ProjectData::kCharBytes> charset{};
   std::array<std::uint8_t, ProjectData::kMaxChars> colours{};
   std::array<std::uint8_t, ProjectData::kMaxChars> newNumber{};
@@ -38,8 +39,9 @@ void Editor::removeDuplicateChars() {
 }
 
 void Editor::removeDuplicateTiles() {
-  ProjectData& p = *project_;
-  if (p.tileCount < 2) return;
+  if (doc().tileCount < 2) return;
+  const Edit step = edit("Remove Duplicate Tiles");
+  ProjectData& p = document_->whole();
   std::array<std::uint8_t, ProjectData::kMaxTiles * ProjectData::kTileCells> tiles{};
   std::array<std::uint8_t, ProjectData::kMaxTiles> newNumber{};
   constexpr int bytes = ProjectData::kTileCells;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
@@ -10,13 +11,24 @@
 namespace editor {
 
 namespace {
+
 constexpr int kLoopWaitMs = 20;
-}
+
+// Window-wide keys and the menu commands they run.
+constexpr std::pair<gui::Key, int> kShortcuts[] = {
+    {gui::Key::Right, id::kScrollRight}, {gui::Key::Left, id::kScrollLeft},     {gui::Key::Up, id::kScrollUp},
+    {gui::Key::Down, id::kScrollDown},   {gui::Key::F2, id::kNextTileKey},      {gui::Key::F1, id::kPreviousTileKey},
+    {gui::Key::CtrlN, id::kNewProject},  {gui::Key::CtrlO, id::kLoadProject},   {gui::Key::CtrlS, id::kSaveProject},
+    {gui::Key::CtrlQ, id::kQuit},        {gui::Key::CtrlZ, id::kUndo},          {gui::Key::CtrlShiftZ, id::kRedo},
+    {gui::Key::CtrlY, id::kRedo},
+};
+
+}  // namespace
 
 Editor::Editor(gui::Toolkit& toolkit, DocumentAllocator allocate) : ui_(toolkit), allocate_(allocate) {}
 
 void Editor::allocateBuffers() {
-  project_ = allocate_();
+  document_ = std::make_unique<Document>(allocate_());
   images_.map = gfx::Image(kMapImageSize.width, kMapImageSize.height);
   images_.strip = gfx::Image(kStripImageSize.width, kStripImageSize.height);
   images_.tileEditor = gfx::Image(kTileEditorImageSize.width, kTileEditorImageSize.height);
@@ -42,16 +54,14 @@ bool Editor::start() {
   }
   createMainGadgets(ui_, window_);
   applyStartupStates();
-  ui_.addShortcut(window_, gui::Key::Right, id::kScrollRight);
-  ui_.addShortcut(window_, gui::Key::Left, id::kScrollLeft);
-  ui_.addShortcut(window_, gui::Key::Up, id::kScrollUp);
-  ui_.addShortcut(window_, gui::Key::Down, id::kScrollDown);
-  ui_.addShortcut(window_, gui::Key::F2, id::kNextTileKey);
-  ui_.addShortcut(window_, gui::Key::F1, id::kPreviousTileKey);
+  for (const auto& [key, menuId] : kShortcuts) ui_.addShortcut(window_, key, menuId);
   resetCharset();
   resetColourData();
   resetTileData();
   resetMapData();
+  document_->clearHistory();
+  document_->onChange = [this] { showHistory(); };
+  showHistory();
   takeBaseline();
   refreshAll();
   resetMapView();
@@ -61,9 +71,9 @@ bool Editor::start() {
 void Editor::applyStartupStates() {
   ui_.setValue(window_, id::kSourceCharColour, 1);
   ui_.setValue(window_, id::kShowGrid, 1);
-  ui_.setValue(window_, id::kBackgroundSpin, project_->background);
-  ui_.setValue(window_, id::kMulticolour0Spin, project_->multicolour0);
-  ui_.setValue(window_, id::kMulticolour1Spin, project_->multicolour1);
+  ui_.setValue(window_, id::kBackgroundSpin, doc().background);
+  ui_.setValue(window_, id::kMulticolour0Spin, doc().multicolour0);
+  ui_.setValue(window_, id::kMulticolour1Spin, doc().multicolour1);
   ui_.setValue(window_, id::kCopyTileTarget, 0);
   ui_.setValue(window_, id::kCopyCharTarget, 0);
   ui_.setEnabled(window_, id::kUseBrush, false);
@@ -96,6 +106,7 @@ bool Editor::loopPass() {
   if (ours && event->kind == gui::EventKind::PageChange) onPageChange();
   if (ours && event->kind == gui::EventKind::Gadget) dispatchControl(event->id, event->click);
   if (ours && event->kind == gui::EventKind::Menu) dispatchMenu(event->id);
+  continueStroke();
   syncStripScrollBars();
 
   if ((ours && event->kind == gui::EventKind::Close) || state_.quitRequested) {
@@ -114,9 +125,9 @@ void Editor::onPageChange() {
   if (onPage(kMapPage)) {
     setSpin(id::kSelectedTileSpin, state_.selectedTile);
   } else {
-    setSpin(id::kBackgroundSpin, project_->background);
-    setSpin(id::kMulticolour0Spin, project_->multicolour0);
-    setSpin(id::kMulticolour1Spin, project_->multicolour1);
+    setSpin(id::kBackgroundSpin, doc().background);
+    setSpin(id::kMulticolour0Spin, doc().multicolour0);
+    setSpin(id::kMulticolour1Spin, doc().multicolour1);
   }
 }
 
@@ -144,7 +155,7 @@ void Editor::refreshAll() {
   updateTileCountCaption();
   redrawColourSwatches();
   updateSelectedTileCaption();
-  ui_.setText(window_, id::kCharCount, "Char Count:" + std::to_string(project_->charCount));
+  ui_.setText(window_, id::kCharCount, "Char Count:" + std::to_string(doc().charCount));
 }
 
 bool Editor::onPage(int page) const { return ui_.value(window_, id::kPanel) == page; }

@@ -8,6 +8,7 @@
 
 #include "editor/convert/crop.h"
 #include "editor/data/component_files.h"
+#include "editor/data/document.h"
 #include "editor/data/editor_state.h"
 #include "editor/data/project_data.h"
 #include "platform/gfx/image.h"
@@ -44,6 +45,13 @@ struct ViewImages {
   gfx::Image swatches[3];
 };
 
+// A drag with the left button held over a view that paints: every cell the pointer passes is
+// painted, and the whole stroke is one step.
+struct Stroke {
+  int view = 0;  // the image gadget the stroke began on
+  gui::Point lastCell;
+};
+
 // The editor: its one document, its state, the main window and the loop that dispatches the
 // window's events to the commands.
 class Editor {
@@ -64,6 +72,14 @@ class Editor {
 
   // Redraws every view and count caption.
   void refreshAll();
+  // Redraws what shows the changed parts of the document.
+  void showChanges(const Changes& changes);
+
+  // Undo and redo of document changes; both go back to where the change was made.
+  void undo();
+  void redo();
+  // Loads a project file as Load Project does after its question and dialog.
+  void openProjectFile(const std::string& path);
 
   // Map view.
   void redrawMapView();
@@ -73,6 +89,11 @@ class Editor {
   void mapRightClick();
   void selectEditMap();
   void selectEditTrigs();
+  // One paint step of a click or a drag: a map cell (or trigger byte, or brush stamp) at map
+  // coordinates, a tile-editor cell, a character pixel.
+  void paintMapCell(int x, int y);
+  void placeCharInTile(gui::Point cell);
+  void paintCharPixel(gui::Point pixel);
 
   // Tile editor, tile strip and tile selection.
   void redrawTileEditor();
@@ -154,7 +175,10 @@ class Editor {
   void resetMapData();
   void resetTrigData();
 
-  ProjectData& project() { return *project_; }
+  // Tests and benchmarks arrange documents through these; commands change it only in steps.
+  ProjectData& project() { return document_->unrecorded(); }
+  Document& document() { return *document_; }
+  bool trigMapOn() const { return document_->trigMapOn(); }
   EditorState& state() { return state_; }
   const ViewImages& images() const { return images_; }
   const HoverTracker& mapHover() const { return mapHover_; }
@@ -164,6 +188,35 @@ class Editor {
   gui::WindowId window() const { return window_; }
 
  private:
+  const ProjectData& doc() const { return document_->data(); }
+  Place place() const;
+  // Opens a step for the life of the returned object.
+  Edit edit(const char* label) { return Edit(*document_, label, place()); }
+  void showHistory();
+  void updateTitle();
+  // Brings the controls that show document fields in line with the document.
+  void syncControls();
+  void showTrigMapControls(bool on);
+  // Shows the document after undo or redo, back where the change was made.
+  void goTo(const Changes& changes, const Place& where);
+  void showMapSize();
+
+  void beginStroke(int view, gui::Point cell, const char* label);
+  void continueStroke();
+  std::optional<gui::Point> strokeCell(int view) const;
+  void paintStrokeCell(int view, gui::Point cell);
+
+  void drawMapCell(int column, int row);
+  void finishMapView();
+  void drawCharsetCell(int n);
+  void finishCharsetView();
+  void drawCharEditorRows(int first, int last);
+  void drawTileEditorCell(int column, int row);
+  void finishTileEditor();
+  int stripSlotTile(int slot) const;
+  void drawStripSlot(int slot);
+  void showStrip();
+
   void allocateBuffers();
   void applyStartupStates();
   void clearAfterConfirmation(const char* question, void (Editor::*reset)());
@@ -171,7 +224,10 @@ class Editor {
   void showPointerReadout();
   void drawBrushMarks();
   void showError(const char* message);
+  // Back to "Edit Map" from wherever: the controls of map editing, and stamping again when it
+  // was on as "Edit Trigs" was chosen and "Use Brush" still says so.
   void returnToMapEditing();
+  void hideTrigsOff();
   int askCharMapSide(const char* prompt, int largest);
   std::optional<std::vector<std::uint8_t>> askCharMapRectangle();
   void importPreparedPicture(const gfx::Image& picture);
@@ -196,6 +252,7 @@ class Editor {
   std::optional<gui::Point> tileEditorCell() const;
   int stripTileUnderPointer(int stripId) const;
   std::optional<gui::Point> charEditorPixel() const;
+
   void setColourSource(int source);
   void pickSwatch(int option);
   void enableMulticolourSources();
@@ -208,7 +265,7 @@ class Editor {
   gui::Toolkit& ui_;
   DocumentAllocator allocate_;
   gui::WindowId window_ = 0;
-  std::unique_ptr<ProjectData> project_;
+  std::unique_ptr<Document> document_;
   EditorState state_;
   ViewImages images_;
   HoverTracker mapHover_, tileHover_, charHover_;
@@ -216,8 +273,10 @@ class Editor {
   CharsetHover charsetHover_;
   int lastMapStripScroll_ = 1;
   int lastTileStripScroll_ = 1;
-  int savedBrushState_ = 0;
+  // The brush state when "Edit Trigs" was chosen, used once on the way back to "Edit Map".
+  BrushState savedBrushState_ = BrushState::Painting;
   Brush brush_;
+  std::optional<Stroke> stroke_;
 };
 
 }  // namespace editor

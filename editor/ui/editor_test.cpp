@@ -14,7 +14,7 @@ class EditorStartup : public EditorFixture {};
 
 TEST_F(EditorStartup, OpensTheCentredFixedMainWindow) {
   const auto& spec = ui.window(window).spec;
-  EXPECT_EQ(spec.title, "Mosaiker: A C64-Oriented 4x4 Tile Map Editor by Odran / Vintrix");
+  EXPECT_EQ(spec.title, "Mosaiker: A C64-Oriented 4x4 Tile Map Editor by Odran / Vintrix - New");
   EXPECT_EQ(spec.clientWidth, 710);
   EXPECT_EQ(spec.clientHeight, 660);
   EXPECT_FALSE(spec.position) << "centred";
@@ -94,28 +94,36 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
   const auto& menus = ui.window(window).menus;
   std::vector<std::string> titles;
   for (const auto& m : menus) titles.push_back(m.title);
-  EXPECT_EQ(titles, (std::vector<std::string>{"Project", "Charset", "Colours", "Tiles", "Map", "Brush", "Trigger Map",
-                                              "Import/Export", "Help"}));
-  // Each menu as text: items with their identifiers, "---" for separators.
+  EXPECT_EQ(titles, (std::vector<std::string>{"Project", "Edit", "Charset", "Colours", "Tiles", "Map", "Brush",
+                                              "Trigger Map", "Import/Export", "Help"}));
+  // Each menu as text: items with their identifiers and keys, "---" for separators.
   auto describe = [](const gui::Menu& m) {
     std::string s;
-    for (const auto& item : m.items) s += item.id == 0 ? "---|" : item.text + "(" + std::to_string(item.id) + ")|";
+    for (const auto& item : m.items)
+      s += item.id == 0 ? "---|"
+                        : item.text + "(" + std::to_string(item.id) + (item.keys.empty() ? "" : " " + item.keys) + ")|";
     return s;
   };
-  EXPECT_EQ(describe(menus[0]), "New Project(58)|---|Load Project(48)|---|Save Project(53)|---|Quit(76)|");
+  EXPECT_EQ(describe(menus[0]),
+            "New Project(58 Ctrl+N)|---|Load Project(48 Ctrl+O)|---|Save Project(53 Ctrl+S)|---|Quit(76 Ctrl+Q)|");
+  EXPECT_EQ(describe(menus[1]), "Undo(104 Ctrl+Z)|Redo(105 Ctrl+Shift+Z)|");
   EXPECT_EQ(describe(menus[4]),
+            "Load Tile Data(51)|---|Save Tile Data(56)|---|Remove Duplicate Tiles(65)|---|Clear Tile Data(61)|---|"
+            "Next Tile(82 F2)|Previous Tile(83 F1)|");
+  EXPECT_EQ(describe(menus[5]),
             "Load Map Data(52)|---|Save Map Data(57)|---|Set Map Size(77)|---|Import/Convert .BMP Image(63)|"
-            "Export Map As .BMP Image(71)|---|Export A Character Map(72)|---|Clear Map Data(62)|");
-  EXPECT_EQ(describe(menus[6]),
+            "Export Map As .BMP Image(71)|---|Export A Character Map(72)|---|Clear Map Data(62)|---|"
+            "Scroll Right(78 Right)|Scroll Left(79 Left)|Scroll Up(80 Up)|Scroll Down(81 Down)|");
+  EXPECT_EQ(describe(menus[7]),
             "Use Trigger Map(85)|---|Load Trigmap Data(91)|---|Save Trigmap Data(92)|---|Clear Trigmap Data(93)|");
-  EXPECT_EQ(describe(menus[8]), "About(66)|");
+  EXPECT_EQ(describe(menus[9]), "About(66)|");
   for (int disabled : {id::kIncludeTrigsInBrush, id::kLoadTrigmapData, id::kSaveTrigmapData, id::kClearTrigmapData,
-                       id::kSaveTrigmapDataPrg})
+                       id::kSaveTrigmapDataPrg, id::kUndo, id::kRedo})
     EXPECT_FALSE(ui.isMenuEnabled(window, disabled)) << disabled;
   for (int enabled : {id::kNewProject, id::kMakeBrush, id::kUseTrigMap, id::kAbout})
     EXPECT_TRUE(ui.isMenuEnabled(window, enabled)) << enabled;
-  EXPECT_TRUE(menus[5].items[2].checkable);
-  EXPECT_TRUE(menus[6].items[0].checkable);
+  EXPECT_TRUE(menus[6].items[2].checkable);
+  EXPECT_TRUE(menus[7].items[0].checkable);
   EXPECT_FALSE(ui.isMenuChecked(window, id::kUseTrigMap));
 
   const auto& keys = ui.window(window).shortcuts;
@@ -124,6 +132,13 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
   EXPECT_EQ(keys.at(gui::Key::Up), 80);
   EXPECT_EQ(keys.at(gui::Key::Down), 81);
   EXPECT_EQ(keys.at(gui::Key::F2), 82);
+  EXPECT_EQ(keys.at(gui::Key::CtrlN), id::kNewProject);
+  EXPECT_EQ(keys.at(gui::Key::CtrlO), id::kLoadProject);
+  EXPECT_EQ(keys.at(gui::Key::CtrlS), id::kSaveProject);
+  EXPECT_EQ(keys.at(gui::Key::CtrlQ), id::kQuit);
+  EXPECT_EQ(keys.at(gui::Key::CtrlZ), id::kUndo);
+  EXPECT_EQ(keys.at(gui::Key::CtrlShiftZ), id::kRedo);
+  EXPECT_EQ(keys.at(gui::Key::CtrlY), id::kRedo);
   EXPECT_EQ(keys.at(gui::Key::F1), 83);
 }
 

@@ -31,22 +31,22 @@ void Editor::exportAssembler() {
     dialect = parseAsmDialect(answer);
   }
   const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + " - Save Assembler Source As..", project_->name + ".asm",
+      window_, {std::string(kProgramName) + " - Save Assembler Source As..", doc().name + ".asm",
                 "Assembler source (.asm)|*.asm|All files (*.*)|*.*"});
   if (path.empty()) return;
-  if (!writeText(path, assemblerSource(exportTables(*project_, state_.trigMapOn), *dialect)))
+  if (!writeText(path, assemblerSource(exportTables(doc(), trigMapOn()), *dialect)))
     showError("ERROR: Cannot create file\r");
 }
 
 void Editor::exportCHeader() {
   const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + " - Save C Header As..", project_->name + ".h",
+      window_, {std::string(kProgramName) + " - Save C Header As..", doc().name + ".h",
                 "C header (.h)|*.h|All files (*.*)|*.*"});
   if (path.empty()) return;
-  std::string guard = labelPrefix(project_->name);
+  std::string guard = labelPrefix(doc().name);
   std::transform(guard.begin(), guard.end(), guard.begin(), [](unsigned char c) { return std::toupper(c); });
   guard = (guard.empty() ? "" : guard + "_") + "MOSAIKER_H";
-  if (!writeText(path, cHeader(exportTables(*project_, state_.trigMapOn), guard))) showError("ERROR: Cannot create file\r");
+  if (!writeText(path, cHeader(exportTables(doc(), trigMapOn()), guard))) showError("ERROR: Cannot create file\r");
 }
 
 void Editor::savePrg(std::span<const std::uint8_t> bytes, const std::string& defaultName) {
@@ -65,13 +65,13 @@ void Editor::savePrg(std::span<const std::uint8_t> bytes, const std::string& def
 }
 
 void Editor::saveComponentPrg(Component component) {
-  std::string name = project_->name + componentFormat(component).fileSuffix;
+  std::string name = doc().name + componentFormat(component).fileSuffix;
   name.replace(name.size() - 4, 4, ".prg");  // every suffix ends in ".bin"
-  savePrg(componentBytes(*project_, component), name);
+  savePrg(componentBytes(doc(), component), name);
 }
 
 void Editor::exportCharMapPrg() {
-  if (const auto rectangle = askCharMapRectangle()) savePrg(*rectangle, project_->name + "_Charmap.prg");
+  if (const auto rectangle = askCharMapRectangle()) savePrg(*rectangle, doc().name + "_Charmap.prg");
 }
 
 }  // namespace editor

@@ -22,100 +22,99 @@ void Editor::showError(const char* message) { ui_.messageBox(window_, kProgramNa
 void Editor::saveComponent(Component component) {
   const ComponentFormat& format = componentFormat(component);
   const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + format.saveCaption, project_->name + format.fileSuffix, kAllFiles});
+      window_, {std::string(kProgramName) + format.saveCaption, doc().name + format.fileSuffix, kAllFiles});
   if (path.empty()) return;
   // A file that cannot be written whole is reported like one that cannot be created.
-  if (!files::writeFileAtomically(path, componentBytes(*project_, component))) showError("ERROR: Cannot create file\r");
+  if (!files::writeFileAtomically(path, componentBytes(doc(), component))) showError("ERROR: Cannot create file\r");
 }
 
 void Editor::loadComponent(Component component) {
   const ComponentFormat& format = componentFormat(component);
   const std::string path = ui_.openFileDialog(
-      window_, {std::string(kProgramName) + format.loadCaption, project_->name + format.fileSuffix, kAllFiles});
+      window_, {std::string(kProgramName) + format.loadCaption, doc().name + format.fileSuffix, kAllFiles});
   if (path.empty()) return;
   const files::ReadResult file = files::readWholeFile(path, format.maxBytes);
   if (file.status == files::ReadResult::Status::CannotOpen) return showError("ERROR: Couldnt load file\r");
   if (file.status == files::ReadResult::Status::TooBig) return showError(format.tooBigMessage);
-  loadComponentBytes(*project_, component, file.bytes);
+  const Edit step = edit(format.loadLabel);
+  loadComponentBytes(document_->whole(), component, file.bytes);
   if (component == Component::Charset) {
     state_.selectedChar = 0;
-    ui_.setValue(window_, id::kCopyCharTarget, project_->charCount);
+    ui_.setValue(window_, id::kCopyCharTarget, doc().charCount);
   }
   if (component == Component::Tiles) {
     state_.selectedTile = 0;
-    ui_.setValue(window_, id::kCopyTileTarget, project_->tileCount);
+    ui_.setValue(window_, id::kCopyTileTarget, doc().tileCount);
   }
   refreshAll();
 }
 
 void Editor::saveProject() {
   const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + " - Save Project As..", project_->name + ".msk",
+      window_, {std::string(kProgramName) + " - Save Project As..", doc().name + ".msk",
                 "Mosaiker Project file (.msk)|*.msk|All files (*.*)|*.*"});
   if (path.empty()) return;
-  if (!files::writeFileAtomically(path, encodeProject(*project_, state_.trigMapOn)))
-    showError("ERROR: Cannot create file\r");
+  if (!files::writeFileAtomically(path, encodeProject(doc(), trigMapOn())))
+    return showError("ERROR: Cannot create file\r");
+  document_->markSaved();
+  updateTitle();
 }
 
 void Editor::loadProject() {
   if (!confirmDiscard()) return;
   const std::string path = ui_.openFileDialog(
-      window_, {std::string(kProgramName) + " - Load Project..", project_->name + ".msk",
+      window_, {std::string(kProgramName) + " - Load Project..", doc().name + ".msk",
                 "Mosaiker Project File (.msk)|*.msk|All files (*.*)|*.*"});
   if (path.empty()) return;
+  openProjectFile(path);
+}
+
+void Editor::openProjectFile(const std::string& path) {
   // A file longer than the largest project cannot be one; it is not read in.
   const files::ReadResult file = files::readWholeFile(path, kLargestProjectFile);
   if (file.status == files::ReadResult::Status::CannotOpen) return showError("ERROR: Couldnt load file\r");
   std::optional<std::size_t> trigBytes;
-  if (file.status == files::ReadResult::Status::Ok) trigBytes = loadProjectFile(file.bytes, *project_);
+  if (file.status == files::ReadResult::Status::Ok) trigBytes = loadProjectFile(file.bytes, document_->unrecorded());
   if (!trigBytes) return showError("ERROR: Project file is not in the correct format");
-  if (*trigBytes > 0) setTrigMap(true);
-
-  ProjectData& p = *project_;
+  if (*trigBytes > 0) document_->setTrigMapUnrecorded(true);
   state_.selectedChar = 0;
   state_.selectedTile = 0;
-  ui_.setValue(window_, id::kCopyCharTarget, p.charCount);
-  ui_.setValue(window_, id::kCopyTileTarget, p.tileCount);
+  syncControls();
   refreshAll();
   resetMapView();
   refreshMapView();  // the view was drawn at the old scroll position
-  ui_.setValue(window_, id::kBackgroundSpin, p.background);
-  ui_.setValue(window_, id::kMulticolour0Spin, p.multicolour0);
-  ui_.setValue(window_, id::kMulticolour1Spin, p.multicolour1);
-  ui_.setValue(window_, id::kHiResOnly, p.hiResOnly ? 1 : 0);
   returnToMapEditing();
+  hideTrigsOff();
   takeBaseline();
-  p.name = projectNameFromPath(path);
+  document_->unrecorded().name = projectNameFromPath(path);
+  document_->clearHistory();
 }
 
 void Editor::newProject() {
   if (!confirmDiscard()) return;
-  project_->name = ui_.inputBox(window_, kProgramName, "Enter Name For Project", "New");
-  project_->mapWidth = ProjectData::kDefaultMapWidth;
-  project_->mapHeight = ProjectData::kDefaultMapHeight;
-  resetCharset();
-  resetColourData();
-  resetTileData();
-  resetMapData();
-  resetTrigData();
-  resetMapView();
-  ui_.setValue(window_, id::kBackgroundSpin, ProjectData::kDefaultBackground);
-  ui_.setValue(window_, id::kMulticolour0Spin, ProjectData::kDefaultMulticolour0);
-  ui_.setValue(window_, id::kMulticolour1Spin, ProjectData::kDefaultMulticolour1);
-  setSharedColours();
-  setTrigMap(false);
-  returnToMapEditing();
-  ui_.setEnabled(window_, id::kUseBrush, false);
+  document_->unrecorded().name = ui_.inputBox(window_, kProgramName, "Enter Name For Project", "New");
+  {
+    const Edit step = edit("New Project");
+    document_->setMapSize(ProjectData::kDefaultMapWidth, ProjectData::kDefaultMapHeight);
+    resetCharset();
+    resetColourData();
+    resetTileData();
+    resetMapData();
+    resetTrigData();
+    document_->setSharedColours(ProjectData::kDefaultBackground, ProjectData::kDefaultMulticolour0,
+                                ProjectData::kDefaultMulticolour1);
+    document_->setTrigMapOn(false);
+  }
   state_.brushCaptured = false;
+  syncControls();
+  resetMapView();
+  refreshAll();
+  hideTrigsOff();
   takeBaseline();
+  document_->clearHistory();
 }
 
-void Editor::returnToMapEditing() {
-  ui_.setEnabled(window_, id::kSelectedTileSpin, true);
-  ui_.setEnabled(window_, id::kCurrentTrigSpin, false);
-  ui_.setMenuEnabled(window_, id::kMakeBrush, true);
-  ui_.setValue(window_, id::kEditMap, 1);
-  state_.editTrigs = false;
+void Editor::hideTrigsOff() {
   ui_.setValue(window_, id::kHideTrigs, 0);
   state_.hideTrigs = false;
 }

@@ -106,7 +106,7 @@ TEST_F(FileCommands, ProjectSavesAndLoadsBackWithItsNameAndTriggerMap) {
   EXPECT_EQ(other.project().charCount, 2);
   EXPECT_EQ(other.project().charset[9], 0x81);
   EXPECT_EQ(other.project().trigCell(4, 4), 9);
-  EXPECT_TRUE(other.state().trigMapOn);
+  EXPECT_TRUE(other.trigMapOn());
   EXPECT_TRUE(ui2.gadget(other.window(), id::kEditTrigs).enabled);
   EXPECT_TRUE(other.confirmDiscard()) << "a loaded project counts as unchanged";
   EXPECT_EQ(ui2.gadget(other.window(), id::kMapCoords).text, "Map coords:0,0");
@@ -143,7 +143,7 @@ TEST_F(FileCommands, NewProjectResetsTheDocumentButNotHiResOnly) {
   EXPECT_EQ(p.background, 0);
   EXPECT_EQ(gadget(id::kBackgroundSpin).value, 0);
   EXPECT_TRUE(p.hiResOnly);
-  EXPECT_FALSE(editor.state().trigMapOn);
+  EXPECT_FALSE(editor.trigMapOn());
   EXPECT_FALSE(editor.state().brushCaptured);
   EXPECT_FALSE(gadget(id::kUseBrush).enabled);
   ui.answerFile("");

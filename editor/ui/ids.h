@@ -104,6 +104,8 @@ constexpr int kUseTrigMap = 85;
 constexpr int kLoadTrigmapData = 91;
 constexpr int kSaveTrigmapData = 92;
 constexpr int kClearTrigmapData = 93;
+constexpr int kUndo = 104;
+constexpr int kRedo = 105;
 
 // Menu "Import/Export": pictures as they come from other programs, sources and PRG files.
 constexpr int kImportPicturePart = 120;

@@ -124,11 +124,14 @@ void createMainGadgets(gui::Toolkit& ui, gui::WindowId window) {
 std::vector<gui::Menu> mainMenus() {
   using gui::MenuItem;
   const MenuItem separator = MenuItem::separator();
-  auto item = [](int id, const char* text) { return MenuItem{id, text}; };
+  auto item = [](int id, const char* text, const char* keys = "") { return MenuItem{id, text, false, true, keys}; };
   return {
       {"Project",
-       {item(id::kNewProject, "New Project"), separator, item(id::kLoadProject, "Load Project"), separator,
-        item(id::kSaveProject, "Save Project"), separator, item(id::kQuit, "Quit")}},
+       {item(id::kNewProject, "New Project", "Ctrl+N"), separator, item(id::kLoadProject, "Load Project", "Ctrl+O"),
+        separator, item(id::kSaveProject, "Save Project", "Ctrl+S"), separator, item(id::kQuit, "Quit", "Ctrl+Q")}},
+      // Nothing to undo or redo at start-up.
+      {"Edit",
+       {MenuItem{id::kUndo, "Undo", false, false, "Ctrl+Z"}, MenuItem{id::kRedo, "Redo", false, false, "Ctrl+Shift+Z"}}},
       {"Charset",
        {item(id::kLoadCharset, "Load Charset"), separator, item(id::kSaveCharset, "Save Charset"), separator,
         item(id::kRemoveDuplicateChars, "Remove Duplicate Characters"), separator,
@@ -139,12 +142,15 @@ std::vector<gui::Menu> mainMenus() {
       {"Tiles",
        {item(id::kLoadTileData, "Load Tile Data"), separator, item(id::kSaveTileData, "Save Tile Data"), separator,
         item(id::kRemoveDuplicateTiles, "Remove Duplicate Tiles"), separator,
-        item(id::kClearTileData, "Clear Tile Data")}},
+        item(id::kClearTileData, "Clear Tile Data"), separator, item(id::kNextTileKey, "Next Tile", "F2"),
+        item(id::kPreviousTileKey, "Previous Tile", "F1")}},
       {"Map",
        {item(id::kLoadMapData, "Load Map Data"), separator, item(id::kSaveMapData, "Save Map Data"), separator,
         item(id::kSetMapSize, "Set Map Size"), separator, item(id::kImportPicture, "Import/Convert .BMP Image"),
         item(id::kExportMapPicture, "Export Map As .BMP Image"), separator,
-        item(id::kExportCharMap, "Export A Character Map"), separator, item(id::kClearMapData, "Clear Map Data")}},
+        item(id::kExportCharMap, "Export A Character Map"), separator, item(id::kClearMapData, "Clear Map Data"),
+        separator, item(id::kScrollRight, "Scroll Right", "Right"), item(id::kScrollLeft, "Scroll Left", "Left"),
+        item(id::kScrollUp, "Scroll Up", "Up"), item(id::kScrollDown, "Scroll Down", "Down")}},
       {"Brush",
        {item(id::kMakeBrush, "Make A Brush"), separator,
         MenuItem{id::kIncludeTrigsInBrush, "Include Trigs In Brush?", true, false}}},

@@ -27,6 +27,11 @@ constexpr ImageSize kCharEditorImageSize{128, 128};
 constexpr ImageSize kColourStripImageSize{128, 32};
 constexpr ImageSize kSwatchImageSize{16, 16};
 
+// One map cell on the map view: a tile at double size.
+constexpr int kMapCellSize = 64;
+constexpr int kMapViewColumns = 10;
+constexpr int kMapViewRows = 6;
+
 // Creates the panel, both pages with every gadget, and the menu bar, in the order of the layout.
 void createMainGadgets(gui::Toolkit& toolkit, gui::WindowId window);
 

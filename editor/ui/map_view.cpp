@@ -6,13 +6,11 @@
 #include "editor/data/renderers.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
+#include "editor/ui/main_layout.h"
 
 namespace editor {
 namespace {
 
-constexpr int kViewColumns = 10;
-constexpr int kViewRows = 6;
-constexpr int kCellSize = 64;
 constexpr gfx::Rgb kOutsideMap = gfx::rgb(240, 240, 240);
 constexpr gfx::Rgb kGridLine = gfx::rgb(80, 80, 80);
 constexpr gfx::Rgb kEditMapFrame = gfx::rgb(240, 192, 240);
@@ -20,42 +18,46 @@ constexpr gfx::Rgb kEditTrigsFrame = gfx::rgb(192, 240, 240);
 
 }  // namespace
 
-void Editor::redrawMapView() {
+void Editor::drawMapCell(int column, int row) {
   gfx::Image& view = images_.map;
-  const ProjectData& p = *project_;
-  const bool showTrigs = state_.trigMapOn && !state_.hideTrigs;
-  for (int r = 0; r < kViewRows; ++r)
-    for (int c = 0; c < kViewColumns; ++c) {
-      const int x = state_.scrollX + c, y = state_.scrollY + r;
-      const int px = kCellSize * c, py = kCellSize * r;
-      if (!p.containsCell(x, y)) {
-        view.fillRect(px, py, kCellSize, kCellSize, kOutsideMap);
-        continue;
-      }
-      const int tile = p.mapCell(x, y);
-      const int trig = p.trigCell(x, y);
-      if (p.isDefinedTile(tile)) {
-        drawTile(view, p, px, py, tile, 2);
-        if (trig != 0 && showTrigs) view.drawText(px, py, std::to_string(trig));
-      } else {
-        drawUndefinedMark(view, px, py, kCellSize);
-        view.drawText(px + 4, py + 4, std::to_string(tile));
-      }
-    }
-  if (state_.showGrid) {
-    for (int r = 0; r < kViewRows; ++r) view.line(0, kCellSize * r, 639, kCellSize * r, kGridLine);
-    for (int c = 0; c < kViewColumns; ++c) view.line(kCellSize * c, 0, kCellSize * c, 383, kGridLine);
+  const ProjectData& p = doc();
+  const int x = state_.scrollX + column, y = state_.scrollY + row;
+  const int px = kMapCellSize * column, py = kMapCellSize * row;
+  if (!p.containsCell(x, y)) {
+    view.fillRect(px, py, kMapCellSize, kMapCellSize, kOutsideMap);
+  } else if (const int tile = p.mapCell(x, y); p.isDefinedTile(tile)) {
+    drawTile(view, p, px, py, tile, 2);
+    const int trig = p.trigCell(x, y);
+    if (trig != 0 && trigMapOn() && !state_.hideTrigs) view.drawText(px, py, std::to_string(trig));
+  } else {
+    drawUndefinedMark(view, px, py, kMapCellSize);
+    view.drawText(px + 4, py + 4, std::to_string(tile));
   }
-  if (mapHover_.shown && state_.brushState != 0) drawBrushMarks();
-  if (mapHover_.shown && state_.brushState == 0) {
-    const int x = kCellSize * mapHover_.cell.x, y = kCellSize * mapHover_.cell.y;
+  // The grid lines along the cell's top and left edges; together they make the whole grid.
+  if (state_.showGrid) {
+    view.line(px, py, px + kMapCellSize - 1, py, kGridLine);
+    view.line(px, py, px, py + kMapCellSize - 1, kGridLine);
+  }
+}
+
+void Editor::finishMapView() {
+  gfx::Image& view = images_.map;
+  if (mapHover_.shown && state_.brushState != BrushState::Painting) drawBrushMarks();
+  if (mapHover_.shown && state_.brushState == BrushState::Painting) {
+    const int x = kMapCellSize * mapHover_.cell.x, y = kMapCellSize * mapHover_.cell.y;
     const gfx::Rgb frame = state_.editTrigs ? kEditTrigsFrame : kEditMapFrame;
-    view.outlineRect(x, y, kCellSize + 1, kCellSize + 1, frame);
-    view.outlineRect(x + 1, y + 1, kCellSize - 1, kCellSize - 1, frame);
+    view.outlineRect(x, y, kMapCellSize + 1, kMapCellSize + 1, frame);
+    view.outlineRect(x + 1, y + 1, kMapCellSize - 1, kMapCellSize - 1, frame);
   }
   ui_.showImage(window_, id::kMapImage, view);
   ui_.setText(window_, id::kMapCoords,
               "Map coords:" + std::to_string(state_.scrollX) + "," + std::to_string(state_.scrollY));
+}
+
+void Editor::redrawMapView() {
+  for (int r = 0; r < kMapViewRows; ++r)
+    for (int c = 0; c < kMapViewColumns; ++c) drawMapCell(c, r);
+  finishMapView();
 }
 
 void Editor::refreshMapView() {
@@ -66,62 +68,76 @@ void Editor::refreshMapView() {
 
 void Editor::resetMapView() {
   state_.scrollX = state_.scrollY = 0;
-  ui_.setMaximum(window_, id::kMapScrollX, std::max(project_->mapWidth - 1, kViewColumns - 1));
-  ui_.setMaximum(window_, id::kMapScrollY, std::max(project_->mapHeight - 1, kViewRows - 1));
+  showMapSize();
   ui_.setValue(window_, id::kMapScrollX, 0);
   ui_.setValue(window_, id::kMapScrollY, 0);
-  ui_.setText(window_, id::kMapSize,
-              "Map size: " + std::to_string(project_->mapWidth) + " x " + std::to_string(project_->mapHeight));
-  state_.brushState = 0;
+  state_.brushState = BrushState::Painting;
   ui_.setValue(window_, id::kUseBrush, 0);
   ui_.setEnabled(window_, id::kUseBrush, false);
 }
 
+void Editor::showMapSize() {
+  ui_.setMaximum(window_, id::kMapScrollX, std::max(doc().mapWidth - 1, kMapViewColumns - 1));
+  ui_.setMaximum(window_, id::kMapScrollY, std::max(doc().mapHeight - 1, kMapViewRows - 1));
+  ui_.setText(window_, id::kMapSize,
+              "Map size: " + std::to_string(doc().mapWidth) + " x " + std::to_string(doc().mapHeight));
+}
+
 std::optional<gui::Point> Editor::clickedMapCell() const {
   const gui::Point cell = mapHover_.cell;
-  if (cell.x < 0 || cell.x >= kViewColumns || cell.y < 0 || cell.y >= kViewRows) return std::nullopt;
+  if (cell.x < 0 || cell.x >= kMapViewColumns || cell.y < 0 || cell.y >= kMapViewRows) return std::nullopt;
   return gui::Point{state_.scrollX + cell.x, state_.scrollY + cell.y};
 }
 
 void Editor::mapLeftClick() {
   const auto clicked = clickedMapCell();
   if (!clicked) return;
-  const int x = clicked->x, y = clicked->y;
-  const bool inside = project_->containsCell(x, y);
-  if (state_.editTrigs) {
-    if (!inside) return;
-    project_->trigCell(x, y) = static_cast<std::uint8_t>(state_.currentTrig);
-    refreshMapView();
-    return;
-  }
-  if (state_.brushState != 0) {
-    brushClick(x, y);
-  } else if (inside) {
-    project_->mapCell(x, y) = static_cast<std::uint8_t>(state_.selectedTile);
-    refreshMapView();
-  }
+  const bool settingCorner = state_.brushState == BrushState::AwaitingTopLeft ||
+                             state_.brushState == BrushState::AwaitingBottomRight;
+  if (!state_.editTrigs && settingCorner) return brushClick(clicked->x, clicked->y);
+  const char* label = state_.editTrigs                                ? "Paint Trigs"
+                      : state_.brushState == BrushState::Stamping ? "Stamp Brush"
+                                                                      : "Paint Map";
+  beginStroke(id::kMapImage, *clicked, label);
+  paintMapCell(clicked->x, clicked->y);
+}
+
+void Editor::paintMapCell(int x, int y) {
+  if (!state_.editTrigs && state_.brushState == BrushState::Stamping) return brushClick(x, y);
+  if (!doc().containsCell(x, y)) return;
+  const int index = y * doc().mapWidth + x;
+  const Edit step = edit(state_.editTrigs ? "Paint Trigs" : "Paint Map");
+  if (state_.editTrigs)
+    document_->byte(Buffer::Trigs, index) = static_cast<std::uint8_t>(state_.currentTrig);
+  else
+    document_->byte(Buffer::Map, index) = static_cast<std::uint8_t>(state_.selectedTile);
+  Changes changed;
+  changed[state_.editTrigs ? Buffer::Trigs : Buffer::Map].add(index, index);
+  showChanges(changed);
 }
 
 void Editor::mapRightClick() {
   const auto clicked = clickedMapCell();
   if (!clicked) return;
   const int x = clicked->x, y = clicked->y;
-  const bool inside = project_->containsCell(x, y);
+  const bool inside = doc().containsCell(x, y);
   if (state_.editTrigs) {
     if (!inside) return;
-    state_.currentTrig = project_->trigCell(x, y);
+    state_.currentTrig = doc().trigCell(x, y);
     ui_.setValue(window_, id::kCurrentTrigSpin, state_.currentTrig);
     return;
   }
-  state_.brushState = 0;
+  state_.brushState = BrushState::Painting;
   ui_.setValue(window_, id::kUseBrush, 0);
-  if (!inside || !project_->isDefinedTile(project_->mapCell(x, y))) return;
-  state_.selectedTile = project_->mapCell(x, y);
+  if (!inside || !doc().isDefinedTile(doc().mapCell(x, y))) return;
+  state_.selectedTile = doc().mapCell(x, y);
   selectTile();
   ui_.setFocus(window_, id::kSelectedTileSpin);
 }
 
 void Editor::selectEditTrigs() {
+  // Choosing the option again keeps the state saved the first time.
+  if (!state_.editTrigs) savedBrushState_ = state_.brushState;
   state_.editTrigs = true;
   state_.hideTrigs = false;
   ui_.setValue(window_, id::kHideTrigs, 0);
@@ -129,17 +145,23 @@ void Editor::selectEditTrigs() {
   ui_.setEnabled(window_, id::kSelectedTileSpin, false);
   ui_.setEnabled(window_, id::kUseBrush, false);
   ui_.setMenuEnabled(window_, id::kMakeBrush, false);
-  savedBrushState_ = state_.brushState;
-  state_.brushState = 0;
+  state_.brushState = BrushState::Painting;
 }
 
-void Editor::selectEditMap() {
+void Editor::selectEditMap() { returnToMapEditing(); }
+
+void Editor::returnToMapEditing() {
+  const bool fromTrigs = state_.editTrigs;
   state_.editTrigs = false;
-  if (state_.brushCaptured) ui_.setEnabled(window_, id::kUseBrush, true);
+  ui_.setValue(window_, id::kEditMap, 1);
+  ui_.setEnabled(window_, id::kUseBrush, state_.brushCaptured);
   ui_.setEnabled(window_, id::kCurrentTrigSpin, false);
   ui_.setEnabled(window_, id::kSelectedTileSpin, true);
   ui_.setMenuEnabled(window_, id::kMakeBrush, true);
-  if (savedBrushState_ == 3) state_.brushState = 3;
+  if (fromTrigs && savedBrushState_ == BrushState::Stamping && state_.brushCaptured &&
+      ui_.value(window_, id::kUseBrush))
+    state_.brushState = BrushState::Stamping;
+  savedBrushState_ = BrushState::Painting;
 }
 
 }  // namespace editor

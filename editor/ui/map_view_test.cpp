@@ -148,15 +148,16 @@ TEST_F(MapView, PaintAndPickInBothEditModes) {
 TEST_F(MapView, BrushStateSurvivesTriggerEditingOnlyWhenStamping) {
   turnTriggerMapOn();
   editor.state().brushCaptured = true;
-  for (int saved : {3, 2}) {
+  for (BrushState saved : {BrushState::Stamping, BrushState::AwaitingBottomRight}) {
+    ui.setValue(window, id::kUseBrush, 1);
     editor.state().brushState = saved;
     ui.setValue(window, id::kEditTrigs, 1);
     click(id::kEditTrigs);
-    EXPECT_EQ(editor.state().brushState, 0);
+    EXPECT_EQ(editor.state().brushState, BrushState::Painting);
     EXPECT_FALSE(gadget(id::kUseBrush).enabled);
     ui.setValue(window, id::kEditMap, 1);
     click(id::kEditMap);
-    EXPECT_EQ(editor.state().brushState, saved == 3 ? 3 : 0) << saved;
+    EXPECT_EQ(editor.state().brushState, saved == BrushState::Stamping ? saved : BrushState::Painting);
     EXPECT_TRUE(gadget(id::kUseBrush).enabled);
   }
 }
@@ -165,12 +166,12 @@ TEST_F(MapView, ResetEndsBrushModeAndReturnsToTheTopLeft) {
   resize(50, 50);
   ui.setValue(window, id::kMapScrollX, 12);
   pass();
-  editor.state().brushState = 2;
+  editor.state().brushState = BrushState::AwaitingBottomRight;
   ui.setValue(window, id::kUseBrush, 1);
   editor.resetMapView();
   EXPECT_EQ(editor.state().scrollX, 0);
   EXPECT_EQ(gadget(id::kMapScrollX).value, 0);
-  EXPECT_EQ(editor.state().brushState, 0);
+  EXPECT_EQ(editor.state().brushState, BrushState::Painting);
   EXPECT_EQ(gadget(id::kUseBrush).value, 0);
   EXPECT_FALSE(gadget(id::kUseBrush).enabled);
 }

@@ -42,21 +42,23 @@ void Editor::importPreparedPicture(const gfx::Image& picture) {
     case ImportCheck::MapTooBig: return showError(kTooBig);
     case ImportCheck::Ok: break;
   }
+  const Edit step = edit("Import Picture");  // undo returns to the selections from before
   state_.selectedTile = 0;
   state_.selectedChar = 0;
-  for (const std::string& message : importPictureInto(picture, *project_).messages) showError(message.c_str());
-  ui_.setValue(window_, id::kCopyCharTarget, project_->charCount);
-  ui_.setValue(window_, id::kCopyTileTarget, project_->tileCount);
+  for (const std::string& message : importPictureInto(picture, document_->whole()).messages)
+    showError(message.c_str());
+  ui_.setValue(window_, id::kCopyCharTarget, doc().charCount);
+  ui_.setValue(window_, id::kCopyTileTarget, doc().tileCount);
   resetMapView();
   refreshAll();
 }
 
 void Editor::exportMapPicture() {
   // A map without cells makes a picture without pixels, which no program can use.
-  if (project_->mapWidth == 0 || project_->mapHeight == 0) return showError("ERROR: Map is empty\r");
-  const gfx::Image picture = mapPicture(*project_);
+  if (doc().mapWidth == 0 || doc().mapHeight == 0) return showError("ERROR: Map is empty\r");
+  const gfx::Image picture = mapPicture(doc());
   const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + " - Save Map As Image..", project_->name + "_exported_map.bmp",
+      window_, {std::string(kProgramName) + " - Save Map As Image..", doc().name + "_exported_map.bmp",
                 "All files (*.*)|*.*"});
   if (!gfx::saveBmp24(picture, path)) showError("ERROR: Cannot save file\r");
 }
@@ -69,12 +71,12 @@ int Editor::askCharMapSide(const char* prompt, int largest) {
 }
 
 std::optional<std::vector<std::uint8_t>> Editor::askCharMapRectangle() {
-  const int columns = 4 * project_->mapWidth, rows = 4 * project_->mapHeight;
+  const int columns = 4 * doc().mapWidth, rows = 4 * doc().mapHeight;
   if (columns == 0 || rows == 0) {
     showError("ERROR: Cannot allocate memory for buffer\r");
     return std::nullopt;
   }
-  const std::vector<std::uint8_t> charMap = characterMap(*project_);
+  const std::vector<std::uint8_t> charMap = characterMap(doc());
   const int width = askCharMapSide("Charmap width?", columns);
   const int height = askCharMapSide("Charmap height?", rows);
   return charMapRectangle(charMap, columns, width, height);
@@ -84,7 +86,7 @@ void Editor::exportCharMap() {
   const auto rectangle = askCharMapRectangle();
   if (!rectangle) return;
   const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + " - Save Character Map As..", project_->name + "_Charmap.bin",
+      window_, {std::string(kProgramName) + " - Save Character Map As..", doc().name + "_Charmap.bin",
                 "All files (*.*)|*.*"});
   if (!files::writeFileAtomically(path, *rectangle)) showError("ERROR: Cannot create file\r");
 }

@@ -92,12 +92,15 @@ void Editor::chooseColoursForPicture() {
   const std::optional<ColourChoice> choice = chooseSharedColours(*picture);
   if (!choice) return showError("ERROR: No shared colours convert every cell of this image\r");
   const SharedColours& c = choice->colours;
-  ui_.setValue(window_, id::kBackgroundSpin, c.background);
-  ui_.setValue(window_, id::kMulticolour0Spin, c.multicolour0);
-  ui_.setValue(window_, id::kMulticolour1Spin, c.multicolour1);
-  setSharedColours();
-  ui_.setValue(window_, id::kHiResOnly, c.hiResOnly ? 1 : 0);
-  setHiResOnly();
+  {
+    const Edit step = edit("Choose Shared Colours");  // colours and hi-res go back together
+    ui_.setValue(window_, id::kBackgroundSpin, c.background);
+    ui_.setValue(window_, id::kMulticolour0Spin, c.multicolour0);
+    ui_.setValue(window_, id::kMulticolour1Spin, c.multicolour1);
+    setSharedColours();
+    ui_.setValue(window_, id::kHiResOnly, c.hiResOnly ? 1 : 0);
+    setHiResOnly();
+  }
   ui_.messageBox(window_, kProgramName,
                  "Shared colours: background " + std::to_string(c.background) + ", multicolour 0 " +
                      std::to_string(c.multicolour0) + ", multicolour 1 " + std::to_string(c.multicolour1) +

@@ -4,11 +4,11 @@
 
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
+#include "editor/ui/main_layout.h"
 
 namespace editor {
 namespace {
 
-constexpr int kMapCellSize = 64;
 constexpr int kTileEditorCellSize = 32;
 constexpr int kCharEditorCellSize = 16;
 constexpr gui::Point kMapHoverGone{50, 50};

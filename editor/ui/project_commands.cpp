@@ -12,32 +12,43 @@
 
 namespace editor {
 
-void Editor::takeBaseline() { state_.baselineCrc = documentCrc(*project_, state_.trigMapOn); }
+void Editor::takeBaseline() { state_.baselineCrc = documentCrc(doc(), trigMapOn()); }
 
 bool Editor::confirmDiscard() {
-  if (documentCrc(*project_, state_.trigMapOn) == state_.baselineCrc) return true;
+  if (documentCrc(doc(), trigMapOn()) == state_.baselineCrc) return true;
   return ui_.messageBox(window_, "Warning", "      Lose All Changes - Sure?", gui::Buttons::YesNo) != gui::Answer::No;
 }
 
 void Editor::resetCharset() {
-  project_->charset.fill(0);
+  const Edit step = edit("Clear Charset");
+  std::ranges::fill(document_->bytes(Buffer::Charset, 0, ProjectData::kMaxChars * ProjectData::kCharBytes), 0);
   state_.selectedChar = 0;
-  project_->charCount = 1;
+  document_->setCharCount(1);
   ui_.setValue(window_, id::kCopyCharTarget, 1);
 }
 
-void Editor::resetColourData() { project_->colourData.fill(0); }
+void Editor::resetColourData() {
+  const Edit step = edit("Clear Colour Data");
+  std::ranges::fill(document_->bytes(Buffer::Colours, 0, ProjectData::kMaxChars), 0);
+}
 
 void Editor::resetTileData() {
-  project_->tileData.fill(0);
-  project_->tileCount = 1;
+  const Edit step = edit("Clear Tile Data");
+  std::ranges::fill(document_->bytes(Buffer::Tiles, 0, ProjectData::kMaxTiles * ProjectData::kTileCells), 0);
+  document_->setTileCount(1);
   state_.selectedTile = 0;
   ui_.setValue(window_, id::kCopyTileTarget, 1);
 }
 
-void Editor::resetMapData() { project_->mapData.fill(0); }
+void Editor::resetMapData() {
+  const Edit step = edit("Clear Map Data");
+  std::ranges::fill(document_->bytes(Buffer::Map, 0, ProjectData::kMapCapacity), 0);
+}
 
-void Editor::resetTrigData() { project_->trigData.fill(0); }
+void Editor::resetTrigData() {
+  const Edit step = edit("Clear Trigmap Data");
+  std::ranges::fill(document_->bytes(Buffer::Trigs, 0, ProjectData::kMapCapacity), 0);
+}
 
 void Editor::clearAfterConfirmation(const char* question, void (Editor::*reset)()) {
   if (ui_.messageBox(window_, "Confirm", question, gui::Buttons::YesNo) == gui::Answer::No) return;
@@ -55,13 +66,14 @@ int Editor::askMapSide(const char* prompt, int current) {
 }
 
 void Editor::setMapSize() {
-  ProjectData& p = *project_;
-  const int width = askMapSide("Enter New Map Width", p.mapWidth);
-  const int height = askMapSide("Enter New Map Height", p.mapHeight);
+  const int width = askMapSide("Enter New Map Width", doc().mapWidth);
+  const int height = askMapSide("Enter New Map Height", doc().mapHeight);
   if (static_cast<long long>(width) * height >= ProjectData::kMapCapacity) {
     ui_.messageBox(window_, "ERROR", "Map can be 65536 bytes max!", gui::Buttons::Ok);
     return;
   }
+  const Edit step = edit("Set Map Size");
+  ProjectData& p = document_->whole();
   // The map keeps its top-left part; new cells are 0.
   std::vector<std::uint8_t> map(ProjectData::kMapCapacity, 0), trigs(ProjectData::kMapCapacity, 0);
   const int columns = std::min<int>(width, p.mapWidth);
@@ -72,44 +84,41 @@ void Editor::setMapSize() {
   }
   std::copy_n(map.begin(), width * height, p.mapData.begin());
   std::copy_n(trigs.begin(), width * height, p.trigData.begin());
-  p.mapWidth = static_cast<std::uint16_t>(width);
-  p.mapHeight = static_cast<std::uint16_t>(height);
+  document_->setMapSize(width, height);
   resetMapView();
   refreshMapView();
 }
 
 void Editor::setTrigMap(bool on) {
-  state_.trigMapOn = on;
+  {
+    const Edit step = edit(on ? "Use Trigger Map" : "Stop Trigger Map");
+    document_->setTrigMapOn(on);
+  }
+  showTrigMapControls(on);
+  refreshMapView();
+}
+
+void Editor::showTrigMapControls(bool on) {
   ui_.setMenuChecked(window_, id::kUseTrigMap, on);
   ui_.setEnabled(window_, id::kHideTrigs, on);
   ui_.setEnabled(window_, id::kEditTrigs, on);
   for (int item : {id::kIncludeTrigsInBrush, id::kLoadTrigmapData, id::kSaveTrigmapData, id::kClearTrigmapData,
                    id::kSaveTrigmapDataPrg})
     ui_.setMenuEnabled(window_, item, on);
-  if (!on) {
-    ui_.setEnabled(window_, id::kCurrentTrigSpin, false);
-    ui_.setEnabled(window_, id::kSelectedTileSpin, true);
-    ui_.setValue(window_, id::kEditMap, 1);
-    state_.editTrigs = false;
-    ui_.setMenuEnabled(window_, id::kMakeBrush, true);
-    ui_.setEnabled(window_, id::kUseBrush, true);
-    // Stamping resumes only with a brush to stamp.
-    if (ui_.value(window_, id::kUseBrush) && state_.brushCaptured) state_.brushState = 3;
-  }
-  refreshMapView();
+  if (!on) returnToMapEditing();
 }
 
 void Editor::toggleIncludeTrigsInBrush() {
   state_.includeTrigsInBrush = !state_.includeTrigsInBrush;
   ui_.setMenuChecked(window_, id::kIncludeTrigsInBrush, state_.includeTrigsInBrush);
-  state_.brushState = 0;
+  state_.brushState = BrushState::Painting;
 }
 
 void Editor::scrollMap(int dx, int dy) {
   const int x = ui_.value(window_, id::kMapScrollX) + dx;
   const int y = ui_.value(window_, id::kMapScrollY) + dy;
-  if (dx > 0 && x >= project_->mapWidth - 9) return;
-  if (dy > 0 && y >= project_->mapHeight - 5) return;
+  if (dx > 0 && x >= doc().mapWidth - 9) return;
+  if (dy > 0 && y >= doc().mapHeight - 5) return;
   if (x < 0 || y < 0) return;
   ui_.setValue(window_, id::kMapScrollX, x);
   ui_.setValue(window_, id::kMapScrollY, y);

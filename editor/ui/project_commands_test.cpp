@@ -102,37 +102,38 @@ TEST_F(ProjectCommands, SetMapSizeLimits) {
 
 TEST_F(ProjectCommands, TriggerMapSwitchSetsItsGadgets) {
   menu(id::kUseTrigMap);
-  EXPECT_TRUE(editor.state().trigMapOn);
+  EXPECT_TRUE(editor.trigMapOn());
   EXPECT_TRUE(ui.isMenuChecked(window, id::kUseTrigMap));
   EXPECT_TRUE(gadget(id::kHideTrigs).enabled);
   EXPECT_TRUE(gadget(id::kEditTrigs).enabled);
   EXPECT_TRUE(ui.isMenuEnabled(window, id::kClearTrigmapData));
-  ui.setValue(window, id::kEditTrigs, 1);
-  click(id::kEditTrigs);
   ui.userSets(window, id::kUseBrush, 1);
   editor.state().brushCaptured = true;
+  editor.state().brushState = BrushState::Stamping;
+  ui.setValue(window, id::kEditTrigs, 1);
+  click(id::kEditTrigs);
   menu(id::kUseTrigMap);
-  EXPECT_FALSE(editor.state().trigMapOn);
+  EXPECT_FALSE(editor.trigMapOn());
   EXPECT_EQ(gadget(id::kEditMap).value, 1);
   EXPECT_FALSE(editor.state().editTrigs);
   EXPECT_FALSE(gadget(id::kCurrentTrigSpin).enabled);
   EXPECT_TRUE(gadget(id::kUseBrush).enabled);
-  EXPECT_EQ(editor.state().brushState, 3) << "a ticked Use Brush goes back to stamping";
+  EXPECT_EQ(editor.state().brushState, BrushState::Stamping) << "a ticked Use Brush goes back to stamping";
   EXPECT_FALSE(ui.isMenuEnabled(window, id::kLoadTrigmapData));
   // Without a captured brush there is nothing to stamp.
   editor.state().brushCaptured = false;
-  editor.state().brushState = 0;
+  editor.state().brushState = BrushState::Painting;
   menu(id::kUseTrigMap);
   menu(id::kUseTrigMap);
-  EXPECT_EQ(editor.state().brushState, 0);
+  EXPECT_EQ(editor.state().brushState, BrushState::Painting);
 
   EXPECT_FALSE(ui.isMenuEnabled(window, id::kIncludeTrigsInBrush));
   menu(id::kUseTrigMap);  // the item can be chosen only while the trigger map is on
-  editor.state().brushState = 2;
+  editor.state().brushState = BrushState::AwaitingBottomRight;
   menu(id::kIncludeTrigsInBrush);
   EXPECT_TRUE(editor.state().includeTrigsInBrush);
   EXPECT_TRUE(ui.isMenuChecked(window, id::kIncludeTrigsInBrush));
-  EXPECT_EQ(editor.state().brushState, 0);
+  EXPECT_EQ(editor.state().brushState, BrushState::Painting);
 }
 
 TEST_F(ProjectCommands, ArrowKeysScrollWithinTheMap) {

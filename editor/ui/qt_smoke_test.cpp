@@ -8,6 +8,7 @@
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/testing/qt_editor.h"
 #include "platform/gui/fake_toolkit.h"
 #include "platform/gui/qt_toolkit.h"
 
@@ -15,11 +16,9 @@ namespace editor {
 namespace {
 
 TEST(EditorOnQt, MainWindowHasEveryGadgetAndMenuItem) {
-  int argc = 1;
-  char name[] = "mosaiker";
-  char* argv[] = {name, nullptr};
-  gui::QtToolkit qt(argc, argv);
-  Editor editor(qt);
+  testing::QtEditor app;
+  gui::QtToolkit& qt = app.qt;
+  Editor& editor = app.editor;
   ASSERT_TRUE(editor.start());
 
   // The fake toolkit records the same layout; the Qt window must hold all of it.
@@ -36,7 +35,8 @@ TEST(EditorOnQt, MainWindowHasEveryGadgetAndMenuItem) {
       if (item.id != 0) {
         QAction* action = qt.menuAction(editor.window(), item.id);
         ASSERT_NE(action, nullptr) << item.id;
-        EXPECT_EQ(action->text().toStdString(), item.text);
+        // The keys show after a tab, where menus put them.
+        EXPECT_EQ(action->text().toStdString(), item.keys.empty() ? item.text : item.text + "\t" + item.keys);
         EXPECT_EQ(action->isEnabled(), fake.isMenuEnabled(reference.window(), item.id)) << item.id;
       }
 

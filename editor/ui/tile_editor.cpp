@@ -21,22 +21,29 @@ constexpr gfx::Rgb kSlotSeparator = gfx::rgb(80, 80, 80);
 
 }  // namespace
 
-void Editor::redrawTileEditor() {
+void Editor::drawTileEditorCell(int column, int row) {
   gfx::Image& view = images_.tileEditor;
-  view.fillRect(0, 0, view.width(), view.height(), 0);
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
-      drawChar(view, *project_, kTileCellSize * c, kTileCellSize * r, project_->tileCell(state_.selectedTile, r, c), 4);
-  for (int i = 0; i < 4; ++i) {
-    view.line(0, kTileCellSize * i, 127, kTileCellSize * i, kEditorGrid);
-    view.line(kTileCellSize * i, 0, kTileCellSize * i, 127, kEditorGrid);
-  }
+  const int x = kTileCellSize * column, y = kTileCellSize * row;
+  // The character covers its whole square, so nothing of the black underneath ever shows.
+  drawChar(view, doc(), x, y, doc().tileCell(state_.selectedTile, row, column), 4);
+  view.line(x, y, x + kTileCellSize - 1, y, kEditorGrid);
+  view.line(x, y, x, y + kTileCellSize - 1, kEditorGrid);
+}
+
+void Editor::finishTileEditor() {
+  gfx::Image& view = images_.tileEditor;
   if (tileHover_.shown) {
     const int x = kTileCellSize * tileHover_.cell.x, y = kTileCellSize * tileHover_.cell.y;
     view.outlineRect(x, y, kTileCellSize, kTileCellSize, kSelectionFrame);
     view.outlineRect(x + 1, y + 1, kTileCellSize - 2, kTileCellSize - 2, 0);
   }
   ui_.showImage(window_, id::kTileEditorImage, view);
+}
+
+void Editor::redrawTileEditor() {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) drawTileEditorCell(c, r);
+  finishTileEditor();
 }
 
 std::optional<gui::Point> Editor::tileEditorCell() const {
@@ -48,42 +55,57 @@ std::optional<gui::Point> Editor::tileEditorCell() const {
 void Editor::tileEditorLeftClick() {
   const auto cell = tileEditorCell();
   if (!cell) return;
-  project_->tileCell(state_.selectedTile, cell->y, cell->x) = static_cast<std::uint8_t>(state_.selectedChar);
-  redrawTileEditor();
-  redrawTileStrip();
-  refreshMapView();
+  beginStroke(id::kTileEditorImage, *cell, "Place Character");
+  placeCharInTile(*cell);
+}
+
+void Editor::placeCharInTile(gui::Point cell) {
+  const int index = state_.selectedTile * ProjectData::kTileCells + cell.y * 4 + cell.x;
+  const Edit step = edit("Place Character");
+  document_->byte(Buffer::Tiles, index) = static_cast<std::uint8_t>(state_.selectedChar);
+  Changes changed;
+  changed[Buffer::Tiles].add(index, index);
+  showChanges(changed);
 }
 
 void Editor::tileEditorRightClick() {
   const auto cell = tileEditorCell();
   if (!cell) return;
-  const int n = project_->tileCell(state_.selectedTile, cell->y, cell->x);
-  if (!project_->isDefinedChar(n)) return;
+  const int n = doc().tileCell(state_.selectedTile, cell->y, cell->x);
+  if (!doc().isDefinedChar(n)) return;
   state_.selectedChar = n;
   redrawCharViews();
 }
 
-void Editor::redrawTileStrip() {
+int Editor::stripSlotTile(int slot) const { return state_.stripScroll - kSlotsBeforeSelected + slot; }
+
+void Editor::drawStripSlot(int slot) {
   gfx::Image& strip = images_.strip;
-  int t = state_.stripScroll - kSlotsBeforeSelected;
-  for (int i = 0; i < id::kSlotCount; ++i, ++t) {
-    const int x = kSlotSize * i;
-    if (!project_->isDefinedTile(t)) {
-      drawUndefinedMark(strip, x, 0, kSlotSize);
-      ui_.setText(window_, id::kFirstSlotCaption + i, " ");
-      continue;
-    }
-    drawTile(strip, *project_, x, 0, t, 2);
-    if (t == state_.selectedTile) {
-      strip.outlineRect(x, 0, kSlotSize, kSlotSize, kSelectionFrame);
-      strip.outlineRect(x + 1, 1, kSlotSize - 2, kSlotSize - 2, kSelectionFrame);
-    } else {
-      strip.line(x, 0, x, kSlotSize - 1, kSlotSeparator);
-    }
-    ui_.setText(window_, id::kFirstSlotCaption + i, "Tile " + std::to_string(t) + ":");
+  const int t = stripSlotTile(slot);
+  const int x = kSlotSize * slot;
+  if (!doc().isDefinedTile(t)) {
+    drawUndefinedMark(strip, x, 0, kSlotSize);
+    ui_.setText(window_, id::kFirstSlotCaption + slot, " ");
+    return;
   }
-  ui_.showImage(window_, id::kMapStrip, strip);
-  ui_.showImage(window_, id::kTileStrip, strip);
+  drawTile(strip, doc(), x, 0, t, 2);
+  if (t == state_.selectedTile) {
+    strip.outlineRect(x, 0, kSlotSize, kSlotSize, kSelectionFrame);
+    strip.outlineRect(x + 1, 1, kSlotSize - 2, kSlotSize - 2, kSelectionFrame);
+  } else {
+    strip.line(x, 0, x, kSlotSize - 1, kSlotSeparator);
+  }
+  ui_.setText(window_, id::kFirstSlotCaption + slot, "Tile " + std::to_string(t) + ":");
+}
+
+void Editor::showStrip() {
+  ui_.showImage(window_, id::kMapStrip, images_.strip);
+  ui_.showImage(window_, id::kTileStrip, images_.strip);
+}
+
+void Editor::redrawTileStrip() {
+  for (int i = 0; i < id::kSlotCount; ++i) drawStripSlot(i);
+  showStrip();
 }
 
 int Editor::stripTileUnderPointer(int stripId) const {
@@ -94,7 +116,7 @@ int Editor::stripTileUnderPointer(int stripId) const {
 
 void Editor::stripLeftClick(int stripId) {
   const int t = stripTileUnderPointer(stripId);
-  if (!project_->isDefinedTile(t)) return;
+  if (!doc().isDefinedTile(t)) return;
   state_.selectedTile = t;
   updateSelectedTileCaption();
   redrawTileStrip();
@@ -129,7 +151,7 @@ void Editor::previousTile() {
 }
 
 void Editor::nextTile() {
-  if (state_.selectedTile >= project_->tileCount - 1) return;
+  if (state_.selectedTile >= doc().tileCount - 1) return;
   ++state_.selectedTile;
   selectTile();
 }
@@ -139,44 +161,50 @@ void Editor::copyTile(int dest) {
     ui_.messageBox(window_, "Error", "Invalid Destination Tile", gui::Buttons::Ok);
     return;
   }
-  while (dest >= project_->tileCount) addTile();
-  std::copy_n(&project_->tileData[state_.selectedTile * ProjectData::kTileCells], ProjectData::kTileCells,
-              &project_->tileData[dest * ProjectData::kTileCells]);
+  const Edit step = edit("Copy Tile");
+  while (dest >= doc().tileCount) addTile();
+  const auto from = document_->bytes(Buffer::Tiles, state_.selectedTile * ProjectData::kTileCells, ProjectData::kTileCells);
+  std::ranges::copy(from, document_->bytes(Buffer::Tiles, dest * ProjectData::kTileCells, ProjectData::kTileCells).begin());
   redrawTileStrip();
   refreshMapView();
   ui_.setValue(window_, id::kCopyTileTarget, dest + 1);
 }
 
 void Editor::addTile() {
-  std::fill_n(&project_->tileData[project_->tileCount * ProjectData::kTileCells], ProjectData::kTileCells, 0);
-  ++project_->tileCount;
+  const Edit step = edit("Add Tile");
+  std::ranges::fill(document_->bytes(Buffer::Tiles, doc().tileCount * ProjectData::kTileCells, ProjectData::kTileCells), 0);
+  document_->setTileCount(doc().tileCount + 1);
   refreshAll();
 }
 
 bool Editor::removeLastTile() {
-  const int last = project_->tileCount - 1;
-  for (int y = 0; y < project_->mapHeight; ++y)
-    for (int x = 0; x < project_->mapWidth; ++x)
-      if (project_->mapCell(x, y) == last) {
+  const int last = doc().tileCount - 1;
+  for (int y = 0; y < doc().mapHeight; ++y)
+    for (int x = 0; x < doc().mapWidth; ++x)
+      if (doc().mapCell(x, y) == last) {
         const std::string question = "Map coord (" + std::to_string(x) + "," + std::to_string(y) +
                                      ") contains tile " + std::to_string(last) + ". Continue?";
         if (ui_.messageBox(window_, "Warning", question, gui::Buttons::YesNo) == gui::Answer::No) return false;
-        y = project_->mapHeight;  // only the first use is reported
+        y = doc().mapHeight;  // only the first use is reported
         break;
       }
-  project_->tileCount = static_cast<std::uint16_t>(last);
-  if (state_.selectedTile >= project_->tileCount) state_.selectedTile = project_->tileCount - 1;
+  {
+    const Edit step = edit("Remove Tile");
+    document_->setTileCount(last);
+  }
+  if (state_.selectedTile >= doc().tileCount) state_.selectedTile = doc().tileCount - 1;
   refreshAll();
   return true;
 }
 
 void Editor::setTileCount() {
-  const int n = askCount("Enter number of tiles required (1-256)", project_->tileCount);
-  if (n < project_->tileCount) {
-    while (project_->tileCount > n && removeLastTile()) {
+  const int n = askCount("Enter number of tiles required (1-256)", doc().tileCount);
+  const Edit step = edit("Set Tile Count");
+  if (n < doc().tileCount) {
+    while (doc().tileCount > n && removeLastTile()) {
     }
   } else {
-    project_->tileCount = static_cast<std::uint16_t>(n);
+    document_->setTileCount(n);
   }
   refreshAll();
 }
@@ -190,10 +218,10 @@ int Editor::askCount(const std::string& prompt, int current) {
 }
 
 void Editor::updateTileCountCaption() {
-  ui_.setText(window_, id::kTileCount, "Tile Count:" + std::to_string(project_->tileCount));
-  ui_.setMaximum(window_, id::kSelectedTileSpin, project_->tileCount - 1);
-  ui_.setMaximum(window_, id::kMapStripScroll, project_->tileCount + 4);
-  ui_.setMaximum(window_, id::kTileStripScroll, project_->tileCount + 4);
+  ui_.setText(window_, id::kTileCount, "Tile Count:" + std::to_string(doc().tileCount));
+  ui_.setMaximum(window_, id::kSelectedTileSpin, doc().tileCount - 1);
+  ui_.setMaximum(window_, id::kMapStripScroll, doc().tileCount + 4);
+  ui_.setMaximum(window_, id::kTileStripScroll, doc().tileCount + 4);
   redrawTileStrip();
 }
 

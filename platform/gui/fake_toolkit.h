@@ -70,6 +70,9 @@ class FakeToolkit : public Toolkit {
   // Pointer in client coordinates of a window; nothing puts it outside every window.
   void movePointer(WindowId window, Point client) { pointerWindow_ = window; pointer_ = client; }
   void movePointerOff() { pointerWindow_ = 0; }
+  // Holds the left button down, or lets it go (a drag is the pointer moving between the two).
+  void pressLeft() { leftDown_ = true; }
+  void releaseLeft() { leftDown_ = false; }
   // Places the pointer on pixel (x, y) of a gadget's content.
   void movePointerTo(WindowId window, int id, Point content);
   void answerFile(const std::string& path) { fileAnswers_.push_back(path); }
@@ -100,6 +103,7 @@ class FakeToolkit : public Toolkit {
   // --- Toolkit ---
   WindowId openWindow(const WindowSpec& spec) override;
   void closeWindow(WindowId window) override;
+  void setWindowTitle(WindowId window, const std::string& title) override { win(window).spec.title = title; }
   void addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) override;
   void addImage(WindowId window, int id, int page, Point at, int width, int height) override;
   void addScrollBar(WindowId window, int id, int page, Rect rect, Orientation orientation, int maximum,
@@ -123,11 +127,13 @@ class FakeToolkit : public Toolkit {
   void showImage(WindowId window, int id, const gfx::Image& image) override;
   void setMenuBar(WindowId window, const std::vector<Menu>& menus) override;
   void setMenuEnabled(WindowId window, int id, bool enabled) override;
+  void setMenuText(WindowId window, int id, const std::string& text) override { win(window).menuItems.at(id).text = text; }
   bool isMenuEnabled(WindowId window, int id) const override;
   void setMenuChecked(WindowId window, int id, bool checked) override;
   bool isMenuChecked(WindowId window, int id) const override;
   void addShortcut(WindowId window, Key key, int menuId) override;
   std::optional<Point> pointerIn(WindowId window, int id) const override;
+  bool leftButtonDown() const override { return leftDown_; }
   std::optional<Event> waitEvent(std::optional<int> timeoutMs) override;
   std::string openFileDialog(WindowId window, const FileDialog& dialog) override;
   std::string saveFileDialog(WindowId window, const FileDialog& dialog) override;
@@ -155,6 +161,7 @@ class FakeToolkit : public Toolkit {
   Point pointer_;
   bool failNextWindow_ = false;
   int idleWaits_ = 0;  // timed-out waits in a row
+  bool leftDown_ = false;
 };
 
 }  // namespace gui

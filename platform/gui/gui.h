@@ -52,6 +52,7 @@ struct MenuItem {
   std::string text;
   bool checkable = false;
   bool enabled = true;
+  std::string keys;         // the shortcut shown beside the text ("Ctrl+S"); the shortcut itself is added apart
   static MenuItem separator() { return {}; }
 };
 
@@ -60,7 +61,7 @@ struct Menu {
   std::vector<MenuItem> items;
 };
 
-enum class Key { Left, Right, Up, Down, F1, F2 };
+enum class Key { Left, Right, Up, Down, F1, F2, CtrlN, CtrlO, CtrlS, CtrlQ, CtrlZ, CtrlShiftZ, CtrlY };
 
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
@@ -82,6 +83,7 @@ class Toolkit {
   // Windows. openWindow returns 0 when the window cannot be opened.
   virtual WindowId openWindow(const WindowSpec& spec) = 0;
   virtual void closeWindow(WindowId window) = 0;
+  virtual void setWindowTitle(WindowId window, const std::string& title) = 0;
 
   // Gadgets. `page` is kNoPage or a page of the window's panel.
   virtual void addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) = 0;
@@ -117,6 +119,7 @@ class Toolkit {
   // Menus and window-wide shortcuts (a shortcut sends a menu event).
   virtual void setMenuBar(WindowId window, const std::vector<Menu>& menus) = 0;
   virtual void setMenuEnabled(WindowId window, int id, bool enabled) = 0;
+  virtual void setMenuText(WindowId window, int id, const std::string& text) = 0;
   virtual bool isMenuEnabled(WindowId window, int id) const = 0;
   virtual void setMenuChecked(WindowId window, int id, bool checked) = 0;
   virtual bool isMenuChecked(WindowId window, int id) const = 0;
@@ -125,6 +128,8 @@ class Toolkit {
   // The pointer relative to the top-left content pixel of a gadget (an image gadget's picture),
   // or nothing while the pointer is outside the window's client area.
   virtual std::optional<Point> pointerIn(WindowId window, int id) const = 0;
+  // Whether the left mouse button is held down now (a drag).
+  virtual bool leftButtonDown() const = 0;
 
   // Waits for the next event; nothing when the time-out runs out.
   virtual std::optional<Event> waitEvent(std::optional<int> timeoutMs) = 0;

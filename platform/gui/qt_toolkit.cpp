@@ -60,7 +60,7 @@ QString qtFilters(const std::string& filters) {
   return out.join(";;");
 }
 
-Qt::Key qtKey(Key key) {
+QKeySequence qtKey(Key key) {
   switch (key) {
     case Key::Left: return Qt::Key_Left;
     case Key::Right: return Qt::Key_Right;
@@ -68,8 +68,20 @@ Qt::Key qtKey(Key key) {
     case Key::Down: return Qt::Key_Down;
     case Key::F1: return Qt::Key_F1;
     case Key::F2: return Qt::Key_F2;
+    case Key::CtrlN: return Qt::CTRL | Qt::Key_N;
+    case Key::CtrlO: return Qt::CTRL | Qt::Key_O;
+    case Key::CtrlS: return Qt::CTRL | Qt::Key_S;
+    case Key::CtrlQ: return Qt::CTRL | Qt::Key_Q;
+    case Key::CtrlZ: return Qt::CTRL | Qt::Key_Z;
+    case Key::CtrlShiftZ: return Qt::CTRL | Qt::SHIFT | Qt::Key_Z;
+    case Key::CtrlY: return Qt::CTRL | Qt::Key_Y;
   }
-  return Qt::Key_unknown;
+  return {};
+}
+
+// QMenu shows the text after a tab as the item's shortcut, without binding it.
+QString menuText(const std::string& text, const QString& keys) {
+  return keys.isEmpty() ? qs(text) : qs(text) + '\t' + keys;
 }
 
 // Scroll bars take "maximum M, page P" and reach 0..M-P+1.
@@ -153,6 +165,8 @@ WindowId QtToolkit::openWindow(const WindowSpec& spec) {
   windows_[id] = std::move(window);
   return id;
 }
+
+void QtToolkit::setWindowTitle(WindowId window, const std::string& title) { win(window).setWindowTitle(qs(title)); }
 
 void QtToolkit::closeWindow(WindowId window) {
   auto it = windows_.find(window);
@@ -372,7 +386,8 @@ void QtToolkit::setMenuBar(WindowId window, const std::vector<Menu>& menus) {
         m->addSeparator();
         continue;
       }
-      QAction* action = m->addAction(qs(item.text));
+      QAction* action = m->addAction(menuText(item.text, qs(item.keys)));
+      action->setProperty("suiteKeys", qs(item.keys));
       action->setCheckable(item.checkable);
       action->setEnabled(item.enabled);
       int id = item.id;
@@ -394,6 +409,10 @@ void QtToolkit::setMenuEnabled(WindowId window, int id, bool enabled) {
   if (QAction* a = menuAction(window, id)) a->setEnabled(enabled);
 }
 
+void QtToolkit::setMenuText(WindowId window, int id, const std::string& text) {
+  if (QAction* a = menuAction(window, id)) a->setText(menuText(text, a->property("suiteKeys").toString()));
+}
+
 bool QtToolkit::isMenuEnabled(WindowId window, int id) const {
   QAction* a = menuAction(window, id);
   return a && a->isEnabled();
@@ -413,8 +432,8 @@ bool QtToolkit::isMenuChecked(WindowId window, int id) const {
 
 void QtToolkit::addShortcut(WindowId window, Key key, int menuId) {
   QtWindow& w = win(window);
-  w.shortcutKeys.insert(qtKey(key));
-  auto* shortcut = new QShortcut(QKeySequence(qtKey(key)), &w);
+  w.shortcutKeys.insert(qtKey(key)[0].toCombined());
+  auto* shortcut = new QShortcut(qtKey(key), &w);
   shortcut->setContext(Qt::WindowShortcut);
   QObject::connect(shortcut, &QShortcut::activated, [this, window, menuId] {
     post({EventKind::Menu, window, menuId});
@@ -430,6 +449,8 @@ std::optional<Point> QtToolkit::pointerIn(WindowId window, int id) const {
   int border = dynamic_cast<ImageGadget*>(g) ? ImageGadget::kBorder : 0;
   return Point{local.x() - border, local.y() - border};
 }
+
+bool QtToolkit::leftButtonDown() const { return QGuiApplication::mouseButtons() & Qt::LeftButton; }
 
 std::optional<Event> QtToolkit::waitEvent(std::optional<int> timeoutMs) {
   QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -24,6 +24,7 @@ class QtToolkit : public Toolkit {
 
   WindowId openWindow(const WindowSpec& spec) override;
   void closeWindow(WindowId window) override;
+  void setWindowTitle(WindowId window, const std::string& title) override;
   void addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) override;
   void addImage(WindowId window, int id, int page, Point at, int width, int height) override;
   void addScrollBar(WindowId window, int id, int page, Rect rect, Orientation orientation, int maximum,
@@ -47,11 +48,13 @@ class QtToolkit : public Toolkit {
   void showImage(WindowId window, int id, const gfx::Image& image) override;
   void setMenuBar(WindowId window, const std::vector<Menu>& menus) override;
   void setMenuEnabled(WindowId window, int id, bool enabled) override;
+  void setMenuText(WindowId window, int id, const std::string& text) override;
   bool isMenuEnabled(WindowId window, int id) const override;
   void setMenuChecked(WindowId window, int id, bool checked) override;
   bool isMenuChecked(WindowId window, int id) const override;
   void addShortcut(WindowId window, Key key, int menuId) override;
   std::optional<Point> pointerIn(WindowId window, int id) const override;
+  bool leftButtonDown() const override;
   std::optional<Event> waitEvent(std::optional<int> timeoutMs) override;
   std::string openFileDialog(WindowId window, const FileDialog& dialog) override;
   std::string saveFileDialog(WindowId window, const FileDialog& dialog) override;

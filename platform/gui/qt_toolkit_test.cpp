@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,7 @@ class QtToolkitTest : public ::testing::Test {
     qt.addCheckBox(window, kCheck, 0, {100, 50, 80, 20}, "Check");
     qt.addSpin(window, kSpin, 0, {100, 80, 60, 20}, 0, 99);
     qt.setMenuBar(window, {{"Menu", {{100, "Item"}}}});
-    for (Key key : {Key::Left, Key::Right, Key::Up, Key::Down, Key::F1, Key::F2})
-      qt.addShortcut(window, key, 200 + static_cast<int>(key));
+    for (int key = 0; key <= static_cast<int>(Key::CtrlY); ++key) qt.addShortcut(window, static_cast<Key>(key), 200 + key);
     QWidget* top = qt.windowWidget(window);
     top->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(top));
@@ -125,6 +125,26 @@ TEST_F(QtToolkitTest, TheSixShortcutsWorkWhileASpinHasTheFocus) {
   EXPECT_EQ(spin->value(), 0) << "the spin did not take the arrows";
   QTest::keyClicks(spin, "7");
   EXPECT_NE(qt.text(window, kSpin).find('7'), std::string::npos) << "other keys still reach the spin";
+}
+
+TEST_F(QtToolkitTest, CtrlShortcutsWinOverTheSpinsOwnEditingKeys) {
+  auto* spin = static_cast<QSpinBox*>(widget(kSpin));
+  spin->setFocus();
+  ASSERT_TRUE(spin->hasFocus());
+  QTest::keyClicks(spin, "7");  // gives the spin's line edit something of its own to undo
+  events();
+  const std::tuple<Qt::Key, Qt::KeyboardModifiers, Key> keys[] = {
+      {Qt::Key_Z, Qt::ControlModifier, Key::CtrlZ},
+      {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Key::CtrlShiftZ},
+      {Qt::Key_Y, Qt::ControlModifier, Key::CtrlY},
+      {Qt::Key_S, Qt::ControlModifier, Key::CtrlS}};
+  for (const auto& [qtKey, modifiers, key] : keys) {
+    QTest::keyClick(spin, qtKey, modifiers);
+    EXPECT_EQ(events(), (std::vector<Event>{{EventKind::Menu, window, 200 + static_cast<int>(key)}})) << qtKey;
+  }
+  EXPECT_NE(qt.text(window, kSpin).find('7'), std::string::npos) << "the spin did not undo its own text";
+  QTest::keyClick(spin, Qt::Key_Z);
+  for (const Event& e : events()) EXPECT_NE(e.kind, EventKind::Menu) << "Z without Ctrl is no shortcut";
 }
 
 TEST_F(QtToolkitTest, TheWindowKeepsItsSize) {

@@ -109,7 +109,8 @@ bool ShortcutGuard::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   auto* window = widget ? dynamic_cast<QtWindow*>(widget->window()) : nullptr;
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (!window || (key->modifiers() & ~Qt::KeypadModifier) || !window->shortcutKeys.count(key->key())) return false;
+  const int pressed = key->key() | (key->modifiers() & ~Qt::KeypadModifier).toInt();
+  if (!window || !window->shortcutKeys.count(pressed)) return false;
   // Not accepted: the gadget does not get the key, and the shortcut map sends the shortcut.
   event->ignore();
   return true;

@@ -82,7 +82,7 @@ class QtWindow : public QMainWindow {
   std::map<int, QWidget*> gadgets;
   std::map<int, QButtonGroup*> optionGroups;
   std::map<int, QAction*> menuActions;
-  std::set<int> shortcutKeys;  // Qt::Key values of the window-wide shortcuts
+  std::set<int> shortcutKeys;  // key and modifiers of the window-wide shortcuts, combined
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,51 @@
+// One paint step (the document change and every redraw it causes) against refreshAll, timed in
+// the same run: a step must cost at most a tenth of a full redraw.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "bench/full_editor.h"
+
+namespace {
+
+using bench::FullEditor;
+using Clock = std::chrono::steady_clock;
+
+// Times `step` and refreshAll alternately; reports the step's share of a full redraw.
+template <typename Step>
+void againstRefreshAll(benchmark::State& state, FullEditor& e, Step step) {
+  Clock::duration stepTime{}, refreshTime{};
+  int i = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    step(++i);
+    const auto t1 = Clock::now();
+    state.PauseTiming();
+    e.editor.refreshAll();
+    refreshTime += Clock::now() - t1;
+    state.ResumeTiming();
+    stepTime += t1 - t0;
+  }
+  state.counters["step_per_refreshAll"] = static_cast<double>(stepTime.count()) / refreshTime.count();
+}
+
+void BM_PaintMapStep(benchmark::State& state) {
+  FullEditor e;
+  e.editor.state().selectedTile = 1;
+  againstRefreshAll(state, e, [&](int i) {
+    e.editor.state().selectedTile = 1 + i % 2;  // every step changes the cell
+    e.editor.paintMapCell(4, 3);
+  });
+}
+BENCHMARK(BM_PaintMapStep);
+
+void BM_PaintPixelStep(benchmark::State& state) {
+  FullEditor e;
+  againstRefreshAll(state, e, [&](int i) {
+    e.editor.state().colourSource = i % 2 ? 3 : 0;  // set and clear the pixel in turn
+    e.editor.paintCharPixel({2, 5});
+  });
+}
+BENCHMARK(BM_PaintPixelStep);
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include "editor/data/document.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace editor {
+namespace {
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+std::uint32_t get32(const std::uint8_t* in) {
+  return in[0] | (in[1] << 8) | (in[2] << 16) | (static_cast<std::uint32_t>(in[3]) << 24);
+}
+
+constexpr std::size_t kRunHeader = 9;
+
+}  // namespace
+
+Document::Document(std::unique_ptr<ProjectData> data, std::size_t historyLimit)
+    : data_(std::move(data)), history_(historyLimit) {}
+
+std::span<std::uint8_t> Document::buffer(Buffer b) {
+  ProjectData& p = *data_;
+  switch (b) {
+    case Buffer::Charset: return p.charset;
+    case Buffer::Colours: return p.colourData;
+    case Buffer::Tiles: return p.tileData;
+    case Buffer::Map: return p.mapData;
+    case Buffer::Trigs: return p.trigData;
+  }
+  return {};
+}
+
+Scalars Document::scalars() const {
+  const ProjectData& p = *data_;
+  return {p.charCount, p.tileCount,     p.mapWidth,  p.mapHeight, p.background,
+          p.multicolour0, p.multicolour1, p.hiResOnly, trigMapOn_};
+}
+
+void Document::setScalars(const Scalars& s) {
+  ProjectData& p = *data_;
+  p.charCount = s.charCount;
+  p.tileCount = s.tileCount;
+  p.mapWidth = s.mapWidth;
+  p.mapHeight = s.mapHeight;
+  p.background = s.background;
+  p.multicolour0 = s.multicolour0;
+  p.multicolour1 = s.multicolour1;
+  p.hiResOnly = s.hiResOnly;
+  trigMapOn_ = s.trigMapOn;
+}
+
+void Document::begin(const char* label, const Place& place) {
+  if (depth_++ > 0) return;
+  label_ = label;
+  place_ = place;
+  scalarsBefore_ = scalars();
+}
+
+std::span<std::uint8_t> Document::bytes(Buffer b, std::size_t offset, std::size_t count) {
+  std::span<std::uint8_t> whole = buffer(b);
+  offset = std::min(offset, whole.size());
+  count = std::min(count, whole.size() - offset);
+  std::span<std::uint8_t> part = whole.subspan(offset, count);
+  if (!wholeTouched_) {
+    touched_.push_back({b, offset, count, oldBytes_.size()});
+    oldBytes_.insert(oldBytes_.end(), part.begin(), part.end());
+  }
+  return part;
+}
+
+ProjectData& Document::whole() {
+  for (int b = 0; b < kBufferCount; ++b) bytes(static_cast<Buffer>(b), 0, buffer(static_cast<Buffer>(b)).size());
+  wholeTouched_ = true;
+  return *data_;
+}
+
+void Document::setMapSize(int width, int height) {
+  data_->mapWidth = static_cast<std::uint16_t>(width);
+  data_->mapHeight = static_cast<std::uint16_t>(height);
+}
+
+void Document::setSharedColours(int background, int multicolour0, int multicolour1) {
+  data_->background = background;
+  data_->multicolour0 = multicolour0;
+  data_->multicolour1 = multicolour1;
+}
+
+Step Document::makeStep(Changes& changes) {
+  Step step;
+  step.label = label_;
+  step.place = place_;
+  for (int b = 0; b < kBufferCount; ++b) {
+    const std::span<const std::uint8_t> now = buffer(static_cast<Buffer>(b));
+    std::size_t from = now.size(), to = 0;
+    for (const Touched& t : touched_)
+      if (static_cast<int>(t.buffer) == b && t.count > 0) {
+        from = std::min(from, t.offset);
+        to = std::max(to, t.offset + t.count);
+      }
+    if (from >= to) continue;
+    // The first time a byte was touched holds its value from before the step.
+    std::vector<std::uint8_t> before(to - from), seen(to - from, 0);
+    for (const Touched& t : touched_)
+      if (static_cast<int>(t.buffer) == b)
+        for (std::size_t i = 0; i < t.count; ++i)
+          if (!seen[t.offset + i - from]) {
+            seen[t.offset + i - from] = 1;
+            before[t.offset + i - from] = oldBytes_[t.at + i];
+          }
+    for (std::size_t i = 0; i < before.size();) {
+      if (!seen[i] || before[i] == now[from + i]) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i;
+      while (end < before.size() && seen[end] && before[end] != now[from + end]) ++end;
+      step.runs.push_back(static_cast<std::uint8_t>(b));
+      put32(step.runs, static_cast<std::uint32_t>(from + i));
+      put32(step.runs, static_cast<std::uint32_t>(end - i));
+      step.runs.insert(step.runs.end(), before.begin() + i, before.begin() + end);
+      step.runs.insert(step.runs.end(), now.begin() + from + i, now.begin() + from + end);
+      changes.buffers[b].add(static_cast<int>(from + i), static_cast<int>(from + end - 1));
+      i = end;
+    }
+  }
+  step.runs.shrink_to_fit();
+  const Scalars after = scalars();
+  if (!(after == scalarsBefore_)) {
+    step.fields = std::make_unique<Step::FieldChange>(Step::FieldChange{scalarsBefore_, after});
+    changes.fields = true;
+  }
+  return step;
+}
+
+Changes Document::commit() {
+  if (depth_ == 0 || --depth_ > 0) return {};
+  Changes changes;
+  Step step = makeStep(changes);
+  touched_.clear();
+  oldBytes_.clear();
+  oldBytes_.shrink_to_fit();
+  wholeTouched_ = false;
+  if (!changes.any()) return changes;
+  step.id = history_.nextId();
+  history_.push(std::move(step));
+  if (onChange) onChange();
+  return changes;
+}
+
+Changes Document::apply(const Step& step, bool after) {
+  Changes changes;
+  const std::vector<std::uint8_t>& runs = step.runs;
+  for (std::size_t at = 0; at + kRunHeader <= runs.size();) {
+    const int b = runs[at];
+    const std::uint32_t offset = get32(&runs[at + 1]), length = get32(&runs[at + 5]);
+    const std::uint8_t* bytes = &runs[at + kRunHeader + (after ? length : 0)];
+    std::memcpy(buffer(static_cast<Buffer>(b)).data() + offset, bytes, length);
+    changes.buffers[b].add(static_cast<int>(offset), static_cast<int>(offset + length - 1));
+    at += kRunHeader + 2 * length;
+  }
+  if (step.fields) {
+    setScalars(after ? step.fields->after : step.fields->before);
+    changes.fields = true;
+  }
+  return changes;
+}
+
+std::optional<Document::Moved> Document::move(bool forward) {
+  if (inStep() || !(forward ? history_.canRedo() : history_.canUndo())) return std::nullopt;
+  const Step& step = forward ? history_.redo() : history_.undo();
+  Moved moved{apply(step, forward), step.place};
+  if (onChange) onChange();
+  return moved;
+}
+
+void Document::clearHistory() {
+  // A step still open belongs to the document being left.
+  depth_ = 0;
+  touched_.clear();
+  oldBytes_.clear();
+  wholeTouched_ = false;
+  history_.clear();
+  markSaved();
+  if (onChange) onChange();
+}
+
+}  // namespace editor

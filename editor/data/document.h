@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "editor/data/history.h"
+#include "editor/data/project_data.h"
+
+namespace editor {
+
+// The one owner of the project. Every change is made inside a step (begin ... commit): the step
+// remembers the bytes it is about to change, and the commit keeps only what really changed, so
+// that undo and redo restore the document byte for byte and the views redraw just that.
+class Document {
+ public:
+  static constexpr std::size_t kDefaultHistoryLimit = 32u << 20;
+
+  explicit Document(std::unique_ptr<ProjectData> data, std::size_t historyLimit = kDefaultHistoryLimit);
+
+  const ProjectData& data() const { return *data_; }
+  // Whether the trigger map is part of the document (shown, saved and checksummed).
+  bool trigMapOn() const { return trigMapOn_; }
+
+  // Writes no step records: the start-up values, whole new documents and test fixtures. The
+  // caller starts a fresh history when the document is a new one.
+  ProjectData& unrecorded() { return *data_; }
+  void setTrigMapUnrecorded(bool on) { trigMapOn_ = on; }
+
+  // Opens a step, or joins the one already open (a command that runs others is one step). The
+  // outermost commit records the step, tells the listener and returns what changed.
+  void begin(const char* label, const Place& place);
+  Changes commit();
+  bool inStep() const { return depth_ > 0; }
+
+  // Changes inside an open step.
+  std::span<std::uint8_t> bytes(Buffer buffer, std::size_t offset, std::size_t count);
+  std::uint8_t& byte(Buffer buffer, std::size_t index) { return bytes(buffer, index, 1)[0]; }
+  // The whole document, for commands that rewrite most of it.
+  ProjectData& whole();
+  void setCharCount(int count) { data_->charCount = static_cast<std::uint16_t>(count); }
+  void setTileCount(int count) { data_->tileCount = static_cast<std::uint16_t>(count); }
+  void setMapSize(int width, int height);
+  void setSharedColours(int background, int multicolour0, int multicolour1);
+  void setHiResOnly(bool on) { data_->hiResOnly = on; }
+  void setTrigMapOn(bool on) { trigMapOn_ = on; }
+
+  // Undo and redo: nothing when there is no step; else what changed and where it was made.
+  struct Moved {
+    Changes changes;
+    Place place;
+  };
+  std::optional<Moved> undo() { return move(false); }
+  std::optional<Moved> redo() { return move(true); }
+  const History& history() const { return history_; }
+  void clearHistory();
+
+  // Whether the document differs from the one last saved to, or loaded from, a project file.
+  bool modified() const { return history_.currentId() != savedId_; }
+  void markSaved() { savedId_ = history_.currentId(); }
+
+  // Called after every recorded step, undo and redo.
+  std::function<void()> onChange;
+
+ private:
+  // Bytes as they were when a step first touched them.
+  struct Touched {
+    Buffer buffer;
+    std::size_t offset, count, at;  // `at`: where the old bytes sit in oldBytes_
+  };
+  Scalars scalars() const;
+  void setScalars(const Scalars& s);
+  std::span<std::uint8_t> buffer(Buffer buffer);
+  Step makeStep(Changes& changes);
+  Changes apply(const Step& step, bool after);
+  std::optional<Moved> move(bool forward);
+
+  std::unique_ptr<ProjectData> data_;
+  bool trigMapOn_ = false;
+  History history_;
+  std::uint64_t savedId_ = 0;
+
+  int depth_ = 0;
+  const char* label_ = "";
+  Place place_;
+  Scalars scalarsBefore_;
+  std::vector<Touched> touched_;
+  std::vector<std::uint8_t> oldBytes_;
+  bool wholeTouched_ = false;
+};
+
+// Opens a step for the life of a scope.
+class Edit {
+ public:
+  Edit(Document& document, const char* label, const Place& place) : document_(document) {
+    document_.begin(label, place);
+  }
+  ~Edit() { document_.commit(); }
+  Edit(const Edit&) = delete;
+  Edit& operator=(const Edit&) = delete;
+
+ private:
+  Document& document_;
+};
+
+}  // namespace editor

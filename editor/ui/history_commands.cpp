@@ -1,0 +1,74 @@
+// Undo and redo, the Edit menu that names them, and the window title that tells which project
+// is open and whether it has changes not yet saved.
+#include <algorithm>
+#include <string>
+
+#include "editor/ui/editor.h"
+#include "editor/ui/ids.h"
+#include "editor/ui/main_layout.h"
+
+namespace editor {
+
+Place Editor::place() const {
+  return {ui_.value(window_, id::kPanel), state_.scrollX, state_.scrollY, state_.selectedChar, state_.selectedTile};
+}
+
+void Editor::undo() {
+  if (const auto moved = document_->undo()) goTo(moved->changes, moved->place);
+}
+
+void Editor::redo() {
+  if (const auto moved = document_->redo()) goTo(moved->changes, moved->place);
+}
+
+void Editor::goTo(const Changes& changes, const Place& where) {
+  const Place before = place();
+  if (changes.fields) {
+    syncControls();
+    showMapSize();
+  }
+  ui_.setValue(window_, id::kPanel, where.page);
+  state_.selectedChar = std::clamp(where.selectedChar, 0, std::max(0, doc().charCount - 1));
+  state_.selectedTile = std::clamp(where.selectedTile, 0, std::max(0, doc().tileCount - 1));
+  ui_.setValue(window_, id::kMapScrollX, where.scrollX);
+  ui_.setValue(window_, id::kMapScrollY, where.scrollY);
+  const Place after = place();
+  const bool stayed = before.page == after.page && before.selectedChar == after.selectedChar &&
+                      before.selectedTile == after.selectedTile && ui_.value(window_, id::kMapScrollX) == state_.scrollX &&
+                      ui_.value(window_, id::kMapScrollY) == state_.scrollY;
+  // A change seen where it was made redraws just what it changed.
+  if (!changes.fields && stayed) return showChanges(changes);
+  enableMulticolourSources();
+  refreshAll();
+}
+
+void Editor::showHistory() {
+  const History& history = document_->history();
+  ui_.setMenuEnabled(window_, id::kUndo, history.canUndo());
+  ui_.setMenuText(window_, id::kUndo, history.canUndo() ? std::string("Undo ") + history.undoLabel() : "Undo");
+  ui_.setMenuEnabled(window_, id::kRedo, history.canRedo());
+  ui_.setMenuText(window_, id::kRedo, history.canRedo() ? std::string("Redo ") + history.redoLabel() : "Redo");
+  updateTitle();
+}
+
+void Editor::updateTitle() {
+  std::string title = kMainTitle;
+  if (!doc().name.empty()) title += " - " + doc().name;
+  if (document_->modified()) title += " *";
+  ui_.setWindowTitle(window_, title);
+}
+
+void Editor::syncControls() {
+  const ProjectData& p = doc();
+  setSpin(id::kBackgroundSpin, p.background);
+  setSpin(id::kMulticolour0Spin, p.multicolour0);
+  setSpin(id::kMulticolour1Spin, p.multicolour1);
+  ui_.setValue(window_, id::kHiResOnly, p.hiResOnly ? 1 : 0);
+  ui_.setEnabled(window_, id::kMulticolour0Spin, !p.hiResOnly);
+  ui_.setEnabled(window_, id::kMulticolour1Spin, !p.hiResOnly);
+  setSpin(id::kCopyCharTarget, p.charCount);
+  setSpin(id::kCopyTileTarget, p.tileCount);
+  showTrigMapControls(trigMapOn());
+}
+
+}  // namespace editor
