@@ -20,6 +20,11 @@ void BatchToolkit::print(const std::string& text) {
   messages_ << line << std::flush;
 }
 
+std::optional<Event> BatchToolkit::waitEvent(std::optional<int> timeoutMs) {
+  if (std::optional<Event> event = MemoryToolkit::waitEvent(timeoutMs)) return event;
+  throw Unanswered("a window waiting for the user");
+}
+
 std::string BatchToolkit::nextFile(const FileDialog& dialog) {
   if (nextFile_ == files_.size()) throw Unanswered("file dialog \"" + dialog.title + "\"");
   return files_[nextFile_++];

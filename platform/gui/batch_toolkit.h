@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/fake_toolkit.h"
+#include "platform/gui/memory_toolkit.h"
 
 namespace gui {
 
-// The toolkit of batch runs: no display; gadgets keep their state in memory as in the fake
-// toolkit, and dialogs are answered from what each step of the run queued. Message boxes with
-// an OK button and answered questions are written to a stream, "\r" ending a line.
-class BatchToolkit : public FakeToolkit {
+// The toolkit of batch runs: no display; gadgets keep their state in memory, and events and
+// dialog answers are what each step of the run queued. Message boxes with an OK button and
+// answered questions are written to a stream, "\r" ending a line.
+class BatchToolkit : public MemoryToolkit {
  public:
-  // A dialog came up that the step gave no answer for, or asked again after refusing one.
+  // A dialog came up that the step gave no answer for, or asked again after refusing one, or the
+  // program waits for an event the step did not send.
   struct Unanswered : std::runtime_error {
     using std::runtime_error::runtime_error;
   };
@@ -37,11 +38,15 @@ class BatchToolkit : public FakeToolkit {
   const std::vector<std::pair<std::string, std::string>>& shown() const { return shown_; }
   const std::vector<std::string>& asked() const { return asked_; }
 
+  // Nobody is there to act, so waiting with nothing queued would block or spin: it throws.
+  std::optional<Event> waitEvent(std::optional<int> timeoutMs) override;
   std::string openFileDialog(WindowId window, const FileDialog& dialog) override;
   std::string saveFileDialog(WindowId window, const FileDialog& dialog) override;
   Answer messageBox(WindowId window, const std::string& caption, const std::string& text, Buttons buttons) override;
   std::string inputBox(WindowId window, const std::string& caption, const std::string& prompt,
                        const std::string& initial) override;
+  // No browser is opened in a batch run.
+  void openUrl(const std::string&) override {}
 
  private:
   struct QuestionAnswer {

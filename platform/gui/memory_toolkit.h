@@ -1,0 +1,129 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gui/gui.h"
+
+namespace gui {
+
+// A toolkit without a display: every window's gadgets, menus and shortcuts keep their state in
+// memory, and events come from a queue that the owner fills. What it delivers is what Qt
+// delivers: nothing from disabled gadgets and menu items or from closed windows, and a click on
+// an option selects it and only it within its group. Dialogs and web addresses are left to the
+// toolkits built on it.
+class MemoryToolkit : public Toolkit {
+ public:
+  enum class Kind { Panel, Image, ScrollBar, Spin, CheckBox, Option, Button, Text, Frame, DropDown, Link };
+
+  struct Gadget {
+    Kind kind = Kind::Text;
+    int page = kNoPage;
+    Rect rect;
+    std::string text;
+    std::vector<std::string> entries;  // panel pages or drop-down entries
+    int value = 0;
+    int minimum = 0;
+    int maximum = 0;
+    int pageSize = 0;
+    int group = 0;
+    bool enabled = true;
+    bool alwaysRed = false;
+    Orientation orientation = Orientation::Horizontal;
+    const gfx::Image* image = nullptr;  // last image shown; the program keeps its images alive
+    int showCount = 0; // how often an image was shown
+  };
+
+  struct Window {
+    WindowSpec spec;
+    bool open = true;
+    std::map<int, Gadget> gadgets;
+    std::vector<int> creationOrder;
+    std::vector<Menu> menus;
+    std::map<int, MenuItem> menuItems;
+    std::map<int, bool> menuChecks;
+    std::map<Key, int> shortcuts;
+    int focus = -1;
+  };
+
+  // --- what the user does ---
+  void queueEvent(const Event& event) { events_.push_back(event); }
+  // Pointer in client coordinates of a window; nothing puts it outside every window.
+  void movePointer(WindowId window, Point client) { pointerWindow_ = window; pointer_ = client; }
+  void movePointerOff() { pointerWindow_ = 0; }
+  // Holds the left button down, or lets it go (a drag is the pointer moving between the two).
+  void pressLeft() { leftDown_ = true; }
+  void releaseLeft() { leftDown_ = false; }
+  // Places the pointer on pixel (x, y) of a gadget's content.
+  void movePointerTo(WindowId window, int id, Point content);
+  // Simulates the user clicking or dragging a gadget to a value, without an event.
+  void userSets(WindowId window, int id, int value);
+  // Simulates the user typing into a spin box: the text stays as typed, the value keeps to the
+  // spin's range.
+  void userTypes(WindowId window, int id, const std::string& text);
+  // Shows another page of a panel and queues the page-change event, as a click on a tab does.
+  void switchPage(WindowId window, int panelId, int page);
+
+  // --- inspection ---
+  const Window& window(WindowId window) const;
+  const Gadget& gadget(WindowId window, int id) const;
+  Gadget& gadget(WindowId window, int id);
+  bool hasGadget(WindowId window, int id) const;
+  size_t pendingEvents() const { return events_.size(); }
+  WindowId lastWindow() const { return static_cast<WindowId>(windows_.size()); }
+
+  // --- Toolkit ---
+  WindowId openWindow(const WindowSpec& spec) override;
+  void closeWindow(WindowId window) override;
+  void setWindowTitle(WindowId window, const std::string& title) override { win(window).spec.title = title; }
+  void addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) override;
+  void addImage(WindowId window, int id, int page, Point at, int width, int height) override;
+  void addScrollBar(WindowId window, int id, int page, Rect rect, Orientation orientation, int maximum,
+                    int pageSize) override;
+  void addSpin(WindowId window, int id, int page, Rect rect, int minimum, int maximum) override;
+  void addCheckBox(WindowId window, int id, int page, Rect rect, const std::string& text) override;
+  void addOption(WindowId window, int id, int page, Rect rect, const std::string& text, int group) override;
+  void addButton(WindowId window, int id, int page, Rect rect, const std::string& text) override;
+  void addText(WindowId window, int id, int page, Rect rect, const std::string& text) override;
+  void addFrame(WindowId window, int id, int page, Rect rect, const std::string& text) override;
+  void addDropDown(WindowId window, int id, int page, Rect rect, const std::vector<std::string>& entries) override;
+  void addLink(WindowId window, int id, int page, Rect rect, const std::string& text, bool alwaysRed) override;
+  int value(WindowId window, int id) const override;
+  void setValue(WindowId window, int id, int value) override;
+  std::string text(WindowId window, int id) const override;
+  void setText(WindowId window, int id, const std::string& text) override;
+  void setMaximum(WindowId window, int id, int maximum) override;
+  void setEnabled(WindowId window, int id, bool enabled) override;
+  bool isEnabled(WindowId window, int id) const override;
+  void setFocus(WindowId window, int id) override;
+  void showImage(WindowId window, int id, const gfx::Image& image) override;
+  void setMenuBar(WindowId window, const std::vector<Menu>& menus) override;
+  void setMenuEnabled(WindowId window, int id, bool enabled) override;
+  void setMenuText(WindowId window, int id, const std::string& text) override { win(window).menuItems.at(id).text = text; }
+  bool isMenuEnabled(WindowId window, int id) const override;
+  void setMenuChecked(WindowId window, int id, bool checked) override;
+  bool isMenuChecked(WindowId window, int id) const override;
+  void addShortcut(WindowId window, Key key, int menuId) override;
+  std::optional<Point> pointerIn(WindowId window, int id) const override;
+  bool leftButtonDown() const override { return leftDown_; }
+  // The next queued event Qt would deliver; nothing, at once, when none is left.
+  std::optional<Event> waitEvent(std::optional<int> timeoutMs) override;
+
+ private:
+  Window& win(WindowId window);
+  const Window& win(WindowId window) const;
+  Gadget& add(WindowId window, int id, Kind kind, int page, Rect rect, const std::string& text);
+  Point contentOrigin(const Window& w, const Gadget& g) const;
+  bool deliverable(const Event& event);
+
+  std::vector<Window> windows_;
+  std::deque<Event> events_;
+  WindowId pointerWindow_ = 0;
+  Point pointer_;
+  bool leftDown_ = false;
+};
+
+}  // namespace gui
