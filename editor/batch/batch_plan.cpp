@@ -45,6 +45,15 @@ const char* const kBatchHelp =
 
 namespace {
 
+BatchStep makeStep(const std::string& option, BatchStep::Kind kind, int id, int value = 0) {
+  BatchStep step;
+  step.option = option;
+  step.kind = kind;
+  step.id = id;
+  step.value = value;
+  return step;
+}
+
 // An option as typed, the value after it, and the options that qualify it.
 struct Entry {
   std::string option;
@@ -135,15 +144,13 @@ BatchUsageError bad(const std::string& option, const std::string& value, const c
 }
 
 std::variant<BatchUsageError, BatchStep> importStep(const Entry& e) {
-  BatchStep step{e.option};
+  BatchStep step = makeStep(e.option, BatchStep::Kind::Menu, id::kImportPicture);
   step.files = {e.value};
   step.questions["Palette"] = e.modifiers.count("--nearest") ? gui::Answer::Yes : gui::Answer::No;
   const auto crop = e.modifiers.find("--crop");
   if (crop == e.modifiers.end()) {
-    step.id = id::kImportPicture;
     step.questions["Screenshot"] = gui::Answer::No;
   } else if (crop->second == "auto") {
-    step.id = id::kImportPicture;
     step.questions["Screenshot"] = gui::Answer::Yes;
     step.mustAsk = "Screenshot";
   } else if (parseCropRect(crop->second)) {
@@ -178,30 +185,31 @@ std::variant<BatchUsageError, std::vector<BatchStep>> stepsOf(const Entry& e) {
   using Steps = std::vector<BatchStep>;
   if (e.option == "--import") return importSteps(e);
   if (const StepOption* o = find(std::begin(kPlainSteps), std::end(kPlainSteps), e.option))
-    return Steps{{e.option, BatchStep::Kind::Menu, o->menuId}};
-  if (e.option == "--hires-only") return Steps{{e.option, BatchStep::Kind::Control, id::kHiResOnly, 1}};
-  if (e.option == "--multicolour-allowed") return Steps{{e.option, BatchStep::Kind::Control, id::kHiResOnly, 0}};
+    return Steps{makeStep(e.option, BatchStep::Kind::Menu, o->menuId)};
+  if (e.option == "--hires-only") return Steps{makeStep(e.option, BatchStep::Kind::Control, id::kHiResOnly, 1)};
+  if (e.option == "--multicolour-allowed")
+    return Steps{makeStep(e.option, BatchStep::Kind::Control, id::kHiResOnly, 0)};
   const std::map<std::string, int> colourSpins = {
       {"--background", id::kBackgroundSpin}, {"--multicolour0", id::kMulticolour0Spin},
       {"--multicolour1", id::kMulticolour1Spin}};
   if (const auto spin = colourSpins.find(e.option); spin != colourSpins.end()) {
     const auto colour = decimal(e.value);
     if (!colour || *colour > 15) return bad(e.option, e.value, "expected a C64 colour 0..15");
-    return Steps{{e.option, BatchStep::Kind::Control, spin->second, *colour}};
+    return Steps{makeStep(e.option, BatchStep::Kind::Control, spin->second, *colour)};
   }
   if (e.option == "--trigger-map") {
     if (e.value != "on" && e.value != "off") return bad(e.option, e.value, "expected on or off");
-    return Steps{{e.option, BatchStep::Kind::TriggerMap, id::kUseTrigMap, e.value == "on"}};
+    return Steps{makeStep(e.option, BatchStep::Kind::TriggerMap, id::kUseTrigMap, e.value == "on" ? 1 : 0)};
   }
   if (e.option == "--map-size") {
     const auto wh = size(e.value);
     if (!wh) return bad(e.option, e.value, "expected WxH");
-    BatchStep step{e.option, BatchStep::Kind::Menu, id::kSetMapSize};
+    BatchStep step = makeStep(e.option, BatchStep::Kind::Menu, id::kSetMapSize);
     step.inputs = {std::to_string(wh->first), std::to_string(wh->second)};
     return Steps{step};
   }
   const StepOption* o = find(std::begin(kFileSteps), std::end(kFileSteps), e.option);
-  BatchStep step{e.option, BatchStep::Kind::Menu, o->menuId};
+  BatchStep step = makeStep(e.option, BatchStep::Kind::Menu, o->menuId);
   step.files = {e.value};
   if (const auto size = e.modifiers.find("--charmap-size"); size != e.modifiers.end()) {
     const auto wh = ::editor::size(size->second);

@@ -71,9 +71,10 @@ std::string assemblerSource(const std::vector<ExportTable>& tables, AsmDialect d
   const DialectSyntax s = syntax(dialect);
   std::string text = std::string(s.comment) + " Exported by Mosaiker\n";
   for (const ExportTable& table : tables) {
-    text += "\n" + std::string(s.comment) + " " + std::to_string(table.bytes.size()) + " bytes\n";
-    text += table.label + ":\n";
-    text += byteLines(table.bytes, "\t" + std::string(s.byteDirective) + " ", "",
+    // Appended piece by piece: g++ 12 warns falsely about "literal" + std::string temporaries.
+    text.append("\n").append(s.comment).append(" ").append(std::to_string(table.bytes.size())).append(" bytes\n");
+    text.append(table.label).append(":\n");
+    text += byteLines(table.bytes, std::string("\t").append(s.byteDirective).append(" "), "",
                       [](std::uint8_t b) { return hexByte("$%02x", b); });
   }
   return text;

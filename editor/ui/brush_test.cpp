@@ -91,7 +91,9 @@ TEST_F(BrushTest, MarksFollowTheStateAndLeaveOutAFarCornerBeyondTheView) {
   EXPECT_EQ(view().pixel(64 * 8 + 1, 64 * 4 + 30), gfx::rgb(0, 0, 255));
   for (int y = 0; y < 384; ++y)
     for (int x = 0; x < 640; ++x)
-      if (x < 64 * 8 || y < 64 * 4 - 20) ASSERT_NE(view().pixel(x, y), gfx::rgb(0, 0, 255)) << x << "," << y;
+      if (x < 64 * 8 || y < 64 * 4 - 20) {
+        ASSERT_NE(view().pixel(x, y), gfx::rgb(0, 0, 255)) << x << "," << y;
+      }
 }
 
 TEST_F(BrushTest, CellsBeyondTheMapEdgeAreCapturedAsZero) {

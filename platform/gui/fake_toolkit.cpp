@@ -34,7 +34,7 @@ std::optional<Event> FakeToolkit::waitEvent(std::optional<int> timeoutMs) {
 }
 
 std::string FakeToolkit::fileAnswer(WindowId, Dialog::Type type, const FileDialog& dialog) {
-  dialogs_.push_back({type, dialog.title, dialog.defaultName, dialog.filters});
+  dialogs_.push_back({type, dialog.title, dialog.defaultName, dialog.filters, Buttons::Ok, ""});
   if (fileAnswers_.empty()) throw ScriptExhausted("file dialog \"" + dialog.title + "\" has no scripted answer");
   std::string path = fileAnswers_.front();
   fileAnswers_.pop_front();
@@ -50,7 +50,7 @@ std::string FakeToolkit::saveFileDialog(WindowId window, const FileDialog& dialo
 }
 
 Answer FakeToolkit::messageBox(WindowId, const std::string& caption, const std::string& text, Buttons buttons) {
-  dialogs_.push_back({Dialog::Type::Message, caption, text, "", buttons});
+  dialogs_.push_back({Dialog::Type::Message, caption, text, "", buttons, ""});
   if (buttons == Buttons::Ok) return Answer::Ok;
   if (messageAnswers_.empty()) throw ScriptExhausted("question \"" + text + "\" has no scripted answer");
   Answer a = messageAnswers_.front();

@@ -8,12 +8,12 @@ namespace {
 class FakeToolkitTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window = ui.openWindow({"test", 100, 100});
+    window = ui.openWindow({"test", 100, 100, std::nullopt, false, false});
     ui.addOption(window, kA, kNoPage, {}, "A", 1);
     ui.addOption(window, kB, kNoPage, {}, "B", 1);
     ui.addOption(window, kOther, kNoPage, {}, "Other group", 2);
     ui.addButton(window, kButton, kNoPage, {}, "Button");
-    ui.setMenuBar(window, {{"Menu", {{kItem, "Item"}}}});
+    ui.setMenuBar(window, {{"Menu", {{kItem, "Item", false, true, ""}}}});
     ui.addShortcut(window, Key::F1, kShortcut);
   }
 
@@ -35,7 +35,7 @@ TEST_F(FakeToolkitTest, DisabledGadgetsMenuItemsAndClosedWindowsSendNothing) {
   EXPECT_EQ(ui.waitEvent(0), std::nullopt);
 
   ui.setEnabled(window, kButton, true);
-  const WindowId other = ui.openWindow({"other", 10, 10});
+  const WindowId other = ui.openWindow({"other", 10, 10, std::nullopt, false, false});
   ui.queueEvent({EventKind::Close, other});
   ui.closeWindow(other);
   ui.queueEvent(gadget(kButton));

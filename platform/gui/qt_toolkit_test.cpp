@@ -35,7 +35,7 @@ class QtToolkitTest : public ::testing::Test {
     qt.addOption(window, kOptionB, 0, {100, 30, 80, 20}, "B", 1);
     qt.addCheckBox(window, kCheck, 0, {100, 50, 80, 20}, "Check");
     qt.addSpin(window, kSpin, 0, {100, 80, 60, 20}, 0, 99);
-    qt.setMenuBar(window, {{"Menu", {{100, "Item"}}}});
+    qt.setMenuBar(window, {{"Menu", {{100, "Item", false, true, ""}}}});
     for (int key = 0; key <= static_cast<int>(Key::CtrlY); ++key) qt.addShortcut(window, static_cast<Key>(key), 200 + key);
     QWidget* top = qt.windowWidget(window);
     top->activateWindow();
