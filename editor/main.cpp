@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   }
   gui::QtToolkit toolkit(argc, argv);  // takes Qt's own options out of argv
   editor::Editor editor(toolkit);
-  if (!editor.start()) return 0;
+  if (!editor.start()) return 1;  // its message has been shown
   if (argc > 1) editor.openProjectFile(argv[1]);
   editor.run();
   return 0;
