@@ -39,18 +39,22 @@ expect "Power : OFF"
 [[ $(screen | sed -n 2p) == "║                         WinKelvor ver 1.05 by Tarimo                         ║" ]]
 [[ $(screen | sed -n 21p) == "║ 1. Identify chip ( power ON ) 2. Hexdump 128 bytes  3. Write file to EEPROM  ║" ]]
 
-tm send-keys -t "$session" 1
-expect "Chip power ON"
-expect "128 Kbyte"
+# Powers the chip on and writes in.bin at 0, answering the auto-erase question with $1.
+power_on_and_write() {
+  tm send-keys -t "$session" 1
+  expect "Chip power ON"
+  expect "128 Kbyte"
+  tm send-keys -t "$session" 3
+  expect "Address Hex (D)[00000000H] :"
+  type_line 0
+  expect "Filename :"
+  type_line in.bin
+  expect "Auto erase sectors [n] (Y/N) :"
+  type_line "$1"
+  expect "Program OK"
+}
 
-tm send-keys -t "$session" 3
-expect "Address Hex (D)[00000000H] :"
-type_line 0
-expect "Filename :"
-type_line in.bin
-expect "Auto erase sectors [n] (Y/N) :"
-type_line y
-expect "Program OK"
+power_on_and_write y
 
 tm send-keys -t "$session" 5
 expect "Address Hex (D)[00000000H] : "
@@ -82,16 +86,7 @@ write_then() {
   tm new-session -d -s "$session" -x 80 -y 25 \
     "trap '' HUP; ASAN_OPTIONS=detect_leaks=0 '$binary' --simulate=$session.img --chip=10 --simulate-fault=flaky-page; echo \$? > $session.status; echo WINKELVOR-ENDED; sleep 60"
   expect "Power : OFF"
-  tm send-keys -t "$session" 1
-  expect "Chip power ON"
-  tm send-keys -t "$session" 3
-  expect "Address Hex (D)[00000000H] :"
-  type_line 0
-  expect "Filename :"
-  type_line in.bin
-  expect "Auto erase sectors [n] (Y/N) :"
-  type_line n
-  expect "Program OK"
+  power_on_and_write n
 }
 # The image holds the file at once, the program's exit status is as expected.
 check_left() {
