@@ -20,10 +20,10 @@ bool convertCharacters(const gfx::Image& picture, ProjectData& p, std::vector<st
         result.messages.push_back("ERROR:" + cell.error + "\r");
         return false;
       }
+      const std::uint16_t reusable = reusableAttributes(cell, p.hiResOnly);
       int match = 0;
-      while (match < p.charCount &&
-             !(std::memcmp(&p.charset[match * 8], cell.bytes.data(), 8) == 0 &&
-               (!cell.colourFixed || cell.attribute == p.colourData[match])))
+      while (match < p.charCount && !(std::memcmp(&p.charset[match * 8], cell.bytes.data(), 8) == 0 &&
+                                      (reusable >> (p.colourData[match] & 15) & 1)))
         ++match;
       if (match == p.charCount) {
         if (p.charCount == ProjectData::kMaxChars) {

@@ -90,7 +90,7 @@ void Editor::chooseColoursForPicture() {
   const auto picture = askPicture(" - Load Image For Colours..", part);
   if (!picture) return;
   const std::optional<ColourChoice> choice = chooseSharedColours(*picture);
-  if (!choice) return showError("ERROR: No shared colours convert every cell of this image\r");
+  if (const auto error = colourChoiceError(choice)) return showError(error->c_str());
   const SharedColours& c = choice->colours;
   {
     const Edit step = edit("Choose Shared Colours");  // colours and hi-res go back together
