@@ -216,4 +216,15 @@ ColourNumbering numberThroughPalette(const std::vector<gfx::Rgb>& colours, const
   return result;
 }
 
+std::string paletteQuestion() {
+  return "The image's colours are in no known C64 palette. Number them by the C64's colour structure (" +
+         std::string(kStructureAnswer) + "), or read them through one palette (" + publishedPaletteNames() + ")?";
+}
+
+std::optional<ColourNumbering> numberAsAnswered(const std::vector<gfx::Rgb>& colours, std::string_view answer) {
+  if (answer == kStructureAnswer) return numberByStructure(colours);
+  if (const PublishedPalette* palette = findPublishedPalette(answer)) return numberThroughPalette(colours, *palette);
+  return std::nullopt;
+}
+
 }  // namespace editor

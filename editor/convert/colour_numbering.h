@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/convert/palette_match.h"
@@ -27,5 +29,11 @@ ColourNumbering numberByStructure(const std::vector<gfx::Rgb>& colours);
 // Each colour to the nearest entry of one palette (brightness counting as the eye sees it);
 // refused when two colours would share a number.
 ColourNumbering numberThroughPalette(const std::vector<gfx::Rgb>& colours, const PublishedPalette& palette);
+
+// The question asked for a picture in no known palette, and its answers: "auto" for the
+// C64's structure or a published palette's name (any case). Nothing for another answer.
+std::string paletteQuestion();
+constexpr const char* kStructureAnswer = "auto";
+std::optional<ColourNumbering> numberAsAnswered(const std::vector<gfx::Rgb>& colours, std::string_view answer);
 
 }  // namespace editor

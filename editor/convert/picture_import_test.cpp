@@ -89,6 +89,9 @@ TEST_F(PictureImport, WarnsPastTwoHundredFiftySixCharactersOrTiles) {
   auto q = std::make_unique<ProjectData>();
   const ImportResult rt = importPictureInto(tiles, *q);
   EXPECT_EQ(rt.messages, (std::vector<std::string>{"WARNING: More than 256 tiles!\r"}));
+  EXPECT_TRUE(dropsData(rt.messages[0]));
+  EXPECT_TRUE(dropsData(r.messages[0]));
+  EXPECT_FALSE(dropsData("ERROR:Non-C64 colour at 0,0\r"));
   EXPECT_EQ(q->tileCount, 256);
   EXPECT_EQ(q->mapCell(255, 0), 255);
   EXPECT_EQ(q->mapCell(256, 0), 0) << "the cell that needed the 257th tile";
