@@ -14,7 +14,7 @@ namespace editor {
 const char* const kBatchUsage = "usage: mosaiker --batch STEP... (mosaiker --help lists the steps)";
 
 std::string batchHelp() {
-  return "usage: mosaiker [--batch STEP... | --help]\n"
+  return std::string("usage: mosaiker [--batch STEP... | --help]\n"
     "\n"
     "Without arguments mosaiker opens its window. With --batch it runs the editor's own\n"
     "commands on one document, in the order given, with no window and no display, and exits:\n"
@@ -32,7 +32,7 @@ std::string batchHelp() {
     "      --nearest        number the colours of a picture in no known C64 palette by the C64's\n"
     "                       colour structure (refused, naming both numbers, where unclear)\n"
     "      --palette NAME   read the colours of a picture in no known C64 palette through one\n"
-    "                       published palette: " + publishedPaletteNames() + "\n"
+    "                       published palette: ") + publishedPaletteNames() + "\n"
     "      --colours auto   choose the shared colours (and hi-res only) for the fewest characters\n"
     "      --allow-truncation   go on when more than 256 characters or tiles leave some out\n"
     "\n"
@@ -161,7 +161,7 @@ std::variant<BatchUsageError, std::optional<std::string>> paletteAnswer(const En
     return e.modifiers.count("--nearest") ? std::optional<std::string>(kStructureAnswer) : std::nullopt;
   if (e.modifiers.count("--nearest")) return BatchUsageError{"mosaiker: give --nearest or --palette, not both"};
   if (!findPublishedPalette(palette->second))
-    return bad("--palette", palette->second, ("expected one of " + publishedPaletteNames()).c_str());
+    return bad("--palette", palette->second, (std::string("expected one of ") + publishedPaletteNames()).c_str());
   return std::optional<std::string>(palette->second);
 }
 

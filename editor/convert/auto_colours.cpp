@@ -99,7 +99,7 @@ std::optional<ColourChoice> chooseSharedColours(const gfx::Image& picture) {
 std::optional<std::string> colourChoiceError(const std::optional<ColourChoice>& choice) {
   if (!choice) return "ERROR: No shared colours convert every cell of this image\r";
   if (choice->charCount > ProjectData::kMaxChars)
-    return "ERROR: Every cell converts, but with no fewer than " + std::to_string(choice->charCount) +
+    return std::string("ERROR: Every cell converts, but with no fewer than ") + std::to_string(choice->charCount) +
            " characters (256 max)\r";
   return std::nullopt;
 }

@@ -148,7 +148,8 @@ std::string listing(const char* lead, const ColourNumbers& numbers) {
   std::map<int, gfx::Rgb> byNumber;
   for (const auto& [colour, n] : numbers) byNumber[n] = colour;
   std::string text = lead;
-  for (const auto& [n, colour] : byNumber) text += (n == byNumber.begin()->first ? " " : ", ") + hexColour(colour) + " " + std::to_string(n);
+  for (const auto& [n, colour] : byNumber)
+    text.append(n == byNumber.begin()->first ? " " : ", ").append(hexColour(colour)).append(" ").append(std::to_string(n));
   return text + "\r";
 }
 
@@ -182,8 +183,9 @@ ColourNumbering numberByStructure(const std::vector<gfx::Rgb>& colours) {
   }
   if (tie) {
     const int a = best.numbers[tie->first], b = tie->second;
-    return refused("ERROR: Cannot tell whether " + hexColour(colours[order[tie->first]]) + " is C64 colour " +
-                   std::to_string(std::min(a, b)) + " or " + std::to_string(std::max(a, b)) + "; choose the palette\r");
+    return refused(std::string("ERROR: Cannot tell whether ") + hexColour(colours[order[tie->first]]) +
+                   " is C64 colour " + std::to_string(std::min(a, b)) + " or " + std::to_string(std::max(a, b)) +
+                   "; choose the palette\r");
   }
   ColourNumbering result;
   for (std::size_t i = 0; i < sorted.size(); ++i) result.numbers[colours[order[i]]] = best.numbers[i];
@@ -207,18 +209,18 @@ ColourNumbering numberThroughPalette(const std::vector<gfx::Rgb>& colours, const
       }
     }
     if (const auto [other, fresh] = taken.emplace(nearest, colour); !fresh)
-      return refused("ERROR: Colours " + hexColour(other->second) + " and " + hexColour(colour) +
+      return refused(std::string("ERROR: Colours ") + hexColour(other->second) + " and " + hexColour(colour) +
                      " would both become C64 colour " + std::to_string(nearest) + "\r");
     result.numbers[colour] = nearest;
   }
-  result.note = listing(("Image colours read through the " + std::string(palette.name) + " palette:").c_str(),
+  result.note = listing((std::string("Image colours read through the ") + palette.name + " palette:").c_str(),
                         result.numbers);
   return result;
 }
 
 std::string paletteQuestion() {
-  return "The image's colours are in no known C64 palette. Number them by the C64's colour structure (" +
-         std::string(kStructureAnswer) + "), or read them through one palette (" + publishedPaletteNames() + ")?";
+  return std::string("The image's colours are in no known C64 palette. Number them by the C64's colour structure (") +
+         kStructureAnswer + "), or read them through one palette (" + publishedPaletteNames() + ")?";
 }
 
 std::optional<ColourNumbering> numberAsAnswered(const std::vector<gfx::Rgb>& colours, std::string_view answer) {

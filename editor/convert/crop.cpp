@@ -47,7 +47,7 @@ std::optional<PartRequest> parsePartRequest(std::string_view text) {
 std::variant<gfx::Image, std::string> takePart(const gfx::Image& picture, const PartRequest& part) {
   std::optional<CropRect> rect = part.rect;
   if (!rect && !(rect = findScreen(picture)))
-    return "ERROR: Cannot find the 320 x 200 screen of a " + std::to_string(picture.width()) + " x " +
+    return std::string("ERROR: Cannot find the 320 x 200 screen of a ") + std::to_string(picture.width()) + " x " +
            std::to_string(picture.height()) +
            " image; known are 320 x 200 pictures, 384 x 272 full-border screenshots and a 320 x 200 screen in a "
            "frame of one colour\r";

@@ -83,7 +83,7 @@ const PublishedPalette* findPublishedPalette(std::string_view name) {
 
 std::string publishedPaletteNames() {
   std::string names;
-  for (const PublishedPalette& palette : kPalettes) names += (names.empty() ? "" : ", ") + std::string(palette.name);
+  for (const PublishedPalette& palette : kPalettes) names.append(names.empty() ? "" : ", ").append(palette.name);
   return names;
 }
 

@@ -95,7 +95,7 @@ std::string assemblerSource(const ExportContent& content, AsmDialect dialect) {
 std::string cHeader(const ExportContent& content, const std::string& guard) {
   std::string text = "/* Exported by Mosaiker */\n#ifndef " + guard + "\n#define " + guard + "\n\n";
   for (const ExportConstant& constant : content.constants)
-    text += "#define " + upper(constant.label) + " " + std::to_string(constant.value) + "\n";
+    text.append("#define ").append(upper(constant.label)).append(" ").append(std::to_string(constant.value)).append("\n");
   for (const ExportTable& table : content.tables) {
     text += "\n#define " + upper(table.label) + "_LENGTH " + std::to_string(table.bytes.size()) + "\n";
     if (table.bytes.empty()) continue;
