@@ -105,7 +105,8 @@ TEST_F(PictureSources, ColoursOfNoKnownPaletteAreNumberedAsTheUserChooses) {
 
   editor.takeBaseline();
   import(picture, {}, id::kImportPicture, {"ccs64"});
-  EXPECT_TRUE(std::any_of(ui.messages().begin(), ui.messages().end(), [](const std::string& m) {
+  const std::vector<std::string> messages = ui.messages();
+  EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
     return m.starts_with("Image colours read through the CCS64 palette:");
   }));
 
