@@ -19,6 +19,8 @@ class EditorSession {
   void answerQuestions(gui::Answer answer, int count) {
     for (int i = 0; i < count; ++i) ui_.answerMessage(answer);
   }
+  // The next input box gets this answer.
+  void answerInput(const std::string& text) { ui_.answerInput(text); }
   // The message boxes shown so far.
   std::vector<std::string> messages() const { return ui_.messages(); }
 

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <set>
 
+#include "editor/convert/colour_numbering.h"
 #include "editor/convert/crop.h"
+#include "editor/convert/published_palettes.h"
 #include "editor/convert/source_export.h"
 #include "editor/ui/ids.h"
 
@@ -11,8 +13,8 @@ namespace editor {
 
 const char* const kBatchUsage = "usage: mosaiker --batch STEP... (mosaiker --help lists the steps)";
 
-const char* const kBatchHelp =
-    "usage: mosaiker [--batch STEP... | --help]\n"
+std::string batchHelp() {
+  return std::string("usage: mosaiker [--batch STEP... | --help]\n"
     "\n"
     "Without arguments mosaiker opens its window. With --batch it runs the editor's own\n"
     "commands on one document, in the order given, with no window and no display, and exits:\n"
@@ -23,10 +25,16 @@ const char* const kBatchHelp =
     "  --load-project F   --load-charset F   --load-colours F   --load-tiles F\n"
     "  --load-map F       --load-trigs F\n"
     "  --import PICTURE   import and convert a picture, with these options after it:\n"
-    "      --crop auto      take the 320 x 200 screen of a full-border screenshot (384 x 272)\n"
+    "      --crop auto      take the 320 x 200 screen: all of a 320 x 200 picture, (32,35) of a\n"
+    "                       384 x 272 full-border screenshot, or the area inside a one-colour\n"
+    "                       frame; any other picture is refused\n"
     "      --crop X,Y,W,H   take that part of the picture\n"
-    "      --nearest        map colours of no known C64 palette to the nearest palette's colours\n"
+    "      --nearest        number the colours of a picture in no known C64 palette by the C64's\n"
+    "                       colour structure (refused, naming both numbers, where unclear)\n"
+    "      --palette NAME   read the colours of a picture in no known C64 palette through one\n"
+    "                       published palette: ") + publishedPaletteNames() + "\n"
     "      --colours auto   choose the shared colours (and hi-res only) for the fewest characters\n"
+    "      --allow-truncation   go on when more than 256 characters or tiles leave some out\n"
     "\n"
     "Settings, as the editor's controls set them before an import:\n"
     "  --hires-only   --multicolour-allowed   --background N   --multicolour0 N   --multicolour1 N\n"
@@ -42,6 +50,7 @@ const char* const kBatchHelp =
     "  --export-charmap F [--charmap-size WxH]   (the whole character map when no size is given)\n"
     "  --export-asm F [--dialect acme|64tass|ca65|kickass]   every table as assembler source\n"
     "  --export-c-header F                                   every table as a C header\n";
+}
 
 namespace {
 
@@ -96,13 +105,15 @@ const StepOption* find(const StepOption* first, const StepOption* last, const st
 const std::map<std::string, std::set<std::string>> kModifiers = {
     {"--crop", {"--import"}},
     {"--nearest", {"--import"}},
+    {"--palette", {"--import"}},
+    {"--allow-truncation", {"--import"}},
     {"--colours", {"--import"}},
     {"--charmap-size", {"--export-charmap"}},
     {"--dialect", {"--export-asm"}},
     {"--prg-address",
      {"--save-charset", "--save-colours", "--save-tiles", "--save-map", "--save-trigs", "--export-charmap"}},
 };
-bool modifierTakesValue(const std::string& name) { return name != "--nearest"; }
+bool modifierTakesValue(const std::string& name) { return name != "--nearest" && name != "--allow-truncation"; }
 
 std::optional<int> decimal(std::string_view text) {
   int value = 0;
@@ -143,38 +154,50 @@ BatchUsageError bad(const std::string& option, const std::string& value, const c
   return {"mosaiker: " + option + " " + value + ": " + expected};
 }
 
-std::variant<BatchUsageError, BatchStep> importStep(const Entry& e) {
-  BatchStep step = makeStep(e.option, BatchStep::Kind::Menu, id::kImportPicture);
-  step.files = {e.value};
-  step.questions["Palette"] = e.modifiers.count("--nearest") ? gui::Answer::Yes : gui::Answer::No;
-  const auto crop = e.modifiers.find("--crop");
-  if (crop == e.modifiers.end()) {
-    step.questions["Screenshot"] = gui::Answer::No;
-  } else if (crop->second == "auto") {
-    step.questions["Screenshot"] = gui::Answer::Yes;
-    step.mustAsk = "Screenshot";
-  } else if (parseCropRect(crop->second)) {
-    step.id = id::kImportPicturePart;
-    step.inputs = {crop->second};
-  } else {
-    return bad("--crop", crop->second, "expected auto or X,Y,W,H");
-  }
-  return step;
+// The answer to the palette question, when the arguments give one.
+std::variant<BatchUsageError, std::optional<std::string>> paletteAnswer(const Entry& e) {
+  const auto palette = e.modifiers.find("--palette");
+  if (palette == e.modifiers.end())
+    return e.modifiers.count("--nearest") ? std::optional<std::string>(kStructureAnswer) : std::nullopt;
+  if (e.modifiers.count("--nearest")) return BatchUsageError{"mosaiker: give --nearest or --palette, not both"};
+  if (!findPublishedPalette(palette->second))
+    return bad("--palette", palette->second, (std::string("expected one of ") + publishedPaletteNames()).c_str());
+  return std::optional<std::string>(palette->second);
 }
 
 // The import's own step, preceded by choosing the shared colours on the same picture when asked.
 std::variant<BatchUsageError, std::vector<BatchStep>> importSteps(const Entry& e) {
-  auto imported = importStep(e);
-  if (auto* error = std::get_if<BatchUsageError>(&imported)) return *error;
-  const BatchStep& import = std::get<BatchStep>(imported);
+  BatchStep import = makeStep(e.option, BatchStep::Kind::Menu, id::kImportPicture);
+  import.files = {e.value};
+  import.allowTruncation = e.modifiers.count("--allow-truncation") > 0;
+  std::optional<std::string> part;  // for the part import
+  if (const auto crop = e.modifiers.find("--crop"); crop == e.modifiers.end()) {
+    import.questions["Screenshot"] = gui::Answer::No;
+  } else if (parsePartRequest(crop->second)) {
+    import.id = id::kImportPicturePart;
+    part = crop->second;
+  } else {
+    return bad("--crop", crop->second, "expected auto or X,Y,W,H");
+  }
+  auto palette = paletteAnswer(e);
+  if (auto* error = std::get_if<BatchUsageError>(&palette)) return *error;
+  const std::optional<std::string>& answer = std::get<std::optional<std::string>>(palette);
+  const auto inputs = [&](std::optional<std::string> first) {
+    std::vector<std::optional<std::string>> all;
+    if (first) all.push_back(first);
+    if (answer) all.push_back(answer);
+    return all;
+  };
+  import.inputs = inputs(part);
   std::vector<BatchStep> steps;
   if (const auto colours = e.modifiers.find("--colours"); colours != e.modifiers.end()) {
     if (colours->second != "auto") return bad("--colours", colours->second, "expected auto");
     BatchStep choose = import;
     choose.option = "--colours";
     choose.id = id::kChooseColoursForPicture;
+    choose.quietQuestions = true;
     // The same part of the picture; an empty answer means the whole picture.
-    choose.inputs = import.id == id::kImportPicturePart ? import.inputs : std::vector<std::optional<std::string>>{""};
+    choose.inputs = inputs(part.value_or(""));
     steps.push_back(choose);
   }
   steps.push_back(import);

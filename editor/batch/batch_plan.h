@@ -25,7 +25,8 @@ struct BatchStep {
   std::vector<std::string> files;                   // file dialog answers, in order
   std::vector<std::optional<std::string>> inputs;   // input box answers; nothing takes the proposal
   std::map<std::string, gui::Answer> questions;     // question answers by caption
-  std::optional<std::string> mustAsk;               // a question caption the step must have met
+  bool quietQuestions = false;                      // the next step asks and prints the same
+  bool allowTruncation = false;                     // a warning that data was left out is no failure
 };
 
 // What the command line asks for: help, a bad argument, or the steps of a run.
@@ -39,6 +40,6 @@ using BatchPlan = std::variant<BatchHelp, BatchUsageError, std::vector<BatchStep
 BatchPlan parseBatchArguments(const std::vector<std::string>& args);
 
 extern const char* const kBatchUsage;
-extern const char* const kBatchHelp;
+std::string batchHelp();
 
 }  // namespace editor

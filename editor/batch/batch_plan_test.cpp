@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/convert/published_palettes.h"
 #include "editor/ui/ids.h"
 
 namespace editor {
@@ -52,10 +53,12 @@ TEST(BatchPlan, StepsCarryTheAnswersOfTheirDialogs) {
                         "--trigger-map", "on", "--hires-only"});
   ASSERT_EQ(s.size(), 6u);
   EXPECT_EQ(s[0].id, id::kChooseColoursForPicture);
-  EXPECT_EQ(s[0].inputs, (std::vector<std::optional<std::string>>{"8,8,32,32"}));
+  EXPECT_EQ(s[0].inputs, (std::vector<std::optional<std::string>>{"8,8,32,32", "auto"}));
   EXPECT_EQ(s[0].files, (std::vector<std::string>{"a.png"}));
+  EXPECT_TRUE(s[0].quietQuestions) << "the import after it asks the same";
   EXPECT_EQ(s[1].id, id::kImportPicturePart);
-  EXPECT_EQ(s[1].questions.at("Palette"), gui::Answer::Yes);
+  EXPECT_EQ(s[1].inputs, (std::vector<std::optional<std::string>>{"8,8,32,32", "auto"}));
+  EXPECT_FALSE(s[1].allowTruncation);
   EXPECT_EQ(s[2].id, id::kSaveCharsetPrg);
   EXPECT_EQ(s[2].inputs, (std::vector<std::optional<std::string>>{"2048"}));
   EXPECT_EQ(s[3].inputs, (std::vector<std::optional<std::string>>{std::nullopt, std::nullopt}));
@@ -63,11 +66,29 @@ TEST(BatchPlan, StepsCarryTheAnswersOfTheirDialogs) {
   EXPECT_EQ(s[5].kind, BatchStep::Kind::Control);
   EXPECT_EQ(s[5].id, id::kHiResOnly);
 
-  const auto screenshot = steps({"--batch", "--import", "shot.png", "--crop", "auto"});
+  // --crop auto is the part import's "auto"; a chosen palette answers the palette question.
+  const auto screenshot = steps({"--batch", "--import", "shot.png", "--crop", "auto", "--palette", "colodore",
+                                 "--allow-truncation"});
   ASSERT_EQ(screenshot.size(), 1u);
-  EXPECT_EQ(screenshot[0].questions.at("Screenshot"), gui::Answer::Yes);
-  EXPECT_EQ(screenshot[0].questions.at("Palette"), gui::Answer::No);
-  EXPECT_EQ(screenshot[0].mustAsk, "Screenshot");
+  EXPECT_EQ(screenshot[0].id, id::kImportPicturePart);
+  EXPECT_EQ(screenshot[0].inputs, (std::vector<std::optional<std::string>>{"auto", "colodore"}));
+  EXPECT_TRUE(screenshot[0].questions.empty());
+  EXPECT_TRUE(screenshot[0].allowTruncation);
+  const auto whole = steps({"--batch", "--import", "art.png", "--colours", "auto"});
+  ASSERT_EQ(whole.size(), 2u);
+  EXPECT_EQ(whole[0].inputs, (std::vector<std::optional<std::string>>{""}));
+  EXPECT_TRUE(whole[1].inputs.empty()) << "no answer for a picture in no known palette";
+  EXPECT_EQ(whole[1].questions.at("Screenshot"), gui::Answer::No);
+}
+
+TEST(BatchPlan, APaletteIsOneOfThePublishedOnes) {
+  const auto unknown = parseBatchArguments({"--batch", "--import", "a.png", "--palette", "vice"});
+  ASSERT_TRUE(std::holds_alternative<BatchUsageError>(unknown));
+  EXPECT_EQ(std::get<BatchUsageError>(unknown).message,
+            "mosaiker: --palette vice: expected one of " + publishedPaletteNames());
+  const auto both = parseBatchArguments({"--batch", "--import", "a.png", "--palette", "CCS64", "--nearest"});
+  ASSERT_TRUE(std::holds_alternative<BatchUsageError>(both));
+  EXPECT_EQ(std::get<BatchUsageError>(both).message, "mosaiker: give --nearest or --palette, not both");
 }
 
 }  // namespace

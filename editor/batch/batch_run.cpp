@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/convert/picture_import.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
@@ -46,9 +47,11 @@ bool perform(const BatchStep& step, Editor& editor, gui::BatchToolkit& ui, std::
   return true;
 }
 
-bool showedError(const gui::BatchToolkit& ui) {
-  return std::any_of(ui.shown().begin(), ui.shown().end(), [](const auto& box) {
-    return box.first == "ERROR" || box.second.starts_with("ERROR");
+// An error, or a warning that data was left out unless the step allows that: a makefile must
+// not go on with a project whose later cells were dropped.
+bool failed(const BatchStep& step, const gui::BatchToolkit& ui) {
+  return std::any_of(ui.shown().begin(), ui.shown().end(), [&](const auto& box) {
+    return box.first == "ERROR" || box.second.starts_with("ERROR") || (!step.allowTruncation && dropsData(box.second));
   });
 }
 
@@ -63,7 +66,7 @@ int runBatchSteps(const std::vector<BatchStep>& steps, gui::BatchToolkit& ui, st
     for (const auto& input : step.inputs) ui.queueInput(input);
     // Questions that only guard unsaved changes are not asked in a batch run.
     ui.answerQuestions("Warning", gui::Answer::Yes, true);
-    for (const auto& [caption, answer] : step.questions) ui.answerQuestions(caption, answer);
+    for (const auto& [caption, answer] : step.questions) ui.answerQuestions(caption, answer, step.quietQuestions);
     try {
       if (!perform(step, editor, ui, err)) return 1;
     } catch (const gui::BatchToolkit::Unanswered& unanswered) {
@@ -71,11 +74,7 @@ int runBatchSteps(const std::vector<BatchStep>& steps, gui::BatchToolkit& ui, st
           << "\n";
       return 1;
     }
-    if (showedError(ui)) return 1;
-    if (step.mustAsk && std::find(ui.asked().begin(), ui.asked().end(), *step.mustAsk) == ui.asked().end()) {
-      err << "mosaiker: --crop auto: the picture is not a full-border screenshot (384 x 272, one border colour)\n";
-      return 1;
-    }
+    if (failed(step, ui)) return 1;
   }
   return 0;
 }
@@ -83,7 +82,7 @@ int runBatchSteps(const std::vector<BatchStep>& steps, gui::BatchToolkit& ui, st
 int batchMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const BatchPlan plan = parseBatchArguments(args);
   if (std::holds_alternative<BatchHelp>(plan)) {
-    out << kBatchHelp;
+    out << batchHelp();
     return 0;
   }
   if (const auto* usage = std::get_if<BatchUsageError>(&plan)) {

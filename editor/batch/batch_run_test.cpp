@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/convert/colour_numbering.h"
 #include "editor/convert/published_palettes.h"
 #include "editor/data/palette.h"
 #include "editor/ui/editor.h"
@@ -58,11 +59,9 @@ TEST_F(BatchRun, ScreenshotInAnotherPaletteBecomesTheSameProjectAsInTheWindow) {
             0)
       << err.str();
   EXPECT_EQ(err.str(),
-            "This is a full-border screenshot. Take only its 320 x 200 screen? Yes\n"
-            "Image colours taken from the Pepto PAL palette\n"
             "Shared colours: background 6, multicolour 0 11, multicolour 1 12 (35 characters)\n"
-            "This is a full-border screenshot. Take only its 320 x 200 screen? Yes\n"
-            "Image colours taken from the Pepto PAL palette\n");
+            "Image colours taken from the Pepto PAL palette\n")
+      << "each line once";
 
   // The exported map shows the screen in the editor's palette, pixel for pixel over whole tiles.
   const auto check = gfx::loadPicture(path("check.bmp"));
@@ -94,26 +93,61 @@ TEST_F(BatchRun, ScreenshotInAnotherPaletteBecomesTheSameProjectAsInTheWindow) {
   EXPECT_EQ(TempDir::read(path("window.msk")), TempDir::read(path("level.msk")));
 }
 
-TEST_F(BatchRun, AnErrorEndsTheRunAndWarningsDoNot) {
+TEST_F(BatchRun, AnErrorEndsTheRunAndSoDoesAWarningThatDataWasLeftOut) {
   gfx::Image foreign(32, 32, gfx::rgb(3, 3, 3));
   save(foreign, "foreign.bmp");
   EXPECT_EQ(run({"--import", path("foreign.bmp"), "--save-map", path("map.bin")}), 1);
-  EXPECT_EQ(err.str(),
-            "The image's colours are in no known C64 palette. The closest is Mosaiker, with colours up to 5 apart. "
-            "Use its nearest colours? No\nERROR:Non-C64 colour at 0,0\n");
+  EXPECT_EQ(err.str(), "mosaiker: --import: the arguments give no (acceptable) answer to \"" + paletteQuestion() + "\"\n");
   EXPECT_FALSE(std::filesystem::exists(path("map.bin"))) << "nothing is written after an error";
   EXPECT_EQ(run({"--import", path("foreign.bmp"), "--nearest", "--save-map", path("map.bin")}), 0) << err.str();
+  EXPECT_EQ(err.str(), "Image colours numbered by the C64's colour structure: #030303 0\n");
   EXPECT_EQ(TempDir::read(path("map.bin")), std::vector<std::uint8_t>{0});
 
-  // 272 different hi-res characters: the warning is printed and the run goes on.
+  // 272 different hi-res characters: the run ends after the warning, unless truncation is allowed.
   gfx::Image many(136, 128, c64Palette[0]);
   for (int cell = 0; cell < 272; ++cell)
     for (int bit = 0; bit < 9; ++bit)
       if (cell & (1 << bit)) many.setPixel(8 * (cell % 17) + bit % 8, 8 * (cell / 17) + bit / 8, c64Palette[1]);
   save(many, "many.bmp");
-  EXPECT_EQ(run({"--import", path("many.bmp"), "--save-charset", path("chars.bin")}), 0) << err.str();
+  EXPECT_EQ(run({"--import", path("many.bmp"), "--save-charset", path("chars.bin")}), 1);
   EXPECT_EQ(err.str(), "WARNING: More than 256 unique chars in image!\n");
+  EXPECT_FALSE(std::filesystem::exists(path("chars.bin")));
+  EXPECT_EQ(run({"--import", path("many.bmp"), "--allow-truncation", "--save-charset", path("chars.bin")}), 0)
+      << err.str();
   EXPECT_EQ(TempDir::read(path("chars.bin")).size(), 2048u);
+}
+
+TEST_F(BatchRun, CropAutoTakesTheScreenOfTheKnownSizesAndRefusesOthersFirst) {
+  gfx::Image shot(384, 272, c64Palette[0]);
+  shot.fillRect(32, 35, 320, 200, c64Palette[6]);
+  shot.fillRect(0, 0, 24, 21, c64Palette[1]);  // a sprite in the border
+  save(shot, "shot.bmp");
+  ASSERT_EQ(run({"--import", path("shot.bmp"), "--crop", "auto", "--save-project", path("shot.msk")}), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+  save(gfx::Image(320, 200, c64Palette[6]), "screen.bmp");
+  ASSERT_EQ(run({"--import", path("screen.bmp"), "--crop", "auto", "--save-project", path("screen.msk")}), 0)
+      << err.str();
+  EXPECT_EQ(TempDir::read(path("shot.msk")), TempDir::read(path("screen.msk")));
+
+  // Refused before the shared colours are chosen or anything is converted.
+  save(gfx::Image(64, 40, c64Palette[6]), "small.bmp");
+  EXPECT_EQ(run({"--import", path("small.bmp"), "--crop", "auto", "--colours", "auto"}), 1);
+  EXPECT_EQ(err.str(),
+            "ERROR: Cannot find the 320 x 200 screen of a 64 x 40 image; known are 320 x 200 pictures, 384 x 272 "
+            "full-border screenshots and a 320 x 200 screen in a frame of one colour\n");
+}
+
+TEST_F(BatchRun, APrgFileWrittenLoadsBack) {
+  gfx::Image picture(32, 32, c64Palette[0]);
+  picture.fillRect(0, 0, 8, 8, c64Palette[5]);
+  save(picture, "art.bmp");
+  ASSERT_EQ(run({"--import", path("art.bmp"), "--save-charset", path("c.prg"), "--prg-address", "$2000",
+                 "--save-charset", path("c.bin")}),
+            0)
+      << err.str();
+  ASSERT_EQ(run({"--load-charset", path("c.prg"), "--save-charset", path("back.bin")}), 0) << err.str();
+  EXPECT_EQ(err.str(), "PRG file: load address $2000 skipped\n");
+  EXPECT_EQ(TempDir::read(path("back.bin")), TempDir::read(path("c.bin")));
 }
 
 TEST_F(BatchRun, SettingsCommandsAndSavesActLikeTheControls) {
@@ -145,16 +179,13 @@ TEST_F(BatchRun, StepsTheDocumentCannotTakeAreRefused) {
   EXPECT_EQ(run({"--map-size", "256x256"}), 1);
   EXPECT_EQ(err.str(), "Map can be 65536 bytes max!\n");
 
-  gfx::Image plain(384, 272, c64Palette[0]);
-  plain.setPixel(0, 0, c64Palette[1]);
-  save(plain, "plain.bmp");
-  EXPECT_EQ(run({"--import", path("plain.bmp"), "--crop", "auto"}), 1);
-  EXPECT_EQ(err.str(), "mosaiker: --crop auto: the picture is not a full-border screenshot (384 x 272, one border colour)\n");
 }
 
 TEST_F(BatchRun, HelpAndBadArguments) {
   EXPECT_EQ(batchMain({"--help"}, out, err), 0);
   EXPECT_NE(out.str().find("--export-c-header F"), std::string::npos);
+  EXPECT_NE(out.str().find("--palette NAME"), std::string::npos);
+  EXPECT_NE(out.str().find(publishedPaletteNames()), std::string::npos);
   EXPECT_EQ(run({"--import"}), 2);
   EXPECT_EQ(err.str(), "mosaiker: --import needs a value\nusage: mosaiker --batch STEP... (mosaiker --help lists the steps)\n");
 }

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -54,9 +55,9 @@ bool converts(const Cell& cell, const SharedColours& shared) {
   return rest == 0 || shared.hiResOnly || std::countr_zero(rest) <= 7;
 }
 
-// Characters the import makes, or nothing when a cell fails or more than 256 are needed. An
-// existing character takes a cell with equal bytes when the cell's colour is not fixed or its
-// attribute is equal, so per byte pattern the attributes made so far are enough.
+// Characters the import makes, or nothing when a cell fails or more than `limit` are needed.
+// An existing character takes a cell with equal bytes when its attribute is one the cell may
+// reuse, so per byte pattern the attributes made so far are enough.
 std::optional<int> charCount(const std::vector<Cell>& cells, const SharedColours& shared, int limit) {
   for (const Cell& cell : cells)
     if (!converts(cell, shared)) return std::nullopt;
@@ -67,10 +68,9 @@ std::optional<int> charCount(const std::vector<Cell>& cells, const SharedColours
     std::uint64_t bytes;
     std::memcpy(&bytes, result.bytes.data(), 8);
     const auto found = attributesByBytes.find(bytes);
-    const std::uint16_t attributeBit = static_cast<std::uint16_t>(1u << (result.attribute & 15));
-    if (found != attributesByBytes.end() && (!result.colourFixed || (found->second & attributeBit))) continue;
+    if (found != attributesByBytes.end() && (found->second & reusableAttributes(result, shared.hiResOnly))) continue;
     if (++count > limit) return std::nullopt;
-    attributesByBytes[bytes] |= attributeBit;
+    attributesByBytes[bytes] |= static_cast<std::uint16_t>(1u << (result.attribute & 15));
   }
   return count;
 }
@@ -82,7 +82,7 @@ std::optional<ColourChoice> chooseSharedColours(const gfx::Image& picture) {
   if (!cells) return std::nullopt;
   std::optional<ColourChoice> best;
   auto consider = [&](const SharedColours& shared) {
-    const int limit = best ? best->charCount - 1 : ProjectData::kMaxChars;
+    const int limit = best ? best->charCount - 1 : std::numeric_limits<int>::max();
     if (const std::optional<int> count = charCount(*cells, shared, limit)) best = ColourChoice{shared, *count};
   };
   for (int background = 0; background < 16; ++background)
@@ -90,10 +90,18 @@ std::optional<ColourChoice> chooseSharedColours(const gfx::Image& picture) {
       for (int multicolour1 = multicolour0 + 1; multicolour1 < 16; ++multicolour1)
         if (multicolour0 != background && multicolour1 != background)
           consider({background, multicolour0, multicolour1, false});
-  if (best) return best;
+  if (best && best->charCount <= ProjectData::kMaxChars) return best;
   for (int background = 0; background < 16; ++background)
     consider({background, ProjectData::kDefaultMulticolour0, ProjectData::kDefaultMulticolour1, true});
   return best;
+}
+
+std::optional<std::string> colourChoiceError(const std::optional<ColourChoice>& choice) {
+  if (!choice) return "ERROR: No shared colours convert every cell of this image\r";
+  if (choice->charCount > ProjectData::kMaxChars)
+    return std::string("ERROR: Every cell converts, but with no fewer than ") + std::to_string(choice->charCount) +
+           " characters (256 max)\r";
+  return std::nullopt;
 }
 
 }  // namespace editor

@@ -56,7 +56,9 @@ TEST(AutoColours, FindsSharedColoursOtherThanTheDefaults) {
 TEST(AutoColours, CountsCharactersAsTheImportDoes) {
   // Cells that fold differently under different colours; every mixed choice is checked against
   // the import itself.
-  gfx::Image picture(48, 8);
+  gfx::Image picture(64, 8);
+  multicolourCell(picture, 6, {3, 3, 3, 3});  // the same bytes as the hi-res cell after it
+  hiResCell(picture, 7, 1, 3);
   multicolourCell(picture, 0, {1, 1, 1, 1});
   multicolourCell(picture, 1, {2, 2, 2, 2});
   multicolourCell(picture, 2, {1, 2, 1, 2});
@@ -92,6 +94,27 @@ TEST(AutoColours, FallsBackToHiResOnlyAndGivesUpOnStrangeColours) {
   hiResCell(picture, 0, 4, 5);  // three colours in one hi-res cell never convert
   picture.setPixel(0, 0, c64Palette[6]);
   EXPECT_FALSE(chooseSharedColours(picture));
+}
+
+TEST(AutoColours, SaysWhenEveryChoiceNeedsMoreThan256Characters) {
+  // 264 distinct hi-res cells of colours 0 and 1 convert under many choices, never into 256.
+  constexpr int kCells = 264;
+  gfx::Image picture(8 * kCells, 8, c64Palette[0]);
+  for (int i = 0; i < kCells; ++i) {
+    for (int bit = 0; bit < 8; ++bit)
+      if (i & (0x80 >> bit)) picture.setPixel(8 * i + bit, 0, c64Palette[1]);
+    if (i >= 256) picture.setPixel(8 * i, 1, c64Palette[1]);
+    picture.setPixel(8 * i + 7, 7, c64Palette[1]);
+  }
+  const std::optional<ColourChoice> choice = chooseSharedColours(picture);
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->charCount, kCells);
+  EXPECT_EQ(colourChoiceError(choice), "ERROR: Every cell converts, but with no fewer than 264 characters (256 max)\r");
+  EXPECT_EQ(colourChoiceError(std::nullopt), "ERROR: No shared colours convert every cell of this image\r");
+  picture.fillRect(0, 0, 8 * 9, 8, c64Palette[0]);  // nine cells fewer: 256 characters
+  ASSERT_TRUE(chooseSharedColours(picture));
+  EXPECT_EQ(chooseSharedColours(picture)->charCount, 256);
+  EXPECT_FALSE(colourChoiceError(chooseSharedColours(picture)));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "editor/convert/cell_conversion.h"
 
+#include <algorithm>
+
 #include "editor/data/palette.h"
 
 namespace editor {
@@ -89,6 +91,13 @@ CellColours cellColours(const gfx::Image& picture, int cx, int cy) {
 CellResult encodeCell(const CellColours& cell, int cx, int cy, const SharedColours& colours) {
   if (!colours.hiResOnly && cell.pairsEqual) return encodeMulticolour(cell, cx, cy, colours);
   return encodeHiRes(cell, cx, cy, colours);
+}
+
+std::uint16_t reusableAttributes(const CellResult& cell, bool hiResOnly) {
+  if (cell.colourFixed) return static_cast<std::uint16_t>(1u << (cell.attribute & 15));
+  const bool allBackground = std::all_of(cell.bytes.begin(), cell.bytes.end(), [](std::uint8_t b) { return b == 0; });
+  if (hiResOnly || allBackground) return 0xFFFF;
+  return cell.multicolour ? 0xFF00 : 0x00FF;
 }
 
 CellResult convertCell(const gfx::Image& picture, int cx, int cy, const SharedColours& colours) {

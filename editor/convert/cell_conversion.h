@@ -40,6 +40,12 @@ CellColours cellColours(const gfx::Image& picture, int cx, int cy);
 // all equal is multicolour unless hi-res only is set.
 CellResult encodeCell(const CellColours& cell, int cx, int cy, const SharedColours& colours);
 
+// The attributes (bit n: attribute n, 0-15) an existing character with the same bytes may have
+// for the converted cell to reuse it: its own when the cell fixes the colour, otherwise any of
+// the cell's mode (multicolour 8-15, hi-res 0-7), since the mode changes how the bytes draw. A
+// cell all of background draws alike in both modes; with hi-res only bit 3 is a colour bit.
+std::uint16_t reusableAttributes(const CellResult& cell, bool hiResOnly);
+
 // Converts the cell at column cx, row cy (pixels 8cx.., 8cy..) of the picture.
 CellResult convertCell(const gfx::Image& picture, int cx, int cy, const SharedColours& colours);
 

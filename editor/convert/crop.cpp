@@ -1,26 +1,58 @@
 #include "editor/convert/crop.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace editor {
 namespace {
 
 constexpr int kScreenshotWidth = 384, kScreenshotHeight = 272;
-constexpr CropRect kScreen{32, 35, 320, 200};
+constexpr CropRect kScreenshotScreen{32, 35, 320, 200};
+constexpr int kScreenWidth = 320, kScreenHeight = 200;
 
-bool insideScreen(int x, int y) {
-  return x >= kScreen.x && x < kScreen.x + kScreen.width && y >= kScreen.y && y < kScreen.y + kScreen.height;
+// The smallest rectangle holding every pixel not of the given colour; nothing when there is none.
+std::optional<CropRect> areaOtherThan(const gfx::Image& picture, gfx::Rgb colour) {
+  int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixel(x, y) != colour) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  if (right < 0) return std::nullopt;
+  return CropRect{left, top, right - left + 1, bottom - top + 1};
 }
 
 }  // namespace
 
-std::optional<CropRect> screenshotScreen(const gfx::Image& picture) {
-  if (picture.width() != kScreenshotWidth || picture.height() != kScreenshotHeight) return std::nullopt;
-  const gfx::Rgb border = picture.pixel(0, 0);
-  for (int y = 0; y < kScreenshotHeight; ++y)
-    for (int x = 0; x < kScreenshotWidth; ++x)
-      if (!insideScreen(x, y) && picture.pixel(x, y) != border) return std::nullopt;
-  return kScreen;
+std::optional<CropRect> findScreen(const gfx::Image& picture) {
+  const int width = picture.width(), height = picture.height();
+  if (width == kScreenWidth && height == kScreenHeight) return CropRect{0, 0, kScreenWidth, kScreenHeight};
+  if (width == kScreenshotWidth && height == kScreenshotHeight) return kScreenshotScreen;
+  if (width < kScreenWidth || height < kScreenHeight) return std::nullopt;
+  // A screen whose own edge has the frame's colour could lie in several places: not guessed.
+  const std::optional<CropRect> area = areaOtherThan(picture, picture.pixel(0, 0));
+  if (!area || area->width != kScreenWidth || area->height != kScreenHeight) return std::nullopt;
+  return area;
+}
+
+std::optional<PartRequest> parsePartRequest(std::string_view text) {
+  if (text == "auto") return PartRequest{};
+  if (const auto rect = parseCropRect(text)) return PartRequest{rect};
+  return std::nullopt;
+}
+
+std::variant<gfx::Image, std::string> takePart(const gfx::Image& picture, const PartRequest& part) {
+  std::optional<CropRect> rect = part.rect;
+  if (!rect && !(rect = findScreen(picture)))
+    return std::string("ERROR: Cannot find the 320 x 200 screen of a ") + std::to_string(picture.width()) + " x " +
+           std::to_string(picture.height()) +
+           " image; known are 320 x 200 pictures, 384 x 272 full-border screenshots and a 320 x 200 screen in a "
+           "frame of one colour\r";
+  if (!fitsInside(*rect, picture)) return std::string("ERROR: The part lies outside the image\r");
+  return cropPicture(picture, *rect);
 }
 
 std::optional<CropRect> parseCropRect(std::string_view text) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
 
 #include "platform/gfx/image.h"
 
@@ -12,9 +14,20 @@ struct CropRect {
   bool operator==(const CropRect&) const = default;
 };
 
-// The 320 x 200 screen of a full-border emulator screenshot: a 384 x 272 picture whose border
-// around the screen at (32, 35) is one colour. Nothing for any other picture.
-std::optional<CropRect> screenshotScreen(const gfx::Image& picture);
+// Where a picture's 320 x 200 screen lies: the whole of a 320 x 200 picture; (32, 35) in a
+// 384 x 272 full-border emulator screenshot, whatever its border holds (sprites and opened
+// borders leave more than one colour there); in any other picture, the 320 x 200 area that a
+// frame of one colour surrounds. Nothing for a picture that is none of these.
+std::optional<CropRect> findScreen(const gfx::Image& picture);
+
+// A part of a picture as the user names it: "X,Y,W,H", or "auto" for its screen.
+struct PartRequest {
+  std::optional<CropRect> rect;  // nothing: the screen
+};
+std::optional<PartRequest> parsePartRequest(std::string_view text);
+
+// The part of the picture a request names, or the error to show ("ERROR: ...\r").
+std::variant<gfx::Image, std::string> takePart(const gfx::Image& picture, const PartRequest& part);
 
 // "X,Y,W,H" in decimal; nothing unless all four are there and the size is at least 1 x 1.
 std::optional<CropRect> parseCropRect(std::string_view text);

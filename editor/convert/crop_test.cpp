@@ -5,19 +5,48 @@
 namespace editor {
 namespace {
 
-TEST(Crop, FullBorderScreenshotGivesItsScreen) {
+TEST(Crop, TheScreenIsFoundInTheSizesKnownAndNowhereElse) {
   gfx::Image shot(384, 272, gfx::rgb(1, 2, 3));
   shot.fillRect(32, 35, 320, 200, gfx::rgb(9, 9, 9));
-  shot.setPixel(32, 35, gfx::rgb(1, 2, 3));  // the screen may hold the border colour
-  EXPECT_EQ(screenshotScreen(shot), (CropRect{32, 35, 320, 200}));
+  EXPECT_EQ(findScreen(shot), (CropRect{32, 35, 320, 200}));
+  shot.setPixel(31, 100, gfx::rgb(9, 9, 9));  // a sprite in the border
+  shot.fillRect(0, 0, 384, 10, gfx::rgb(5, 5, 5));
+  EXPECT_EQ(findScreen(shot), (CropRect{32, 35, 320, 200})) << "whatever the border holds";
 
-  gfx::Image spotted = shot;
-  spotted.setPixel(31, 100, gfx::rgb(9, 9, 9));
-  EXPECT_FALSE(screenshotScreen(spotted)) << "a border of more than one colour";
-  spotted = shot;
-  spotted.setPixel(100, 235, gfx::rgb(9, 9, 9));
-  EXPECT_FALSE(screenshotScreen(spotted)) << "the row below the screen is border";
-  EXPECT_FALSE(screenshotScreen(gfx::Image(384, 270)));
+  EXPECT_EQ(findScreen(gfx::Image(320, 200, gfx::rgb(4, 4, 4))), (CropRect{0, 0, 320, 200}));
+
+  gfx::Image framed(352, 240, gfx::rgb(1, 2, 3));  // another emulator's border
+  framed.fillRect(16, 20, 320, 200, gfx::rgb(9, 9, 9));
+  EXPECT_EQ(findScreen(framed), (CropRect{16, 20, 320, 200}));
+  framed.setPixel(16, 20, gfx::rgb(1, 2, 3));
+  EXPECT_EQ(findScreen(framed), (CropRect{16, 20, 320, 200})) << "one corner of the frame's colour";
+  framed.fillRect(16, 20, 1, 200, gfx::rgb(1, 2, 3));
+  EXPECT_FALSE(findScreen(framed)) << "a column of the frame's colour leaves the place open";
+  framed.fillRect(16, 20, 1, 200, gfx::rgb(9, 9, 9));
+  framed.setPixel(351, 239, gfx::rgb(9, 9, 9));
+  EXPECT_FALSE(findScreen(framed)) << "a frame of two colours";
+
+  EXPECT_FALSE(findScreen(gfx::Image(384, 270)));
+  EXPECT_FALSE(findScreen(gfx::Image(64, 32)));
+}
+
+TEST(Crop, APartIsARectangleOrTheScreen) {
+  gfx::Image framed(336, 216, gfx::rgb(1, 2, 3));
+  framed.fillRect(8, 8, 320, 200, gfx::rgb(9, 9, 9));
+  const auto screen = takePart(framed, *parsePartRequest("auto"));
+  ASSERT_TRUE(std::holds_alternative<gfx::Image>(screen));
+  EXPECT_EQ(std::get<gfx::Image>(screen).width(), 320);
+  EXPECT_EQ(std::get<gfx::Image>(screen).pixel(0, 0), gfx::rgb(9, 9, 9));
+  const auto corner = takePart(framed, *parsePartRequest("0,0,8,8"));
+  ASSERT_TRUE(std::holds_alternative<gfx::Image>(corner));
+  EXPECT_EQ(std::get<gfx::Image>(corner).pixel(7, 7), gfx::rgb(1, 2, 3));
+  EXPECT_EQ(std::get<std::string>(takePart(framed, *parsePartRequest("330,0,8,8"))),
+            "ERROR: The part lies outside the image\r");
+  EXPECT_EQ(std::get<std::string>(takePart(gfx::Image(64, 32), *parsePartRequest("auto"))),
+            "ERROR: Cannot find the 320 x 200 screen of a 64 x 32 image; known are 320 x 200 pictures, 384 x 272 "
+            "full-border screenshots and a 320 x 200 screen in a frame of one colour\r");
+  EXPECT_FALSE(parsePartRequest("Auto"));
+  EXPECT_FALSE(parsePartRequest("1,2,3"));
 }
 
 TEST(Crop, RectanglesAreReadStrictly) {

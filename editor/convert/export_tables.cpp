@@ -18,9 +18,15 @@ std::string labelPrefix(const std::string& name) {
   return prefix;
 }
 
-std::vector<ExportTable> exportTables(const ProjectData& project, bool trigMapOn) {
+ExportContent exportContent(const ProjectData& project, bool trigMapOn) {
   const std::string prefix = labelPrefix(project.name);
-  auto label = [&](const char* table) { return prefix.empty() ? std::string(table) : prefix + "_" + table; };
+  auto label = [&](const char* item) { return prefix.empty() ? std::string(item) : prefix + "_" + item; };
+  std::vector<ExportConstant> constants{
+      {label("mapwidth"), project.mapWidth},         {label("mapheight"), project.mapHeight},
+      {label("tilecount"), project.tileCount},       {label("charcount"), project.charCount},
+      {label("background"), project.background},     {label("multicolour0"), project.multicolour0},
+      {label("multicolour1"), project.multicolour1}, {label("hiresonly"), project.hiResOnly ? 1 : 0},
+  };
   std::vector<ExportTable> tables{
       {label("charset"), componentBytes(project, Component::Charset)},
       {label("colours"), componentBytes(project, Component::Colours)},
@@ -29,7 +35,7 @@ std::vector<ExportTable> exportTables(const ProjectData& project, bool trigMapOn
   };
   if (trigMapOn) tables.push_back({label("trigmap"), componentBytes(project, Component::Trigs)});
   tables.push_back({label("charmap"), characterMap(project)});
-  return tables;
+  return {constants, tables};
 }
 
 }  // namespace editor

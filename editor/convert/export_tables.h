@@ -14,10 +14,22 @@ struct ExportTable {
   std::vector<std::uint8_t> bytes;
 };
 
-// The tables of the document in the order the sources list them: character set, colours,
-// tiles, map, trigger map (only while it is switched on) and the whole character map. Labels
-// are the project name made into an identifier, "_" and the table's name.
-std::vector<ExportTable> exportTables(const ProjectData& project, bool trigMapOn);
+// One labelled number a program needs to use the tables.
+struct ExportConstant {
+  std::string label;
+  int value = 0;
+};
+
+struct ExportContent {
+  std::vector<ExportConstant> constants;
+  std::vector<ExportTable> tables;
+};
+
+// What a source export holds. Constants: map width and height, tile and character counts, the
+// three shared colours and hi-res only (0 or 1). Tables in the order the sources list them:
+// character set, colours, tiles, map, trigger map (only while it is switched on) and the whole
+// character map. Labels are the project name made into an identifier, "_" and the item's name.
+ExportContent exportContent(const ProjectData& project, bool trigMapOn);
 
 // The project name as an identifier every assembler and C accept: letters, digits and "_",
 // starting with a letter; empty for a name without any.

@@ -1,7 +1,6 @@
 #include "editor/convert/palette_match.h"
 
 #include <array>
-#include <cmath>
 #include <span>
 #include <unordered_set>
 
@@ -24,16 +23,6 @@ std::optional<ColourNumbers> exactNumbers(const std::vector<gfx::Rgb>& colours, 
   return numbers;
 }
 
-int squaredDistance(gfx::Rgb a, gfx::Rgb b) {
-  const int dr = gfx::red(a) - gfx::red(b), dg = gfx::green(a) - gfx::green(b), db = gfx::blue(a) - gfx::blue(b);
-  return dr * dr + dg * dg + db * db;
-}
-
-struct Candidate {
-  const char* name;
-  const std::array<gfx::Rgb, 16>* colours;
-};
-
 }  // namespace
 
 std::vector<gfx::Rgb> pictureColours(const gfx::Image& picture) {
@@ -49,42 +38,6 @@ std::optional<ExactPalette> exactPalette(const std::vector<gfx::Rgb>& colours) {
   for (const PublishedPalette& palette : publishedPalettes())
     if (auto numbers = exactNumbers(colours, palette.colours)) return ExactPalette{false, palette.name, *numbers};
   return std::nullopt;
-}
-
-NearestPalette nearestPalette(const std::vector<gfx::Rgb>& colours) {
-  std::vector<Candidate> candidates{{kEditorPaletteName, &c64Palette}};
-  for (const PublishedPalette& palette : publishedPalettes()) candidates.push_back({palette.name, &palette.colours});
-
-  NearestPalette best;
-  long long bestLargest = -1, bestTotal = 0;
-  for (const Candidate& candidate : candidates) {
-    ColourNumbers numbers;
-    long long largest = 0, total = 0;
-    for (gfx::Rgb colour : colours) {
-      int nearest = 0;
-      for (int n = 1; n < 16; ++n)
-        if (squaredDistance(colour, (*candidate.colours)[n]) < squaredDistance(colour, (*candidate.colours)[nearest]))
-          nearest = n;
-      numbers[colour] = nearest;
-      const int distance = squaredDistance(colour, (*candidate.colours)[nearest]);
-      largest = std::max<long long>(largest, distance);
-      total += distance;
-    }
-    if (bestLargest < 0 || largest < bestLargest || (largest == bestLargest && total < bestTotal)) {
-      bestLargest = largest;
-      bestTotal = total;
-      best = {candidate.name, static_cast<int>(std::lround(std::sqrt(static_cast<double>(largest)))), numbers, {}};
-    }
-  }
-  std::unordered_map<int, gfx::Rgb> byNumber;
-  for (gfx::Rgb colour : colours) {
-    auto [it, fresh] = byNumber.emplace(best.numbers[colour], colour);
-    if (!fresh) {
-      best.merged = std::make_pair(it->second, colour);
-      break;
-    }
-  }
-  return best;
 }
 
 gfx::Image inEditorPalette(const gfx::Image& picture, const ColourNumbers& numbers) {

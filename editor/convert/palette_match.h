@@ -26,17 +26,6 @@ struct ExactPalette {
 // (no colour stands for different C64 colours in two published palettes, so the first is right).
 std::optional<ExactPalette> exactPalette(const std::vector<gfx::Rgb>& colours);
 
-// The palette (the editor's or a published one) whose nearest entries lie closest to the
-// picture's colours, judged by the largest distance any colour has to go.
-struct NearestPalette {
-  std::string name;
-  int largestDifference = 0;  // Euclidean RGB distance, rounded
-  ColourNumbers numbers;      // each colour's nearest entry
-  // Two picture colours that would become the same C64 colour, when that happens.
-  std::optional<std::pair<gfx::Rgb, gfx::Rgb>> merged;
-};
-NearestPalette nearestPalette(const std::vector<gfx::Rgb>& colours);
-
 // The picture redrawn in the editor's palette.
 gfx::Image inEditorPalette(const gfx::Image& picture, const ColourNumbers& numbers);
 

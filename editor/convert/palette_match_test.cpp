@@ -51,20 +51,12 @@ TEST(PaletteMatch, EditorPaletteComesFirstThenAPublishedOne) {
   EXPECT_FALSE(exactPalette({pepto.colours[2], palette("Colodore").colours[2]}));
 }
 
-TEST(PaletteMatch, NearestNamesTheClosestPaletteAndItsLargestDifference) {
-  const PublishedPalette& colodore = palette("Colodore");
-  const gfx::Rgb offRed = colodore.colours[2] + gfx::rgb(0, 3, 4);  // 3 and 4 away: distance 5
-  const NearestPalette nearest = nearestPalette({colodore.colours[6], offRed});
-  EXPECT_EQ(nearest.name, "Colodore");
-  EXPECT_EQ(nearest.largestDifference, 5);
-  EXPECT_EQ(nearest.numbers.at(offRed), 2);
-  EXPECT_EQ(nearest.numbers.at(colodore.colours[6]), 6);
-  EXPECT_FALSE(nearest.merged);
-
-  const gfx::Rgb nearWhite = gfx::rgb(250, 250, 250), alsoNearWhite = gfx::rgb(252, 251, 250);
-  const NearestPalette merged = nearestPalette({nearWhite, alsoNearWhite});
-  ASSERT_TRUE(merged.merged);
-  EXPECT_EQ(*merged.merged, std::make_pair(nearWhite, alsoNearWhite));
+TEST(PaletteMatch, PublishedPalettesAreFoundByNameInAnyCase) {
+  ASSERT_TRUE(findPublishedPalette("colodore"));
+  EXPECT_EQ(std::string(findPublishedPalette("colodore")->name), "Colodore");
+  EXPECT_EQ(findPublishedPalette("PEPTO PAL (OLD VIC-II)"), &publishedPalettes()[1]);
+  EXPECT_FALSE(findPublishedPalette("Pepto"));
+  EXPECT_EQ(publishedPaletteNames().substr(0, 34), "Pepto PAL, Pepto PAL (old VIC-II),");
 }
 
 TEST(PaletteMatch, PictureIsRedrawnInTheEditorPalette) {

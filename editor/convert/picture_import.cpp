@@ -7,6 +7,8 @@ namespace editor {
 namespace {
 
 constexpr int kTileSize = 4;
+constexpr const char* kTooManyChars = "WARNING: More than 256 unique chars in image!\r";
+constexpr const char* kTooManyTiles = "WARNING: More than 256 tiles!\r";
 
 // Character pass: converts every cell and folds equal characters; false when a cell failed.
 bool convertCharacters(const gfx::Image& picture, ProjectData& p, std::vector<std::uint8_t>& cells, int cellsWide,
@@ -20,14 +22,14 @@ bool convertCharacters(const gfx::Image& picture, ProjectData& p, std::vector<st
         result.messages.push_back("ERROR:" + cell.error + "\r");
         return false;
       }
+      const std::uint16_t reusable = reusableAttributes(cell, p.hiResOnly);
       int match = 0;
-      while (match < p.charCount &&
-             !(std::memcmp(&p.charset[match * 8], cell.bytes.data(), 8) == 0 &&
-               (!cell.colourFixed || cell.attribute == p.colourData[match])))
+      while (match < p.charCount && !(std::memcmp(&p.charset[match * 8], cell.bytes.data(), 8) == 0 &&
+                                      (reusable >> (p.colourData[match] & 15) & 1)))
         ++match;
       if (match == p.charCount) {
         if (p.charCount == ProjectData::kMaxChars) {
-          result.messages.push_back("WARNING: More than 256 unique chars in image!\r");
+          result.messages.push_back(kTooManyChars);
           return true;
         }
         std::copy(cell.bytes.begin(), cell.bytes.end(), &p.charset[match * 8]);
@@ -54,7 +56,7 @@ void buildTilesAndMap(ProjectData& p, const std::vector<std::uint8_t>& cells, in
       while (match < p.tileCount && std::memcmp(&p.tileData[match * 16], tile, 16) != 0) ++match;
       if (match == p.tileCount) {
         if (p.tileCount == ProjectData::kMaxTiles) {
-          result.messages.push_back("WARNING: More than 256 tiles!\r");
+          result.messages.push_back(kTooManyTiles);
           return;
         }
         std::copy_n(tile, 16, &p.tileData[match * 16]);
@@ -88,5 +90,7 @@ ImportResult importPictureInto(const gfx::Image& picture, ProjectData& p) {
   if (p.charCount == 0) p.charCount = 1;
   return result;
 }
+
+bool dropsData(const std::string& message) { return message == kTooManyChars || message == kTooManyTiles; }
 
 }  // namespace editor

@@ -39,15 +39,17 @@ TEST_F(PictureImport, FoldsCharactersAndTilesIntoTheMap) {
   EXPECT_EQ(p->trigData[0], 42) << "the trigger map is left alone";
 }
 
-TEST_F(PictureImport, UnfixedColoursMatchAnyAttributeButFixedOnesMustAgree) {
-  // Hi-res alternating colour 3 then a multicolour cell of multicolour 0: bytes 85 both.
-  gfx::Image picture(16, 8, c64Palette[0]);
+TEST_F(PictureImport, ACellReusesOnlyACharacterOfItsOwnMode) {
+  // Hi-res alternating colour 3 (bytes 85, attribute 3) and a multicolour cell of multicolour 0
+  // (bytes 85, colour not fixed): the same bytes draw differently in the two modes.
+  gfx::Image picture(24, 8, c64Palette[0]);
   for (int y = 0; y < 8; ++y)
     for (int x = 1; x < 8; x += 2) picture.setPixel(x, y, c64Palette[3]);
-  picture.fillRect(8, 0, 8, 8, c64Palette[1]);
+  picture.fillRect(8, 0, 16, 8, c64Palette[1]);
   importPictureInto(picture, *p);
-  EXPECT_EQ(p->charCount, 1);
-  // The reverse order: the multicolour character (attribute 8) does not take colour 3.
+  EXPECT_EQ(p->charCount, 2) << "the multicolour cells get a character of their own, and share it";
+  EXPECT_EQ(p->colourData[1], 8);
+  // The reverse order: the multicolour character (attribute 8) does not take colour 3 either.
   gfx::Image reversed(16, 8, c64Palette[0]);
   reversed.fillRect(0, 0, 8, 8, c64Palette[1]);
   for (int y = 0; y < 8; ++y)
@@ -87,6 +89,9 @@ TEST_F(PictureImport, WarnsPastTwoHundredFiftySixCharactersOrTiles) {
   auto q = std::make_unique<ProjectData>();
   const ImportResult rt = importPictureInto(tiles, *q);
   EXPECT_EQ(rt.messages, (std::vector<std::string>{"WARNING: More than 256 tiles!\r"}));
+  EXPECT_TRUE(dropsData(rt.messages[0]));
+  EXPECT_TRUE(dropsData(r.messages[0]));
+  EXPECT_FALSE(dropsData("ERROR:Non-C64 colour at 0,0\r"));
   EXPECT_EQ(q->tileCount, 256);
   EXPECT_EQ(q->mapCell(255, 0), 255);
   EXPECT_EQ(q->mapCell(256, 0), 0) << "the cell that needed the 257th tile";

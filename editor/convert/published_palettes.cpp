@@ -1,5 +1,8 @@
 #include "editor/convert/published_palettes.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace editor {
 namespace {
 
@@ -67,5 +70,21 @@ constexpr PublishedPalette kPalettes[] = {
 }  // namespace
 
 std::span<const PublishedPalette> publishedPalettes() { return kPalettes; }
+
+const PublishedPalette* findPublishedPalette(std::string_view name) {
+  const auto sameLetters = [](std::string_view x, std::string_view y) {
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+  };
+  for (const PublishedPalette& palette : kPalettes)
+    if (sameLetters(palette.name, name)) return &palette;
+  return nullptr;
+}
+
+std::string publishedPaletteNames() {
+  std::string names;
+  for (const PublishedPalette& palette : kPalettes) names.append(names.empty() ? "" : ", ").append(palette.name);
+  return names;
+}
 
 }  // namespace editor

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "platform/gfx/image.h"
 
@@ -16,5 +18,11 @@ struct PublishedPalette {
 
 // Every palette the import recognises, in the order it tries them.
 std::span<const PublishedPalette> publishedPalettes();
+
+// The palette of that name (any case), or none.
+const PublishedPalette* findPublishedPalette(std::string_view name);
+
+// Every palette's name, joined by ", ".
+std::string publishedPaletteNames();
 
 }  // namespace editor

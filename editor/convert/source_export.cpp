@@ -12,16 +12,22 @@ constexpr std::size_t kBytesPerLine = 16;
 struct DialectSyntax {
   const char* comment;
   const char* byteDirective;
+  const char* constant;  // before "LABEL = VALUE"
+  const char* exportDirective;  // before a label other modules may use; nothing when all are global
 };
 
 DialectSyntax syntax(AsmDialect dialect) {
   switch (dialect) {
-    case AsmDialect::Acme: return {";", "!byte"};
-    case AsmDialect::KickAssembler: return {"//", ".byte"};
-    case AsmDialect::Tass64:
-    case AsmDialect::Ca65: break;
+    case AsmDialect::Acme: return {";", "!byte", "", nullptr};
+    case AsmDialect::KickAssembler: return {"//", ".byte", ".const ", nullptr};
+    case AsmDialect::Ca65: return {";", ".byte", "", ".export"};
+    case AsmDialect::Tass64: break;
   }
-  return {";", ".byte"};
+  return {";", ".byte", "", nullptr};
+}
+
+void exportLabel(std::string& text, const DialectSyntax& s, const std::string& label) {
+  if (s.exportDirective) text.append("\t").append(s.exportDirective).append(" ").append(label).append("\n");
 }
 
 std::string upper(std::string text) {
@@ -67,12 +73,18 @@ std::optional<AsmDialect> parseAsmDialect(std::string_view name) {
   return std::nullopt;
 }
 
-std::string assemblerSource(const std::vector<ExportTable>& tables, AsmDialect dialect) {
+std::string assemblerSource(const ExportContent& content, AsmDialect dialect) {
   const DialectSyntax s = syntax(dialect);
   std::string text = std::string(s.comment) + " Exported by Mosaiker\n";
-  for (const ExportTable& table : tables) {
-    // Appended piece by piece: g++ 12 warns falsely about "literal" + std::string temporaries.
+  // Appended piece by piece: g++ 12 warns falsely about "literal" + std::string temporaries.
+  text.append("\n");
+  for (const ExportConstant& constant : content.constants) {
+    exportLabel(text, s, constant.label);
+    text.append(s.constant).append(constant.label).append(" = ").append(std::to_string(constant.value)).append("\n");
+  }
+  for (const ExportTable& table : content.tables) {
     text.append("\n").append(s.comment).append(" ").append(std::to_string(table.bytes.size())).append(" bytes\n");
+    exportLabel(text, s, table.label);
     text.append(table.label).append(":\n");
     text += byteLines(table.bytes, std::string("\t").append(s.byteDirective).append(" "), "",
                       [](std::uint8_t b) { return hexByte("$%02x", b); });
@@ -80,12 +92,15 @@ std::string assemblerSource(const std::vector<ExportTable>& tables, AsmDialect d
   return text;
 }
 
-std::string cHeader(const std::vector<ExportTable>& tables, const std::string& guard) {
-  std::string text = "/* Exported by Mosaiker */\n#ifndef " + guard + "\n#define " + guard + "\n";
-  for (const ExportTable& table : tables) {
+std::string cHeader(const ExportContent& content, const std::string& guard) {
+  std::string text = "/* Exported by Mosaiker */\n#ifndef " + guard + "\n#define " + guard + "\n\n";
+  for (const ExportConstant& constant : content.constants)
+    text.append("#define ").append(upper(constant.label)).append(" ").append(std::to_string(constant.value)).append("\n");
+  for (const ExportTable& table : content.tables) {
     text += "\n#define " + upper(table.label) + "_LENGTH " + std::to_string(table.bytes.size()) + "\n";
     if (table.bytes.empty()) continue;
-    text += "const unsigned char " + table.label + "[] = {\n";
+    // Static, so that every file including the header has its own copy and links.
+    text += "static const unsigned char " + table.label + "[] = {\n";
     text += byteLines(table.bytes, "  ", ",", [](std::uint8_t b) { return hexByte("0x%02x", b); });
     text += "};\n";
   }

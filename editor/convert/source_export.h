@@ -14,12 +14,14 @@ enum class AsmDialect { Acme, Tass64, Ca65, KickAssembler };
 // "acme", "64tass", "ca65" or "kickass" (any case).
 std::optional<AsmDialect> parseAsmDialect(std::string_view name);
 
-// Assembler source of the tables: a label per table followed by its bytes, 16 to a line.
-// The source sets no address, so it can be included anywhere.
-std::string assemblerSource(const std::vector<ExportTable>& tables, AsmDialect dialect);
+// Assembler source: the constants as assignments, then a label per table followed by its bytes,
+// 16 to a line. The source sets no address, so it can be included anywhere; for ca65, which
+// assembles it as a module of its own, every label is exported.
+std::string assemblerSource(const ExportContent& content, AsmDialect dialect);
 
-// A C header: per table `const unsigned char LABEL[] = {...};` and its length as the macro
-// LABEL_LENGTH (upper case); an empty table has the length only, since C has no empty arrays.
-std::string cHeader(const std::vector<ExportTable>& tables, const std::string& guard);
+// A C header that any number of files may include: the constants as macros named by their
+// labels in upper case, then per table `static const unsigned char LABEL[] = {...};` and its
+// length as LABEL_LENGTH; an empty table has the length only, since C has no empty arrays.
+std::string cHeader(const ExportContent& content, const std::string& guard);
 
 }  // namespace editor

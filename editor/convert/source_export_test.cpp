@@ -15,16 +15,17 @@ using files::testing::TempDir;
 
 bool installed(const char* program) { return std::system(("command -v " + std::string(program) + " >/dev/null").c_str()) == 0; }
 
-// Tables with every byte value, an empty table and one that ends mid-line.
-std::vector<ExportTable> sampleTables() {
+// Tables with every byte value, an empty table and one that ends mid-line; a constant above 255.
+ExportContent sampleContent() {
   std::vector<std::uint8_t> all(256);
   for (int i = 0; i < 256; ++i) all[i] = static_cast<std::uint8_t>(i);
-  return {{"level_charset", all}, {"level_colours", {}}, {"level_map", {9, 8, 7}}};
+  return {{{"level_mapwidth", 10}, {"level_charcount", 256}},
+          {{"level_charset", all}, {"level_colours", {}}, {"level_map", {9, 8, 7}}}};
 }
 
-std::vector<std::uint8_t> rawBytes(const std::vector<ExportTable>& tables) {
+std::vector<std::uint8_t> rawBytes(const ExportContent& content) {
   std::vector<std::uint8_t> bytes;
-  for (const auto& t : tables) bytes.insert(bytes.end(), t.bytes.begin(), t.bytes.end());
+  for (const auto& t : content.tables) bytes.insert(bytes.end(), t.bytes.begin(), t.bytes.end());
   return bytes;
 }
 
@@ -41,7 +42,7 @@ class SourceExport : public ::testing::Test {
 struct Assembler {
   AsmDialect dialect;
   const char* program;
-  const char* wrapper;  // sets an address and includes the export
+  const char* wrapper;  // sets an address, includes or links the export, then uses two constants
   const char* command;
 };
 
@@ -50,43 +51,53 @@ class Assembles : public SourceExport, public ::testing::WithParamInterface<Asse
 TEST_P(Assembles, ToTheRawBytes) {
   const Assembler& a = GetParam();
   if (!installed(a.program)) GTEST_SKIP() << a.program << " is not installed (scripts/setup installs it)";
-  const auto tables = sampleTables();
-  write("export.asm", assemblerSource(tables, a.dialect));
+  const auto content = sampleContent();
+  write("export.asm", assemblerSource(content, a.dialect));
   write("main.asm", a.wrapper);
   ASSERT_EQ(run(a.command), 0) << a.program << ":\n" << std::ifstream(path("log.txt")).rdbuf();
-  EXPECT_EQ(TempDir::read(path("out.bin")), rawBytes(tables));
+  std::vector<std::uint8_t> expected = rawBytes(content);
+  expected.insert(expected.end(), {10, 0x00, 0x01});  // the map width, then 256 as a word
+  EXPECT_EQ(TempDir::read(path("out.bin")), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dialects, Assembles,
     ::testing::Values(
-        Assembler{AsmDialect::Acme, "acme", "* = $1000\n!source \"export.asm\"\n", "acme -f plain -o out.bin main.asm"},
-        Assembler{AsmDialect::Tass64, "64tass", "* = $1000\n.include \"export.asm\"\n",
+        Assembler{AsmDialect::Acme, "acme",
+                  "* = $1000\n!source \"export.asm\"\n!byte level_mapwidth\n!word level_charcount\n",
+                  "acme -f plain -o out.bin main.asm"},
+        Assembler{AsmDialect::Tass64, "64tass",
+                  "* = $1000\n.include \"export.asm\"\n.byte level_mapwidth\n.word level_charcount\n",
                   "64tass --nostart -o out.bin main.asm"},
-        Assembler{AsmDialect::Ca65, "ca65", ".include \"export.asm\"\n",
-                  "ca65 -o main.o main.asm && ld65 -t none -o out.bin main.o"}),
+        // ca65 users assemble the export as a module of its own and link it.
+        Assembler{AsmDialect::Ca65, "ca65",
+                  ".import level_mapwidth, level_charcount, level_map\n.byte <level_mapwidth\n.word level_charcount\n",
+                  "ca65 -o export.o export.asm && ca65 -o main.o main.asm && ld65 -t none -o out.bin export.o main.o"}),
     [](const auto& info) { return std::string(info.param.program == std::string("64tass") ? "tass64" : info.param.program); });
 
 TEST_F(SourceExport, KickAssemblerUsesItsCommentStyle) {
-  const std::string source = assemblerSource({{"t", {1, 255}}}, AsmDialect::KickAssembler);
-  EXPECT_EQ(source, "// Exported by Mosaiker\n\n// 2 bytes\nt:\n\t.byte $01,$ff\n");
+  const std::string source = assemblerSource({{{"n", 3}}, {{"t", {1, 255}}}}, AsmDialect::KickAssembler);
+  EXPECT_EQ(source, "// Exported by Mosaiker\n\n.const n = 3\n\n// 2 bytes\nt:\n\t.byte $01,$ff\n");
   EXPECT_EQ(parseAsmDialect("KickAss"), AsmDialect::KickAssembler);
   EXPECT_EQ(parseAsmDialect("64tass"), AsmDialect::Tass64);
   EXPECT_FALSE(parseAsmDialect("dasm"));
 }
 
-TEST_F(SourceExport, CHeaderCompilesToTheRawBytesAndLengths) {
-  const auto tables = sampleTables();
-  write("export.h", cHeader(tables, "LEVEL_H"));
+TEST_F(SourceExport, CHeaderIncludedInTwoFilesLinksToTheRawBytesAndConstants) {
+  const auto content = sampleContent();
+  write("export.h", cHeader(content, "LEVEL_H"));
+  write("other.c", "#include \"export.h\"\nint mapByte(void) { return level_map[0]; }\n");
   write("main.c",
         "#include <stdio.h>\n#include \"export.h\"\n#include \"export.h\"\n"
+        "int mapByte(void);\n"
         "int main(void) {\n"
         "  fwrite(level_charset, 1, LEVEL_CHARSET_LENGTH, stdout);\n"
         "  fwrite(level_map, 1, LEVEL_MAP_LENGTH, stdout);\n"
-        "  return LEVEL_COLOURS_LENGTH + (sizeof level_map != LEVEL_MAP_LENGTH);\n}\n");
-  ASSERT_EQ(run("cc -std=c99 -Wall -Werror -o dump main.c"), 0) << std::ifstream(path("log.txt")).rdbuf();
+        "  return LEVEL_COLOURS_LENGTH + (sizeof level_map != LEVEL_MAP_LENGTH) + (mapByte() != 9) +\n"
+        "         (LEVEL_MAPWIDTH != 10) + (LEVEL_CHARCOUNT != 256);\n}\n");
+  ASSERT_EQ(run("cc -std=c99 -Wall -Werror -o dump main.c other.c"), 0) << std::ifstream(path("log.txt")).rdbuf();
   ASSERT_EQ(std::system(("'" + path("dump") + "' >'" + path("out.bin") + "'").c_str()), 0);
-  EXPECT_EQ(TempDir::read(path("out.bin")), rawBytes(tables));
+  EXPECT_EQ(TempDir::read(path("out.bin")), rawBytes(content));
 }
 
 TEST(ExportTables, LabelTheDocumentsTablesInOrder) {
@@ -100,10 +111,22 @@ TEST(ExportTables, LabelTheDocumentsTablesInOrder) {
   auto project = std::make_unique<ProjectData>();
   project->name = "";
   project->charCount = 2;
+  project->tileCount = 3;
+  project->background = 6;
+  project->multicolour0 = 11;
+  project->multicolour1 = 12;
+  project->hiResOnly = true;
   std::vector<std::string> labels;
-  for (const auto& t : exportTables(*project, true)) labels.push_back(t.label);
+  for (const auto& t : exportContent(*project, true).tables) labels.push_back(t.label);
   EXPECT_EQ(labels, (std::vector<std::string>{"charset", "colours", "tiles", "map", "trigmap", "charmap"}));
-  const auto tables = exportTables(*project, false);
+  std::vector<std::pair<std::string, int>> constants;
+  project->name = "level";
+  for (const auto& c : exportContent(*project, true).constants) constants.emplace_back(c.label, c.value);
+  EXPECT_EQ(constants, (std::vector<std::pair<std::string, int>>{
+                           {"level_mapwidth", 10}, {"level_mapheight", 6}, {"level_tilecount", 3},
+                           {"level_charcount", 2}, {"level_background", 6}, {"level_multicolour0", 11},
+                           {"level_multicolour1", 12}, {"level_hiresonly", 1}}));
+  const auto tables = exportContent(*project, false).tables;
   EXPECT_EQ(tables.size(), 5u) << "no trigger map while it is off";
   EXPECT_EQ(tables[0].bytes.size(), 16u);
   EXPECT_EQ(tables[4].bytes.size(), 40u * 24);

@@ -1,9 +1,13 @@
 #include "editor/data/component_files.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 
 namespace editor {
 namespace {
+
+constexpr std::size_t kLoadAddressBytes = 2;
 
 const ComponentFormat kFormats[] = {
     {"_Charset.bin", " - Save Character Set As..", " - Load Character Set..", "Load Charset", 2048,
@@ -18,6 +22,25 @@ const ComponentFormat kFormats[] = {
 };
 
 }  // namespace
+
+bool isPrgFile(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string suffix = path.substr(path.size() - 4);
+  std::transform(suffix.begin(), suffix.end(), suffix.begin(), [](unsigned char c) { return std::tolower(c); });
+  return suffix == ".prg";
+}
+
+std::size_t longestFile(const ComponentFormat& format, const std::string& path) {
+  return format.maxBytes + (isPrgFile(path) ? kLoadAddressBytes : 0);
+}
+
+ComponentData componentData(const std::string& path, std::span<const std::uint8_t> file) {
+  if (!isPrgFile(path)) return {file, "", ""};
+  if (file.size() < kLoadAddressBytes) return {{}, "", "ERROR: PRG file without a load address\r"};
+  char address[8];
+  std::snprintf(address, sizeof address, "$%04X", file[0] | file[1] << 8);
+  return {file.subspan(kLoadAddressBytes), std::string("PRG file: load address ") + address + " skipped\r", ""};
+}
 
 const ComponentFormat& componentFormat(Component component) { return kFormats[static_cast<int>(component)]; }
 

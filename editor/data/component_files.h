@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "editor/data/project_data.h"
@@ -24,6 +25,20 @@ const ComponentFormat& componentFormat(Component component);
 
 // The bytes of the component in use, as a file holds them.
 std::vector<std::uint8_t> componentBytes(const ProjectData& project, Component component);
+
+// A component file named *.prg (any case) is a C64 program file: its first two bytes are the
+// load address, not data. The longest such file accepted is two bytes longer.
+bool isPrgFile(const std::string& path);
+std::size_t longestFile(const ComponentFormat& format, const std::string& path);
+
+// The data of a loaded component file, with a note that says when a load address was skipped,
+// or an error ("ERROR: ...\r") for a PRG file too short to have one.
+struct ComponentData {
+  std::span<const std::uint8_t> bytes;
+  std::string note;
+  std::string error;
+};
+ComponentData componentData(const std::string& path, std::span<const std::uint8_t> file);
 
 // Puts a loaded file (at most maxBytes long) at the start of the component's buffer; bytes past
 // its end keep their contents. The character and tile counts follow the file's length.

@@ -233,8 +233,9 @@ class Editor {
   void importPreparedPicture(const gfx::Image& picture);
   // Shows the too-big error and is false when the picture at path cannot fit the map.
   bool pictureFitsMap(const std::string& path);
-  std::optional<gfx::Image> askPicture(const char* titleSuffix, const std::optional<CropRect>& part);
-  std::optional<gfx::Image> inEditorColours(const gfx::Image& picture);
+  // The picture (or its part) in the editor's palette; notes say how its colours were read.
+  std::optional<gfx::Image> askPicture(const char* titleSuffix, const std::optional<PartRequest>& part, bool showNotes);
+  std::optional<gfx::Image> inEditorColours(const gfx::Image& picture, bool showNotes);
   void savePrg(std::span<const std::uint8_t> bytes, const std::string& defaultName);
   void endBrushWithoutBrush();
 

@@ -34,7 +34,7 @@ void Editor::exportAssembler() {
       window_, {std::string(kProgramName) + " - Save Assembler Source As..", doc().name + ".asm",
                 "Assembler source (.asm)|*.asm|All files (*.*)|*.*"});
   if (path.empty()) return;
-  if (!writeText(path, assemblerSource(exportTables(doc(), trigMapOn()), *dialect)))
+  if (!writeText(path, assemblerSource(exportContent(doc(), trigMapOn()), *dialect)))
     showError("ERROR: Cannot create file\r");
 }
 
@@ -46,7 +46,7 @@ void Editor::exportCHeader() {
   std::string guard = labelPrefix(doc().name);
   std::transform(guard.begin(), guard.end(), guard.begin(), [](unsigned char c) { return std::toupper(c); });
   guard = (guard.empty() ? "" : guard + "_") + "MOSAIKER_H";
-  if (!writeText(path, cHeader(exportTables(doc(), trigMapOn()), guard))) showError("ERROR: Cannot create file\r");
+  if (!writeText(path, cHeader(exportContent(doc(), trigMapOn()), guard))) showError("ERROR: Cannot create file\r");
 }
 
 void Editor::savePrg(std::span<const std::uint8_t> bytes, const std::string& defaultName) {

@@ -34,7 +34,7 @@ TEST_F(ExportCommands, AssemblerSourceInTheDialectAskedFor) {
   EXPECT_EQ(ui.dialogs()[1].text, "Assembler (acme, 64tass, ca65 or kickass)?") << "an unknown name is asked again";
   EXPECT_EQ(ui.dialogs()[2].title, "Mosaiker - Save Assembler Source As..");
   EXPECT_EQ(ui.dialogs()[2].text, "level.asm");
-  EXPECT_EQ(text(path("level.s")), assemblerSource(exportTables(editor.project(), false), AsmDialect::Ca65));
+  EXPECT_EQ(text(path("level.s")), assemblerSource(exportContent(editor.project(), false), AsmDialect::Ca65));
   EXPECT_NE(text(path("level.s")).find("level_charset:\n\t.byte $00,$00,$00,$00,$00,$00,$00,$00,$00,$81"),
             std::string::npos);
 
@@ -49,7 +49,7 @@ TEST_F(ExportCommands, CHeaderWithTheTriggerMapWhileItIsOn) {
   menu(id::kExportCHeader);
   EXPECT_EQ(ui.dialogs()[0].text, "level.h");
   const std::string header = text(path("level.h"));
-  EXPECT_EQ(header, cHeader(exportTables(editor.project(), true), "LEVEL_MOSAIKER_H"));
+  EXPECT_EQ(header, cHeader(exportContent(editor.project(), true), "LEVEL_MOSAIKER_H"));
   EXPECT_NE(header.find("#define LEVEL_TRIGMAP_LENGTH 60\n"), std::string::npos);
 
   ui.answerFile(path("missing/level.h"));

@@ -33,11 +33,14 @@ void Editor::loadComponent(Component component) {
   const std::string path = ui_.openFileDialog(
       window_, {std::string(kProgramName) + format.loadCaption, doc().name + format.fileSuffix, kAllFiles});
   if (path.empty()) return;
-  const files::ReadResult file = files::readWholeFile(path, format.maxBytes);
+  const files::ReadResult file = files::readWholeFile(path, longestFile(format, path));
   if (file.status == files::ReadResult::Status::CannotOpen) return showError("ERROR: Couldnt load file\r");
   if (file.status == files::ReadResult::Status::TooBig) return showError(format.tooBigMessage);
+  const ComponentData data = componentData(path, file.bytes);
+  if (!data.error.empty()) return showError(data.error.c_str());
+  if (!data.note.empty()) ui_.messageBox(window_, kProgramName, data.note, gui::Buttons::Ok);
   const Edit step = edit(format.loadLabel);
-  loadComponentBytes(document_->whole(), component, file.bytes);
+  loadComponentBytes(document_->whole(), component, data.bytes);
   if (component == Component::Charset) {
     state_.selectedChar = 0;
     ui_.setValue(window_, id::kCopyCharTarget, doc().charCount);

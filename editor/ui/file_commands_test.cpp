@@ -73,6 +73,33 @@ TEST_F(FileCommands, LoadingAComponentChecksItsLengthAndCountsWhatItGot) {
   EXPECT_EQ(ui.messages().back(), "      Lose All Changes - Sure?");
 }
 
+TEST_F(FileCommands, APrgFileLoadsWithoutItsLoadAddress) {
+  std::vector<std::uint8_t> prg{0x00, 0x20};
+  prg.resize(2 + 2048, 7);
+  write(path("chars.PRG"), prg);
+  ui.answerFile(path("chars.PRG"));
+  menu(id::kLoadCharset);
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"PRG file: load address $2000 skipped\r"}));
+  EXPECT_EQ(editor.project().charCount, 256) << "2048 bytes of data after the address";
+  EXPECT_EQ(editor.project().charset[0], 7);
+
+  write(path("colours.prg"), {0x00, 0xD8, 3, 4});
+  ui.answerFile(path("colours.prg"));
+  menu(id::kLoadColourData);
+  EXPECT_EQ(editor.project().colourData[0], 3);
+  EXPECT_EQ(editor.project().colourData[1], 4);
+
+  prg.push_back(7);
+  write(path("big.prg"), prg);
+  ui.answerFile(path("big.prg"));
+  menu(id::kLoadCharset);
+  EXPECT_EQ(ui.messages().back(), "ERROR: File too big (256 characters max)\r");
+  write(path("short.prg"), {0x00});
+  ui.answerFile(path("short.prg"));
+  menu(id::kLoadMapData);
+  EXPECT_EQ(ui.messages().back(), "ERROR: PRG file without a load address\r");
+}
+
 TEST_F(FileCommands, ProjectSavesAndLoadsBackWithItsNameAndTriggerMap) {
   auto& p = editor.project();
   p.charCount = 2;

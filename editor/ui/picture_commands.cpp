@@ -22,7 +22,8 @@ constexpr const char* kTooBig = "ERROR: Image too big (Map data max 65536 bytes)
 
 void Editor::importPicture() {
   if (!confirmDiscard()) return;
-  if (const auto picture = askPicture(" - Load Image For Conversion..", std::nullopt)) importPreparedPicture(*picture);
+  if (const auto picture = askPicture(" - Load Image For Conversion..", std::nullopt, true))
+    importPreparedPicture(*picture);
 }
 
 bool Editor::pictureFitsMap(const std::string& path) {

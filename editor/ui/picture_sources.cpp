@@ -1,11 +1,12 @@
 // Pictures as emulators and pixel editors save them: the screen of a full-border screenshot or
-// a part the user names, colours of another published C64 palette or, when the user agrees,
-// the nearest colours; and shared colours chosen to suit a picture.
-#include <cstdio>
+// a part the user names, colours of another published C64 palette or, as the user chooses,
+// numbered by the C64's colour structure or through one palette; and shared colours chosen to
+// suit a picture.
 #include <string>
 #include <variant>
 
 #include "editor/convert/auto_colours.h"
+#include "editor/convert/colour_numbering.h"
 #include "editor/convert/palette_match.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
@@ -13,17 +14,9 @@
 #include "platform/gfx/picture_loader.h"
 
 namespace editor {
-namespace {
 
-std::string hexColour(gfx::Rgb colour) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour));
-  return text;
-}
-
-}  // namespace
-
-std::optional<gfx::Image> Editor::askPicture(const char* titleSuffix, const std::optional<CropRect>& part) {
+std::optional<gfx::Image> Editor::askPicture(const char* titleSuffix, const std::optional<PartRequest>& part,
+                                             bool showNotes) {
   const std::string path =
       ui_.openFileDialog(window_, {std::string(kProgramName) + titleSuffix, "MapImage.bmp", "All files (*.*)|*.*"});
   if (path.empty()) return std::nullopt;
@@ -36,61 +29,64 @@ std::optional<gfx::Image> Editor::askPicture(const char* titleSuffix, const std:
   }
   gfx::Image picture = std::move(std::get<gfx::Image>(loaded));
   if (part) {
-    if (!fitsInside(*part, picture)) {
-      showError("ERROR: The part lies outside the image\r");
+    auto taken = takePart(picture, *part);
+    if (const auto* error = std::get_if<std::string>(&taken)) {
+      showError(error->c_str());
       return std::nullopt;
     }
-    picture = cropPicture(picture, *part);
-  } else if (const auto screen = screenshotScreen(picture)) {
+    picture = std::move(std::get<gfx::Image>(taken));
+  } else if (const auto screen = findScreen(picture); screen && !(screen->width == picture.width() &&
+                                                                   screen->height == picture.height())) {
     if (ui_.messageBox(window_, "Screenshot", "This is a full-border screenshot. Take only its 320 x 200 screen?",
                        gui::Buttons::YesNo) != gui::Answer::No)
       picture = cropPicture(picture, *screen);
   }
-  return inEditorColours(picture);
+  return inEditorColours(picture, showNotes);
 }
 
-std::optional<gfx::Image> Editor::inEditorColours(const gfx::Image& picture) {
+std::optional<gfx::Image> Editor::inEditorColours(const gfx::Image& picture, bool showNotes) {
   const std::vector<gfx::Rgb> colours = pictureColours(picture);
   if (const auto exact = exactPalette(colours)) {
     if (exact->editorPalette) return picture;
-    ui_.messageBox(window_, kProgramName, "Image colours taken from the " + exact->name + " palette\r",
-                   gui::Buttons::Ok);
+    if (showNotes)
+      ui_.messageBox(window_, kProgramName, "Image colours taken from the " + exact->name + " palette\r",
+                     gui::Buttons::Ok);
     return inEditorPalette(picture, exact->numbers);
   }
-  const NearestPalette nearest = nearestPalette(colours);
-  const std::string question = "The image's colours are in no known C64 palette. The closest is " + nearest.name +
-                               ", with colours up to " + std::to_string(nearest.largestDifference) +
-                               " apart. Use its nearest colours?";
-  // Declined, the picture goes on as it is and the conversion names its first foreign colour.
-  if (ui_.messageBox(window_, "Palette", question, gui::Buttons::YesNo) == gui::Answer::No) return picture;
-  if (nearest.merged) {
-    showError(("ERROR: Colours " + hexColour(nearest.merged->first) + " and " + hexColour(nearest.merged->second) +
-               " would both become C64 colour " + std::to_string(nearest.numbers.at(nearest.merged->first)) + "\r")
-                  .c_str());
+  std::optional<ColourNumbering> numbering;
+  while (!numbering) {
+    const std::string answer = ui_.inputBox(window_, "Palette", paletteQuestion(), kStructureAnswer);
+    if (answer.empty()) return std::nullopt;
+    numbering = numberAsAnswered(colours, answer);
+  }
+  if (!numbering->error.empty()) {
+    showError(numbering->error.c_str());
     return std::nullopt;
   }
-  return inEditorPalette(picture, nearest.numbers);
+  if (showNotes) ui_.messageBox(window_, kProgramName, numbering->note, gui::Buttons::Ok);
+  return inEditorPalette(picture, numbering->numbers);
 }
 
 void Editor::importPicturePart() {
   if (!confirmDiscard()) return;
-  const std::string answer =
-      ui_.inputBox(window_, kProgramName, "Import which part of the image (X,Y,W,H)?", "32,35,320,200");
+  const std::string answer = ui_.inputBox(
+      window_, kProgramName, "Import which part of the image (X,Y,W,H, or auto for its 320 x 200 screen)?", "auto");
   if (answer.empty()) return;
-  const std::optional<CropRect> part = parseCropRect(answer);
-  if (!part) return showError("ERROR: Give the part as X,Y,W,H\r");
-  if (const auto picture = askPicture(" - Load Image For Conversion..", part)) importPreparedPicture(*picture);
+  const std::optional<PartRequest> part = parsePartRequest(answer);
+  if (!part) return showError("ERROR: Give the part as X,Y,W,H or auto\r");
+  if (const auto picture = askPicture(" - Load Image For Conversion..", part, true)) importPreparedPicture(*picture);
 }
 
 void Editor::chooseColoursForPicture() {
   const std::string answer =
-      ui_.inputBox(window_, kProgramName, "Use which part of the image (X,Y,W,H; empty for all)?", "");
-  std::optional<CropRect> part;
-  if (!answer.empty() && !(part = parseCropRect(answer))) return showError("ERROR: Give the part as X,Y,W,H\r");
-  const auto picture = askPicture(" - Load Image For Colours..", part);
+      ui_.inputBox(window_, kProgramName, "Use which part of the image (X,Y,W,H or auto; empty for all)?", "");
+  std::optional<PartRequest> part;
+  if (!answer.empty() && !(part = parsePartRequest(answer))) return showError("ERROR: Give the part as X,Y,W,H or auto\r");
+  // How the picture's colours were read is said by the import that follows, once.
+  const auto picture = askPicture(" - Load Image For Colours..", part, false);
   if (!picture) return;
   const std::optional<ColourChoice> choice = chooseSharedColours(*picture);
-  if (!choice) return showError("ERROR: No shared colours convert every cell of this image\r");
+  if (const auto error = colourChoiceError(choice)) return showError(error->c_str());
   const SharedColours& c = choice->colours;
   {
     const Edit step = edit("Choose Shared Colours");  // colours and hi-res go back together

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "editor/convert/colour_numbering.h"
 #include "editor/convert/published_palettes.h"
 #include "editor/data/palette.h"
 #include "editor/ui/testing/editor_fixture.h"
@@ -62,32 +65,62 @@ TEST_F(PictureSources, AFullBorderScreenshotIsCutToItsScreenWhenTheUserAgrees) {
   import(shot, {gui::Answer::Yes, gui::Answer::No});  // the first answer is for the changed document
   EXPECT_EQ(editor.project().mapWidth, 12);
   EXPECT_EQ(editor.project().mapHeight, 8);
+
+  // Another emulator's frame is found the same way; a 320 x 200 picture needs no question.
+  gfx::Image framed(352, 240, c64Palette[0]);
+  framed.fillRect(16, 20, 320, 200, c64Palette[6]);
+  editor.takeBaseline();
+  const std::size_t asked = questions().size();
+  import(framed, {gui::Answer::Yes});
+  EXPECT_EQ(questions().size(), asked + 1);
+  EXPECT_EQ(editor.project().mapWidth, 10);
+  editor.takeBaseline();
+  import(gfx::Image(320, 200, c64Palette[6]));
+  EXPECT_EQ(questions().size(), asked + 1);
 }
 
-TEST_F(PictureSources, ForeignColoursAreMappedOnlyWhenTheUserAgrees) {
-  const auto& colodore = publishedColours("Colodore");
-  gfx::Image picture(32, 32, colodore[6] + gfx::rgb(0, 3, 4));
-  import(picture, {gui::Answer::No});
-  ASSERT_EQ(questions().size(), 1u);
-  EXPECT_EQ(questions()[0], std::make_pair(std::string("Palette"),
-                                           std::string("The image's colours are in no known C64 palette. The closest "
-                                                       "is Colodore, with colours up to 5 apart. Use its nearest "
-                                                       "colours?")));
-  EXPECT_EQ(ui.messages().back(), "ERROR:Non-C64 colour at 0,0\r") << "refused as before";
+TEST_F(PictureSources, ColoursOfNoKnownPaletteAreNumberedAsTheUserChooses) {
+  // A bright palette no table holds: red 2, purple 4, the greys 11 and 12 and white.
+  const gfx::Rgb red = 0xAF3C58, purple = 0xAA40F5, grey11 = 0x626262, grey12 = 0x949494;
+  editor.project().multicolour0 = 11;
+  editor.project().multicolour1 = 12;
+  gfx::Image picture(32, 32, 0x000000);
+  picture.fillRect(0, 0, 8, 8, red);
+  picture.fillRect(8, 0, 8, 8, purple);
+  picture.fillRect(16, 0, 8, 8, grey11);
+  picture.fillRect(24, 0, 8, 8, grey12);
+  picture.fillRect(0, 8, 8, 8, 0xFFFFFF);
+  import(picture, {}, id::kImportPicture, {"bogus", "auto"});
+  EXPECT_EQ(ui.dialogs()[1].title, "Palette");
+  EXPECT_EQ(ui.dialogs()[1].text, paletteQuestion());
+  EXPECT_EQ(ui.dialogs()[2].text, paletteQuestion()) << "an unknown answer is asked again";
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Image colours numbered by the C64's colour structure: #000000 0, "
+                                                     "#FFFFFF 1, #AF3C58 2, #AA40F5 4, #626262 11, #949494 12\r"}));
+  const ProjectData& p = editor.project();
+  EXPECT_EQ(p.colourData[0], 8 | 2);
+  EXPECT_EQ(p.colourData[1], 8 | 4);
+  EXPECT_EQ(p.charset[2 * 8], 0x55) << "grey 11 is multicolour 0";
+  EXPECT_EQ(p.charset[3 * 8], 0xAA) << "grey 12 is multicolour 1";
+  EXPECT_EQ(p.colourData[4], 8 | 1);
 
   editor.takeBaseline();
-  import(picture, {gui::Answer::Yes});
-  EXPECT_EQ(ui.messages().back(), questions().back().second) << "no error";
-  EXPECT_EQ(editor.project().colourData[0], 8 | 6);
+  import(picture, {}, id::kImportPicture, {"ccs64"});
+  const std::vector<std::string> messages = ui.messages();
+  EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
+    return m.starts_with("Image colours read through the CCS64 palette:");
+  }));
 
-  // Two colours that would both become white are refused before anything changes.
-  editor.takeBaseline();
-  picture.fillRect(0, 0, 8, 8, gfx::rgb(250, 250, 250));
-  picture.setPixel(0, 0, gfx::rgb(252, 252, 252));
+  // A lone mid grey could be 11 or 12: refused, the document stays; a cancelled question stops.
+  gfx::Image unclear(32, 32, 0x000000);
+  unclear.fillRect(0, 0, 8, 8, grey11);
   editor.project().mapWidth = 3;
   editor.takeBaseline();
-  import(picture, {gui::Answer::Yes});
-  EXPECT_EQ(ui.messages().back(), "ERROR: Colours #FCFCFC and #FAFAFA would both become C64 colour 1\r");
+  import(unclear, {}, id::kImportPicture, {"auto"});
+  EXPECT_EQ(ui.messages().back(), "ERROR: Cannot tell whether #626262 is C64 colour 11 or 12; choose the palette\r");
+  EXPECT_EQ(editor.project().mapWidth, 3);
+  const std::size_t shown = ui.messages().size();
+  import(unclear, {}, id::kImportPicture, {""});
+  EXPECT_EQ(ui.messages().size(), shown);
   EXPECT_EQ(editor.project().mapWidth, 3);
 }
 
@@ -95,16 +128,18 @@ TEST_F(PictureSources, PartOfAnImageIsImported) {
   gfx::Image picture(64, 40, c64Palette[0]);
   picture.fillRect(8, 8, 32, 32, c64Palette[5]);
   import(picture, {}, id::kImportPicturePart, {"8,8,32,32"});
-  EXPECT_EQ(ui.dialogs()[0].text, "Import which part of the image (X,Y,W,H)?");
+  EXPECT_EQ(ui.dialogs()[0].text, "Import which part of the image (X,Y,W,H, or auto for its 320 x 200 screen)?");
   EXPECT_EQ(editor.project().charCount, 1);
   EXPECT_EQ(editor.project().mapWidth, 1);
 
   editor.takeBaseline();
   import(picture, {}, id::kImportPicturePart, {"40,8,32,32"});
   EXPECT_EQ(ui.messages().back(), "ERROR: The part lies outside the image\r");
+  import(picture, {}, id::kImportPicturePart, {"auto"});
+  EXPECT_EQ(ui.messages().back().rfind("ERROR: Cannot find the 320 x 200 screen of a 64 x 40 image", 0), 0u);
   ui.answerInput("8,8,32");
   menu(id::kImportPicturePart);
-  EXPECT_EQ(ui.messages().back(), "ERROR: Give the part as X,Y,W,H\r");
+  EXPECT_EQ(ui.messages().back(), "ERROR: Give the part as X,Y,W,H or auto\r");
   ui.answerInput("");
   menu(id::kImportPicturePart);  // cancelled: nothing more is asked
   EXPECT_EQ(editor.project().mapWidth, 1);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/convert/palette_match.h"
+#include "editor/convert/published_palettes.h"
+
+namespace editor {
+
+// C64 colour numbers for the colours of a picture in no palette the editor knows exactly.
+struct ColourNumbering {
+  ColourNumbers numbers;
+  std::string note;   // the numbering as the user sees it, one line ending in "\r"
+  std::string error;  // "ERROR: ...\r" instead, when there is no numbering
+};
+
+// Numbers from the C64's own colour structure rather than from one palette: greys go to the
+// five greys and other colours to the hues; a brighter colour never gets a number of a darker
+// C64 brightness level (0 < 6, 9 < 2, 11 < 4, 8 < 12, 14 < 5, 10 < 3, 15 < 7, 13 < 1); no two
+// colours share a number. Among the numberings that keep to this, the one whose colours lie
+// closest to the same numbers in any known palette wins: hue, and brightness on a scale fitted
+// to the picture (a brighter or darker palette keeps its order). When another numbering comes
+// close to the best, the picture is refused with the colour and both its numbers.
+ColourNumbering numberByStructure(const std::vector<gfx::Rgb>& colours);
+
+// Each colour to the nearest entry of one palette (brightness counting as the eye sees it);
+// refused when two colours would share a number.
+ColourNumbering numberThroughPalette(const std::vector<gfx::Rgb>& colours, const PublishedPalette& palette);
+
+// The question asked for a picture in no known palette, and its answers: "auto" for the
+// C64's structure or a published palette's name (any case). Nothing for another answer.
+std::string paletteQuestion();
+constexpr const char* kStructureAnswer = "auto";
+std::optional<ColourNumbering> numberAsAnswered(const std::vector<gfx::Rgb>& colours, std::string_view answer);
+
+}  // namespace editor

@@ -1,0 +1,117 @@
+#include "editor/convert/colour_numbering.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/data/palette.h"
+
+namespace editor {
+namespace {
+
+constexpr gfx::Rgb hex(unsigned value) { return value; }
+
+// A bright, saturated C64 palette that no table holds, with the C64's brightness order.
+constexpr std::array<gfx::Rgb, 16> kSaturated = {
+    hex(0x000000), hex(0xFFFFFF), hex(0xAF3C58), hex(0x64F0F0), hex(0xAA40F5), hex(0x46C846),
+    hex(0x3C28E6), hex(0xF5F550), hex(0xC8641E), hex(0x6E3C00), hex(0xFF8090), hex(0x626262),
+    hex(0x949494), hex(0xA0FFA0), hex(0x7878FF), hex(0xC8C8C8)};
+
+// The colours of a palette with the given numbers.
+std::vector<gfx::Rgb> coloursOf(const std::array<gfx::Rgb, 16>& palette, const std::vector<int>& numbers) {
+  std::vector<gfx::Rgb> colours;
+  for (int n : numbers) colours.push_back(palette[n]);
+  return colours;
+}
+
+// A palette moved off its published values by a few units per channel, as a 16-bit picture
+// or a rounding converter leaves it.
+std::array<gfx::Rgb, 16> offBy(const std::array<gfx::Rgb, 16>& palette, int delta) {
+  std::array<gfx::Rgb, 16> moved{};
+  for (int n = 0; n < 16; ++n) {
+    const auto move = [&](int channel) { return std::clamp(channel + (n % 2 ? delta : -delta), 0, 255); };
+    moved[n] = gfx::rgb(move(gfx::red(palette[n])), move(gfx::green(palette[n])), move(gfx::blue(palette[n])));
+  }
+  return moved;
+}
+
+std::vector<int> numbersOf(const ColourNumbering& numbering, const std::vector<gfx::Rgb>& colours) {
+  std::vector<int> numbers;
+  for (gfx::Rgb c : colours) numbers.push_back(numbering.numbers.count(c) ? numbering.numbers.at(c) : -1);
+  return numbers;
+}
+
+const std::vector<int> kAll = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+
+TEST(ColourNumbering, EveryKnownPaletteMovedOffItsValuesKeepsItsNumbers) {
+  std::vector<std::pair<std::string, std::array<gfx::Rgb, 16>>> palettes{{"editor", c64Palette},
+                                                                           {"saturated", kSaturated}};
+  for (const PublishedPalette& p : publishedPalettes()) palettes.emplace_back(p.name, p.colours);
+  for (const auto& [name, palette] : palettes) {
+    const auto colours = coloursOf(offBy(palette, 3), kAll);
+    const ColourNumbering numbering = numberByStructure(colours);
+    EXPECT_EQ(numbering.error, "") << name;
+    EXPECT_EQ(numbersOf(numbering, colours), kAll) << name;
+  }
+}
+
+TEST(ColourNumbering, FramesOfASaturatedPictureGetTheirTrueNumbersOrAreRefused) {
+  // Frames of one animation use different colours; none may get a wrong number. A lone grey or
+  // a hue whose neighbours are missing cannot be told; it is refused with both candidates.
+  const struct {
+    std::vector<int> frame;
+    const char* refusal;  // nothing: numbered
+  } frames[] = {
+      {{0, 1, 11, 12, 2, 4}, nullptr},
+      {{0, 11, 12, 4}, nullptr},
+      {{0, 2, 11, 4, 12, 15, 1}, nullptr},
+      {{6, 14, 0, 1}, nullptr},
+      {{0, 2, 10, 1}, nullptr},
+      {{0, 9, 8, 7}, nullptr},
+      {{0, 5, 13, 1}, nullptr},
+      {{0, 11, 12, 15, 1}, nullptr},
+      {{0, 11, 1}, "ERROR: Cannot tell whether #626262 is C64 colour 11 or 12; choose the palette\r"},
+      {{0, 12, 1}, "ERROR: Cannot tell whether #949494 is C64 colour 12 or 15; choose the palette\r"},
+  };
+  for (const auto& f : frames) {
+    const auto colours = coloursOf(kSaturated, f.frame);
+    const ColourNumbering numbering = numberByStructure(colours);
+    std::string shown;
+    for (int n : f.frame) shown += std::to_string(n) + " ";
+    if (f.refusal) {
+      EXPECT_EQ(numbering.error, f.refusal) << shown;
+      EXPECT_TRUE(numbering.numbers.empty()) << shown;
+    } else {
+      EXPECT_EQ(numbering.error, "") << shown;
+      EXPECT_EQ(numbersOf(numbering, colours), f.frame) << shown;
+    }
+  }
+  const auto colours = coloursOf(kSaturated, {0, 1, 11, 12, 2, 4});
+  EXPECT_EQ(numberByStructure(colours).note,
+            "Image colours numbered by the C64's colour structure: #000000 0, #FFFFFF 1, #AF3C58 2, #AA40F5 4, "
+            "#626262 11, #949494 12\r");
+}
+
+TEST(ColourNumbering, SixGreysOrSeventeenColoursCannotBeNumbered) {
+  EXPECT_EQ(numberByStructure({hex(0x000000), hex(0x202020), hex(0x404040), hex(0x808080), hex(0xC0C0C0),
+                               hex(0xFFFFFF)})
+                .error,
+            "ERROR: The image's colours cannot all be C64 colours (more than 5 greys or 11 hues)\r");
+  std::vector<gfx::Rgb> many(kSaturated.begin(), kSaturated.end());
+  many.push_back(hex(0x123456));
+  EXPECT_EQ(numberByStructure(many).error, "ERROR: The image has more than 16 colours\r");
+}
+
+TEST(ColourNumbering, AChosenPaletteGivesEveryFrameTheSameNumbers) {
+  const PublishedPalette& colodore = publishedPalettes()[3];
+  ASSERT_EQ(std::string(colodore.name), "Colodore");
+  const ColourNumbering first = numberThroughPalette(coloursOf(kSaturated, {0, 11, 12, 1}), colodore);
+  const ColourNumbering second = numberThroughPalette(coloursOf(kSaturated, {0, 11, 4}), colodore);
+  ASSERT_EQ(first.error, "");
+  ASSERT_EQ(second.error, "");
+  EXPECT_EQ(first.numbers.at(kSaturated[11]), second.numbers.at(kSaturated[11]));
+  EXPECT_EQ(first.note, "Image colours read through the Colodore palette: #000000 0, #FFFFFF 1, #626262 12, #949494 15\r");
+  EXPECT_EQ(numberThroughPalette({hex(0xFAFAFA), hex(0xFCFBFA)}, colodore).error,
+            "ERROR: Colours #FAFAFA and #FCFBFA would both become C64 colour 1\r");
+}
+
+}  // namespace
+}  // namespace editor
