@@ -1,7 +1,7 @@
 #include "programmer/app/command_line.h"
 
-#include "platform/portio/fpga_model.h"
-#include "platform/portio/spi_flash_model.h"
+#include "programmer/sim/fpga_model.h"
+#include "programmer/sim/spi_flash_model.h"
 #include "programmer/screenstuff/typed_reply.h"
 
 namespace winkelvor {
@@ -15,7 +15,7 @@ bool parseChip(const std::string& value, CommandLine& commandLine) {
     return true;
   }
   const std::optional<int> signature = readHex(value);
-  if (!signature || platform::SpiFlashModel::sizeForSignature(static_cast<std::uint8_t>(*signature & 0xFF)) == 0 ||
+  if (!signature || SpiFlashModel::sizeForSignature(static_cast<std::uint8_t>(*signature & 0xFF)) == 0 ||
       *signature > 0xFF)
     return false;
   commandLine.chipInSocket = true;
@@ -97,7 +97,7 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
       }
     } else if (startsWith(arg, "--fpga-bits=")) {
       const std::optional<int> bits = readDecimal(arg.substr(12));
-      if (!bits || !platform::FpgaModel::validLength(*bits)) {
+      if (!bits || !FpgaModel::validLength(*bits)) {
         error = "--fpga-bits takes a multiple of 8, at least 32";
         return false;
       }

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/portio/simulated_adapter.h"
+#include "programmer/sim/simulated_adapter.h"
 #include "programmer/flash/testing/flash_rig.h"
 #include "programmer/port/lines.h"
 
@@ -39,24 +39,24 @@ struct Capture {
 // One command-line run against a simulated adapter on virtual time.
 struct ScriptRun {
   platform::VirtualClock clock;
-  platform::SimulatedAdapter adapter;
+  SimulatedAdapter adapter;
   Capture out, err;
   LineScreen screen;
-  PortLink link{adapter, clock, 0x378};
+  PortLink link{adapter, clock};
   FlashChip flash{link, screen, testing::kTestLimits};
   Programmer programmer{link, screen, flash};
   fs::path dir = fs::temp_directory_path() / ("winkelvor_cli_" + std::to_string(::getpid()));
 
   explicit ScriptRun(int signature = 0x10, bool terminal = false, std::int64_t fpgaBits = 0)
-      : adapter(0x378, clock, signature < 0 ? nullptr : std::make_unique<platform::SpiFlashModel>(signature, clock),
-                fpgaBits > 0 ? std::make_unique<platform::FpgaModel>(clock, fpgaBits) : nullptr),
+      : adapter(clock, signature < 0 ? nullptr : std::make_unique<SpiFlashModel>(signature, clock),
+                fpgaBits > 0 ? std::make_unique<FpgaModel>(clock, fpgaBits) : nullptr),
         screen({out.stream, terminal}, {err.stream, terminal}, 0x378) {
     fs::create_directories(dir);
     link.InitPort();
   }
   ~ScriptRun() { fs::remove_all(dir); }
 
-  platform::SpiFlashModel& chip() { return *adapter.chip(); }
+  SpiFlashModel& chip() { return *adapter.chip(); }
   std::string file(const std::string& name) const { return (dir / name).string(); }
   void writeFile(const std::string& name, const Bytes& bytes) const {
     std::ofstream(file(name), std::ios::binary)

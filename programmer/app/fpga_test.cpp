@@ -30,7 +30,7 @@ struct Rig : testing::FlashRig {
     std::vector<std::uint8_t> lines;
     bool seen = false;
     for (const platform::PortAccess& a : port.accesses()) {
-      if (!a.write || a.address != 0x378) continue;
+      if (!a.write || a.reg != platform::PortRegister::Data) continue;
       if (seen) lines.push_back(a.value);
       seen = seen || a.value == marker;
     }
@@ -54,7 +54,7 @@ TEST(FpgaLoad, AcceptedConfigurationRaisesDone) {
 
 TEST(FpgaLoad, AnFpgaThatNeverRaisesInitOrDoneEndsTheLoadWithItsMessage) {
   const struct {
-    platform::FpgaFaults faults;
+    FpgaFaults faults;
     const char* message;
   } cases[] = {
       {{.initStaysLow = true}, "FPGA INIT did not go high within 1 s."},
@@ -105,12 +105,12 @@ TEST(FpgaLoad, WithoutAnFpgaInitNeverRises) {
 class ScriptedInputs final : public platform::PortIo {
  public:
   explicit ScriptedInputs(std::deque<std::uint8_t> answers) : answers_(std::move(answers)) {}
-  std::uint8_t in(std::uint16_t) override {
+  std::uint8_t in(platform::PortRegister) override {
     const std::uint8_t answer = answers_.front();
     if (answers_.size() > 1) answers_.pop_front();
     return answer;
   }
-  void out(std::uint16_t, std::uint8_t value) override { written.push_back(value); }
+  void out(platform::PortRegister, std::uint8_t value) override { written.push_back(value); }
   std::vector<std::uint8_t> written;
 
  private:
@@ -122,7 +122,7 @@ struct ScriptedRig {
   ScriptedInputs port;
   platform::MemoryConsole console{80, 25};
   Screen screen{console, 0x378};
-  PortLink link{port, clock, 0x378};
+  PortLink link{port, clock};
   FlashChip flash{link, screen};
   Programmer programmer{link, screen, flash};
   explicit ScriptedRig(std::deque<std::uint8_t> answers) : port(std::move(answers)) { programmer.Start(); }

@@ -22,7 +22,7 @@ struct Rig : testing::FlashRig {
   std::vector<std::uint8_t> lines() const {
     std::vector<std::uint8_t> written;
     for (const platform::PortAccess& a : port.accesses())
-      if (a.write && a.address == 0x378) written.push_back(a.value);
+      if (a.write && a.reg == platform::PortRegister::Data) written.push_back(a.value);
     return written;
   }
 };
@@ -124,15 +124,15 @@ void interruptedWrite(int signal) {
     int signal;
     bool raised = false;
     RaisingPort(platform::PortIo& t, int s) : target(t), signal(s) {}
-    std::uint8_t in(std::uint16_t a) override { return target.in(a); }
-    void out(std::uint16_t a, std::uint8_t v) override {
+    std::uint8_t in(platform::PortRegister a) override { return target.in(a); }
+    void out(platform::PortRegister a, std::uint8_t v) override {
       target.out(a, v);
       if (v == LINES_POWER_ON && !raised) std::raise(signal);
       raised = raised || v == LINES_POWER_ON;
     }
   } raising(rig.port, signal);
   StoppingPort stopping(raising);
-  PortLink link(stopping, rig.clock, 0x378);
+  PortLink link(stopping, rig.clock);
   FlashChip flash(link, rig.screen, testing::kTestLimits);
   Programmer programmer(link, rig.screen, flash);
   platform::catchTerminationSignals();

@@ -182,7 +182,7 @@ TEST(Operations, AStatusWriteTheChipRefusedIsShownAsNotTaken) {
   const struct {
     const char* name;
     std::uint8_t before;
-    platform::FlashFaults faults;
+    FlashFaults faults;
     const char* asked;
     const char* shown;
     bool refused;

@@ -5,24 +5,11 @@
 
 #include "programmer/flash/status_bits.h"
 #include "programmer/port/lines.h"
+#include "programmer/port/spi_opcodes.h"
 #include "programmer/screenstuff/attributes.h"
 
 namespace winkelvor {
 namespace {
-
-constexpr std::uint8_t kReadSignature = 0xAB;
-constexpr std::uint8_t kJedecId = 0x9F;
-constexpr std::uint8_t kRead = 0x03;
-constexpr std::uint8_t kReadStatus = 0x05;
-constexpr std::uint8_t kWriteEnable = 0x06;
-constexpr std::uint8_t kWriteDisable = 0x04;
-constexpr std::uint8_t kWriteStatus = 0x01;
-constexpr std::uint8_t kPageProgram = 0x02;
-constexpr std::uint8_t kSectorErase = 0xD8;
-constexpr std::uint8_t kBulkErase = 0xC7;
-
-constexpr std::uint8_t kStatusWip = 0x01;
-constexpr std::uint8_t kStatusWel = 0x02;
 
 constexpr int kWriteEnableWaitMs = 10;
 constexpr int kWriteDisableWaitMs = 20;
@@ -59,7 +46,7 @@ void FlashChip::sendAddress(int address) {
 void FlashChip::close() { link_.WriteLines(LINES_IDLE); }
 
 int FlashChip::IdentifyChip(std::uint8_t* signature) {
-  open(kReadSignature);
+  open(spi::READ_SIGNATURE);
   for (int i = 0; i < 3; ++i) link_.SendByte(0x00);
   const std::uint8_t id = link_.ReceiveByte();
   close();
@@ -69,7 +56,7 @@ int FlashChip::IdentifyChip(std::uint8_t* signature) {
 }
 
 void FlashChip::ReadJedecId() {
-  open(kJedecId);
+  open(spi::JEDEC_ID);
   std::uint8_t id[3];
   for (std::uint8_t& byte : id) byte = link_.ReceiveByte();
   close();
@@ -80,7 +67,7 @@ void FlashChip::ReadFlash(int address, int count, std::uint8_t* buffer, bool sho
   const float step = progressStep(count);
   float sum = 0;
   float last = 0;
-  open(kRead);
+  open(spi::READ);
   sendAddress(address);
   for (int i = 0; i < count; ++i) {
     buffer[i] = link_.ReceiveByte();
@@ -96,20 +83,20 @@ void FlashChip::ReadFlash(int address, int count, std::uint8_t* buffer, bool sho
 }
 
 std::uint8_t FlashChip::ReadStatus() {
-  open(kReadStatus);
+  open(spi::READ_STATUS);
   const std::uint8_t status = link_.ReceiveByte();
   close();
   return status;
 }
 
 bool FlashChip::WriteEnable() {
-  open(kWriteEnable);
+  open(spi::WRITE_ENABLE);
   close();
   return waitForLatch(true, kWriteEnableWaitMs);
 }
 
 bool FlashChip::WriteDisable() {
-  open(kWriteDisable);
+  open(spi::WRITE_DISABLE);
   close();
   return waitForLatch(false, kWriteDisableWaitMs);
 }
@@ -120,14 +107,14 @@ bool FlashChip::waitForLatch(bool set, int limitMs) {
   for (;;) {
     // The time is taken before the read, so a pause of the program never fails a chip that answered.
     const bool late = link_.clock().nowUs() - start >= std::int64_t{limitMs} * 1000;
-    if (((ReadStatus() & kStatusWel) != 0) == set) return true;
+    if (((ReadStatus() & spi::STATUS_WEL) != 0) == set) return true;
     if (late) return false;
   }
 }
 
 std::uint8_t FlashChip::WriteStatus(std::uint8_t value) {
   if (!WriteEnable()) return 0;
-  open(kWriteStatus);
+  open(spi::WRITE_STATUS);
   link_.SendByte(value);
   close();
   link_.clock().waitMs(kStatusWriteWaitMs);
@@ -145,7 +132,7 @@ FlashChip::BusyRise FlashChip::waitForBusy(const char* operation, int address) {
       notAnswering(operation, address, status);
       return BusyRise::NotAnswering;
     }
-    if ((status & kStatusWip) != 0) return BusyRise::Rose;
+    if ((status & spi::STATUS_WIP) != 0) return BusyRise::Rose;
     if (late) return BusyRise::NeverRose;
   }
 }
@@ -188,7 +175,7 @@ bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int a
     const bool late = link_.clock().nowUs() - start > limitUs;
     const std::uint8_t status = ReadStatus();
     if (ChipNotAnswering(status)) return notAnswering(operation, address, status);
-    if ((status & kStatusWip) == 0) return true;
+    if ((status & spi::STATUS_WIP) == 0) return true;
     if (late) {
       screen_.ShowMessage(screen_.Format("Timeout: %s at address %08x still busy after %lld ms", operation,
                                          static_cast<unsigned>(address), static_cast<long long>(limitUs / 1000)),
@@ -208,7 +195,7 @@ bool FlashChip::SectorErase(int address) {
   const auto sector = static_cast<std::uint32_t>(address) & kSectorMask;
   // Without the write-enable latch the chip would ignore the erase.
   if (!WriteEnable()) return failed("sector erase", static_cast<int>(sector), "write enable not set");
-  open(kSectorErase);
+  open(spi::SECTOR_ERASE);
   link_.SendByte(static_cast<std::uint8_t>(sector >> 16));
   link_.SendByte(0x00);
   link_.SendByte(0x00);
@@ -226,7 +213,7 @@ void FlashChip::BulkErase() {
     failed("bulk erase", 0, "write enable not set");
     return;
   }
-  open(kBulkErase);
+  open(spi::BULK_ERASE);
   close();
   if (!WaitBusy("Erasing ENTIERE chip ...")) return;
   WriteDisable();
@@ -234,7 +221,7 @@ void FlashChip::BulkErase() {
 }
 
 void FlashChip::programPage(int address, const std::uint8_t* data, int count, float& sum, float step) {
-  open(kPageProgram);
+  open(spi::PAGE_PROGRAM);
   sendAddress(address);
   for (int i = 0; i < count; ++i) {
     link_.SendByte(data[i]);
@@ -245,7 +232,7 @@ void FlashChip::programPage(int address, const std::uint8_t* data, int count, fl
 
 int FlashChip::verifyPage(int address, const std::uint8_t* data, int count, std::uint8_t& found) {
   int differs = -1;
-  open(kRead);
+  open(spi::READ);
   sendAddress(address);
   for (int i = 0; i < count; ++i) {
     found = link_.ReceiveByte();

@@ -143,7 +143,7 @@ TEST(FlashChip, WriteStatusSendsNothingWhenWriteEnableFails) {
 TEST(FlashChip, WriteEnableAndDisablePollTheLatchInsteadOfWaiting) {
   const struct {
     const char* name;
-    platform::FlashFaults faults;
+    FlashFaults faults;
     bool enabled;
     std::int64_t fromUs, toUs;  // time from the command's close to the result
   } cases[] = {
@@ -209,8 +209,8 @@ struct HookedPort final : platform::PortIo {
   platform::PortIo& target;
   std::function<void()> after;
   HookedPort(platform::PortIo& t, std::function<void()> a) : target(t), after(std::move(a)) {}
-  std::uint8_t in(std::uint16_t a) override { return target.in(a); }
-  void out(std::uint16_t a, std::uint8_t v) override {
+  std::uint8_t in(platform::PortRegister a) override { return target.in(a); }
+  void out(platform::PortRegister a, std::uint8_t v) override {
     target.out(a, v);
     after();
   }
@@ -222,11 +222,11 @@ TEST(FlashChip, ProgrammingFailuresAreRedLinesAndEndTheOperation) {
     int signature;
     int count;
     bool autoErase;
-    bool (*deafWhen)(platform::SpiFlashModel&);  // null: never
+    bool (*deafWhen)(SpiFlashModel&);  // null: never
   } cases[] = {
-      {"BulkP WREN failure !", 0x14, 8, false, [](platform::SpiFlashModel&) { return true; }},
-      {"BulkP WREN 2 failure !", 0x14, 8, true, [](platform::SpiFlashModel& c) { return c.memory()[0x10] == 0xFF; }},
-      {"BulkP WREN 3 failure !", 0x14, 300, false, [](platform::SpiFlashModel& c) { return c.memory()[0] != 0xFF; }},
+      {"BulkP WREN failure !", 0x14, 8, false, [](SpiFlashModel&) { return true; }},
+      {"BulkP WREN 2 failure !", 0x14, 8, true, [](SpiFlashModel& c) { return c.memory()[0x10] == 0xFF; }},
+      {"BulkP WREN 3 failure !", 0x14, 300, false, [](SpiFlashModel& c) { return c.memory()[0] != 0xFF; }},
       {"BulkP WRDI failure !", -1, 0, false, nullptr},  // the status of an empty socket reads WEL set
   };
   for (const auto& c : cases) {
@@ -236,7 +236,7 @@ TEST(FlashChip, ProgrammingFailuresAreRedLinesAndEndTheOperation) {
     HookedPort port(rig.adapter, [&] {
       if (c.deafWhen != nullptr && c.deafWhen(rig.chip())) rig.chip().setFaults({.deaf = true});
     });
-    PortLink link(port, rig.clock, 0x378);
+    PortLink link(port, rig.clock);
     FlashChip flash(link, rig.screen, testing::kTestLimits);
     const auto data = pattern(300);
     EXPECT_FALSE(flash.BulkProgram(0, data.data(), c.count, 3, c.autoErase));
@@ -253,15 +253,15 @@ TEST(FlashChip, EraseAndProgramGoOnWhenTheChipFinishedBeforeTheFirstPoll) {
     platform::PortIo& target;
     platform::Clock& clock;
     SlowPort(platform::PortIo& t, platform::Clock& c) : target(t), clock(c) {}
-    std::uint8_t in(std::uint16_t a) override { return target.in(a); }
-    void out(std::uint16_t a, std::uint8_t v) override {
+    std::uint8_t in(platform::PortRegister a) override { return target.in(a); }
+    void out(platform::PortRegister a, std::uint8_t v) override {
       target.out(a, v);
       if (v == LINES_IDLE) clock.spendUs(10'000);
     }
   };
   FlashRig rig;
   SlowPort slow(rig.adapter, rig.clock);
-  PortLink link(slow, rig.clock, 0x378);
+  PortLink link(slow, rig.clock);
   FlashChip flash(link, rig.screen, testing::kTestLimits);
   const auto data = pattern(600);
   flash.BulkProgram(0x10, data.data(), 600, 3, false);
@@ -322,7 +322,7 @@ TEST(FlashChip, AChipThatStopsAnsweringFailsAtOnceInEveryWait) {
 TEST(FlashChip, AnEraseTheChipDidNotTakeIsAFailureNeverOk) {
   const struct {
     const char* name;
-    platform::FlashFaults faults;
+    FlashFaults faults;
     std::uint8_t status;  // written before the erase; block-protect bits guard the chip
     bool bulk;
     int address;

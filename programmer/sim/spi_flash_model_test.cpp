@@ -1,4 +1,4 @@
-#include "platform/portio/spi_flash_model.h"
+#include "programmer/sim/spi_flash_model.h"
 
 #include <filesystem>
 #include <fstream>
@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/portio/simulated_adapter.h"
+#include "programmer/sim/simulated_adapter.h"
 
-namespace platform {
+namespace winkelvor {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -46,7 +46,7 @@ void program(SpiFlashModel& chip, std::uint32_t address, const Bytes& data) {
 
 class FlashModel : public ::testing::Test {
  protected:
-  VirtualClock clock;
+  platform::VirtualClock clock;
   SpiFlashModel chip{0x14, clock};
   void waitIdle() { clock.waitMs(20'000); }
 };
@@ -187,7 +187,7 @@ TEST_F(FlashModel, BlockProtectBitsGuardTheTopSectorsAndStopBulkErase) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.status));
-    VirtualClock time;
+    platform::VirtualClock time;
     SpiFlashModel protectedChip{0x14, time};
     auto settle = [&] { time.waitMs(20'000); };
     writeEnable(protectedChip);
@@ -249,7 +249,7 @@ TEST(FlashModelImage, CreatedErasedAndSavedWhole) {
   const fs::path dir = fs::temp_directory_path() / ("chip_image_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string path = (dir / "chip.img").string();
-  VirtualClock clock;
+  platform::VirtualClock clock;
   std::string error;
   {
     SpiFlashModel chip(0x10, clock);
@@ -293,12 +293,12 @@ TEST(FlashModelImage, CreatedErasedAndSavedWhole) {
 }
 
 TEST(SimulatedAdapter, EmptySocketAnswersAllOnes) {
-  VirtualClock clock;
-  SimulatedAdapter adapter(0x378, clock, nullptr);
-  adapter.out(0x378, 0x18);
-  EXPECT_EQ(adapter.in(0x379) & 0x40, 0);  // data line high reads as 0
+  platform::VirtualClock clock;
+  SimulatedAdapter adapter(clock, nullptr);
+  adapter.out(platform::PortRegister::Data, 0x18);
+  EXPECT_EQ(adapter.in(platform::PortRegister::Status) & 0x40, 0);  // data line high reads as 0
   EXPECT_EQ(clock.nowUs(), 2);
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace winkelvor
