@@ -13,6 +13,7 @@
 #include "programmer/sim/simulated_adapter.h"
 #include "programmer/flash/testing/flash_rig.h"
 #include "programmer/port/lines.h"
+#include "programmer/screenstuff/line_output.h"
 
 namespace winkelvor {
 namespace {
@@ -41,16 +42,16 @@ struct ScriptRun {
   platform::VirtualClock clock;
   SimulatedAdapter adapter;
   Capture out, err;
-  LineScreen screen;
+  LineOutput output;
   PortLink link{adapter, clock};
-  FlashChip flash{link, screen, testing::kTestLimits};
-  Programmer programmer{link, screen, flash};
+  FlashChip flash{link, output, testing::kTestLimits};
+  ChipSession session{link, output, flash};
   fs::path dir = fs::temp_directory_path() / ("winkelvor_cli_" + std::to_string(::getpid()));
 
   explicit ScriptRun(int signature = 0x10, bool terminal = false, std::int64_t fpgaBits = 0)
       : adapter(clock, signature < 0 ? nullptr : std::make_unique<SpiFlashModel>(signature, clock),
                 fpgaBits > 0 ? std::make_unique<FpgaModel>(clock, fpgaBits) : nullptr),
-        screen({out.stream, terminal}, {err.stream, terminal}, 0x378) {
+        output({out.stream, terminal}, {err.stream, terminal}) {
     fs::create_directories(dir);
     link.InitPort();
   }
@@ -66,7 +67,7 @@ struct ScriptRun {
     std::ifstream in(file(name), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  int operator()(const OperationOptions& options) { return RunOperation(options, programmer, flash, screen); }
+  int operator()(const OperationOptions& options) { return RunOperation(options, session); }
 };
 
 Bytes pattern(std::size_t count) {

@@ -10,7 +10,6 @@
 #include "platform/console/termination_signals.h"
 #include "platform/portio/direct_port_io.h"
 #include "platform/portio/ppdev_port_io.h"
-#include "programmer/sim/simulated_adapter.h"
 #include "platform/version/version.h"
 #include "programmer/app/command_line.h"
 #include "programmer/app/command_operation.h"
@@ -19,7 +18,9 @@
 #include "programmer/app/stopping_port.h"
 #include "programmer/flash/flash_chip.h"
 #include "programmer/port/port_link.h"
+#include "programmer/screenstuff/line_output.h"
 #include "programmer/screenstuff/screen.h"
+#include "programmer/sim/simulated_adapter.h"
 
 namespace {
 
@@ -72,18 +73,18 @@ bool portKeptWorking(const platform::PortIo& port, const std::string& devicePath
 // One operation for a script, reported as plain lines instead of the menu's screen.
 int runOperation(const CommandLine& commandLine, platform::PortIo& port, platform::Clock& clock,
                  SpiFlashModel* simulatedChip) {
-  LineScreen screen({stdout, isatty(STDOUT_FILENO) != 0}, {stderr, isatty(STDERR_FILENO) != 0}, commandLine.portBase);
+  LineOutput output({stdout, isatty(STDOUT_FILENO) != 0}, {stderr, isatty(STDERR_FILENO) != 0});
   StoppingPort stoppingPort(port);
   PortLink link(stoppingPort, clock);
-  FlashChip flash(link, screen);
-  Programmer programmer(link, screen, flash);
+  FlashChip flash(link, output);
+  ChipSession session(link, output, flash);
   int status = EXIT_OPERATION_FAILED;
   try {
     link.InitPort();
-    status = RunOperation(commandLine.operation, programmer, flash, screen);
+    status = RunOperation(commandLine.operation, session);
   } catch (const platform::Terminated&) {
     // Cut off where it stood: the lines go off as at the end of any run.
-    programmer.SwitchOffAtExit();
+    session.SwitchOffAtExit();
     status = platform::terminationStatus();
   }
   const bool saved = saveSimulatedChip(simulatedChip);

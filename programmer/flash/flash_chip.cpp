@@ -1,12 +1,12 @@
 #include "programmer/flash/flash_chip.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "programmer/flash/status_bits.h"
 #include "programmer/port/lines.h"
 #include "programmer/port/spi_opcodes.h"
-#include "programmer/screenstuff/attributes.h"
+#include "programmer/report/message_text.h"
+#include "programmer/report/progress.h"
 
 namespace winkelvor {
 namespace {
@@ -20,8 +20,6 @@ constexpr std::uint32_t kSectorMask = 0xFFFF0000u;
 constexpr const char* kProgramming = "Programming : ";
 constexpr const char* kProgress = "Progress : ";
 
-float progressStep(int count) { return count > 0 ? 100.0f / static_cast<float>(count) : 0.0f; }
-
 }  // namespace
 
 int chipPagesForSignature(std::uint8_t signature) {
@@ -29,8 +27,8 @@ int chipPagesForSignature(std::uint8_t signature) {
   return 512 << (signature - 0x10);
 }
 
-FlashChip::FlashChip(PortLink& link, Screen& screen, FlashWaitLimits limits)
-    : link_(link), screen_(screen), limits_(limits) {}
+FlashChip::FlashChip(PortLink& link, Reporter& reporter, FlashWaitLimits limits)
+    : link_(link), reporter_(reporter), limits_(limits) {}
 
 void FlashChip::open(std::uint8_t opcode) {
   link_.WriteLines(LINES_SELECT);
@@ -51,7 +49,7 @@ int FlashChip::IdentifyChip(std::uint8_t* signature) {
   const std::uint8_t id = link_.ReceiveByte();
   close();
   if (signature != nullptr) *signature = id;
-  screen_.ShowMessage(screen_.Format("IdentifyChip() - ID : %02x", id), ATTR_TEXT);
+  reporter_.Report(FormatLine("IdentifyChip() - ID : %02x", id), Severity::Normal);
   return chipPagesForSignature(id);
 }
 
@@ -60,26 +58,20 @@ void FlashChip::ReadJedecId() {
   std::uint8_t id[3];
   for (std::uint8_t& byte : id) byte = link_.ReceiveByte();
   close();
-  screen_.ShowMessage(screen_.Format("JEDEC Command returned %02x %02x %02x", id[0], id[1], id[2]), ATTR_TEXT);
+  reporter_.Report(FormatLine("JEDEC Command returned %02x %02x %02x", id[0], id[1], id[2]), Severity::Normal);
 }
 
 void FlashChip::ReadFlash(int address, int count, std::uint8_t* buffer, bool showProgress) {
-  const float step = progressStep(count);
-  float sum = 0;
-  float last = 0;
+  Progress progress(showProgress ? &reporter_ : nullptr, kProgress, count);
   open(spi::READ);
   sendAddress(address);
   for (int i = 0; i < count; ++i) {
     buffer[i] = link_.ReceiveByte();
-    // Each update shows the value of the update before, so the first one opens the line.
-    if (sum - last >= 0.5f) {
-      if (showProgress) screen_.ShowProgress(kProgress, ATTR_TEXT, last);
-      last = sum;
-    }
-    sum += step;
+    progress.ShowPrevious();
+    progress.Add(1);
   }
   close();
-  if (showProgress) screen_.ShowProgress(kProgress, ATTR_TEXT, 100);
+  progress.Finish();
 }
 
 std::uint8_t FlashChip::ReadStatus() {
@@ -112,8 +104,8 @@ bool FlashChip::waitForLatch(bool set, int limitMs) {
   }
 }
 
-std::uint8_t FlashChip::WriteStatus(std::uint8_t value) {
-  if (!WriteEnable()) return 0;
+std::optional<std::uint8_t> FlashChip::WriteStatus(std::uint8_t value) {
+  if (!WriteEnable()) return std::nullopt;
   open(spi::WRITE_STATUS);
   link_.SendByte(value);
   close();
@@ -138,21 +130,21 @@ FlashChip::BusyRise FlashChip::waitForBusy(const char* operation, int address) {
 }
 
 bool FlashChip::notAnswering(const char* operation, int address, std::uint8_t status) {
-  screen_.ShowMessage(screen_.Format("Failure: %s at address %08x, chip not answering (status %02x)", operation,
+  reporter_.Report(FormatLine("Failure: %s at address %08x, chip not answering (status %02x)", operation,
                                      static_cast<unsigned>(address), status),
-                      ATTR_ERROR);
+                      Severity::Failure);
   return false;
 }
 
 bool FlashChip::programFailed(const char* message) {
-  screen_.ShowMessage(message, ATTR_ERROR);
+  reporter_.Report(message, Severity::Failure);
   return false;
 }
 
 bool FlashChip::failed(const char* operation, int address, const char* reason) {
-  screen_.ShowMessage(screen_.Format("Failure: %s at address %08x never started (%s)", operation,
+  reporter_.Report(FormatLine("Failure: %s at address %08x never started (%s)", operation,
                                      static_cast<unsigned>(address), reason),
-                      ATTR_ERROR);
+                      Severity::Failure);
   return false;
 }
 
@@ -177,9 +169,9 @@ bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int a
     if (ChipNotAnswering(status)) return notAnswering(operation, address, status);
     if ((status & spi::STATUS_WIP) == 0) return true;
     if (late) {
-      screen_.ShowMessage(screen_.Format("Timeout: %s at address %08x still busy after %lld ms", operation,
+      reporter_.Report(FormatLine("Timeout: %s at address %08x still busy after %lld ms", operation,
                                          static_cast<unsigned>(address), static_cast<long long>(limitUs / 1000)),
-                          ATTR_ERROR);
+                          Severity::Failure);
       return false;
     }
   }
@@ -187,7 +179,7 @@ bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int a
 
 bool FlashChip::WaitBusy(const char* message) {
   if (!eraseStarted("bulk erase", 0)) return false;
-  if (message != nullptr) screen_.ShowMessage(message, ATTR_TEXT);
+  if (message != nullptr) reporter_.Report(message, Severity::Normal);
   return waitUntilIdle(limits_.bulkEraseUs, "bulk erase", 0);
 }
 
@@ -201,31 +193,29 @@ bool FlashChip::SectorErase(int address) {
   link_.SendByte(0x00);
   close();
   if (!eraseStarted("sector erase", static_cast<int>(sector))) return false;
-  screen_.ShowMessage(screen_.Format("Erasing sector %08x - %08x", sector, sector | 0xFFFFu), ATTR_WARNING);
+  reporter_.Report(FormatLine("Erasing sector %08x - %08x", sector, sector | 0xFFFFu), Severity::Warning);
   if (!waitUntilIdle(limits_.sectorEraseUs, "sector erase", static_cast<int>(sector))) return false;
   // The erase itself took, so this is only worth a warning.
-  if (!WriteDisable()) screen_.ShowMessage("SE WRDI failure !", ATTR_WARNING);
+  if (!WriteDisable()) reporter_.Report("SE WRDI failure !", Severity::Warning);
   return true;
 }
 
-void FlashChip::BulkErase() {
-  if (!WriteEnable()) {
-    failed("bulk erase", 0, "write enable not set");
-    return;
-  }
+bool FlashChip::BulkErase() {
+  if (!WriteEnable()) return failed("bulk erase", 0, "write enable not set");
   open(spi::BULK_ERASE);
   close();
-  if (!WaitBusy("Erasing ENTIERE chip ...")) return;
+  if (!WaitBusy("Erasing ENTIERE chip ...")) return false;
   WriteDisable();
-  screen_.ShowMessage("Erase OK", ATTR_GOOD);
+  reporter_.Report("Erase OK", Severity::Good);
+  return true;
 }
 
-void FlashChip::programPage(int address, const std::uint8_t* data, int count, float& sum, float step) {
+void FlashChip::programPage(int address, const std::uint8_t* data, int count, Progress& progress) {
   open(spi::PAGE_PROGRAM);
   sendAddress(address);
   for (int i = 0; i < count; ++i) {
     link_.SendByte(data[i]);
-    sum += step;
+    progress.Add(1);
   }
   close();
 }
@@ -246,10 +236,8 @@ int FlashChip::verifyPage(int address, const std::uint8_t* data, int count, std:
 }
 
 bool FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase) {
-  const float step = progressStep(count);
-  float sum = 0;
   // With auto-erase the progress line is opened after each erase message instead.
-  float last = autoErase ? step / 20 : 0;
+  Progress progress(&reporter_, kProgramming, count, autoErase);
   std::optional<std::uint32_t> lastErased;
   if (!WriteEnable()) return programFailed("BulkP WREN failure !");
   while (count > 0) {
@@ -258,11 +246,11 @@ bool FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, in
       if (!SectorErase(address)) return false;
       lastErased = sector;
       if (!WriteEnable()) return programFailed("BulkP WREN 2 failure !");
-      screen_.ShowProgress(kProgramming, ATTR_TEXT, 0);
+      progress.Open();
     }
     const int chunk = std::min(kPageSize - (address & 0xFF), count);
     for (int attempt = 1; attempt <= attempts; ++attempt) {
-      programPage(address, data, chunk, sum, step);
+      programPage(address, data, chunk, progress);
       // A page may be done before the first poll; the read-back below tells whether it took.
       if (waitForBusy("page program", address) == BusyRise::NotAnswering) return false;
       if (!waitUntilIdle(limits_.pageProgramUs, "page program", address)) return false;
@@ -270,9 +258,9 @@ bool FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, in
       const int differs = verifyPage(address, data, chunk, found);
       if (differs < 0) break;
       if (attempt == attempts) {
-        screen_.ShowMessage(screen_.Format("Program failure at address %08x, should be %02x but is %02x",
+        reporter_.Report(FormatLine("Program failure at address %08x, should be %02x but is %02x",
                                            static_cast<unsigned>(address + differs), data[differs], found),
-                            ATTR_ERROR);
+                            Severity::Failure);
         return false;
       }
       if (!WriteEnable()) return programFailed("BulkP WREN 3 failure !");
@@ -280,15 +268,12 @@ bool FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, in
     address += chunk;
     data += chunk;
     count -= chunk;
-    if (sum - last >= 0.5f) {
-      screen_.ShowProgress(kProgramming, ATTR_TEXT, last);
-      last = sum;
-    }
+    progress.ShowPrevious();
     if (!WriteEnable()) return programFailed("BulkP WREN 3 failure !");
   }
   if (!WriteDisable()) return programFailed("BulkP WRDI failure !");
-  screen_.ShowProgress(kProgramming, ATTR_TEXT, 100);
-  screen_.ShowMessage("Program OK", ATTR_GOOD);
+  progress.Finish();
+  reporter_.Report("Program OK", Severity::Good);
   return true;
 }
 

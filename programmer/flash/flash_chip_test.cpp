@@ -129,7 +129,7 @@ TEST(FlashChip, ProgrammingNothingEnablesAndDisablesOnly) {
 TEST(FlashChip, WriteStatusSendsNothingWhenWriteEnableFails) {
   FlashRig rig;
   rig.chip().setFaults({.deaf = true});
-  EXPECT_EQ(rig.flash.WriteStatus(0x9C), 0);
+  EXPECT_EQ(rig.flash.WriteStatus(0x9C), std::nullopt);
   const std::vector<Transaction> commands = rig.commands();
   EXPECT_EQ(commands.at(0), Transaction{0x06});
   for (std::size_t i = 1; i < commands.size(); ++i) EXPECT_EQ(commands[i], (Transaction{0x05, 0}));
@@ -138,6 +138,8 @@ TEST(FlashChip, WriteStatusSendsNothingWhenWriteEnableFails) {
   EXPECT_EQ(working.flash.WriteStatus(0x9C), 0x9C);
   EXPECT_EQ(working.flash.ReadStatus(), 0x9C);
   EXPECT_EQ(working.commands().back(), (Transaction{0x05, 0}));
+  // A status that reads 0 after a write that took is a value, not a failure.
+  EXPECT_EQ(working.flash.WriteStatus(0x00), std::optional<std::uint8_t>(0x00));
 }
 
 TEST(FlashChip, WriteEnableAndDisablePollTheLatchInsteadOfWaiting) {

@@ -1,7 +1,6 @@
 #include "programmer/screenstuff/screen.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <vector>
 
@@ -55,15 +54,9 @@ void Screen::Redraw() {
   DrawMenu();
 }
 
-const std::string& Screen::Format(const char* format, ...) {
-  char line[kMessageLineSize];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(line, sizeof line, format, args);
-  va_end(args);
-  MessageLine = line;
-  return MessageLine;
-}
+void Screen::Report(std::string_view text, Severity severity) { ShowMessage(text, AttributeOf(severity)); }
+
+void Screen::ReportProgress(std::string_view label, float percent) { ShowProgress(label, ATTR_TEXT, percent); }
 
 void Screen::PrintPlain(std::string_view text) { console_.writeStdout(text); }
 
