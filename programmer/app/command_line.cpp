@@ -51,7 +51,8 @@ const std::string& usageText() {
       std::string("Operations, for scripts: one per run instead of the menu, with the menu's checks.\n"
          "Results go to standard output, failures to standard error, one line each; exit\n"
          "status 0 success, 1 failure, 2 bad usage (an address outside the chip included).\n"
-         "Numbers A and N are hexadecimal (0x allowed), or decimal after a D (D65536).\n"
+         "Numbers A and N are hexadecimal (0x allowed), or decimal after a D (D65536),\n"
+         "with nothing after them.\n"
          "  --identify      power the chip on and identify it\n"
          "  --read FILE [--address A] [--length N]\n"
          "                  save the chip (to its end unless N is given) into FILE\n"
@@ -118,7 +119,12 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
       commandLine.portBase = static_cast<std::uint16_t>(*port & 0xFFFF);
       ++positional;
     } else if (positional == 1) {
-      commandLine.fullScreen = readDecimal(arg).value_or(0) != 0;
+      const std::optional<int> fullScreen = readDecimal(arg);
+      if (!fullScreen) {
+        error = "the full-screen switch " + arg + " is not a decimal number";
+        return false;
+      }
+      commandLine.fullScreen = *fullScreen != 0;
       ++positional;
     } else {
       error = "too many arguments";

@@ -52,7 +52,9 @@ TEST(CommandLine, SimulatedAdapterOptions) {
 TEST(CommandLine, UnusableArgumentsAreRefused) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"zz"}, {"--chip=18"}, {"--chip=x"}, {"--simulate="}, {"--bogus"}, {"1", "2", "3"},
-        {"--device="}, {"--device=/dev/parport0", "--simulate"}}) {
+        {"--device="}, {"--device=/dev/parport0", "--simulate"},
+        // Anything after a number is a typing error, not the end of the number.
+        {"378x"}, {"378", "1x"}, {"378", "x"}, {"--chip=14z"}, {"--fpga-bits=64k"}}) {
     CommandLine commandLine;
     std::string error;
     EXPECT_FALSE(parseCommandLine(args, commandLine, error)) << args[0];
@@ -106,6 +108,9 @@ TEST(CommandLine, OperationsThatCannotBeRunAreRefused) {
       {"--verify"},
       {"--erase-sector", "10", "--address", "20"},
       {"--write", "a", "--address", "100000000"},  // beyond the integers
+      {"--erase-sector", "2OOOO"},                 // anything after the number (a letter O here)
+      {"--read", "a", "--length", "10k"},
+      {"--write", "a", "--address=D12x"},
   };
   for (const std::vector<std::string>& args : refused) {
     CommandLine commandLine;

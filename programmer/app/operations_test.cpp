@@ -122,11 +122,23 @@ TEST(Operations, AddressAtTheChipsEndIsAcceptedAndTruncatesToNothing) {
   EXPECT_EQ(rig.run('2', {"200001"}).back(), "Address is not valid.");
 }
 
-TEST(Operations, UnreadableOrNegativeAddressesAreRefused) {
-  for (const char* reply : {"zz", "-1", "D-16", "200001"}) {
+TEST(Operations, NegativeOrTooLargeAddressesAreRefused) {
+  for (const char* reply : {"-1", "D-16", "200001"}) {
     Rig rig;
     EXPECT_EQ(rig.run('6', {reply}).back(), "Address is not valid.") << reply;
   }
+}
+
+// 2OOOO (letters O) once checked from address 2; now the reply is refused and asked again.
+TEST(Operations, ARepliedNumberWithJunkAfterItIsAskedAgain) {
+  Rig rig;
+  rig.chip().memory()[0x1FFF80] = 0x00;
+  const Strings shown = rig.run('6', {"2OOOO", "1fff00", "10k", "D128"});
+  EXPECT_EQ(shown, (Strings{"Address Hex (D)[00000000H] : 2OOOO",
+                            "Not a number: hexadecimal digits, or D and decimal digits. Again please.",
+                            "Address Hex (D)[00000000H] : 1fff00", "Size Hex (D)[00200000H] : 10k",
+                            "Not a number: hexadecimal digits, or D and decimal digits. Again please.",
+                            "Size Hex (D)[00200000H] : D128", "Blank checking : 100.0%", "Range is totally blank"}));
 }
 
 TEST(Operations, SizePromptsEnterWithANonZeroAddressUsesTheRestOfTheChip) {
