@@ -40,8 +40,8 @@ class ChipSession {
   int SizeToFit(int address, int size);
   // False after its message when the file did not open.
   bool InputOpened(const InputFile& file);
-  // Programs the file from the address on; size receives the number of bytes taken from it.
-  bool ProgramFile(int address, InputFile& file, bool autoErase, int& size);
+  // Programs the file from the address on (what fits); size receives the number of bytes taken.
+  ProgramResult ProgramFile(int address, InputFile& file, bool autoErase, int& size);
   bool SaveRange(int address, int size);
   bool CompareFile(int address, InputFile& file);
   // Compares the first size bytes of ChipBuffer with the chip from the address on.

@@ -70,8 +70,9 @@ TEST(CommandLine, OperationsTakeTheirValuesAndSettings) {
     OperationOptions expected;
   } cases[] = {
       {{"--identify"}, {.kind = Kind::Identify}},
-      {{"--simulate", "--write", "a.bin", "--address", "10000", "--erase", "--verify"},
-       {.kind = Kind::Write, .file = "a.bin", .address = 0x10000, .erase = true, .verify = true}},
+      {{"--simulate", "--write", "a.bin", "--address", "10000", "--erase", "--verify", "--allow-truncation"},
+       {.kind = Kind::Write, .file = "a.bin", .address = 0x10000, .erase = true, .verify = true,
+        .allowTruncation = true}},
       {{"--read=b.bin", "--length=D100", "--address=0x20"}, {.kind = Kind::Read, .file = "b.bin", .address = 0x20, .length = 100}},
       {{"--compare", "c.bin", "278"}, {.kind = Kind::Compare, .file = "c.bin"}},
       {{"--blank-check", "--length", "-1"}, {.kind = Kind::BlankCheck, .length = -1}},
@@ -91,6 +92,7 @@ TEST(CommandLine, OperationsTakeTheirValuesAndSettings) {
     EXPECT_EQ(got.length, c.expected.length) << c.args[0];
     EXPECT_EQ(got.erase, c.expected.erase) << c.args[0];
     EXPECT_EQ(got.verify, c.expected.verify) << c.args[0];
+    EXPECT_EQ(got.allowTruncation, c.expected.allowTruncation) << c.args[0];
   }
 }
 
@@ -106,6 +108,7 @@ TEST(CommandLine, OperationsThatCannotBeRunAreRefused) {
       {"--compare", "a", "--length", "10"},
       {"--read", "a", "--erase"},
       {"--verify"},
+      {"--read", "a", "--allow-truncation"},
       {"--erase-sector", "10", "--address", "20"},
       {"--write", "a", "--address", "100000000"},  // beyond the integers
       {"--erase-sector", "2OOOO"},                 // anything after the number (a letter O here)

@@ -12,11 +12,34 @@ int rangeSize(const OperationOptions& options, ChipSession& session, int address
   return session.SizeToFit(address, *options.length);
 }
 
+bool refuse(ChipSession& session, const std::string& message) {
+  session.reporter().Report(message, Severity::Failure);
+  return false;
+}
+
+// A script must not take a write that left part of its file out for a success: an empty file, or
+// one longer than the room from the address, is refused before anything is written; with
+// --allow-truncation what fits is written and the run still fails.
 bool writeFile(const OperationOptions& options, ChipSession& session, int address) {
   InputFile file(options.file);
+  if (!session.InputOpened(file)) return false;
+  const std::uint64_t fileSize = file.size();
+  const auto room = static_cast<std::uint64_t>(session.state().chipSize() - address);
+  if (fileSize == 0) return refuse(session, "The file is empty: nothing to write.");
+  if (fileSize > room && !options.allowTruncation)
+    return refuse(session, FormatLine("The file holds %llu bytes, only %llu fit from address %08x: nothing written "
+                                      "(--allow-truncation writes what fits).",
+                                      static_cast<unsigned long long>(fileSize), static_cast<unsigned long long>(room),
+                                      static_cast<unsigned>(address)));
   int size = 0;
-  return session.InputOpened(file) && session.ProgramFile(address, file, options.erase, size) &&
-         (!options.verify || session.CompareWithChip(address, size));
+  const ProgramResult result = session.ProgramFile(address, file, options.erase, size);
+  if (result == ProgramResult::NotErased)
+    return refuse(session, "The chip was not erased there (programming cannot turn a 0 into a 1): write with --erase.");
+  if (result != ProgramResult::Programmed || (options.verify && !session.CompareWithChip(address, size))) return false;
+  if (fileSize > room)
+    return refuse(session, FormatLine("%llu bytes of the file did not fit and were not written.",
+                                      static_cast<unsigned long long>(fileSize - room)));
+  return true;
 }
 
 bool compareFile(const OperationOptions& options, ChipSession& session, int address) {

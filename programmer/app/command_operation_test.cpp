@@ -1,5 +1,6 @@
 #include "programmer/app/command_operation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +102,53 @@ TEST(CommandOperation, AStuckBitIsOnePlainFailureLineAndStatusOne) {
   EXPECT_EQ(run.err.text(), "Program failure at address 00001234, should be 00 but is 01\n");
   EXPECT_EQ(run.out.text().find("Program OK"), std::string::npos);
   EXPECT_EQ(run.out.text().find('\033'), std::string::npos);
+}
+
+// A write that cannot put the whole file into the chip fails, and is refused before anything
+// is written unless truncation is allowed.
+TEST(CommandOperation, WritesThatLeaveOutPartOfTheFileFail) {
+  const struct {
+    const char* name;
+    std::size_t fileSize;
+    int address;
+    bool allowTruncation;
+    std::size_t written;  // bytes of the file found in the chip afterwards
+    const char* error;
+  } cases[] = {
+      {"larger than the chip", kChipSize + 16, 0, false, 0,
+       "The file holds 131088 bytes, only 131072 fit from address 00000000: nothing written (--allow-truncation "
+       "writes what fits).\n"},
+      {"at the chip's size", 16, kChipSize, false, 0,
+       "The file holds 16 bytes, only 0 fit from address 00020000: nothing written (--allow-truncation writes what "
+       "fits).\n"},
+      {"empty", 0, 0, false, 0, "The file is empty: nothing to write.\n"},
+      {"cut where allowed", 0x300, kChipSize - 0x100, true, 0x100,
+       "512 bytes of the file did not fit and were not written.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptRun run;
+    const Bytes data = pattern(c.fileSize);
+    run.writeFile("in.bin", data);
+    EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("in.bin"), .address = c.address,
+                   .allowTruncation = c.allowTruncation}),
+              EXIT_OPERATION_FAILED);
+    EXPECT_EQ(run.err.text(), c.error);
+    // The chip holds the part written and is erased everywhere else.
+    Bytes expected(kChipSize, 0xFF);
+    std::copy_n(data.begin(), c.written, expected.begin() + std::min(c.address, kChipSize));
+    EXPECT_EQ(run.chip().memory(), expected);
+  }
+}
+
+TEST(CommandOperation, AFailureOverBytesThatWereNotErasedNamesErase) {
+  ScriptRun run;
+  run.chip().memory().assign(kChipSize, 0x00);
+  run.writeFile("in.bin", Bytes(0x100, 0x5A));
+  EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("in.bin")}), EXIT_OPERATION_FAILED);
+  EXPECT_EQ(run.err.text(),
+            "Program failure at address 00000000, should be 5a but is 00\n"
+            "The chip was not erased there (programming cannot turn a 0 into a 1): write with --erase.\n");
 }
 
 TEST(CommandOperation, OutcomesAndExitStatus) {

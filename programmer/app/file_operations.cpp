@@ -16,9 +16,9 @@ constexpr int kBlockBytes = 256;
 
 }  // namespace
 
-bool ChipSession::ProgramFile(int address, InputFile& file, bool autoErase, int& size) {
-  return readIntoChipBuffer(file, state_.chipSize() - address, size, true) &&
-         flash_.BulkProgram(address, state_.ChipBuffer.data(), size, kAttempts, autoErase);
+ProgramResult ChipSession::ProgramFile(int address, InputFile& file, bool autoErase, int& size) {
+  if (!readIntoChipBuffer(file, state_.chipSize() - address, size, true)) return ProgramResult::Failed;
+  return flash_.BulkProgram(address, state_.ChipBuffer.data(), size, kAttempts, autoErase);
 }
 
 bool ChipSession::SaveRange(int address, int size) {

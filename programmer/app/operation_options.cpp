@@ -29,6 +29,7 @@ constexpr OptionSpec kOptions[] = {
     {"--length", OperationKind::None, Value::Number},
     {"--erase", OperationKind::None, Value::None},
     {"--verify", OperationKind::None, Value::None},
+    {"--allow-truncation", OperationKind::None, Value::None},
 };
 
 bool oneOf(OperationKind kind, std::initializer_list<OperationKind> kinds) {
@@ -92,8 +93,10 @@ OptionUse takeOperationOption(const std::vector<std::string>& args, std::size_t&
     options.length = number;
   } else if (name == "--erase") {
     options.erase = true;
-  } else {
+  } else if (name == "--verify") {
     options.verify = true;
+  } else {
+    options.allowTruncation = true;
   }
   return OptionUse::Taken;
 }
@@ -106,8 +109,8 @@ bool checkOperationOptions(const OperationOptions& options, std::string& error) 
     error = "--address goes with --read, --write, --compare or --blank-check";
   else if (options.length && !oneOf(kind, {Read, BlankCheck}))
     error = "--length goes with --read or --blank-check";
-  else if ((options.erase || options.verify) && kind != Write)
-    error = "--erase and --verify go with --write";
+  else if ((options.erase || options.verify || options.allowTruncation) && kind != Write)
+    error = "--erase, --verify and --allow-truncation go with --write";
   return error.empty();
 }
 

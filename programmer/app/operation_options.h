@@ -18,6 +18,7 @@ struct OperationOptions {
   std::optional<int> length{};
   bool erase = false;
   bool verify = false;
+  bool allowTruncation = false;  // a file longer than the room from its address is cut, not refused
 };
 
 enum class OptionUse { NotMine, Taken, Refused };

@@ -136,9 +136,9 @@ bool FlashChip::notAnswering(const char* operation, int address, std::uint8_t st
   return false;
 }
 
-bool FlashChip::programFailed(const char* message) {
+ProgramResult FlashChip::programFailed(const char* message) {
   reporter_.Report(message, Severity::Failure);
-  return false;
+  return ProgramResult::Failed;
 }
 
 bool FlashChip::failed(const char* operation, int address, const char* reason) {
@@ -235,7 +235,7 @@ int FlashChip::verifyPage(int address, const std::uint8_t* data, int count, std:
   return differs;
 }
 
-bool FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase) {
+ProgramResult FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase) {
   // With auto-erase the progress line is opened after each erase message instead.
   Progress progress(&reporter_, kProgramming, count, autoErase);
   std::optional<std::uint32_t> lastErased;
@@ -243,7 +243,7 @@ bool FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, in
   while (count > 0) {
     const std::uint32_t sector = static_cast<std::uint32_t>(address) & kSectorMask;
     if (autoErase && lastErased != sector) {
-      if (!SectorErase(address)) return false;
+      if (!SectorErase(address)) return ProgramResult::Failed;
       lastErased = sector;
       if (!WriteEnable()) return programFailed("BulkP WREN 2 failure !");
       progress.Open();
@@ -252,16 +252,18 @@ bool FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, in
     for (int attempt = 1; attempt <= attempts; ++attempt) {
       programPage(address, data, chunk, progress);
       // A page may be done before the first poll; the read-back below tells whether it took.
-      if (waitForBusy("page program", address) == BusyRise::NotAnswering) return false;
-      if (!waitUntilIdle(limits_.pageProgramUs, "page program", address)) return false;
+      if (waitForBusy("page program", address) == BusyRise::NotAnswering ||
+          !waitUntilIdle(limits_.pageProgramUs, "page program", address))
+        return ProgramResult::Failed;
       std::uint8_t found = 0;
       const int differs = verifyPage(address, data, chunk, found);
       if (differs < 0) break;
       if (attempt == attempts) {
         reporter_.Report(FormatLine("Program failure at address %08x, should be %02x but is %02x",
-                                           static_cast<unsigned>(address + differs), data[differs], found),
-                            Severity::Failure);
-        return false;
+                                    static_cast<unsigned>(address + differs), data[differs], found),
+                         Severity::Failure);
+        // Programming only clears bits: a 1 wanted where the chip holds a 0 needs an erase.
+        return (found & data[differs]) != data[differs] ? ProgramResult::NotErased : ProgramResult::Failed;
       }
       if (!WriteEnable()) return programFailed("BulkP WREN 3 failure !");
     }
@@ -274,7 +276,7 @@ bool FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, in
   if (!WriteDisable()) return programFailed("BulkP WRDI failure !");
   progress.Finish();
   reporter_.Report("Program OK", Severity::Good);
-  return true;
+  return ProgramResult::Programmed;
 }
 
 }  // namespace winkelvor

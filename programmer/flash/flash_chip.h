@@ -20,6 +20,10 @@ struct FlashWaitLimits {
 // Capacities in 256-byte pages of the signatures 0x10 to 0x16; 0 for any other.
 int chipPagesForSignature(std::uint8_t signature);
 
+// How BulkProgram ended. NotErased: a page did not verify because a bit would have had to go from
+// 0 to 1, which only an erase does.
+enum class ProgramResult { Programmed, Failed, NotErased };
+
 // The command set of the SPI flash chip, one framed transaction per command. The commands tell
 // the reporter how they go and return whether they succeeded.
 class FlashChip {
@@ -42,8 +46,8 @@ class FlashChip {
   bool SectorErase(int address);
   // False (after its red message) when the erase did not end well.
   bool BulkErase();
-  // False (after its red message) when the programming did not end well.
-  bool BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase);
+  // Anything but Programmed comes after its red message.
+  ProgramResult BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase);
 
  private:
   void open(std::uint8_t opcode);
@@ -55,8 +59,8 @@ class FlashChip {
   BusyRise waitForBusy(const char* operation, int address);
   // Shows in red that the chip stopped answering; always false.
   bool notAnswering(const char* operation, int address, std::uint8_t status);
-  // Shows a failure of BulkProgram in red; always false.
-  bool programFailed(const char* message);
+  // Shows a failure of BulkProgram in red; always Failed.
+  ProgramResult programFailed(const char* message);
   // Shows that an operation never started, in red; always false.
   bool failed(const char* operation, int address, const char* reason);
   bool eraseStarted(const char* operation, int address);

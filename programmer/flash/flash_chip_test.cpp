@@ -114,8 +114,17 @@ TEST(FlashChip, AStuckBitFailsLikewise) {
   FlashRig rig;
   rig.chip().setFaults({.stuckBusy = false, .stuckAddress = 0x1234, .stuckBits = 0x80});
   std::vector<std::uint8_t> data(4, 0x00);
-  rig.flash.BulkProgram(0x1232, data.data(), 4, 3, false);
+  EXPECT_EQ(rig.flash.BulkProgram(0x1232, data.data(), 4, 3, false), ProgramResult::Failed);
   EXPECT_EQ(rig.messages().back(), "Program failure at address 00001234, should be 00 but is 80");
+}
+
+// A bit that would have to go from 0 to 1 tells that the chip was not erased, not that it is faulty.
+TEST(FlashChip, AFailureOverBytesNotErasedIsToldApart) {
+  FlashRig rig;
+  rig.chip().memory()[0x1233] = 0xF0;
+  std::vector<std::uint8_t> data(4, 0x0F);
+  EXPECT_EQ(rig.flash.BulkProgram(0x1232, data.data(), 4, 3, false), ProgramResult::NotErased);
+  EXPECT_EQ(rig.messages().back(), "Program failure at address 00001233, should be 0f but is 00");
 }
 
 TEST(FlashChip, ProgrammingNothingEnablesAndDisablesOnly) {
@@ -199,7 +208,7 @@ TEST(FlashChip, APageThatFailsItsFirstVerifyIsProgrammedAgain) {
   FlashRig rig;
   rig.chip().setFaults({.flakyFirstProgram = true});
   const auto data = pattern(300);
-  EXPECT_TRUE(rig.flash.BulkProgram(0, data.data(), 300, 3, false));
+  EXPECT_EQ(rig.flash.BulkProgram(0, data.data(), 300, 3, false), ProgramResult::Programmed);
   EXPECT_EQ(commandsWith(rig.commands(), 0x02),
             (std::vector<std::pair<int, std::size_t>>{{0, 4 + 256}, {0, 4 + 256}, {0x100, 4 + 44}}));
   EXPECT_TRUE(std::equal(data.begin(), data.end(), rig.chip().memory().begin()));
@@ -241,7 +250,7 @@ TEST(FlashChip, ProgrammingFailuresAreRedLinesAndEndTheOperation) {
     PortLink link(port, rig.clock);
     FlashChip flash(link, rig.screen, testing::kTestLimits);
     const auto data = pattern(300);
-    EXPECT_FALSE(flash.BulkProgram(0, data.data(), c.count, 3, c.autoErase));
+    EXPECT_EQ(flash.BulkProgram(0, data.data(), c.count, 3, c.autoErase), ProgramResult::Failed);
     const Strings shown = rig.messages();
     EXPECT_EQ(shown.back(), c.message);
     EXPECT_EQ(rig.console.attribute(1, 18), 12);
@@ -285,7 +294,7 @@ TEST(FlashChip, BoundedWaitsEndInATimeoutMessage) {
   {
     FlashRig stuck(0x14, kShort);
     stuck.chip().setFaults({.stuckBusy = true});
-    EXPECT_FALSE(stuck.flash.BulkProgram(0x300, data.data(), 8, 3, false));
+    EXPECT_EQ(stuck.flash.BulkProgram(0x300, data.data(), 8, 3, false), ProgramResult::Failed);
     EXPECT_EQ(stuck.messages(), Strings{"Timeout: page program at address 00000300 still busy after 10 ms"});
   }
   {
@@ -308,7 +317,7 @@ TEST(FlashChip, AChipThatStopsAnsweringFailsAtOnceInEveryWait) {
        "Failure: bulk erase at address 00000000, chip not answering (status ff)"},
       {"sector erase", [](FlashChip& f, const std::vector<std::uint8_t>&) { EXPECT_FALSE(f.SectorErase(0x30010)); },
        "Failure: sector erase at address 00030000, chip not answering (status ff)"},
-      {"program", [](FlashChip& f, const std::vector<std::uint8_t>& d) { EXPECT_FALSE(f.BulkProgram(0x300, d.data(), 8, 3, false)); },
+      {"program", [](FlashChip& f, const std::vector<std::uint8_t>& d) { EXPECT_EQ(f.BulkProgram(0x300, d.data(), 8, 3, false), ProgramResult::Failed); },
        "Failure: page program at address 00000300, chip not answering (status ff)"},
   };
   for (const auto& c : cases) {
