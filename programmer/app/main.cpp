@@ -13,6 +13,7 @@
 #include "platform/version/version.h"
 #include "programmer/app/command_line.h"
 #include "programmer/app/command_operation.h"
+#include "programmer/app/crash_switch_off.h"
 #include "programmer/app/port_messages.h"
 #include "programmer/app/programmer.h"
 #include "programmer/app/stopping_port.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
+  SwitchOffOnCrash(*port);
   platform::catchTerminationSignals();  // before the terminal is set up, which would take them otherwise
   if (commandLine.operation.kind != OperationKind::None)
     return runOperation(commandLine, *port, clock, simulatedChip);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/console/termination_signals.h"
+#include "programmer/app/crash_switch_off.h"
 #include "programmer/app/stopping_port.h"
 
 #include "programmer/flash/testing/flash_rig.h"
@@ -148,10 +149,36 @@ void interruptedWrite(int signal) {
 
 TEST(MenuLoopDeathTest, ATerminationSignalStopsTheOperationAndLeavesAsExitDoes) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  // SIGPIPE: the reader of the output went away (winkelvor ... | head); SIGQUIT: Ctrl-\\.
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
     SCOPED_TRACE(signal);
     EXPECT_EXIT(interruptedWrite(signal), ::testing::ExitedWithCode(0), "");
   }
+}
+
+// An abort in the middle of an operation: the lines are off before the program ends.
+void abortedWhilePowered() {
+  testing::FlashRig rig;
+  struct TellingPort final : platform::PortIo {
+    testing::FlashRig& rig;
+    explicit TellingPort(testing::FlashRig& r) : rig(r) {}
+    std::uint8_t in(platform::PortRegister a) override { return rig.port.in(a); }
+    void out(platform::PortRegister a, std::uint8_t v) override {
+      rig.port.out(a, v);
+      if (rig.adapter.lines() == LINES_OFF) {
+        const char said[] = "lines switched off\n";
+        [[maybe_unused]] const auto written = ::write(2, said, sizeof said - 1);
+      }
+    }
+  } telling(rig);
+  SwitchOffOnCrash(telling);
+  rig.link.PowerOn();
+  std::abort();
+}
+
+TEST(MenuLoopDeathTest, AnAbortSwitchesTheLinesOffFirst) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(abortedWhilePowered(), "lines switched off");
 }
 
 }  // namespace
