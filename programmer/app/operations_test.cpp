@@ -239,8 +239,15 @@ TEST(Operations, FileProblemsEndTheOperation) {
   Rig rig;
   EXPECT_EQ(rig.run('3', {"", ""}).back(), "Operation aborted.");
   EXPECT_EQ(rig.console.attribute(1, 18), ATTR_WARNING);
-  EXPECT_EQ(rig.run('3', {"", rig.file("missing.bin")}).back(), "Can not open INPUT file.");
-  EXPECT_EQ(rig.run('5', {"", rig.dir.string()}).back(), "Can not open INPUT file.");
+  // The message area shows the first 78 characters of a line (read back without trailing blanks).
+  const auto shown = [](const std::string& line) {
+    std::string cut = line.substr(0, 78);
+    return cut.erase(cut.find_last_not_of(' ') + 1);
+  };
+  EXPECT_EQ(rig.run('3', {"", rig.file("missing.bin")}).back(),
+            shown("Can not open INPUT file. " + rig.file("missing.bin") + ": No such file or directory"));
+  EXPECT_EQ(rig.run('5', {"", rig.dir.string()}).back(),
+            shown("Can not open INPUT file. " + rig.dir.string() + ": not a regular file"));
   EXPECT_EQ(rig.run('4', {"", "10", rig.file("no/such/folder.bin")}).back(), "Can not open OUTPUT file.");
   EXPECT_EQ(rig.run('4', {"", "10", rig.dir.string()}).back(), "Can not open OUTPUT file.");
 }
@@ -258,7 +265,7 @@ TEST(Operations, OnlyRegularFilesAreInputFiles) {
     ASSERT_FALSE(opened);
   }
   EXPECT_FALSE(InputFile(fifo).isOpen()) << "a pipe without a writer must not block";
-  EXPECT_EQ(rig.run('3', {"", "/dev/null"}).back(), "Can not open INPUT file.");
+  EXPECT_EQ(rig.run('3', {"", "/dev/null"}).back(), "Can not open INPUT file. /dev/null: not a regular file");
   rig.writeFile("plain.bin", pattern(4));
   EXPECT_TRUE(InputFile(rig.file("plain.bin")).isOpen());
 }

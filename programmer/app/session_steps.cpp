@@ -50,7 +50,7 @@ int ChipSession::SizeToFit(int address, int size) {
 }
 
 bool ChipSession::InputOpened(const InputFile& file) {
-  return file.isOpen() || fail("Can not open INPUT file.");
+  return file.isOpen() || fail("Can not open INPUT file. " + file.path() + ": " + file.failure());
 }
 
 bool ChipSession::readAll(InputFile& file, std::uint8_t* buffer, int size) {
