@@ -74,12 +74,7 @@ bool runOnChip(const OperationOptions& options, ChipSession& session, int addres
 
 int runChipOperation(const OperationOptions& options, ChipSession& session) {
   ProgrammerState& state = session.state();
-  if (!session.Identify()) return EXIT_OPERATION_FAILED;
-  if (state.ChipPages == 0) {
-    session.reporter().Report(FormatLine("No known chip in the socket (signature %02x).", state.signature),
-                              Severity::Failure);
-    return EXIT_OPERATION_FAILED;
-  }
+  if (!session.Identify() || !session.ChipKnown()) return EXIT_OPERATION_FAILED;
   const int address = options.address.value_or(0);
   // A sector erase at the chip's size would wrap round to its first sector.
   const int end = options.kind == OperationKind::EraseSector ? state.chipSize() - 1 : state.chipSize();

@@ -17,6 +17,7 @@ constexpr int kCrcCheckWaitMs = 30;
 
 void ChipSession::EnterFpgaMode() {
   state_.FpgaMode = true;
+  state_.chipPowered = false;
   reporter_.Report(FPGA_IDLE_MESSAGE, Severity::Normal);
   state_.signature = 0;
   state_.ChipBuffer = {};

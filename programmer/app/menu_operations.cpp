@@ -78,6 +78,7 @@ void Programmer::StatusRegister() {
 void Programmer::PowerOff() {
   state().ChipBuffer = {};
   state().ChipPages = 0;
+  state().chipPowered = false;
   screen_.ShowMessage(state().FpgaMode ? FPGA_IDLE_MESSAGE : "Chip power OFF", ATTR_TEXT);
   state().signature = 0;
   screen_.DrawStatusLine(0, false);

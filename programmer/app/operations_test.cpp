@@ -73,8 +73,11 @@ TEST(Operations, AnUnrecognisedChipStaysPoweredButRefusesChipOperations) {
   Rig rig(0x17);
   EXPECT_EQ(rig.console.text(20, 4, 11), "Unknown    ");
   EXPECT_EQ(rig.console.attribute(20, 4), ATTR_ERROR);
-  EXPECT_EQ(rig.run('2', {}), Strings{"Unknown chip, please identify chip first."});
+  // Identifying again would not help: the line names the chip that answered instead.
+  EXPECT_EQ(rig.run('2', {}), Strings{"No known chip in the socket (signature 17)."});
   EXPECT_EQ(rig.adapter.lines(), LINES_IDLE);
+  rig.run('9', {});
+  EXPECT_EQ(rig.run('2', {}), Strings{"Unknown chip, please identify chip first."});
 }
 
 TEST(Operations, WriteCompareAndSaveRoundTrip) {

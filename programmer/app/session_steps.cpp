@@ -17,6 +17,7 @@ bool ChipSession::fail(const std::string& message) {
 
 bool ChipSession::Identify() {
   state_.FpgaMode = false;
+  state_.chipPowered = true;
   link_.PowerOn();
   state_.ChipPages = flash_.IdentifyChip(&state_.signature);
   flash_.ReadJedecId();
@@ -30,6 +31,9 @@ bool ChipSession::Identify() {
 }
 
 bool ChipSession::ChipKnown() {
+  // After an identify that found nothing usable, identifying again would not help.
+  if (state_.ChipPages == 0 && state_.chipPowered)
+    return fail(FormatLine("No known chip in the socket (signature %02x).", state_.signature));
   if (state_.ChipPages == 0) return fail("Unknown chip, please identify chip first.");
   state_.FpgaMode = false;
   return true;
