@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "programmer/port/spi_opcodes.h"
@@ -33,6 +34,13 @@ bool SpiFlashModel::attachImage(const std::string& imagePath, std::string& error
   const int file = ::open(imagePath.c_str(), O_WRONLY | O_CLOEXEC);
   if (file < 0) {
     error = "cannot write the chip image " + imagePath + ": " + std::strerror(errno);
+    return false;
+  }
+  // Two runs on one image would each write their own chip into it: the second is refused. The
+  // contents are read again under the lock, in case a run that just ended changed them.
+  if (::flock(file, LOCK_EX | LOCK_NB) != 0 || !loadChipImage(imagePath, memory_.size(), memory_, error)) {
+    if (error.empty()) error = "the chip image " + imagePath + " is in use by another run of winkelvor";
+    ::close(file);
     return false;
   }
   if (imageFile_ >= 0) ::close(imageFile_);

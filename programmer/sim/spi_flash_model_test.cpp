@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "programmer/sim/simulated_adapter.h"
@@ -289,6 +291,26 @@ TEST(FlashModelImage, CreatedErasedAndSavedWhole) {
   EXPECT_EQ(reopened.memory()[0x1234], 0xA5);
   SpiFlashModel larger(0x11, clock);
   EXPECT_FALSE(larger.attachImage(path, error)) << "an image of another size is refused";
+  fs::remove_all(dir);
+}
+
+TEST(FlashModelImage, OneImageServesOneRunAtATime) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("winkelvor_lock_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string path = (dir / "chip.img").string();
+  platform::VirtualClock clock;
+  std::string error;
+  {
+    SpiFlashModel first(0x10, clock);
+    ASSERT_TRUE(first.attachImage(path, error)) << error;
+    SpiFlashModel second(0x10, clock);
+    EXPECT_FALSE(second.attachImage(path, error));
+    EXPECT_EQ(error, "the chip image " + path + " is in use by another run of winkelvor");
+  }
+  SpiFlashModel later(0x10, clock);
+  error.clear();
+  EXPECT_TRUE(later.attachImage(path, error)) << "free again once the first run ended: " << error;
   fs::remove_all(dir);
 }
 
