@@ -1,5 +1,6 @@
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -90,7 +91,10 @@ int runOperation(const CommandLine& commandLine, platform::PortIo& port, platfor
   }
   const bool saved = saveSimulatedChip(simulatedChip);
   const bool working = portKeptWorking(port, commandLine.devicePath);
-  return saved && working ? status : EXIT_OPERATION_FAILED;
+  const bool told = output.outputError() == 0;
+  if (!told) std::fprintf(stderr, "winkelvor: cannot write standard output: %s\n", std::strerror(output.outputError()));
+  if (const int signalled = platform::terminationStatus(); signalled != 0) return signalled;
+  return saved && working && told ? status : EXIT_OPERATION_FAILED;
 }
 
 // The screen and everything drawing on it end before the terminal is given back.

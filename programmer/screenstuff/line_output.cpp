@@ -1,5 +1,7 @@
 #include "programmer/screenstuff/line_output.h"
 
+#include <cerrno>
+
 namespace winkelvor {
 namespace {
 
@@ -29,7 +31,9 @@ void LineOutput::writeLine(const OutputStream& output, std::string_view text, Se
   std::fwrite(text.data(), 1, text.size(), output.stream);
   if (colour != nullptr) std::fputs(kColourOff, output.stream);
   std::fputc('\n', output.stream);
-  std::fflush(output.stream);
+  if ((std::fflush(output.stream) != 0 || std::ferror(output.stream)) && output.stream == out_.stream &&
+      outputError_ == 0)
+    outputError_ = errno != 0 ? errno : EIO;
 }
 
 void LineOutput::Report(std::string_view text, Severity severity) {

@@ -25,6 +25,10 @@ class LineOutput final : public Reporter {
   void Report(std::string_view text, Severity severity) override;
   void ReportProgress(std::string_view label, float percent) override;
 
+  // The error number of the first write to the normal output that failed (a full disk, a closed
+  // pipe); 0 while all of them worked. A script must not take lost results for success.
+  int outputError() const { return outputError_; }
+
  private:
   void writeLine(const OutputStream& output, std::string_view text, Severity severity);
   void endProgress();
@@ -32,6 +36,7 @@ class LineOutput final : public Reporter {
   OutputStream out_;
   OutputStream err_;
   bool progressShown_ = false;
+  int outputError_ = 0;
 };
 
 }  // namespace winkelvor
