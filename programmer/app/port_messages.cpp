@@ -29,8 +29,13 @@ std::string directPortRefused(const platform::DirectPortRefusal& refusal, const 
 
 std::string ppdevRefused(const std::string& path, const platform::PpdevRefusal& refusal) {
   if (refusal.claiming) {
-    if (refusal.error == ENXIO || refusal.error == EBUSY)
+    if (refusal.error == EBUSY)
       return "winkelvor: " + path + " is held by another driver or program (a printer driver: sudo modprobe -r lp)";
+    // The kernel gives ENXIO both when another driver keeps the port from being had exclusively
+    // and when the port itself has gone.
+    if (refusal.error == ENXIO)
+      return "winkelvor: " + path + " cannot be had exclusively: another driver uses it (a printer driver: sudo "
+             "modprobe -r lp), or the port has gone";
     return "winkelvor: cannot claim " + path + ": " + std::strerror(refusal.error);
   }
   switch (refusal.error) {

@@ -16,7 +16,9 @@ TEST(PortMessages, EachWayOfFailingHasItsOwnLine) {
       {{false, EACCES},
        "winkelvor: no permission to use /dev/parport1: it belongs to the group lp; join it (sudo adduser $USER lp) and "
        "log in again"},
-      {{true, ENXIO}, "winkelvor: /dev/parport1 is held by another driver or program (a printer driver: sudo modprobe -r lp)"},
+      {{true, ENXIO},
+       "winkelvor: /dev/parport1 cannot be had exclusively: another driver uses it (a printer driver: sudo modprobe -r "
+       "lp), or the port has gone"},
       {{true, EBUSY}, "winkelvor: /dev/parport1 is held by another driver or program (a printer driver: sudo modprobe -r lp)"},
       {{false, EIO}, "winkelvor: cannot open /dev/parport1: Input/output error"},
       {{true, EINVAL}, "winkelvor: cannot claim /dev/parport1: Invalid argument"},
