@@ -67,6 +67,8 @@ const std::string& usageText() {
          "  --erase-chip    erase the whole chip\n"
          "  --erase-sector A   erase the 64 KB sector that holds address A\n"
          "  --status        read the status register\n"
+         "  --write-status N   write N (0 to FF) into the status register, as the menu\n"
+         "                  does; fails when the chip keeps its old value\n"
          "  --fpga FILE     load FILE into the FPGA\n");
   return usage;
 }

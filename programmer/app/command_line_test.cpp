@@ -79,6 +79,7 @@ TEST(CommandLine, OperationsTakeTheirValuesAndSettings) {
       {{"--erase-sector", "1F0000"}, {.kind = Kind::EraseSector, .address = 0x1F0000}},
       {{"--erase-chip"}, {.kind = Kind::EraseChip}},
       {{"--status"}, {.kind = Kind::Status}},
+      {{"--write-status", "9c"}, {.kind = Kind::WriteStatus, .statusValue = 0x9C}},
       {{"--fpga", "--d.bit"}, {.kind = Kind::Fpga, .file = "--d.bit"}},
   };
   for (const auto& c : cases) {
@@ -93,6 +94,7 @@ TEST(CommandLine, OperationsTakeTheirValuesAndSettings) {
     EXPECT_EQ(got.erase, c.expected.erase) << c.args[0];
     EXPECT_EQ(got.verify, c.expected.verify) << c.args[0];
     EXPECT_EQ(got.allowTruncation, c.expected.allowTruncation) << c.args[0];
+    EXPECT_EQ(got.statusValue, c.expected.statusValue) << c.args[0];
   }
 }
 
@@ -109,6 +111,9 @@ TEST(CommandLine, OperationsThatCannotBeRunAreRefused) {
       {"--read", "a", "--erase"},
       {"--verify"},
       {"--read", "a", "--allow-truncation"},
+      {"--write-status", "100"},                   // a byte only
+      {"--write-status", "-1"},
+      {"--write-status"},
       {"--erase-sector", "10", "--address", "20"},
       {"--write", "a", "--address", "100000000"},  // beyond the integers
       {"--erase-sector", "2OOOO"},                 // anything after the number (a letter O here)

@@ -67,6 +67,8 @@ bool runOnChip(const OperationOptions& options, ChipSession& session, int addres
       return session.flash().SectorErase(address);
     case OperationKind::Status:
       return session.ShowStatusRegister(STATUS_READ);
+    case OperationKind::WriteStatus:
+      return session.ShowStatusRegister(options.statusValue);
     default:
       return false;
   }

@@ -151,6 +151,37 @@ TEST(CommandOperation, AFailureOverBytesThatWereNotErasedNamesErase) {
             "The chip was not erased there (programming cannot turn a 0 into a 1): write with --erase.\n");
 }
 
+// A protected chip ignores programs and erases; the failure names why, and a status write that
+// the chip takes lifts the protection.
+TEST(CommandOperation, ProtectionIsNamedOnFailuresAndLiftedByAStatusWrite) {
+  ScriptRun run;
+  run.chip().protectAll();
+  run.writeFile("in.bin", Bytes(0x10, 0x76));
+  const std::string named =
+      "Block protection is on (status 1e: BP2[1]BP1[1]BP0[1]): the guarded sectors take no program or erase until "
+      "the status register is written.\n";
+  EXPECT_EQ(run({.kind = Kind::EraseChip}), EXIT_OPERATION_FAILED);
+  EXPECT_EQ(run.err.text(), "Failure: bulk erase at address 00000000 never started (chip never busy)\n" + named);
+  EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("in.bin")}), EXIT_OPERATION_FAILED);
+  EXPECT_NE(run.err.text().find("Program failure at address 00000000, should be 76 but is ff\n" + named),
+            std::string::npos) << run.err.text();
+  EXPECT_EQ(run({.kind = Kind::WriteStatus, .statusValue = 0}), EXIT_OPERATION_OK);
+  EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("in.bin")}), EXIT_OPERATION_OK);
+  EXPECT_EQ(run.chip().memory()[0], 0x76);
+}
+
+TEST(CommandOperation, AStatusWriteTheChipRefusesFailsAndNamesThePin) {
+  ScriptRun run;
+  run.chip().setFaults({.writeProtectPin = true});
+  EXPECT_EQ(run({.kind = Kind::WriteStatus, .statusValue = 0x9C}), EXIT_OPERATION_OK);
+  EXPECT_EQ(run({.kind = Kind::WriteStatus, .statusValue = 0x00}), EXIT_OPERATION_FAILED);
+  EXPECT_EQ(run.err.text(), "Status register REFUSED : SRWD [1],X,X,BP2[1]BP1[1]BP0[1],WEL[1],WIP[0]\n");
+  EXPECT_EQ(run({.kind = Kind::EraseSector, .address = 0}), EXIT_OPERATION_FAILED);
+  EXPECT_NE(run.err.text().find("SRWD [1]: while the write-protect pin is held low the status register cannot be "
+                                "written either.\n"),
+            std::string::npos);
+}
+
 TEST(CommandOperation, OutcomesAndExitStatus) {
   const struct {
     const char* name;
@@ -178,7 +209,9 @@ TEST(CommandOperation, OutcomesAndExitStatus) {
       {"identify", 0x10, {.kind = Kind::Identify}, EXIT_OPERATION_OK, ""},
       {"status", 0x10, {.kind = Kind::Status}, EXIT_OPERATION_OK, ""},
       {"protected chip", 0x10, {.kind = Kind::EraseChip}, EXIT_OPERATION_FAILED,
-       "Failure: bulk erase at address 00000000 never started (chip never busy)\n"},
+       "Failure: bulk erase at address 00000000 never started (chip never busy)\n"
+       "Block protection is on (status 1e: BP2[1]BP1[1]BP0[1]): the guarded sectors take no program or erase until "
+       "the status register is written.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -24,6 +24,7 @@ constexpr OptionSpec kOptions[] = {
     {"--erase-chip", OperationKind::EraseChip, Value::None},
     {"--erase-sector", OperationKind::EraseSector, Value::Number},
     {"--status", OperationKind::Status, Value::None},
+    {"--write-status", OperationKind::WriteStatus, Value::Number},
     {"--fpga", OperationKind::Fpga, Value::File},
     {"--address", OperationKind::None, Value::Number},
     {"--length", OperationKind::None, Value::Number},
@@ -87,6 +88,13 @@ OptionUse takeOperationOption(const std::vector<std::string>& args, std::size_t&
     options.kind = spec->kind;
     if (spec->value == Value::File) options.file = value;
     if (spec->kind == OperationKind::EraseSector) options.address = number;
+    if (spec->kind == OperationKind::WriteStatus) {
+      if (*number < 0 || *number > 0xFF) {
+        error = "--write-status takes a byte, 0 to FF";
+        return OptionUse::Refused;
+      }
+      options.statusValue = *number;
+    }
   } else if (name == "--address") {
     options.address = number;
   } else if (name == "--length") {

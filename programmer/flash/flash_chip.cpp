@@ -141,6 +141,21 @@ ProgramResult FlashChip::programFailed(const char* message) {
   return ProgramResult::Failed;
 }
 
+bool FlashChip::ReportProtection() {
+  const std::uint8_t status = ReadStatus();
+  if (ChipNotAnswering(status) || (status & spi::STATUS_BLOCK_PROTECT) == 0) return false;
+  const auto bit = [status](std::uint8_t mask) { return (status & mask) != 0 ? '1' : '0'; };
+  reporter_.Report(FormatLine("Block protection is on (status %02x: BP2[%c]BP1[%c]BP0[%c]): the guarded sectors "
+                              "take no program or erase until the status register is written.",
+                              status, bit(0x10), bit(0x08), bit(0x04)),
+                   Severity::Failure);
+  if ((status & spi::STATUS_SRWD) != 0)
+    reporter_.Report("SRWD [1]: while the write-protect pin is held low the status register cannot be written "
+                     "either.",
+                     Severity::Failure);
+  return false;
+}
+
 bool FlashChip::failed(const char* operation, int address, const char* reason) {
   reporter_.Report(FormatLine("Failure: %s at address %08x never started (%s)", operation,
                                      static_cast<unsigned>(address), reason),
@@ -155,7 +170,8 @@ bool FlashChip::eraseStarted(const char* operation, int address) {
     case BusyRise::Rose:
       return true;
     case BusyRise::NeverRose:
-      return failed(operation, address, "chip never busy");
+      failed(operation, address, "chip never busy");
+      return ReportProtection();
     default:
       return false;
   }
@@ -262,6 +278,7 @@ ProgramResult FlashChip::BulkProgram(int address, const std::uint8_t* data, int 
         reporter_.Report(FormatLine("Program failure at address %08x, should be %02x but is %02x",
                                     static_cast<unsigned>(address + differs), data[differs], found),
                          Severity::Failure);
+        ReportProtection();
         // Programming only clears bits: a 1 wanted where the chip holds a 0 needs an erase.
         return (found & data[differs]) != data[differs] ? ProgramResult::NotErased : ProgramResult::Failed;
       }

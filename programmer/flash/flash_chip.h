@@ -46,6 +46,9 @@ class FlashChip {
   bool SectorErase(int address);
   // False (after its red message) when the erase did not end well.
   bool BulkErase();
+  // After a write that did not take: reads the status and, where block-protect bits are set,
+  // names them (and the write-protect pin when SRWD is set) in red. Always false.
+  bool ReportProtection();
   // Anything but Programmed comes after its red message.
   ProgramResult BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase);
 

@@ -337,15 +337,21 @@ TEST(FlashChip, AnEraseTheChipDidNotTakeIsAFailureNeverOk) {
     std::uint8_t status;  // written before the erase; block-protect bits guard the chip
     bool bulk;
     int address;
-    const char* message;
+    std::vector<std::string> messages;  // the last ones shown, cut to the message area
     std::size_t eraseCommands;
   } cases[] = {
-      {"deaf, bulk", {.deaf = true}, 0, true, 0, "Failure: bulk erase at address 00000000 never started (write enable not set)", 0},
+      {"deaf, bulk", {.deaf = true}, 0, true, 0, {"Failure: bulk erase at address 00000000 never started (write enable not set)"}, 0},
       {"deaf, sector", {.deaf = true}, 0, false, 0x30010,
-       "Failure: sector erase at address 00030000 never started (write enable not set)", 0},
-      {"protected, bulk", {}, 0x04, true, 0, "Failure: bulk erase at address 00000000 never started (chip never busy)", 1},
+       {"Failure: sector erase at address 00030000 never started (write enable not set)"}, 0},
+      // Protection is named, with the status read after the failure (WEL still set).
+      {"protected, bulk", {}, 0x04, true, 0,
+       {"Failure: bulk erase at address 00000000 never started (chip never busy)",
+        "Block protection is on (status 06: BP2[0]BP1[0]BP0[1]): the guarded sectors ta"},
+       1},
       {"protected, top sector", {}, 0x04, false, 0x1F1234,
-       "Failure: sector erase at address 001f0000 never started (chip never busy)", 1},
+       {"Failure: sector erase at address 001f0000 never started (chip never busy)",
+        "Block protection is on (status 06: BP2[0]BP1[0]BP0[1]): the guarded sectors ta"},
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -362,7 +368,10 @@ TEST(FlashChip, AnEraseTheChipDidNotTakeIsAFailureNeverOk) {
       rig.flash.BulkErase();
     else
       EXPECT_FALSE(rig.flash.SectorErase(c.address));
-    EXPECT_EQ(rig.messages().back(), c.message);
+    const std::vector<std::string> shown = rig.messages();
+    ASSERT_GE(shown.size(), c.messages.size());
+    EXPECT_EQ(std::vector<std::string>(shown.end() - static_cast<std::ptrdiff_t>(c.messages.size()), shown.end()),
+              c.messages);
     EXPECT_EQ(rig.console.attribute(1, 18), 12);
     EXPECT_EQ(commandsWith(rig.commands(), c.bulk ? 0xC7 : 0xD8).size(), c.eraseCommands);
     EXPECT_EQ(rig.chip().memory()[0x30000], 0x00);
