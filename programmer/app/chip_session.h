@@ -42,6 +42,9 @@ class ChipSession {
   bool InputOpened(const InputFile& file);
   // Programs the file from the address on (what fits); size receives the number of bytes taken.
   ProgramResult ProgramFile(int address, InputFile& file, bool autoErase, int& size);
+  // The same with the sectors it touches erased first, but no byte outside the file's range
+  // changed: the rest of the partly covered sectors is read first and written back.
+  ProgramResult EraseAndProgramFile(int address, InputFile& file, int& size);
   bool SaveRange(int address, int size);
   bool CompareFile(int address, InputFile& file);
   // Compares the first size bytes of ChipBuffer with the chip from the address on.

@@ -32,7 +32,8 @@ bool writeFile(const OperationOptions& options, ChipSession& session, int addres
                                       static_cast<unsigned long long>(fileSize), static_cast<unsigned long long>(room),
                                       static_cast<unsigned>(address)));
   int size = 0;
-  const ProgramResult result = session.ProgramFile(address, file, options.erase, size);
+  const ProgramResult result =
+      options.erase ? session.EraseAndProgramFile(address, file, size) : session.ProgramFile(address, file, false, size);
   if (result == ProgramResult::NotErased)
     return refuse(session, "The chip was not erased there (programming cannot turn a 0 into a 1): write with --erase.");
   if (result != ProgramResult::Programmed || (options.verify && !session.CompareWithChip(address, size))) return false;

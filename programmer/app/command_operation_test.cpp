@@ -182,6 +182,24 @@ TEST(CommandOperation, AStatusWriteTheChipRefusesFailsAndNamesThePin) {
             std::string::npos);
 }
 
+// A write with --erase at an address off a sector boundary once wiped the rest of its sectors.
+TEST(CommandOperation, AnErasingWriteChangesNoByteOutsideItsRange) {
+  ScriptRun run;
+  Bytes before(kChipSize);
+  for (std::size_t i = 0; i < before.size(); ++i) before[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  run.chip().memory() = before;
+  const Bytes data = pattern(0x100);
+  run.writeFile("in.bin", data);
+  EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("in.bin"), .address = 0x1F0F5, .erase = true, .verify = true}),
+            EXIT_OPERATION_OK);
+  Bytes expected = before;
+  std::copy(data.begin(), data.end(), expected.begin() + 0x1F0F5);
+  EXPECT_EQ(run.chip().memory(), expected);
+  EXPECT_NE(run.out.text().find("Keeping 0000ff00 bytes of the sectors 00010000 - 0001ffff outside the file\n"),
+            std::string::npos);
+  EXPECT_EQ(run.err.text(), "");
+}
+
 TEST(CommandOperation, OutcomesAndExitStatus) {
   const struct {
     const char* name;

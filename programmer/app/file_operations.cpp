@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 #include "platform/files/atomic_file.h"
 #include "programmer/app/chip_session.h"
@@ -13,12 +14,34 @@ namespace {
 
 constexpr int kAttempts = 3;
 constexpr int kBlockBytes = 256;
+constexpr int kSectorBytes = 0x10000;  // what the sector erase clears
 
 }  // namespace
 
 ProgramResult ChipSession::ProgramFile(int address, InputFile& file, bool autoErase, int& size) {
   if (!readIntoChipBuffer(file, state_.chipSize() - address, size, true)) return ProgramResult::Failed;
   return flash_.BulkProgram(address, state_.ChipBuffer.data(), size, kAttempts, autoErase);
+}
+
+ProgramResult ChipSession::EraseAndProgramFile(int address, InputFile& file, int& size) {
+  if (!readIntoChipBuffer(file, state_.chipSize() - address, size, true)) return ProgramResult::Failed;
+  const int first = address & ~(kSectorBytes - 1);
+  const int end = std::min(state_.chipSize(), (address + size + kSectorBytes - 1) & ~(kSectorBytes - 1));
+  std::vector<std::uint8_t> sectors;
+  if (!tryAllocate(sectors, static_cast<std::size_t>(end - first))) {
+    fail("Not enough memory for the sectors to erase.");
+    return ProgramResult::Failed;
+  }
+  const int fileEnd = address + size;
+  flash_.ReadFlash(first, address - first, sectors.data(), false);
+  flash_.ReadFlash(fileEnd, end - fileEnd, sectors.data() + (fileEnd - first), false);
+  std::copy_n(state_.ChipBuffer.begin(), size, sectors.begin() + (address - first));
+  if (end - first > size)
+    reporter_.Report(FormatLine("Keeping %08x bytes of the sectors %08x - %08x outside the file",
+                                static_cast<unsigned>(end - first - size), static_cast<unsigned>(first),
+                                static_cast<unsigned>(end - 1)),
+                     Severity::Normal);
+  return flash_.BulkProgram(first, sectors.data(), end - first, kAttempts, true);
 }
 
 bool ChipSession::SaveRange(int address, int size) {

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "programmer/app/input_file.h"
 #include "programmer/app/programmer.h"
+#include "programmer/report/message_text.h"
 #include "programmer/screenstuff/attributes.h"
 #include "programmer/screenstuff/prompts.h"
 
@@ -44,8 +47,17 @@ void Programmer::WriteFileToChip() {
   if (!session_.ChipKnown() || !askAddress(address) || !askFileName()) return;
   InputFile file(state().fileName);
   if (!session_.InputOpened(file)) return;
+  const bool autoErase = AskYesNo(screen_, "Auto erase sectors [n] (Y/N) : ");
+  const auto room = static_cast<std::uint64_t>(state().chipSize() - address);
+  const auto fits = static_cast<int>(std::min(file.size(), room));
+  // The erase takes whole 64 KB sectors: say beforehand how far it reaches beyond the file.
+  if (autoErase && fits > 0)
+    screen_.ShowMessage(FormatLine("Sectors %08x - %08x are erased whole, bytes beside the file included.",
+                                   static_cast<unsigned>(address) & 0xFFFF0000u,
+                                   static_cast<unsigned>(address + fits - 1) | 0xFFFFu),
+                        ATTR_WARNING);
   int size = 0;
-  session_.ProgramFile(address, file, AskYesNo(screen_, "Auto erase sectors [n] (Y/N) : "), size);
+  session_.ProgramFile(address, file, autoErase, size);
 }
 
 void Programmer::SaveChipToFile() {

@@ -84,7 +84,9 @@ TEST(Operations, WriteCompareAndSaveRoundTrip) {
   Rig rig;
   const Bytes data = pattern(0x1234);
   rig.writeFile("in.bin", data);
-  rig.run('3', {"1000", rig.file("in.bin"), "y"});
+  const Strings written = rig.run('3', {"1000", rig.file("in.bin"), "y"});
+  // The sector erase reaches beyond the file: the menu says so before it starts.
+  EXPECT_EQ(written.at(3), "Sectors 00000000 - 0000ffff are erased whole, bytes beside the file included.");
   EXPECT_EQ(rig.messages().back(), "Program OK");
   EXPECT_EQ(rig.run('5', {"1000", rig.file("in.bin")}),
             (Strings{"Address Hex (D)[00000000H] : 1000", "Filename : " + rig.file("in.bin"), "Comparing : 100.0%",
