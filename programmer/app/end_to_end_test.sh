@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives winkelvor in a detached 80 x 25 tmux terminal against the simulated adapter: identifies
-# the chip, writes a file, compares it, saves it back and checks the copy is byte-identical. Then
+# the chip, writes a file while the terminal is resized, compares it, saves it back and checks the copy is byte-identical. Then
 # writes with a page that fails its first verify and leaves by Ctrl-C, SIGTERM and a closed
 # terminal: each time the chip image must hold the file and the exit status be 128 + the signal.
 # usage: end_to_end_test.sh WINKELVOR_BINARY
@@ -54,7 +54,23 @@ power_on_and_write() {
   expect "Program OK"
 }
 
-power_on_and_write y
+# The first write has the terminal resized while it runs: the screen is laid out again for the
+# new size at once, and the result line survives, also the way back to 80 x 25.
+tm send-keys -t "$session" 1
+expect "128 Kbyte"
+tm send-keys -t "$session" 3
+expect "Address Hex (D)[00000000H] :"
+type_line 0
+expect "Filename :"
+type_line in.bin
+expect "Auto erase sectors [n] (Y/N) :"
+type_line y
+tm resize-window -t "$session" -x 100 -y 30
+expect "Program OK"
+[[ $(screen | sed -n 1p) == "╔$(printf '═%.0s' $(seq 98))╗" ]]
+tm resize-window -t "$session" -x 80 -y 25
+expect "║ 1. Identify chip ( power ON ) 2. Hexdump 128 bytes  3. Write file to EEPROM  ║"
+expect "Program OK"
 
 tm send-keys -t "$session" 5
 expect "Address Hex (D)[00000000H] : "

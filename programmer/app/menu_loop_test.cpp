@@ -113,7 +113,7 @@ TEST(MenuLoop, OnATooSmallScreenOnlyLeavingIsTaken) {
   EXPECT_EQ(rig.lines(), (std::vector<std::uint8_t>{LINES_OFF, LINES_OFF})) << "nothing but the way out";
   rig.console.resizeTo(80, 25);
   EXPECT_EQ(rig.console.text(67, 4, 11), "Power : OFF");
-  EXPECT_EQ(rig.messages(), std::vector<std::string>{});
+  EXPECT_EQ(rig.messages(), std::vector<std::string>{"Chip power OFF"}) << "shown once there is room";
 }
 
 // The signal arrives while the chip is written; the program leaves as at E with 128 + its number.

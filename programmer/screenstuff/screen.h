@@ -7,6 +7,7 @@
 #include "platform/console/console.h"
 #include "programmer/report/message_text.h"
 #include "programmer/report/reporter.h"
+#include "programmer/screenstuff/message_history.h"
 
 namespace winkelvor {
 
@@ -47,8 +48,8 @@ class Screen final : public Reporter {
   void Report(std::string_view text, Severity severity) override;
   void ReportProgress(std::string_view label, float percent) override;
 
-  // The whole screen again for the current window size: frame, status line and menu, with an
-  // empty message area.
+  // The whole screen again for the current window size: frame, status line, menu and the
+  // message area's newest lines.
   void Redraw();
   // While the window is too small nothing is drawn but the request for a larger one.
   bool tooSmall() const { return W_ < kMinWidth || H_ < kMinHeight; }
@@ -62,6 +63,7 @@ class Screen final : public Reporter {
 
  private:
   void reportConsoleError(int error, const char* call, int line);
+  void followResize();
 
   platform::Console& console_;
   std::uint16_t portBase_;
@@ -72,6 +74,7 @@ class Screen final : public Reporter {
   // The status line as last drawn, for a redraw.
   std::uint8_t shownSignature_ = 0xFF;
   bool shownPowered_ = false;
+  MessageHistory messages_;
 };
 
 }  // namespace winkelvor
