@@ -8,6 +8,7 @@ namespace {
 
 volatile std::sig_atomic_t pendingSignal = 0;
 bool stopped = false;
+int holds = 0;
 void (*lastAction)() = nullptr;
 
 constexpr int kCrashSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
@@ -40,10 +41,13 @@ void catchCrashes(void (*last)()) {
 }
 
 void stopIfTerminated() {
-  if (pendingSignal == 0 || stopped) return;
+  if (pendingSignal == 0 || stopped || holds > 0) return;
   stopped = true;
   throw Terminated{pendingSignal};
 }
+
+TerminationHold::TerminationHold() { ++holds; }
+TerminationHold::~TerminationHold() { --holds; }
 
 int terminationStatus() { return pendingSignal == 0 ? 0 : 128 + pendingSignal; }
 

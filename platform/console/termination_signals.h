@@ -15,6 +15,16 @@ void catchTerminationSignals();
 // Throws Terminated when one of the signals has arrived. Only the first time: the way out
 // itself is never cut short by a second signal.
 void stopIfTerminated();
+// While one lives, stopIfTerminated does not stop: a command the hardware is carrying out (an
+// erase, a page program) is let finish first, within its own time limit.
+class TerminationHold {
+ public:
+  TerminationHold();
+  ~TerminationHold();
+  TerminationHold(const TerminationHold&) = delete;
+  TerminationHold& operator=(const TerminationHold&) = delete;
+};
+
 // 128 plus the number of the signal that arrived, the usual exit status then; 0 without one.
 int terminationStatus();
 // On a crash or an abort (SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL) calls last, which must be safe

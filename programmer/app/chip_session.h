@@ -57,6 +57,8 @@ class ChipSession {
   bool LoadConfiguration(const std::uint8_t* data, int length);
   // At the program's end: the port is switched off unless an FPGA is to stay configured.
   void SwitchOffAtExit();
+  // After a termination signal: where a programming run it cut short stood, if one did.
+  void ReportWhereStopped();
 
  private:
   // Reads up to room bytes of the open file into ChipBuffer (warning when it is cut); false after

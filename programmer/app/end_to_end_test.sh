@@ -3,6 +3,7 @@
 # the chip, writes a file while the terminal is resized, compares it, saves it back and checks the copy is byte-identical. Then
 # writes with a page that fails its first verify and leaves by Ctrl-C, SIGTERM and a closed
 # terminal: each time the chip image must hold the file and the exit status be 128 + the signal.
+# Last, Ctrl-C during a command-line bulk erase lets the erase finish.
 # usage: end_to_end_test.sh WINKELVOR_BINARY
 set -euo pipefail
 binary=$(realpath "$1")
@@ -129,4 +130,15 @@ write_then hungup
 kill -HUP "$(winkelvor_pid)"
 tm kill-session -t hungup
 check_left hungup 129
+# Ctrl-C during a bulk erase from the command line: the chip finishes the erase it is in, then
+# the program leaves with 130; the image is erased whole.
+session=erasing
+head -c 131072 /dev/zero > erasing.img
+tm new-session -d -s "$session" -x 80 -y 25 \
+  "ASAN_OPTIONS=detect_leaks=0 '$binary' --simulate=erasing.img --chip=10 --erase-chip; echo \$? > erasing.status; echo WINKELVOR-ENDED; sleep 60"
+expect "Erasing ENTIERE chip ..."
+tm send-keys -t "$session" C-c
+expect "WINKELVOR-ENDED"
+[[ $(cat erasing.status) == 130 ]] || { echo "end-to-end: an erase stopped by Ctrl-C ended with $(cat erasing.status)" >&2; exit 1; }
+cmp -s erasing.img <(head -c 131072 /dev/zero | tr '\0' '\377') || { echo "end-to-end: the erase was cut short" >&2; exit 1; }
 echo "end-to-end: ok"

@@ -85,7 +85,9 @@ int runOperation(const CommandLine& commandLine, platform::PortIo& port, platfor
     link.InitPort();
     status = RunOperation(commandLine.operation, session);
   } catch (const platform::Terminated&) {
-    // Cut off where it stood: the lines go off as at the end of any run.
+    // Cut off where it stood (a chip command in hand finished): the lines go off as at the end
+    // of any run.
+    session.ReportWhereStopped();
     session.SwitchOffAtExit();
     status = platform::terminationStatus();
   }

@@ -67,7 +67,9 @@ void Programmer::Run() {
     Start();
     RunMenu();
   } catch (const platform::Terminated&) {
-    // Whatever ran is cut off where it stood; the way out is the one E takes.
+    // Whatever ran is cut off where it stood (a chip command in hand finished); the way out is
+    // the one E takes.
+    session_.ReportWhereStopped();
     Exit();
     session_.SwitchOffAtExit();
   }

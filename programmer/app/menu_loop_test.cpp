@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <string>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -154,6 +155,62 @@ TEST(MenuLoopDeathTest, ATerminationSignalStopsTheOperationAndLeavesAsExitDoes) 
     SCOPED_TRACE(signal);
     EXPECT_EXIT(interruptedWrite(signal), ::testing::ExitedWithCode(0), "");
   }
+}
+
+// Ctrl-C while the chip programs a page: the chip finishes the page before the lines go off,
+// and the message area says where the write stopped. Run in a child process as above.
+void interruptedWhileBusy() {
+  testing::FlashRig rig;
+  struct RaisingPort final : platform::PortIo {
+    testing::FlashRig& rig;
+    bool raised = false;
+    explicit RaisingPort(testing::FlashRig& r) : rig(r) {}
+    std::uint8_t in(platform::PortRegister a) override {
+      const std::uint8_t value = rig.port.in(a);
+      const bool programming = (rig.chip().status() & 0x01) != 0 && rig.chip().memory()[0x1000] != 0xFF;
+      if (programming && !raised) {
+        raised = true;
+        std::raise(SIGINT);
+      }
+      return value;
+    }
+    bool cutWhileBusy = false;
+    void out(platform::PortRegister a, std::uint8_t v) override {
+      cutWhileBusy = cutWhileBusy || (v == LINES_OFF && (rig.chip().status() & 0x01) != 0);
+      rig.port.out(a, v);
+    }
+  } raising(rig);
+  const std::string path = "/tmp/winkelvor_busy_" + std::to_string(::getpid()) + ".bin";
+  {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    for (int i = 0; i < 0x1000; ++i) std::fputc(i & 0x7F, file);
+    std::fclose(file);
+  }
+  StoppingPort stopping(raising);
+  PortLink link(stopping, rig.clock);
+  FlashChip flash(link, rig.screen, testing::kTestLimits);
+  Programmer programmer(link, rig.screen, flash);
+  platform::catchTerminationSignals();
+  rig.console.queueKeys("13");
+  for (const char* reply : {"1000", path.c_str(), "n"}) rig.console.queueLine(reply);
+  programmer.Run();
+  std::remove(path.c_str());
+  bool pageWhole = true;
+  for (int i = 0; i < 0x100; ++i) pageWhole = pageWhole && rig.chip().memory()[0x1000 + i] == (i & 0x7F);
+  const std::vector<std::string> shown = rig.messages();
+  const bool said = shown.size() >= 2 && shown[shown.size() - 2] == "Stopped at 00001000 of 00002000" &&
+                    shown.back() == "Chip power OFF";
+  const bool left = pageWhole && said && rig.adapter.lines() == LINES_OFF && !raising.cutWhileBusy;
+  if (!left)
+    std::fprintf(stderr, "page whole %d, said %d, lines %02x, cut while busy %d, last %s\n", pageWhole, said,
+                 rig.adapter.lines(), raising.cutWhileBusy, shown.empty() ? "" : shown.back().c_str());
+  std::fflush(stderr);
+  ::_exit(left ? 0 : 1);
+}
+
+TEST(MenuLoopDeathTest, CtrlCWhileTheChipIsBusyLetsItFinishAndSaysWhereItStopped) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(interruptedWhileBusy(), ::testing::ExitedWithCode(0), "");
 }
 
 // An abort in the middle of an operation: the lines are off before the program ends.

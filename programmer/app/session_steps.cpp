@@ -72,6 +72,11 @@ bool ChipSession::readIntoChipBuffer(InputFile& file, int room, int& size, bool 
   return readAll(file, state_.ChipBuffer.data(), size);
 }
 
+void ChipSession::ReportWhereStopped() {
+  if (const std::optional<ProgramPosition>& at = flash_.stoppedAt())
+    fail(FormatLine("Stopped at %08x of %08x", static_cast<unsigned>(at->reached), static_cast<unsigned>(at->end)));
+}
+
 void ChipSession::SwitchOffAtExit() {
   if (!state_.FpgaMode) link_.WriteLines(LINES_OFF);
 }

@@ -1,6 +1,9 @@
 #include "programmer/flash/flash_chip.h"
 
 #include <algorithm>
+#include <exception>
+
+#include "platform/console/termination_signals.h"
 
 #include "programmer/flash/status_bits.h"
 #include "programmer/port/lines.h"
@@ -19,6 +22,16 @@ constexpr std::uint32_t kSectorMask = 0xFFFF0000u;
 
 constexpr const char* kProgramming = "Programming : ";
 constexpr const char* kProgress = "Progress : ";
+
+// Keeps the position of a BulkProgram that a termination signal cut short, for the message
+// that says where it stopped; one that returned leaves none.
+struct PositionKept {
+  std::optional<ProgramPosition>& position;
+  int exceptions = std::uncaught_exceptions();
+  ~PositionKept() {
+    if (std::uncaught_exceptions() == exceptions) position.reset();
+  }
+};
 
 }  // namespace
 
@@ -106,6 +119,7 @@ bool FlashChip::waitForLatch(bool set, int limitMs) {
 
 std::optional<std::uint8_t> FlashChip::WriteStatus(std::uint8_t value) {
   if (!WriteEnable()) return std::nullopt;
+  const platform::TerminationHold hold;  // the chip finishes the write it was given
   open(spi::WRITE_STATUS);
   link_.SendByte(value);
   close();
@@ -127,40 +141,6 @@ FlashChip::BusyRise FlashChip::waitForBusy(const char* operation, int address) {
     if ((status & spi::STATUS_WIP) != 0) return BusyRise::Rose;
     if (late) return BusyRise::NeverRose;
   }
-}
-
-bool FlashChip::notAnswering(const char* operation, int address, std::uint8_t status) {
-  reporter_.Report(FormatLine("Failure: %s at address %08x, chip not answering (status %02x)", operation,
-                                     static_cast<unsigned>(address), status),
-                      Severity::Failure);
-  return false;
-}
-
-ProgramResult FlashChip::programFailed(const char* message) {
-  reporter_.Report(message, Severity::Failure);
-  return ProgramResult::Failed;
-}
-
-bool FlashChip::ReportProtection() {
-  const std::uint8_t status = ReadStatus();
-  if (ChipNotAnswering(status) || (status & spi::STATUS_BLOCK_PROTECT) == 0) return false;
-  const auto bit = [status](std::uint8_t mask) { return (status & mask) != 0 ? '1' : '0'; };
-  reporter_.Report(FormatLine("Block protection is on (status %02x: BP2[%c]BP1[%c]BP0[%c]): the guarded sectors "
-                              "take no program or erase until the status register is written.",
-                              status, bit(0x10), bit(0x08), bit(0x04)),
-                   Severity::Failure);
-  if ((status & spi::STATUS_SRWD) != 0)
-    reporter_.Report("SRWD [1]: while the write-protect pin is held low the status register cannot be written "
-                     "either.",
-                     Severity::Failure);
-  return false;
-}
-
-bool FlashChip::failed(const char* operation, int address, const char* reason) {
-  reporter_.Report(FormatLine("Failure: %s at address %08x never started (%s)", operation,
-                                     static_cast<unsigned>(address), reason),
-                      Severity::Failure);
-  return false;
 }
 
 bool FlashChip::eraseStarted(const char* operation, int address) {
@@ -203,6 +183,7 @@ bool FlashChip::SectorErase(int address) {
   const auto sector = static_cast<std::uint32_t>(address) & kSectorMask;
   // Without the write-enable latch the chip would ignore the erase.
   if (!WriteEnable()) return failed("sector erase", static_cast<int>(sector), "write enable not set");
+  const platform::TerminationHold hold;  // the chip finishes the erase it was given
   open(spi::SECTOR_ERASE);
   link_.SendByte(static_cast<std::uint8_t>(sector >> 16));
   link_.SendByte(0x00);
@@ -218,6 +199,7 @@ bool FlashChip::SectorErase(int address) {
 
 bool FlashChip::BulkErase() {
   if (!WriteEnable()) return failed("bulk erase", 0, "write enable not set");
+  const platform::TerminationHold hold;  // the chip finishes the erase it was given
   open(spi::BULK_ERASE);
   close();
   if (!WaitBusy("Erasing ENTIERE chip ...")) return false;
@@ -226,7 +208,8 @@ bool FlashChip::BulkErase() {
   return true;
 }
 
-void FlashChip::programPage(int address, const std::uint8_t* data, int count, Progress& progress) {
+bool FlashChip::programPage(int address, const std::uint8_t* data, int count, Progress& progress) {
+  const platform::TerminationHold hold;  // the chip finishes the page it was given
   open(spi::PAGE_PROGRAM);
   sendAddress(address);
   for (int i = 0; i < count; ++i) {
@@ -234,6 +217,9 @@ void FlashChip::programPage(int address, const std::uint8_t* data, int count, Pr
     progress.Add(1);
   }
   close();
+  // A page may be done before the first poll; the read-back after it tells whether it took.
+  return waitForBusy("page program", address) != BusyRise::NotAnswering &&
+         waitUntilIdle(limits_.pageProgramUs, "page program", address);
 }
 
 int FlashChip::verifyPage(int address, const std::uint8_t* data, int count, std::uint8_t& found) {
@@ -255,8 +241,11 @@ ProgramResult FlashChip::BulkProgram(int address, const std::uint8_t* data, int 
   // With auto-erase the progress line is opened after each erase message instead.
   Progress progress(&reporter_, kProgramming, count, autoErase);
   std::optional<std::uint32_t> lastErased;
+  const PositionKept kept(position_);
+  const int end = address + count;
   if (!WriteEnable()) return programFailed("BulkP WREN failure !");
   while (count > 0) {
+    position_ = ProgramPosition{address, end};
     const std::uint32_t sector = static_cast<std::uint32_t>(address) & kSectorMask;
     if (autoErase && lastErased != sector) {
       if (!SectorErase(address)) return ProgramResult::Failed;
@@ -266,11 +255,7 @@ ProgramResult FlashChip::BulkProgram(int address, const std::uint8_t* data, int 
     }
     const int chunk = std::min(kPageSize - (address & 0xFF), count);
     for (int attempt = 1; attempt <= attempts; ++attempt) {
-      programPage(address, data, chunk, progress);
-      // A page may be done before the first poll; the read-back below tells whether it took.
-      if (waitForBusy("page program", address) == BusyRise::NotAnswering ||
-          !waitUntilIdle(limits_.pageProgramUs, "page program", address))
-        return ProgramResult::Failed;
+      if (!programPage(address, data, chunk, progress)) return ProgramResult::Failed;
       std::uint8_t found = 0;
       const int differs = verifyPage(address, data, chunk, found);
       if (differs < 0) break;

@@ -20,6 +20,12 @@ struct FlashWaitLimits {
 // Capacities in 256-byte pages of the signatures 0x10 to 0x16; 0 for any other.
 int chipPagesForSignature(std::uint8_t signature);
 
+// Where a programming run stood: the address of the page being written, and the end of the range.
+struct ProgramPosition {
+  int reached;
+  int end;
+};
+
 // How BulkProgram ended. NotErased: a page did not verify because a bit would have had to go from
 // 0 to 1, which only an erase does.
 enum class ProgramResult { Programmed, Failed, NotErased };
@@ -49,8 +55,12 @@ class FlashChip {
   // After a write that did not take: reads the status and, where block-protect bits are set,
   // names them (and the write-protect pin when SRWD is set) in red. Always false.
   bool ReportProtection();
-  // Anything but Programmed comes after its red message.
+  // Anything but Programmed comes after its red message. A termination signal lets the chip
+  // finish the page, erase or status write in hand and then stops the run at the next access.
   ProgramResult BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase);
+
+  // Set only when a BulkProgram was stopped by a termination signal.
+  const std::optional<ProgramPosition>& stoppedAt() const { return position_; }
 
  private:
   void open(std::uint8_t opcode);
@@ -68,12 +78,14 @@ class FlashChip {
   bool failed(const char* operation, int address, const char* reason);
   bool eraseStarted(const char* operation, int address);
   bool waitUntilIdle(std::int64_t limitUs, const char* operation, int address);
-  void programPage(int address, const std::uint8_t* data, int count, class Progress& progress);
+  // Sends one page and waits until the chip has written it; false after its message when it did not.
+  bool programPage(int address, const std::uint8_t* data, int count, class Progress& progress);
   // Index of the first byte that differs from the chip, or -1; the chip's byte goes to found.
   int verifyPage(int address, const std::uint8_t* data, int count, std::uint8_t& found);
 
   PortLink& link_;
   Reporter& reporter_;
+  std::optional<ProgramPosition> position_;
   FlashWaitLimits limits_;
 };
 
