@@ -1,6 +1,7 @@
 #include "platform/portio/ppdev_port_io.h"
 
 #include "platform/portio/direct_port_io.h"
+#include "platform/portio/parallel_ports.h"
 
 #include <cerrno>
 
@@ -53,6 +54,21 @@ TEST(PpdevPortIo, AMissingDeviceFileIsSaidSo) {
   EXPECT_FALSE(PpdevPortIo::open("/nonexistent/parport0", refusal));
   EXPECT_FALSE(refusal.claiming);
   EXPECT_EQ(refusal.error, ENOENT);
+}
+
+TEST(ParallelPorts, OnlyTheParportRangesOfTheIoPortTable) {
+  const char* table =
+      "0000-0cf7 : PCI Bus 0000:00\n"
+      "  0020-0021 : pic1\n"
+      "  0378-037a : parport0\n"
+      "  03c0-03df : vga+\n"
+      "  0778-077a : parport0\n"
+      "d000-d007 : parport1\n"
+      "0cf8-0cff : PCI conf1\n";
+  EXPECT_EQ(parallelPortBases(table), (std::vector<std::uint16_t>{0x378, 0x778, 0xD000}));
+  // As an ordinary user reads it, the table shows no addresses.
+  EXPECT_EQ(parallelPortBases("  0000-0000 : parport0\n  0000-0000 : pic1\n"), std::vector<std::uint16_t>{});
+  EXPECT_FALSE(machineParallelPorts().empty());
 }
 
 TEST(DirectPortIo, RegistersFollowThePortBase) {

@@ -10,6 +10,7 @@
 #include "platform/console/ncurses_console.h"
 #include "platform/console/termination_signals.h"
 #include "platform/portio/direct_port_io.h"
+#include "platform/portio/parallel_ports.h"
 #include "platform/portio/ppdev_port_io.h"
 #include "platform/version/version.h"
 #include "programmer/app/command_line.h"
@@ -37,6 +38,8 @@ std::unique_ptr<platform::PortIo> openPort(const CommandLine& commandLine, platf
     return device;
   }
   if (!commandLine.simulate) {
+    error = directPortNotAllowed(commandLine.portBase, platform::machineParallelPorts());
+    if (!error.empty()) return nullptr;
     platform::DirectPortRefusal refusal;
     auto direct = platform::DirectPortIo::open(commandLine.portBase, refusal);
     if (!direct) error = directPortRefused(refusal, platform::firstParportDevice());

@@ -1,5 +1,8 @@
 #include "programmer/app/port_messages.h"
 
+#include "programmer/report/message_text.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +28,15 @@ std::string directPortRefused(const platform::DirectPortRefusal& refusal, const 
                 "or use the simulated adapter (--simulate)",
                 refusal.address);
   return line + deviceHint(deviceOffered);
+}
+
+std::string directPortNotAllowed(std::uint16_t portBase, const std::vector<std::uint16_t>& parallelPorts) {
+  if (std::find(parallelPorts.begin(), parallelPorts.end(), portBase) != parallelPorts.end()) return {};
+  std::string known;
+  for (std::uint16_t port : parallelPorts) known += FormatLine("%s0x%03x", known.empty() ? "" : ", ", port);
+  return FormatLine("winkelvor: 0x%03x is no parallel port of this machine (it has %s); give one of those, or use "
+                    "--device=/dev/parportN",
+                    portBase, known.c_str());
 }
 
 std::string ppdevRefused(const std::string& path, const platform::PpdevRefusal& refusal) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "programmer/report/message_text.h"
+
 namespace winkelvor {
 namespace {
 
@@ -33,6 +35,17 @@ TEST(PortMessages, DirectPortIoPointsToTheDeviceWhereThereIsOne) {
             "adapter (--simulate); without root, as a member of the group lp, use --device=/dev/parport0");
   EXPECT_EQ(directPortRefused({true, 0}, ""),
             "winkelvor: this machine has no x86 port I/O; use the simulated adapter (--simulate)");
+}
+
+TEST(PortMessages, DirectPortIoOnlyAtTheMachinesParallelPorts) {
+  const std::vector<std::uint16_t> ports{0x378, 0xD000};
+  EXPECT_EQ(directPortNotAllowed(0x378, ports), "");
+  EXPECT_EQ(directPortNotAllowed(0xD000, ports), "");
+  for (std::uint16_t address : {0x020, 0xCF8, 0x278})
+    EXPECT_EQ(directPortNotAllowed(address, ports),
+              FormatLine("winkelvor: 0x%03x is no parallel port of this machine (it has 0x378, 0xd000); give one of "
+                         "those, or use --device=/dev/parportN",
+                         address));
 }
 
 }  // namespace
