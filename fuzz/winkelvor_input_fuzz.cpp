@@ -6,9 +6,9 @@
 #include <string>
 
 #include "fuzz/fuzz_file.h"
-#include "platform/portio/fpga_model.h"
 #include "programmer/app/programmer.h"
 #include "programmer/flash/testing/flash_rig.h"
+#include "programmer/sim/fpga_model.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr const char* kNearTheEnd = "1FC00";     // 1 KB before the end of that 
 // lines for a whole (virtual) second, which would only slow the search down.
 std::int64_t fpgaBitsFor(std::size_t size) {
   const auto bits = static_cast<std::int64_t>(size) * 8;
-  return platform::FpgaModel::validLength(bits) ? bits : 0;
+  return winkelvor::FpgaModel::validLength(bits) ? bits : 0;
 }
 
 struct Rig : winkelvor::testing::FlashRig {

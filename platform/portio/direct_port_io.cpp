@@ -1,8 +1,5 @@
 #include "platform/portio/direct_port_io.h"
 
-#include <cstdio>
-#include <filesystem>
-
 #if defined(__x86_64__) || defined(__i386__)
 #include <sys/io.h>
 #define PORTIO_AVAILABLE 1
@@ -11,45 +8,43 @@
 namespace platform {
 namespace {
 
-// Where the kernel offers a parallel-port device, the way to it without root.
-std::string deviceHint() {
-  for (int number = 0; number < 8; ++number) {
-    const std::string path = "/dev/parport" + std::to_string(number);
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) return "; without root, as a member of the group lp, use --device=" + path;
-  }
-  return {};
-}
+constexpr PortRegister kRegisters[] = {PortRegister::Data, PortRegister::Status, PortRegister::Control,
+                                       PortRegister::ExtendedControl};
 
 }  // namespace
 
-std::unique_ptr<DirectPortIo> DirectPortIo::open(std::span<const std::uint16_t> addresses, std::string& error) {
+std::uint16_t DirectPortIo::address(std::uint16_t portBase, PortRegister reg) {
+  switch (reg) {
+    case PortRegister::Status: return static_cast<std::uint16_t>(portBase + 1);
+    case PortRegister::Control: return static_cast<std::uint16_t>(portBase + 2);
+    case PortRegister::ExtendedControl: return static_cast<std::uint16_t>(portBase + 0x402);
+    default: return portBase;
+  }
+}
+
+std::unique_ptr<DirectPortIo> DirectPortIo::open(std::uint16_t portBase, DirectPortRefusal& refusal) {
 #ifdef PORTIO_AVAILABLE
-  for (std::uint16_t address : addresses) {
-    if (ioperm(address, 1, 1) != 0) {
-      char line[200];
-      std::snprintf(line, sizeof line,
-                    "winkelvor: no permission for port I/O at 0x%03x: it needs root or CAP_SYS_RAWIO, "
-                    "or use the simulated adapter (--simulate)",
-                    address);
-      error = line + deviceHint();
+  for (PortRegister reg : kRegisters) {
+    if (ioperm(address(portBase, reg), 1, 1) != 0) {
+      refusal.address = address(portBase, reg);
       return nullptr;
     }
   }
-  return std::unique_ptr<DirectPortIo>(new DirectPortIo());
+  return std::unique_ptr<DirectPortIo>(new DirectPortIo(portBase));
 #else
-  (void)addresses;
-  error = "winkelvor: this machine has no x86 port I/O; use the simulated adapter (--simulate)" + deviceHint();
+  (void)portBase;
+  (void)kRegisters;
+  refusal.noPortIo = true;
   return nullptr;
 #endif
 }
 
 #ifdef PORTIO_AVAILABLE
-std::uint8_t DirectPortIo::in(std::uint16_t address) { return inb(address); }
-void DirectPortIo::out(std::uint16_t address, std::uint8_t value) { outb(value, address); }
+std::uint8_t DirectPortIo::in(PortRegister reg) { return inb(address(portBase_, reg)); }
+void DirectPortIo::out(PortRegister reg, std::uint8_t value) { outb(value, address(portBase_, reg)); }
 #else
-std::uint8_t DirectPortIo::in(std::uint16_t) { return 0xFF; }
-void DirectPortIo::out(std::uint16_t, std::uint8_t) {}
+std::uint8_t DirectPortIo::in(PortRegister) { return 0xFF; }
+void DirectPortIo::out(PortRegister, std::uint8_t) {}
 #endif
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/portio/parport_device.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fcntl.h>
 #include <linux/parport.h>
 #include <linux/ppdev.h>
@@ -54,6 +55,15 @@ std::unique_ptr<ParportDevice> openParportDevice(const std::string& path, int& e
     return nullptr;
   }
   return std::make_unique<LinuxParportDevice>(fd);
+}
+
+std::string firstParportDevice() {
+  for (int number = 0; number < 8; ++number) {
+    const std::string path = "/dev/parport" + std::to_string(number);
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) return path;
+  }
+  return {};
 }
 
 }  // namespace platform

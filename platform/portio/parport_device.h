@@ -23,5 +23,7 @@ class ParportDevice {
 
 // Opens a /dev/parportN device; null with the error number when it cannot be opened.
 std::unique_ptr<ParportDevice> openParportDevice(const std::string& path, int& error);
+// The first /dev/parportN the kernel offers, or empty.
+std::string firstParportDevice();
 
 }  // namespace platform

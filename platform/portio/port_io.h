@@ -4,12 +4,15 @@
 
 namespace platform {
 
-// Byte reads and writes on 16-bit I/O addresses.
+// The registers of a parallel port by their role; each backend knows where they are.
+enum class PortRegister : std::uint8_t { Data, Status, Control, ExtendedControl };
+
+// Byte reads and writes of the parallel port's registers.
 class PortIo {
  public:
   virtual ~PortIo() = default;
-  virtual std::uint8_t in(std::uint16_t address) = 0;
-  virtual void out(std::uint16_t address, std::uint8_t value) = 0;
+  virtual std::uint8_t in(PortRegister reg) = 0;
+  virtual void out(PortRegister reg, std::uint8_t value) = 0;
 };
 
 }  // namespace platform

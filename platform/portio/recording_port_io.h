@@ -8,7 +8,7 @@ namespace platform {
 
 struct PortAccess {
   bool write = false;
-  std::uint16_t address = 0;
+  PortRegister reg = PortRegister::Data;
   std::uint8_t value = 0;  // written, or answered by the read
   bool operator==(const PortAccess&) const = default;
 };
@@ -18,16 +18,16 @@ class RecordingPortIo final : public PortIo {
  public:
   explicit RecordingPortIo(PortIo& target) : target_(target) {}
 
-  std::uint8_t in(std::uint16_t address) override {
-    const std::uint8_t value = target_.in(address);
+  std::uint8_t in(PortRegister reg) override {
+    const std::uint8_t value = target_.in(reg);
     ++reads_;
-    if (recording_) accesses_.push_back({false, address, value});
+    if (recording_) accesses_.push_back({false, reg, value});
     return value;
   }
-  void out(std::uint16_t address, std::uint8_t value) override {
+  void out(PortRegister reg, std::uint8_t value) override {
     ++writes_;
-    if (recording_) accesses_.push_back({true, address, value});
-    target_.out(address, value);
+    if (recording_) accesses_.push_back({true, reg, value});
+    target_.out(reg, value);
   }
 
   const std::vector<PortAccess>& accesses() const { return accesses_; }

@@ -1,7 +1,7 @@
 #include "programmer/app/command_line.h"
 
-#include "platform/portio/fpga_model.h"
-#include "platform/portio/spi_flash_model.h"
+#include "programmer/sim/fpga_model.h"
+#include "programmer/sim/spi_flash_model.h"
 #include "programmer/screenstuff/typed_reply.h"
 
 namespace winkelvor {
@@ -15,7 +15,7 @@ bool parseChip(const std::string& value, CommandLine& commandLine) {
     return true;
   }
   const std::optional<int> signature = readHex(value);
-  if (!signature || platform::SpiFlashModel::sizeForSignature(static_cast<std::uint8_t>(*signature & 0xFF)) == 0 ||
+  if (!signature || SpiFlashModel::sizeForSignature(static_cast<std::uint8_t>(*signature & 0xFF)) == 0 ||
       *signature > 0xFF)
     return false;
   commandLine.chipInSocket = true;
@@ -51,18 +51,25 @@ const std::string& usageText() {
       std::string("Operations, for scripts: one per run instead of the menu, with the menu's checks.\n"
          "Results go to standard output, failures to standard error, one line each; exit\n"
          "status 0 success, 1 failure, 2 bad usage (an address outside the chip included).\n"
-         "Numbers A and N are hexadecimal (0x allowed), or decimal after a D (D65536).\n"
+         "Numbers A and N are hexadecimal (0x allowed), or decimal after a D (D65536),\n"
+         "with nothing after them.\n"
          "  --identify      power the chip on and identify it\n"
          "  --read FILE [--address A] [--length N]\n"
          "                  save the chip (to its end unless N is given) into FILE\n"
-         "  --write FILE [--address A] [--erase] [--verify]\n"
-         "                  program FILE into the chip, each page read back; --erase erases\n"
-         "                  each 64 KB sector first, --verify compares the whole range after\n"
+         "  --write FILE [--address A] [--erase] [--verify] [--allow-truncation]\n"
+         "                  program FILE into the chip, each page read back; --erase\n"
+         "                  erases the 64 KB sectors it touches first, keeping their bytes\n"
+         "                  outside FILE, --verify compares the whole range after;\n"
+         "                  an empty FILE or one longer than the room to the\n"
+         "                  chip's end is refused, --allow-truncation writes what fits\n"
+         "                  (still status 1)\n"
          "  --compare FILE [--address A]   compare the chip with FILE\n"
          "  --blank-check [--address A] [--length N]   check that the range is erased\n"
          "  --erase-chip    erase the whole chip\n"
          "  --erase-sector A   erase the 64 KB sector that holds address A\n"
          "  --status        read the status register\n"
+         "  --write-status N   write N (0 to FF) into the status register, as the menu\n"
+         "                  does; fails when the chip keeps its old value\n"
          "  --fpga FILE     load FILE into the FPGA\n");
   return usage;
 }
@@ -97,7 +104,7 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
       }
     } else if (startsWith(arg, "--fpga-bits=")) {
       const std::optional<int> bits = readDecimal(arg.substr(12));
-      if (!bits || !platform::FpgaModel::validLength(*bits)) {
+      if (!bits || !FpgaModel::validLength(*bits)) {
         error = "--fpga-bits takes a multiple of 8, at least 32";
         return false;
       }
@@ -118,7 +125,12 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
       commandLine.portBase = static_cast<std::uint16_t>(*port & 0xFFFF);
       ++positional;
     } else if (positional == 1) {
-      commandLine.fullScreen = readDecimal(arg).value_or(0) != 0;
+      const std::optional<int> fullScreen = readDecimal(arg);
+      if (!fullScreen) {
+        error = "the full-screen switch " + arg + " is not a decimal number";
+        return false;
+      }
+      commandLine.fullScreen = *fullScreen != 0;
       ++positional;
     } else {
       error = "too many arguments";

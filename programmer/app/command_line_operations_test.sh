@@ -31,4 +31,9 @@ status=$?
 "$binary" --simulate --read > /dev/null 2>&1
 status=$?
 [[ $status -eq 2 ]] || fail "--read without a file ended with $status"
+
+"$binary" --simulate --identify > /dev/full 2> err.txt
+status=$?
+[[ $status -eq 1 && $(tail -n 1 err.txt) == "winkelvor: cannot write standard output: No space left on device" ]] ||
+  fail "results lost on a full disk: $status $(cat err.txt)"
 exit 0

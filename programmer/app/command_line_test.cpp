@@ -52,7 +52,9 @@ TEST(CommandLine, SimulatedAdapterOptions) {
 TEST(CommandLine, UnusableArgumentsAreRefused) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"zz"}, {"--chip=18"}, {"--chip=x"}, {"--simulate="}, {"--bogus"}, {"1", "2", "3"},
-        {"--device="}, {"--device=/dev/parport0", "--simulate"}}) {
+        {"--device="}, {"--device=/dev/parport0", "--simulate"},
+        // Anything after a number is a typing error, not the end of the number.
+        {"378x"}, {"378", "1x"}, {"378", "x"}, {"--chip=14z"}, {"--fpga-bits=64k"}}) {
     CommandLine commandLine;
     std::string error;
     EXPECT_FALSE(parseCommandLine(args, commandLine, error)) << args[0];
@@ -68,14 +70,16 @@ TEST(CommandLine, OperationsTakeTheirValuesAndSettings) {
     OperationOptions expected;
   } cases[] = {
       {{"--identify"}, {.kind = Kind::Identify}},
-      {{"--simulate", "--write", "a.bin", "--address", "10000", "--erase", "--verify"},
-       {.kind = Kind::Write, .file = "a.bin", .address = 0x10000, .erase = true, .verify = true}},
+      {{"--simulate", "--write", "a.bin", "--address", "10000", "--erase", "--verify", "--allow-truncation"},
+       {.kind = Kind::Write, .file = "a.bin", .address = 0x10000, .erase = true, .verify = true,
+        .allowTruncation = true}},
       {{"--read=b.bin", "--length=D100", "--address=0x20"}, {.kind = Kind::Read, .file = "b.bin", .address = 0x20, .length = 100}},
       {{"--compare", "c.bin", "278"}, {.kind = Kind::Compare, .file = "c.bin"}},
       {{"--blank-check", "--length", "-1"}, {.kind = Kind::BlankCheck, .length = -1}},
       {{"--erase-sector", "1F0000"}, {.kind = Kind::EraseSector, .address = 0x1F0000}},
       {{"--erase-chip"}, {.kind = Kind::EraseChip}},
       {{"--status"}, {.kind = Kind::Status}},
+      {{"--write-status", "9c"}, {.kind = Kind::WriteStatus, .statusValue = 0x9C}},
       {{"--fpga", "--d.bit"}, {.kind = Kind::Fpga, .file = "--d.bit"}},
   };
   for (const auto& c : cases) {
@@ -89,6 +93,8 @@ TEST(CommandLine, OperationsTakeTheirValuesAndSettings) {
     EXPECT_EQ(got.length, c.expected.length) << c.args[0];
     EXPECT_EQ(got.erase, c.expected.erase) << c.args[0];
     EXPECT_EQ(got.verify, c.expected.verify) << c.args[0];
+    EXPECT_EQ(got.allowTruncation, c.expected.allowTruncation) << c.args[0];
+    EXPECT_EQ(got.statusValue, c.expected.statusValue) << c.args[0];
   }
 }
 
@@ -104,8 +110,15 @@ TEST(CommandLine, OperationsThatCannotBeRunAreRefused) {
       {"--compare", "a", "--length", "10"},
       {"--read", "a", "--erase"},
       {"--verify"},
+      {"--read", "a", "--allow-truncation"},
+      {"--write-status", "100"},                   // a byte only
+      {"--write-status", "-1"},
+      {"--write-status"},
       {"--erase-sector", "10", "--address", "20"},
       {"--write", "a", "--address", "100000000"},  // beyond the integers
+      {"--erase-sector", "2OOOO"},                 // anything after the number (a letter O here)
+      {"--read", "a", "--length", "10k"},
+      {"--write", "a", "--address=D12x"},
   };
   for (const std::vector<std::string>& args : refused) {
     CommandLine commandLine;

@@ -1,83 +1,103 @@
 #include "programmer/app/command_operation.h"
 
 #include "programmer/app/input_file.h"
-#include "programmer/screenstuff/attributes.h"
-#include "programmer/screenstuff/prompts.h"
+#include "programmer/report/message_text.h"
 
 namespace winkelvor {
 namespace {
 
 // Without --length a range runs to the chip's end; a given one is fitted as the menu fits it.
-int rangeSize(const OperationOptions& options, Programmer& programmer, int address) {
-  if (!options.length) return programmer.state().chipSize() - address;
-  return programmer.SizeToFit(address, *options.length);
+int rangeSize(const OperationOptions& options, ChipSession& session, int address) {
+  if (!options.length) return session.state().chipSize() - address;
+  return session.SizeToFit(address, *options.length);
 }
 
-int runChipOperation(const OperationOptions& options, Programmer& programmer, FlashChip& flash, LineScreen& screen) {
-  ProgrammerState& state = programmer.state();
-  programmer.IdentifyAndPowerOn();
-  if (state.ChipPages == 0) {
-    if (!screen.failed())
-      screen.ShowMessage(screen.Format("No known chip in the socket (signature %02x).", state.signature), ATTR_ERROR);
-    return EXIT_OPERATION_FAILED;
+bool refuse(ChipSession& session, const std::string& message) {
+  session.reporter().Report(message, Severity::Failure);
+  return false;
+}
+
+// A script must not take a write that left part of its file out for a success: an empty file, or
+// one longer than the room from the address, is refused before anything is written; with
+// --allow-truncation what fits is written and the run still fails.
+bool writeFile(const OperationOptions& options, ChipSession& session, int address) {
+  InputFile file(options.file);
+  if (!session.InputOpened(file)) return false;
+  const std::uint64_t fileSize = file.size();
+  const auto room = static_cast<std::uint64_t>(session.state().chipSize() - address);
+  if (fileSize == 0) return refuse(session, "The file is empty: nothing to write.");
+  if (fileSize > room && !options.allowTruncation)
+    return refuse(session, FormatLine("The file holds %llu bytes, only %llu fit from address %08x: nothing written "
+                                      "(--allow-truncation writes what fits).",
+                                      static_cast<unsigned long long>(fileSize), static_cast<unsigned long long>(room),
+                                      static_cast<unsigned>(address)));
+  int size = 0;
+  const ProgramResult result =
+      options.erase ? session.EraseAndProgramFile(address, file, size) : session.ProgramFile(address, file, false, size);
+  if (result == ProgramResult::NotErased)
+    return refuse(session, "The chip was not erased there (programming cannot turn a 0 into a 1): write with --erase.");
+  if (result != ProgramResult::Programmed || (options.verify && !session.CompareWithChip(address, size))) return false;
+  if (fileSize > room)
+    return refuse(session, FormatLine("%llu bytes of the file did not fit and were not written.",
+                                      static_cast<unsigned long long>(fileSize - room)));
+  return true;
+}
+
+bool compareFile(const OperationOptions& options, ChipSession& session, int address) {
+  InputFile file(options.file);
+  return session.InputOpened(file) && session.CompareFile(address, file);
+}
+
+bool runOnChip(const OperationOptions& options, ChipSession& session, int address) {
+  const ProgrammerState& state = session.state();
+  switch (options.kind) {
+    case OperationKind::Identify:
+      session.reporter().Report(FormatLine("Chip size : %d Kbyte", state.chipSize() / 1024), Severity::Good);
+      return true;
+    case OperationKind::Read:
+      return session.SaveRange(address, rangeSize(options, session, address));
+    case OperationKind::Write:
+      return writeFile(options, session, address);
+    case OperationKind::Compare:
+      return compareFile(options, session, address);
+    case OperationKind::BlankCheck:
+      return session.BlankCheckRange(address, rangeSize(options, session, address));
+    case OperationKind::EraseChip:
+      return session.flash().BulkErase();
+    case OperationKind::EraseSector:
+      return session.flash().SectorErase(address);
+    case OperationKind::Status:
+      return session.ShowStatusRegister(STATUS_READ);
+    case OperationKind::WriteStatus:
+      return session.ShowStatusRegister(options.statusValue);
+    default:
+      return false;
   }
+}
+
+int runChipOperation(const OperationOptions& options, ChipSession& session) {
+  ProgrammerState& state = session.state();
+  if (!session.Identify() || !session.ChipKnown()) return EXIT_OPERATION_FAILED;
   const int address = options.address.value_or(0);
   // A sector erase at the chip's size would wrap round to its first sector.
   const int end = options.kind == OperationKind::EraseSector ? state.chipSize() - 1 : state.chipSize();
-  if (!programmer.AddressValid(address, end)) return EXIT_BAD_USAGE;
+  if (!session.AddressValid(address, end)) return EXIT_BAD_USAGE;
   state.fileName = options.file;
-
-  switch (options.kind) {
-    case OperationKind::Identify:
-      screen.ShowMessage(screen.Format("Chip size : %d Kbyte", state.chipSize() / 1024), ATTR_GOOD);
-      break;
-    case OperationKind::Read:
-      programmer.SaveRange(address, rangeSize(options, programmer, address));
-      break;
-    case OperationKind::Write: {
-      InputFile file(options.file);
-      if (!programmer.InputOpened(file)) break;
-      const int size = programmer.ProgramFile(address, file, options.erase);
-      if (options.verify && size >= 0 && !screen.failed()) programmer.CompareWithChip(address, size);
-      break;
-    }
-    case OperationKind::Compare: {
-      InputFile file(options.file);
-      if (programmer.InputOpened(file)) programmer.CompareFile(address, file);
-      break;
-    }
-    case OperationKind::BlankCheck:
-      programmer.BlankCheckRange(address, rangeSize(options, programmer, address));
-      break;
-    case OperationKind::EraseChip:
-      programmer.BulkEraseChip();
-      break;
-    case OperationKind::EraseSector:
-      flash.SectorErase(address);
-      break;
-    case OperationKind::Status:
-      programmer.ShowStatusRegister(STATUS_READ);
-      break;
-    case OperationKind::None:
-    case OperationKind::Fpga:
-      break;
-  }
-  return screen.failed() ? EXIT_OPERATION_FAILED : EXIT_OPERATION_OK;
+  return runOnChip(options, session, address) ? EXIT_OPERATION_OK : EXIT_OPERATION_FAILED;
 }
 
 }  // namespace
 
-int RunOperation(const OperationOptions& options, Programmer& programmer, FlashChip& flash, LineScreen& screen) {
+int RunOperation(const OperationOptions& options, ChipSession& session) {
   int status = EXIT_OPERATION_OK;
   if (options.kind == OperationKind::Fpga) {
-    programmer.EnterFpgaMode();
-    programmer.state().fileName = options.file;
-    programmer.LoadConfigurationFile();
-    status = screen.failed() ? EXIT_OPERATION_FAILED : EXIT_OPERATION_OK;
+    session.EnterFpgaMode();
+    session.state().fileName = options.file;
+    status = session.LoadConfigurationFile() ? EXIT_OPERATION_OK : EXIT_OPERATION_FAILED;
   } else {
-    status = runChipOperation(options, programmer, flash, screen);
+    status = runChipOperation(options, session);
   }
-  programmer.SwitchOffAtExit();
+  session.SwitchOffAtExit();
   return status;
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "programmer/app/chip_session.h"
 #include "programmer/app/operation_options.h"
-#include "programmer/app/programmer.h"
-#include "programmer/flash/flash_chip.h"
-#include "programmer/screenstuff/line_screen.h"
 
 namespace winkelvor {
 
@@ -13,8 +11,8 @@ inline constexpr int EXIT_BAD_USAGE = 2;
 
 // Runs one operation without the menu, through the menu's own steps and checks: the chip is
 // powered and identified first, the address checked against it, and the port left as the menu's
-// exit leaves it. The programmer must report to the line screen. Returns the exit status: an
-// address outside the chip is bad usage, anything reported in red a failure.
-int RunOperation(const OperationOptions& options, Programmer& programmer, FlashChip& flash, LineScreen& screen);
+// exit leaves it. Returns the exit status: an address outside the chip is bad usage, an operation
+// that did not succeed a failure.
+int RunOperation(const OperationOptions& options, ChipSession& session);
 
 }  // namespace winkelvor

@@ -1,5 +1,6 @@
 #include "programmer/app/command_operation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,9 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/portio/simulated_adapter.h"
+#include "programmer/sim/simulated_adapter.h"
 #include "programmer/flash/testing/flash_rig.h"
 #include "programmer/port/lines.h"
+#include "programmer/screenstuff/line_output.h"
 
 namespace winkelvor {
 namespace {
@@ -39,24 +41,24 @@ struct Capture {
 // One command-line run against a simulated adapter on virtual time.
 struct ScriptRun {
   platform::VirtualClock clock;
-  platform::SimulatedAdapter adapter;
+  SimulatedAdapter adapter;
   Capture out, err;
-  LineScreen screen;
-  PortLink link{adapter, clock, 0x378};
-  FlashChip flash{link, screen, testing::kTestLimits};
-  Programmer programmer{link, screen, flash};
+  LineOutput output;
+  PortLink link{adapter, clock};
+  FlashChip flash{link, output, testing::kTestLimits};
+  ChipSession session{link, output, flash};
   fs::path dir = fs::temp_directory_path() / ("winkelvor_cli_" + std::to_string(::getpid()));
 
   explicit ScriptRun(int signature = 0x10, bool terminal = false, std::int64_t fpgaBits = 0)
-      : adapter(0x378, clock, signature < 0 ? nullptr : std::make_unique<platform::SpiFlashModel>(signature, clock),
-                fpgaBits > 0 ? std::make_unique<platform::FpgaModel>(clock, fpgaBits) : nullptr),
-        screen({out.stream, terminal}, {err.stream, terminal}, 0x378) {
+      : adapter(clock, signature < 0 ? nullptr : std::make_unique<SpiFlashModel>(signature, clock),
+                fpgaBits > 0 ? std::make_unique<FpgaModel>(clock, fpgaBits) : nullptr),
+        output({out.stream, terminal}, {err.stream, terminal}) {
     fs::create_directories(dir);
     link.InitPort();
   }
   ~ScriptRun() { fs::remove_all(dir); }
 
-  platform::SpiFlashModel& chip() { return *adapter.chip(); }
+  SpiFlashModel& chip() { return *adapter.chip(); }
   std::string file(const std::string& name) const { return (dir / name).string(); }
   void writeFile(const std::string& name, const Bytes& bytes) const {
     std::ofstream(file(name), std::ios::binary)
@@ -66,7 +68,7 @@ struct ScriptRun {
     std::ifstream in(file(name), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  int operator()(const OperationOptions& options) { return RunOperation(options, programmer, flash, screen); }
+  int operator()(const OperationOptions& options) { return RunOperation(options, session); }
 };
 
 Bytes pattern(std::size_t count) {
@@ -102,6 +104,102 @@ TEST(CommandOperation, AStuckBitIsOnePlainFailureLineAndStatusOne) {
   EXPECT_EQ(run.out.text().find('\033'), std::string::npos);
 }
 
+// A write that cannot put the whole file into the chip fails, and is refused before anything
+// is written unless truncation is allowed.
+TEST(CommandOperation, WritesThatLeaveOutPartOfTheFileFail) {
+  const struct {
+    const char* name;
+    std::size_t fileSize;
+    int address;
+    bool allowTruncation;
+    std::size_t written;  // bytes of the file found in the chip afterwards
+    const char* error;
+  } cases[] = {
+      {"larger than the chip", kChipSize + 16, 0, false, 0,
+       "The file holds 131088 bytes, only 131072 fit from address 00000000: nothing written (--allow-truncation "
+       "writes what fits).\n"},
+      {"at the chip's size", 16, kChipSize, false, 0,
+       "The file holds 16 bytes, only 0 fit from address 00020000: nothing written (--allow-truncation writes what "
+       "fits).\n"},
+      {"empty", 0, 0, false, 0, "The file is empty: nothing to write.\n"},
+      {"cut where allowed", 0x300, kChipSize - 0x100, true, 0x100,
+       "512 bytes of the file did not fit and were not written.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptRun run;
+    const Bytes data = pattern(c.fileSize);
+    run.writeFile("in.bin", data);
+    EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("in.bin"), .address = c.address,
+                   .allowTruncation = c.allowTruncation}),
+              EXIT_OPERATION_FAILED);
+    EXPECT_EQ(run.err.text(), c.error);
+    // The chip holds the part written and is erased everywhere else.
+    Bytes expected(kChipSize, 0xFF);
+    std::copy_n(data.begin(), c.written, expected.begin() + std::min(c.address, kChipSize));
+    EXPECT_EQ(run.chip().memory(), expected);
+  }
+}
+
+TEST(CommandOperation, AFailureOverBytesThatWereNotErasedNamesErase) {
+  ScriptRun run;
+  run.chip().memory().assign(kChipSize, 0x00);
+  run.writeFile("in.bin", Bytes(0x100, 0x5A));
+  EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("in.bin")}), EXIT_OPERATION_FAILED);
+  EXPECT_EQ(run.err.text(),
+            "Program failure at address 00000000, should be 5a but is 00\n"
+            "The chip was not erased there (programming cannot turn a 0 into a 1): write with --erase.\n");
+}
+
+// A protected chip ignores programs and erases; the failure names why, and a status write that
+// the chip takes lifts the protection.
+TEST(CommandOperation, ProtectionIsNamedOnFailuresAndLiftedByAStatusWrite) {
+  ScriptRun run;
+  run.chip().protectAll();
+  run.writeFile("in.bin", Bytes(0x10, 0x76));
+  const std::string named =
+      "Block protection is on (status 1e: BP2[1]BP1[1]BP0[1]): the guarded sectors take no program or erase until "
+      "the status register is written.\n";
+  EXPECT_EQ(run({.kind = Kind::EraseChip}), EXIT_OPERATION_FAILED);
+  EXPECT_EQ(run.err.text(), "Failure: bulk erase at address 00000000 never started (chip never busy)\n" + named);
+  EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("in.bin")}), EXIT_OPERATION_FAILED);
+  EXPECT_NE(run.err.text().find("Program failure at address 00000000, should be 76 but is ff\n" + named),
+            std::string::npos) << run.err.text();
+  EXPECT_EQ(run({.kind = Kind::WriteStatus, .statusValue = 0}), EXIT_OPERATION_OK);
+  EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("in.bin")}), EXIT_OPERATION_OK);
+  EXPECT_EQ(run.chip().memory()[0], 0x76);
+}
+
+TEST(CommandOperation, AStatusWriteTheChipRefusesFailsAndNamesThePin) {
+  ScriptRun run;
+  run.chip().setFaults({.writeProtectPin = true});
+  EXPECT_EQ(run({.kind = Kind::WriteStatus, .statusValue = 0x9C}), EXIT_OPERATION_OK);
+  EXPECT_EQ(run({.kind = Kind::WriteStatus, .statusValue = 0x00}), EXIT_OPERATION_FAILED);
+  EXPECT_EQ(run.err.text(), "Status register REFUSED : SRWD [1],X,X,BP2[1]BP1[1]BP0[1],WEL[1],WIP[0]\n");
+  EXPECT_EQ(run({.kind = Kind::EraseSector, .address = 0}), EXIT_OPERATION_FAILED);
+  EXPECT_NE(run.err.text().find("SRWD [1]: while the write-protect pin is held low the status register cannot be "
+                                "written either.\n"),
+            std::string::npos);
+}
+
+// A write with --erase at an address off a sector boundary once wiped the rest of its sectors.
+TEST(CommandOperation, AnErasingWriteChangesNoByteOutsideItsRange) {
+  ScriptRun run;
+  Bytes before(kChipSize);
+  for (std::size_t i = 0; i < before.size(); ++i) before[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  run.chip().memory() = before;
+  const Bytes data = pattern(0x100);
+  run.writeFile("in.bin", data);
+  EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("in.bin"), .address = 0x1F0F5, .erase = true, .verify = true}),
+            EXIT_OPERATION_OK);
+  Bytes expected = before;
+  std::copy(data.begin(), data.end(), expected.begin() + 0x1F0F5);
+  EXPECT_EQ(run.chip().memory(), expected);
+  EXPECT_NE(run.out.text().find("Keeping 0000ff00 bytes of the sectors 00010000 - 0001ffff outside the file\n"),
+            std::string::npos);
+  EXPECT_EQ(run.err.text(), "");
+}
+
 TEST(CommandOperation, OutcomesAndExitStatus) {
   const struct {
     const char* name;
@@ -119,9 +217,9 @@ TEST(CommandOperation, OutcomesAndExitStatus) {
        "No known chip in the socket (signature ff).\n"},
       {"unknown chip", 0x17, {.kind = Kind::Status}, EXIT_OPERATION_FAILED, "No known chip in the socket (signature 17).\n"},
       {"missing file", 0x10, {.kind = Kind::Write, .file = "/nonexistent/in.bin"}, EXIT_OPERATION_FAILED,
-       "Can not open INPUT file.\n"},
+       "Can not open INPUT file. /nonexistent/in.bin: No such file or directory\n"},
       {"missing FPGA file", -1, {.kind = Kind::Fpga, .file = "/nonexistent/fpga.bit"}, EXIT_OPERATION_FAILED,
-       "Can not open INPUT file.\n"},
+       "Can not open INPUT file. /nonexistent/fpga.bit: No such file or directory\n"},
       {"not blank", 0x10, {.kind = Kind::BlankCheck}, EXIT_OPERATION_FAILED, "Range is NOT BLANK ! Address 00010010 = 00\n"},
       {"blank range", 0x10, {.kind = Kind::BlankCheck, .length = 0x10010}, EXIT_OPERATION_OK, ""},
       {"differs", 0x10, {.kind = Kind::Compare, .file = "zeros.bin", .address = 0x10000}, EXIT_OPERATION_FAILED,
@@ -129,7 +227,9 @@ TEST(CommandOperation, OutcomesAndExitStatus) {
       {"identify", 0x10, {.kind = Kind::Identify}, EXIT_OPERATION_OK, ""},
       {"status", 0x10, {.kind = Kind::Status}, EXIT_OPERATION_OK, ""},
       {"protected chip", 0x10, {.kind = Kind::EraseChip}, EXIT_OPERATION_FAILED,
-       "Failure: bulk erase at address 00000000 never started (chip never busy)\n"},
+       "Failure: bulk erase at address 00000000 never started (chip never busy)\n"
+       "Block protection is on (status 1e: BP2[1]BP1[1]BP0[1]): the guarded sectors take no program or erase until "
+       "the status register is written.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drives winkelvor in a detached 80 x 25 tmux terminal against the simulated adapter: identifies
-# the chip, writes a file, compares it, saves it back and checks the copy is byte-identical. Then
+# the chip, writes a file while the terminal is resized, compares it, saves it back and checks the copy is byte-identical. Then
 # writes with a page that fails its first verify and leaves by Ctrl-C, SIGTERM and a closed
 # terminal: each time the chip image must hold the file and the exit status be 128 + the signal.
+# Last, Ctrl-C during a command-line bulk erase lets the erase finish.
 # usage: end_to_end_test.sh WINKELVOR_BINARY
 set -euo pipefail
 binary=$(realpath "$1")
@@ -54,7 +55,23 @@ power_on_and_write() {
   expect "Program OK"
 }
 
-power_on_and_write y
+# The first write has the terminal resized while it runs: the screen is laid out again for the
+# new size at once, and the result line survives, also the way back to 80 x 25.
+tm send-keys -t "$session" 1
+expect "128 Kbyte"
+tm send-keys -t "$session" 3
+expect "Address Hex (D)[00000000H] :"
+type_line 0
+expect "Filename :"
+type_line in.bin
+expect "Auto erase sectors [n] (Y/N) :"
+type_line y
+tm resize-window -t "$session" -x 100 -y 30
+expect "Program OK"
+[[ $(screen | sed -n 1p) == "╔$(printf '═%.0s' $(seq 98))╗" ]]
+tm resize-window -t "$session" -x 80 -y 25
+expect "║ 1. Identify chip ( power ON ) 2. Hexdump 128 bytes  3. Write file to EEPROM  ║"
+expect "Program OK"
 
 tm send-keys -t "$session" 5
 expect "Address Hex (D)[00000000H] : "
@@ -113,4 +130,15 @@ write_then hungup
 kill -HUP "$(winkelvor_pid)"
 tm kill-session -t hungup
 check_left hungup 129
+# Ctrl-C during a bulk erase from the command line: the chip finishes the erase it is in, then
+# the program leaves with 130; the image is erased whole.
+session=erasing
+head -c 131072 /dev/zero > erasing.img
+tm new-session -d -s "$session" -x 80 -y 25 \
+  "ASAN_OPTIONS=detect_leaks=0 '$binary' --simulate=erasing.img --chip=10 --erase-chip; echo \$? > erasing.status; echo WINKELVOR-ENDED; sleep 60"
+expect "Erasing ENTIERE chip ..."
+tm send-keys -t "$session" C-c
+expect "WINKELVOR-ENDED"
+[[ $(cat erasing.status) == 130 ]] || { echo "end-to-end: an erase stopped by Ctrl-C ended with $(cat erasing.status)" >&2; exit 1; }
+cmp -s erasing.img <(head -c 131072 /dev/zero | tr '\0' '\377') || { echo "end-to-end: the erase was cut short" >&2; exit 1; }
 echo "end-to-end: ok"

@@ -1,11 +1,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "programmer/app/chip_session.h"
 #include "programmer/app/input_file.h"
-#include "programmer/app/programmer.h"
 #include "programmer/port/lines.h"
-#include "programmer/screenstuff/attributes.h"
-#include "programmer/screenstuff/prompts.h"
+#include "programmer/report/progress.h"
 
 namespace winkelvor {
 namespace {
@@ -13,66 +12,54 @@ namespace {
 constexpr int kDoneFallPollMs = 33;
 constexpr int kInitSettleMs = 10;
 constexpr int kCrcCheckWaitMs = 30;
-constexpr const char* kLoading = "Loading configuration : ";
 
 }  // namespace
 
-void Programmer::FpgaBootstrap() {
-  EnterFpgaMode();
-  if (askFileName()) LoadConfigurationFile();
-}
-
-void Programmer::EnterFpgaMode() {
+void ChipSession::EnterFpgaMode() {
   state_.FpgaMode = true;
-  screen_.ShowMessage("FPGA prg='1' clk='0'", ATTR_TEXT);
+  state_.chipPowered = false;
+  reporter_.Report(FPGA_IDLE_MESSAGE, Severity::Normal);
   state_.signature = 0;
   state_.ChipBuffer = {};
   state_.ChipPages = 0;
-  screen_.DrawStatusLine(0, false);
   link_.WriteLines(LINES_FPGA_IDLE);
   // The socket shares the lines that now drive the FPGA.
-  screen_.ShowMessage("Ensure NO EEPROM is inserted !", ATTR_WARNING);
+  reporter_.Report("Ensure NO EEPROM is inserted !", Severity::Warning);
 }
 
-void Programmer::LoadConfigurationFile() {
+bool ChipSession::LoadConfigurationFile() {
   InputFile file(state_.fileName);
-  if (!InputOpened(file)) return;
+  if (!InputOpened(file)) return false;
   const std::uint64_t size = file.size();
   std::vector<std::uint8_t> configuration;
-  if (size > static_cast<std::uint64_t>(INT32_MAX) || !tryAllocate(configuration, static_cast<std::size_t>(size))) {
-    screen_.ShowMessage("Not enough memory for the configuration file.", ATTR_ERROR);
-    return;
-  }
-  if (!readAll(file, configuration.data(), static_cast<int>(size))) return;
-  LoadConfiguration(configuration.data(), static_cast<int>(size));
+  if (size > static_cast<std::uint64_t>(INT32_MAX) || !tryAllocate(configuration, static_cast<std::size_t>(size)))
+    return fail("Not enough memory for the configuration file.");
+  return readAll(file, configuration.data(), static_cast<int>(size)) &&
+         LoadConfiguration(configuration.data(), static_cast<int>(size));
 }
 
-bool Programmer::waitForInputs(std::uint8_t mask, std::uint8_t wanted, int pauseMs, const char* failure) {
+bool ChipSession::waitForInputs(std::uint8_t mask, std::uint8_t wanted, int pauseMs, const char* failure) {
   platform::Clock& clock = link_.clock();
   const std::int64_t start = clock.nowUs();
   for (;;) {
     const std::uint8_t inputs = link_.ReadInputs();
     clock.waitMs(pauseMs);
     if ((inputs & mask) == wanted) return true;
-    if (clock.nowUs() - start >= FPGA_ANSWER_LIMIT_US) {
-      screen_.ShowMessage(failure, ATTR_ERROR);
-      return false;
-    }
+    if (clock.nowUs() - start >= FPGA_ANSWER_LIMIT_US) return fail(failure);
   }
 }
 
-void Programmer::LoadConfiguration(const std::uint8_t* data, int length) {
-  const float step = length > 0 ? 100.0f / static_cast<float>(length) : 0.0f;
-  float sum = 0;
-  float last = 0;
+bool ChipSession::LoadConfiguration(const std::uint8_t* data, int length) {
+  Progress progress(&reporter_, "Loading configuration : ", length);
   link_.WriteLines(LINES_FPGA_IDLE);
   link_.WriteLines(LINES_FPGA_PROGRAM);
   link_.WriteLines(LINES_FPGA_IDLE);
-  screen_.ShowMessage("FPGA /PROGRAM pulsed.", ATTR_TEXT);
-  if (!waitForInputs(INPUT_DONE_LOW, INPUT_DONE_LOW, kDoneFallPollMs, "FPGA DONE did not go low within 1 s.")) return;
-  screen_.ShowMessage("FPGA /DONE = '0'", ATTR_TEXT);
-  if (!waitForInputs(INPUT_DATA_LOW, 0, 0, "FPGA INIT did not go high within 1 s.")) return;
-  screen_.ShowMessage("FPGA /INIT = '1'", ATTR_TEXT);
+  reporter_.Report("FPGA /PROGRAM pulsed.", Severity::Normal);
+  if (!waitForInputs(INPUT_DONE_LOW, INPUT_DONE_LOW, kDoneFallPollMs, "FPGA DONE did not go low within 1 s."))
+    return false;
+  reporter_.Report("FPGA /DONE = '0'", Severity::Normal);
+  if (!waitForInputs(INPUT_DATA_LOW, 0, 0, "FPGA INIT did not go high within 1 s.")) return false;
+  reporter_.Report("FPGA /INIT = '1'", Severity::Normal);
   link_.clock().waitMs(kInitSettleMs);
   for (int i = 0; i < length; ++i) {
     for (int bit = 7; bit >= 0; --bit) {
@@ -80,21 +67,16 @@ void Programmer::LoadConfiguration(const std::uint8_t* data, int length) {
       link_.WriteLines(lines);
       link_.WriteLines(lines | LINE_CLOCK);  // the FPGA takes the bit on this edge
     }
-    sum += step;
-    if (sum - last >= 0.5f) {
-      screen_.ShowProgress(kLoading, ATTR_TEXT, last);
-      last = sum;
-    }
+    progress.Add(1);
+    progress.ShowPrevious();
   }
   link_.clock().waitMs(kCrcCheckWaitMs);
-  if ((link_.ReadInputs() & INPUT_DATA_LOW) != 0) {
-    screen_.ShowMessage("FPGA reports CRC error !", ATTR_ERROR);
-    return;
-  }
-  if (!waitForInputs(INPUT_DONE_LOW, 0, 0, "FPGA DONE did not go high within 1 s.")) return;
-  screen_.ShowProgress(kLoading, ATTR_TEXT, 100);
+  if ((link_.ReadInputs() & INPUT_DATA_LOW) != 0) return fail("FPGA reports CRC error !");
+  if (!waitForInputs(INPUT_DONE_LOW, 0, 0, "FPGA DONE did not go high within 1 s.")) return false;
+  progress.Finish();
   link_.WriteLines(LINES_FPGA_END);
-  screen_.ShowMessage("FPGA bootstrap OK !", ATTR_GOOD);
+  reporter_.Report("FPGA bootstrap OK !", Severity::Good);
+  return true;
 }
 
 }  // namespace winkelvor

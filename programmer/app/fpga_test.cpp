@@ -30,7 +30,7 @@ struct Rig : testing::FlashRig {
     std::vector<std::uint8_t> lines;
     bool seen = false;
     for (const platform::PortAccess& a : port.accesses()) {
-      if (!a.write || a.address != 0x378) continue;
+      if (!a.write || a.reg != platform::PortRegister::Data) continue;
       if (seen) lines.push_back(a.value);
       seen = seen || a.value == marker;
     }
@@ -41,7 +41,7 @@ struct Rig : testing::FlashRig {
 TEST(FpgaLoad, AcceptedConfigurationRaisesDone) {
   const Bytes configuration = withCrc(Bytes(60, 0x5A));
   Rig rig(static_cast<std::int64_t>(configuration.size()) * 8);
-  rig.programmer.LoadConfiguration(configuration.data(), static_cast<int>(configuration.size()));
+  rig.programmer.session().LoadConfiguration(configuration.data(), static_cast<int>(configuration.size()));
   const Strings expected{"FPGA /PROGRAM pulsed.", "FPGA /DONE = '0'", "FPGA /INIT = '1'",
                          "Loading configuration : 100.0%", "FPGA bootstrap OK !"};
   EXPECT_EQ(rig.messages(), expected);
@@ -54,7 +54,7 @@ TEST(FpgaLoad, AcceptedConfigurationRaisesDone) {
 
 TEST(FpgaLoad, AnFpgaThatNeverRaisesInitOrDoneEndsTheLoadWithItsMessage) {
   const struct {
-    platform::FpgaFaults faults;
+    FpgaFaults faults;
     const char* message;
   } cases[] = {
       {{.initStaysLow = true}, "FPGA INIT did not go high within 1 s."},
@@ -65,7 +65,7 @@ TEST(FpgaLoad, AnFpgaThatNeverRaisesInitOrDoneEndsTheLoadWithItsMessage) {
     const Bytes configuration = withCrc(Bytes(60, 0x5A));
     Rig rig(static_cast<std::int64_t>(configuration.size()) * 8);
     rig.adapter.fpga()->setFaults(c.faults);
-    rig.programmer.LoadConfiguration(configuration.data(), static_cast<int>(configuration.size()));
+    rig.programmer.session().LoadConfiguration(configuration.data(), static_cast<int>(configuration.size()));
     EXPECT_EQ(rig.messages().back(), c.message);
     EXPECT_EQ(rig.console.attribute(1, 18), ATTR_ERROR);
   }
@@ -75,7 +75,7 @@ TEST(FpgaLoad, RejectedConfigurationIsACrcError) {
   Bytes configuration = withCrc(Bytes(60, 0x5A));
   configuration[10] ^= 0x01;
   Rig rig(static_cast<std::int64_t>(configuration.size()) * 8);
-  rig.programmer.LoadConfiguration(configuration.data(), static_cast<int>(configuration.size()));
+  rig.programmer.session().LoadConfiguration(configuration.data(), static_cast<int>(configuration.size()));
   EXPECT_EQ(rig.messages().back(), "FPGA reports CRC error !");
   EXPECT_EQ(rig.console.attribute(1, 18), ATTR_ERROR);
   const int lastBit = configuration.back() & 1;
@@ -85,7 +85,7 @@ TEST(FpgaLoad, RejectedConfigurationIsACrcError) {
 TEST(FpgaLoad, Byte0x81IsClockedOutMostSignificantBitFirst) {
   Rig rig(64);  // expects more: the load ends early and DONE stays low
   const Bytes configuration{0x81};
-  rig.programmer.LoadConfiguration(configuration.data(), 1);
+  rig.programmer.session().LoadConfiguration(configuration.data(), 1);
   // After the pulse's closing write, the data alone.
   const std::vector<std::uint8_t> data = rig.linesAfter(LINES_FPGA_PROGRAM);
   const std::vector<std::uint8_t> expected{LINES_FPGA_IDLE, 0x3E, 0x3F, 0x3C, 0x3D, 0x3C, 0x3D, 0x3C, 0x3D,
@@ -97,7 +97,7 @@ TEST(FpgaLoad, Byte0x81IsClockedOutMostSignificantBitFirst) {
 
 TEST(FpgaLoad, WithoutAnFpgaInitNeverRises) {
   Rig rig(0);
-  rig.programmer.LoadConfiguration(nullptr, 0);
+  rig.programmer.session().LoadConfiguration(nullptr, 0);
   EXPECT_EQ(rig.messages(), (Strings{"FPGA /PROGRAM pulsed.", "FPGA /DONE = '0'", "FPGA INIT did not go high within 1 s."}));
 }
 
@@ -105,12 +105,12 @@ TEST(FpgaLoad, WithoutAnFpgaInitNeverRises) {
 class ScriptedInputs final : public platform::PortIo {
  public:
   explicit ScriptedInputs(std::deque<std::uint8_t> answers) : answers_(std::move(answers)) {}
-  std::uint8_t in(std::uint16_t) override {
+  std::uint8_t in(platform::PortRegister) override {
     const std::uint8_t answer = answers_.front();
     if (answers_.size() > 1) answers_.pop_front();
     return answer;
   }
-  void out(std::uint16_t, std::uint8_t value) override { written.push_back(value); }
+  void out(platform::PortRegister, std::uint8_t value) override { written.push_back(value); }
   std::vector<std::uint8_t> written;
 
  private:
@@ -122,7 +122,7 @@ struct ScriptedRig {
   ScriptedInputs port;
   platform::MemoryConsole console{80, 25};
   Screen screen{console, 0x378};
-  PortLink link{port, clock, 0x378};
+  PortLink link{port, clock};
   FlashChip flash{link, screen};
   Programmer programmer{link, screen, flash};
   explicit ScriptedRig(std::deque<std::uint8_t> answers) : port(std::move(answers)) { programmer.Start(); }
@@ -132,18 +132,18 @@ struct ScriptedRig {
 TEST(FpgaLoad, AnEmptyConfigurationEndsByInit) {
   // DONE low, then INIT high, then after the (empty) data INIT and DONE high: success.
   ScriptedRig good({0x20, 0x20, 0x00});
-  good.programmer.LoadConfiguration(nullptr, 0);
+  good.programmer.session().LoadConfiguration(nullptr, 0);
   EXPECT_EQ(good.newest().substr(0, 19), "FPGA bootstrap OK !");
   EXPECT_EQ(good.port.written, (std::vector<std::uint8_t>{0x3C, 0x38, 0x3C, 0x3D}));
   // INIT low after the data: CRC error.
   ScriptedRig bad({0x20, 0x20, 0x60});
-  bad.programmer.LoadConfiguration(nullptr, 0);
+  bad.programmer.session().LoadConfiguration(nullptr, 0);
   EXPECT_EQ(bad.newest().substr(0, 24), "FPGA reports CRC error !");
 }
 
 TEST(FpgaLoad, DoneThatNeverFallsEndsTheLoadAfterASecond) {
   ScriptedRig rig({0x00});
-  rig.programmer.LoadConfiguration(nullptr, 0);
+  rig.programmer.session().LoadConfiguration(nullptr, 0);
   EXPECT_EQ(rig.newest().substr(0, 36), "FPGA DONE did not go low within 1 s.");
   EXPECT_GE(rig.clock.nowUs(), FPGA_ANSWER_LIMIT_US);
   EXPECT_LT(rig.clock.nowUs(), FPGA_ANSWER_LIMIT_US + 100'000);

@@ -1,5 +1,7 @@
 #include "programmer/app/input_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fcntl.h>
 #include <new>
@@ -9,16 +11,22 @@
 
 namespace winkelvor {
 
-InputFile::InputFile(const std::string& path) : file_(nullptr) {
+InputFile::InputFile(const std::string& path) : path_(path), file_(nullptr) {
   // Only a regular file is an input file: a folder or device would give no sensible bytes, and a
   // named pipe would block the open. Opening without blocking and then asking the open file
   // leaves no gap in which the path could change.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return;
+  if (fd < 0) {
+    failure_ = std::strerror(errno);
+    return;
+  }
   struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || fcntl(fd, F_SETFL, 0) != 0 ||
-      (file_ = fdopen(fd, "rb")) == nullptr)
-    ::close(fd);
+  if (fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
+    failure_ = "not a regular file";
+  } else if (fstat(fd, &info) != 0 || fcntl(fd, F_SETFL, 0) != 0 || (file_ = fdopen(fd, "rb")) == nullptr) {
+    failure_ = std::strerror(errno);
+  }
+  if (file_ == nullptr) ::close(fd);
 }
 
 InputFile::~InputFile() {

@@ -16,12 +16,17 @@ class InputFile {
   InputFile& operator=(const InputFile&) = delete;
 
   bool isOpen() const { return file_ != nullptr; }
+  const std::string& path() const { return path_; }
+  // Why the file did not open, as the system says it.
+  const std::string& failure() const { return failure_; }
   std::uint64_t size() const;
   // True only when all count bytes arrived.
   bool read(std::uint8_t* buffer, std::size_t count);
 
  private:
+  std::string path_;
   std::FILE* file_;
+  std::string failure_;
 };
 
 // Whether a file can be created at path (its folder is writable and it is no folder itself).

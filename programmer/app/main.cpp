@@ -1,5 +1,6 @@
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -9,79 +10,96 @@
 #include "platform/console/ncurses_console.h"
 #include "platform/console/termination_signals.h"
 #include "platform/portio/direct_port_io.h"
+#include "platform/portio/parallel_ports.h"
 #include "platform/portio/ppdev_port_io.h"
-#include "platform/portio/simulated_adapter.h"
 #include "platform/version/version.h"
 #include "programmer/app/command_line.h"
 #include "programmer/app/command_operation.h"
+#include "programmer/app/crash_switch_off.h"
+#include "programmer/app/port_messages.h"
 #include "programmer/app/programmer.h"
 #include "programmer/app/stopping_port.h"
 #include "programmer/flash/flash_chip.h"
 #include "programmer/port/port_link.h"
+#include "programmer/screenstuff/line_output.h"
 #include "programmer/screenstuff/screen.h"
+#include "programmer/sim/simulated_adapter.h"
 
 namespace {
 
 using namespace winkelvor;
 
 std::unique_ptr<platform::PortIo> openPort(const CommandLine& commandLine, platform::Clock& clock,
-                                           platform::SpiFlashModel*& chip, std::string& error) {
-  if (!commandLine.devicePath.empty()) return platform::PpdevPortIo::open(commandLine.devicePath, commandLine.portBase, error);
-  if (!commandLine.simulate) {
-    const PortRegisters r = portRegisters(commandLine.portBase);
-    const std::uint16_t addresses[] = {r.PortBase, r.StatusPort, r.ControlPort, r.EcrPort};
-    return platform::DirectPortIo::open(addresses, error);
+                                           SpiFlashModel*& chip, std::string& error) {
+  if (!commandLine.devicePath.empty()) {
+    platform::PpdevRefusal refusal;
+    auto device = platform::PpdevPortIo::open(commandLine.devicePath, refusal);
+    if (!device) error = ppdevRefused(commandLine.devicePath, refusal);
+    return device;
   }
-  std::unique_ptr<platform::SpiFlashModel> model;
+  if (!commandLine.simulate) {
+    error = directPortNotAllowed(commandLine.portBase, platform::machineParallelPorts());
+    if (!error.empty()) return nullptr;
+    platform::DirectPortRefusal refusal;
+    auto direct = platform::DirectPortIo::open(commandLine.portBase, refusal);
+    if (!direct) error = directPortRefused(refusal, platform::firstParportDevice());
+    return direct;
+  }
+  std::unique_ptr<SpiFlashModel> model;
   if (commandLine.chipInSocket && !commandLine.faults.emptySocket) {
-    model = std::make_unique<platform::SpiFlashModel>(commandLine.chipSignature, clock);
+    model = std::make_unique<SpiFlashModel>(commandLine.chipSignature, clock);
     if (!commandLine.imagePath.empty() && !model->attachImage(commandLine.imagePath, error)) {
       error = "winkelvor: " + error;
       return nullptr;
     }
   }
   chip = model.get();
-  std::unique_ptr<platform::FpgaModel> fpga;
-  if (commandLine.fpgaBits > 0) fpga = std::make_unique<platform::FpgaModel>(clock, commandLine.fpgaBits);
+  std::unique_ptr<FpgaModel> fpga;
+  if (commandLine.fpgaBits > 0) fpga = std::make_unique<FpgaModel>(clock, commandLine.fpgaBits);
   applySimulatedFaults(commandLine.faults, model.get(), fpga.get());
-  return std::make_unique<platform::SimulatedAdapter>(commandLine.portBase, clock, std::move(model), std::move(fpga));
+  return std::make_unique<SimulatedAdapter>(clock, std::move(model), std::move(fpga));
 }
 
 // Saves what the simulated chip holds; false after saying why.
-bool saveSimulatedChip(platform::SpiFlashModel* chip) {
+bool saveSimulatedChip(SpiFlashModel* chip) {
   if (chip == nullptr || chip->flush()) return true;
   std::fprintf(stderr, "winkelvor: %s\n", chip->saveError().c_str());
   return false;
 }
 
 // Whether the port device, if one is used, worked throughout; otherwise says why.
-bool portKeptWorking(const platform::PortIo& port) {
+bool portKeptWorking(const platform::PortIo& port, const std::string& devicePath) {
   const auto* device = dynamic_cast<const platform::PpdevPortIo*>(&port);
-  if (device == nullptr || device->failure().empty()) return true;
-  std::fprintf(stderr, "%s\n", device->failure().c_str());
+  if (device == nullptr || device->failure() == 0) return true;
+  std::fprintf(stderr, "%s\n", ppdevStoppedWorking(devicePath, device->failure()).c_str());
   return false;
 }
 
 // One operation for a script, reported as plain lines instead of the menu's screen.
 int runOperation(const CommandLine& commandLine, platform::PortIo& port, platform::Clock& clock,
-                 platform::SpiFlashModel* simulatedChip) {
-  LineScreen screen({stdout, isatty(STDOUT_FILENO) != 0}, {stderr, isatty(STDERR_FILENO) != 0}, commandLine.portBase);
+                 SpiFlashModel* simulatedChip) {
+  LineOutput output({stdout, isatty(STDOUT_FILENO) != 0}, {stderr, isatty(STDERR_FILENO) != 0});
   StoppingPort stoppingPort(port);
-  PortLink link(stoppingPort, clock, commandLine.portBase);
-  FlashChip flash(link, screen);
-  Programmer programmer(link, screen, flash);
+  PortLink link(stoppingPort, clock);
+  FlashChip flash(link, output);
+  ChipSession session(link, output, flash);
   int status = EXIT_OPERATION_FAILED;
   try {
     link.InitPort();
-    status = RunOperation(commandLine.operation, programmer, flash, screen);
+    status = RunOperation(commandLine.operation, session);
   } catch (const platform::Terminated&) {
-    // Cut off where it stood: the lines go off as at the end of any run.
-    programmer.SwitchOffAtExit();
+    // Cut off where it stood (a chip command in hand finished): the lines go off as at the end
+    // of any run.
+    session.ReportWhereStopped();
+    session.SwitchOffAtExit();
     status = platform::terminationStatus();
   }
   const bool saved = saveSimulatedChip(simulatedChip);
-  const bool working = portKeptWorking(port);
-  return saved && working ? status : EXIT_OPERATION_FAILED;
+  const bool working = portKeptWorking(port, commandLine.devicePath);
+  const bool told = output.outputError() == 0;
+  if (!told) std::fprintf(stderr, "winkelvor: cannot write standard output: %s\n", std::strerror(output.outputError()));
+  if (const int signalled = platform::terminationStatus(); signalled != 0) return signalled;
+  return saved && working && told ? status : EXIT_OPERATION_FAILED;
 }
 
 // The screen and everything drawing on it end before the terminal is given back.
@@ -90,7 +108,7 @@ void runProgrammer(platform::Console& console, platform::PortIo& port, platform:
   Screen screen(console, commandLine.portBase);
   if (commandLine.fullScreen) screen.SetFullScreen();
   StoppingPort stoppingPort(port);
-  PortLink link(stoppingPort, clock, commandLine.portBase);
+  PortLink link(stoppingPort, clock);
   FlashChip flash(link, screen);
   Programmer programmer(link, screen, flash);
   programmer.Run();
@@ -113,12 +131,13 @@ int main(int argc, char** argv) {
   }
 
   platform::SteadyClock clock;
-  platform::SpiFlashModel* simulatedChip = nullptr;
+  SpiFlashModel* simulatedChip = nullptr;
   std::unique_ptr<platform::PortIo> port = openPort(commandLine, clock, simulatedChip, error);
   if (!port) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
+  SwitchOffOnCrash(*port);
   platform::catchTerminationSignals();  // before the terminal is set up, which would take them otherwise
   if (commandLine.operation.kind != OperationKind::None)
     return runOperation(commandLine, *port, clock, simulatedChip);
@@ -146,7 +165,7 @@ int main(int argc, char** argv) {
   runProgrammer(*console, *port, clock, commandLine);
   console.reset();
   const bool saved = saveSimulatedChip(simulatedChip);
-  const bool working = portKeptWorking(*port);
+  const bool working = portKeptWorking(*port, commandLine.devicePath);
   // A closed terminal may end the input before its hang-up signal is seen; either way it counts.
   if (const int signalled = platform::terminationStatus(); signalled != 0) return signalled;
   return saved && working ? 0 : 1;

@@ -2,7 +2,6 @@
 
 #include "platform/console/console.h"
 #include "platform/console/termination_signals.h"
-#include "programmer/port/lines.h"
 
 namespace winkelvor {
 namespace {
@@ -36,10 +35,10 @@ constexpr MenuKey kMenu[] = {
 }  // namespace
 
 Programmer::Programmer(PortLink& link, Screen& screen, FlashChip& flash)
-    : link_(link), screen_(screen), flash_(flash) {}
+    : screen_(screen), session_(link, screen, flash) {}
 
 void Programmer::Start() {
-  state_ = ProgrammerState{};
+  state() = ProgrammerState{};
   screen_.ClearScreen();
   screen_.DrawFrame();
   screen_.DrawMenu();
@@ -59,22 +58,20 @@ bool Programmer::RunKey(int key) {
 void Programmer::RunMenu() {
   while (RunKey(screen_.console().readKey())) {
   }
-  SwitchOffAtExit();
-}
-
-void Programmer::SwitchOffAtExit() {
-  if (!state_.FpgaMode) link_.WriteLines(LINES_OFF);
+  session_.SwitchOffAtExit();
 }
 
 void Programmer::Run() {
   try {
-    link_.InitPort();
+    session_.link().InitPort();
     Start();
     RunMenu();
   } catch (const platform::Terminated&) {
-    // Whatever ran is cut off where it stood; the way out is the one E takes.
+    // Whatever ran is cut off where it stood (a chip command in hand finished); the way out is
+    // the one E takes.
+    session_.ReportWhereStopped();
     Exit();
-    SwitchOffAtExit();
+    session_.SwitchOffAtExit();
   }
 }
 

@@ -2,11 +2,13 @@
 
 #include <csignal>
 #include <cstdio>
+#include <string>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "platform/console/termination_signals.h"
+#include "programmer/app/crash_switch_off.h"
 #include "programmer/app/stopping_port.h"
 
 #include "programmer/flash/testing/flash_rig.h"
@@ -22,7 +24,7 @@ struct Rig : testing::FlashRig {
   std::vector<std::uint8_t> lines() const {
     std::vector<std::uint8_t> written;
     for (const platform::PortAccess& a : port.accesses())
-      if (a.write && a.address == 0x378) written.push_back(a.value);
+      if (a.write && a.reg == platform::PortRegister::Data) written.push_back(a.value);
     return written;
   }
 };
@@ -112,7 +114,7 @@ TEST(MenuLoop, OnATooSmallScreenOnlyLeavingIsTaken) {
   EXPECT_EQ(rig.lines(), (std::vector<std::uint8_t>{LINES_OFF, LINES_OFF})) << "nothing but the way out";
   rig.console.resizeTo(80, 25);
   EXPECT_EQ(rig.console.text(67, 4, 11), "Power : OFF");
-  EXPECT_EQ(rig.messages(), std::vector<std::string>{});
+  EXPECT_EQ(rig.messages(), std::vector<std::string>{"Chip power OFF"}) << "shown once there is room";
 }
 
 // The signal arrives while the chip is written; the program leaves as at E with 128 + its number.
@@ -124,15 +126,15 @@ void interruptedWrite(int signal) {
     int signal;
     bool raised = false;
     RaisingPort(platform::PortIo& t, int s) : target(t), signal(s) {}
-    std::uint8_t in(std::uint16_t a) override { return target.in(a); }
-    void out(std::uint16_t a, std::uint8_t v) override {
+    std::uint8_t in(platform::PortRegister a) override { return target.in(a); }
+    void out(platform::PortRegister a, std::uint8_t v) override {
       target.out(a, v);
       if (v == LINES_POWER_ON && !raised) std::raise(signal);
       raised = raised || v == LINES_POWER_ON;
     }
   } raising(rig.port, signal);
   StoppingPort stopping(raising);
-  PortLink link(stopping, rig.clock, 0x378);
+  PortLink link(stopping, rig.clock);
   FlashChip flash(link, rig.screen, testing::kTestLimits);
   Programmer programmer(link, rig.screen, flash);
   platform::catchTerminationSignals();
@@ -148,10 +150,92 @@ void interruptedWrite(int signal) {
 
 TEST(MenuLoopDeathTest, ATerminationSignalStopsTheOperationAndLeavesAsExitDoes) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  // SIGPIPE: the reader of the output went away (winkelvor ... | head); SIGQUIT: Ctrl-\\.
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
     SCOPED_TRACE(signal);
     EXPECT_EXIT(interruptedWrite(signal), ::testing::ExitedWithCode(0), "");
   }
+}
+
+// Ctrl-C while the chip programs a page: the chip finishes the page before the lines go off,
+// and the message area says where the write stopped. Run in a child process as above.
+void interruptedWhileBusy() {
+  testing::FlashRig rig;
+  struct RaisingPort final : platform::PortIo {
+    testing::FlashRig& rig;
+    bool raised = false;
+    explicit RaisingPort(testing::FlashRig& r) : rig(r) {}
+    std::uint8_t in(platform::PortRegister a) override {
+      const std::uint8_t value = rig.port.in(a);
+      const bool programming = (rig.chip().status() & 0x01) != 0 && rig.chip().memory()[0x1000] != 0xFF;
+      if (programming && !raised) {
+        raised = true;
+        std::raise(SIGINT);
+      }
+      return value;
+    }
+    bool cutWhileBusy = false;
+    void out(platform::PortRegister a, std::uint8_t v) override {
+      cutWhileBusy = cutWhileBusy || (v == LINES_OFF && (rig.chip().status() & 0x01) != 0);
+      rig.port.out(a, v);
+    }
+  } raising(rig);
+  const std::string path = "/tmp/winkelvor_busy_" + std::to_string(::getpid()) + ".bin";
+  {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    for (int i = 0; i < 0x1000; ++i) std::fputc(i & 0x7F, file);
+    std::fclose(file);
+  }
+  StoppingPort stopping(raising);
+  PortLink link(stopping, rig.clock);
+  FlashChip flash(link, rig.screen, testing::kTestLimits);
+  Programmer programmer(link, rig.screen, flash);
+  platform::catchTerminationSignals();
+  rig.console.queueKeys("13");
+  for (const char* reply : {"1000", path.c_str(), "n"}) rig.console.queueLine(reply);
+  programmer.Run();
+  std::remove(path.c_str());
+  bool pageWhole = true;
+  for (int i = 0; i < 0x100; ++i) pageWhole = pageWhole && rig.chip().memory()[0x1000 + i] == (i & 0x7F);
+  const std::vector<std::string> shown = rig.messages();
+  const bool said = shown.size() >= 2 && shown[shown.size() - 2] == "Stopped at 00001000 of 00002000" &&
+                    shown.back() == "Chip power OFF";
+  const bool left = pageWhole && said && rig.adapter.lines() == LINES_OFF && !raising.cutWhileBusy;
+  if (!left)
+    std::fprintf(stderr, "page whole %d, said %d, lines %02x, cut while busy %d, last %s\n", pageWhole, said,
+                 rig.adapter.lines(), raising.cutWhileBusy, shown.empty() ? "" : shown.back().c_str());
+  std::fflush(stderr);
+  ::_exit(left ? 0 : 1);
+}
+
+TEST(MenuLoopDeathTest, CtrlCWhileTheChipIsBusyLetsItFinishAndSaysWhereItStopped) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(interruptedWhileBusy(), ::testing::ExitedWithCode(0), "");
+}
+
+// An abort in the middle of an operation: the lines are off before the program ends.
+void abortedWhilePowered() {
+  testing::FlashRig rig;
+  struct TellingPort final : platform::PortIo {
+    testing::FlashRig& rig;
+    explicit TellingPort(testing::FlashRig& r) : rig(r) {}
+    std::uint8_t in(platform::PortRegister a) override { return rig.port.in(a); }
+    void out(platform::PortRegister a, std::uint8_t v) override {
+      rig.port.out(a, v);
+      if (rig.adapter.lines() == LINES_OFF) {
+        const char said[] = "lines switched off\n";
+        [[maybe_unused]] const auto written = ::write(2, said, sizeof said - 1);
+      }
+    }
+  } telling(rig);
+  SwitchOffOnCrash(telling);
+  rig.link.PowerOn();
+  std::abort();
+}
+
+TEST(MenuLoopDeathTest, AnAbortSwitchesTheLinesOffFirst) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(abortedWhilePowered(), "lines switched off");
 }
 
 }  // namespace

@@ -24,11 +24,13 @@ constexpr OptionSpec kOptions[] = {
     {"--erase-chip", OperationKind::EraseChip, Value::None},
     {"--erase-sector", OperationKind::EraseSector, Value::Number},
     {"--status", OperationKind::Status, Value::None},
+    {"--write-status", OperationKind::WriteStatus, Value::Number},
     {"--fpga", OperationKind::Fpga, Value::File},
     {"--address", OperationKind::None, Value::Number},
     {"--length", OperationKind::None, Value::Number},
     {"--erase", OperationKind::None, Value::None},
     {"--verify", OperationKind::None, Value::None},
+    {"--allow-truncation", OperationKind::None, Value::None},
 };
 
 bool oneOf(OperationKind kind, std::initializer_list<OperationKind> kinds) {
@@ -86,14 +88,23 @@ OptionUse takeOperationOption(const std::vector<std::string>& args, std::size_t&
     options.kind = spec->kind;
     if (spec->value == Value::File) options.file = value;
     if (spec->kind == OperationKind::EraseSector) options.address = number;
+    if (spec->kind == OperationKind::WriteStatus) {
+      if (*number < 0 || *number > 0xFF) {
+        error = "--write-status takes a byte, 0 to FF";
+        return OptionUse::Refused;
+      }
+      options.statusValue = *number;
+    }
   } else if (name == "--address") {
     options.address = number;
   } else if (name == "--length") {
     options.length = number;
   } else if (name == "--erase") {
     options.erase = true;
-  } else {
+  } else if (name == "--verify") {
     options.verify = true;
+  } else {
+    options.allowTruncation = true;
   }
   return OptionUse::Taken;
 }
@@ -106,8 +117,8 @@ bool checkOperationOptions(const OperationOptions& options, std::string& error) 
     error = "--address goes with --read, --write, --compare or --blank-check";
   else if (options.length && !oneOf(kind, {Read, BlankCheck}))
     error = "--length goes with --read or --blank-check";
-  else if ((options.erase || options.verify) && kind != Write)
-    error = "--erase and --verify go with --write";
+  else if ((options.erase || options.verify || options.allowTruncation) && kind != Write)
+    error = "--erase, --verify and --allow-truncation go with --write";
   return error.empty();
 }
 

@@ -7,7 +7,9 @@
 
 namespace winkelvor {
 
-enum class OperationKind { None, Identify, Read, Write, Compare, BlankCheck, EraseChip, EraseSector, Status, Fpga };
+enum class OperationKind {
+  None, Identify, Read, Write, Compare, BlankCheck, EraseChip, EraseSector, Status, WriteStatus, Fpga
+};
 
 // One operation run from the command line instead of the menu, with the answers its prompts
 // would ask for.
@@ -16,8 +18,10 @@ struct OperationOptions {
   std::string file{};
   std::optional<int> address{};  // --address, or the sector of --erase-sector
   std::optional<int> length{};
+  int statusValue = 0;           // --write-status
   bool erase = false;
   bool verify = false;
+  bool allowTruncation = false;  // a file longer than the room from its address is cut, not refused
 };
 
 enum class OptionUse { NotMine, Taken, Refused };

@@ -73,15 +73,20 @@ TEST(Operations, AnUnrecognisedChipStaysPoweredButRefusesChipOperations) {
   Rig rig(0x17);
   EXPECT_EQ(rig.console.text(20, 4, 11), "Unknown    ");
   EXPECT_EQ(rig.console.attribute(20, 4), ATTR_ERROR);
-  EXPECT_EQ(rig.run('2', {}), Strings{"Unknown chip, please identify chip first."});
+  // Identifying again would not help: the line names the chip that answered instead.
+  EXPECT_EQ(rig.run('2', {}), Strings{"No known chip in the socket (signature 17)."});
   EXPECT_EQ(rig.adapter.lines(), LINES_IDLE);
+  rig.run('9', {});
+  EXPECT_EQ(rig.run('2', {}), Strings{"Unknown chip, please identify chip first."});
 }
 
 TEST(Operations, WriteCompareAndSaveRoundTrip) {
   Rig rig;
   const Bytes data = pattern(0x1234);
   rig.writeFile("in.bin", data);
-  rig.run('3', {"1000", rig.file("in.bin"), "y"});
+  const Strings written = rig.run('3', {"1000", rig.file("in.bin"), "y"});
+  // The sector erase reaches beyond the file: the menu says so before it starts.
+  EXPECT_EQ(written.at(3), "Sectors 00000000 - 0000ffff are erased whole, bytes beside the file included.");
   EXPECT_EQ(rig.messages().back(), "Program OK");
   EXPECT_EQ(rig.run('5', {"1000", rig.file("in.bin")}),
             (Strings{"Address Hex (D)[00000000H] : 1000", "Filename : " + rig.file("in.bin"), "Comparing : 100.0%",
@@ -122,11 +127,23 @@ TEST(Operations, AddressAtTheChipsEndIsAcceptedAndTruncatesToNothing) {
   EXPECT_EQ(rig.run('2', {"200001"}).back(), "Address is not valid.");
 }
 
-TEST(Operations, UnreadableOrNegativeAddressesAreRefused) {
-  for (const char* reply : {"zz", "-1", "D-16", "200001"}) {
+TEST(Operations, NegativeOrTooLargeAddressesAreRefused) {
+  for (const char* reply : {"-1", "D-16", "200001"}) {
     Rig rig;
     EXPECT_EQ(rig.run('6', {reply}).back(), "Address is not valid.") << reply;
   }
+}
+
+// 2OOOO (letters O) once checked from address 2; now the reply is refused and asked again.
+TEST(Operations, ARepliedNumberWithJunkAfterItIsAskedAgain) {
+  Rig rig;
+  rig.chip().memory()[0x1FFF80] = 0x00;
+  const Strings shown = rig.run('6', {"2OOOO", "1fff00", "10k", "D128"});
+  EXPECT_EQ(shown, (Strings{"Address Hex (D)[00000000H] : 2OOOO",
+                            "Not a number: hexadecimal digits, or D and decimal digits. Again please.",
+                            "Address Hex (D)[00000000H] : 1fff00", "Size Hex (D)[00200000H] : 10k",
+                            "Not a number: hexadecimal digits, or D and decimal digits. Again please.",
+                            "Size Hex (D)[00200000H] : D128", "Blank checking : 100.0%", "Range is totally blank"}));
 }
 
 TEST(Operations, SizePromptsEnterWithANonZeroAddressUsesTheRestOfTheChip) {
@@ -182,7 +199,7 @@ TEST(Operations, AStatusWriteTheChipRefusedIsShownAsNotTaken) {
   const struct {
     const char* name;
     std::uint8_t before;
-    platform::FlashFaults faults;
+    FlashFaults faults;
     const char* asked;
     const char* shown;
     bool refused;
@@ -227,8 +244,15 @@ TEST(Operations, FileProblemsEndTheOperation) {
   Rig rig;
   EXPECT_EQ(rig.run('3', {"", ""}).back(), "Operation aborted.");
   EXPECT_EQ(rig.console.attribute(1, 18), ATTR_WARNING);
-  EXPECT_EQ(rig.run('3', {"", rig.file("missing.bin")}).back(), "Can not open INPUT file.");
-  EXPECT_EQ(rig.run('5', {"", rig.dir.string()}).back(), "Can not open INPUT file.");
+  // The message area shows the first 78 characters of a line (read back without trailing blanks).
+  const auto shown = [](const std::string& line) {
+    std::string cut = line.substr(0, 78);
+    return cut.erase(cut.find_last_not_of(' ') + 1);
+  };
+  EXPECT_EQ(rig.run('3', {"", rig.file("missing.bin")}).back(),
+            shown("Can not open INPUT file. " + rig.file("missing.bin") + ": No such file or directory"));
+  EXPECT_EQ(rig.run('5', {"", rig.dir.string()}).back(),
+            shown("Can not open INPUT file. " + rig.dir.string() + ": not a regular file"));
   EXPECT_EQ(rig.run('4', {"", "10", rig.file("no/such/folder.bin")}).back(), "Can not open OUTPUT file.");
   EXPECT_EQ(rig.run('4', {"", "10", rig.dir.string()}).back(), "Can not open OUTPUT file.");
 }
@@ -246,7 +270,7 @@ TEST(Operations, OnlyRegularFilesAreInputFiles) {
     ASSERT_FALSE(opened);
   }
   EXPECT_FALSE(InputFile(fifo).isOpen()) << "a pipe without a writer must not block";
-  EXPECT_EQ(rig.run('3', {"", "/dev/null"}).back(), "Can not open INPUT file.");
+  EXPECT_EQ(rig.run('3', {"", "/dev/null"}).back(), "Can not open INPUT file. /dev/null: not a regular file");
   rig.writeFile("plain.bin", pattern(4));
   EXPECT_TRUE(InputFile(rig.file("plain.bin")).isOpen());
 }

@@ -11,6 +11,7 @@ struct ProgrammerState {
   int ChipPages = 0;                      // capacity of the identified chip; 0: none identified
   std::vector<std::uint8_t> ChipBuffer;   // ChipPages x 256 bytes once a chip is identified
   std::uint8_t signature = 0;
+  bool chipPowered = false;               // identify powered the socket; off again at power-off
   bool FpgaMode = false;
   std::string fileName;
 

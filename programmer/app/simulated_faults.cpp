@@ -51,7 +51,7 @@ bool parseSimulatedFaults(std::string_view names, SimulatedFaults& faults, std::
   }
 }
 
-void applySimulatedFaults(const SimulatedFaults& faults, platform::SpiFlashModel* chip, platform::FpgaModel* fpga) {
+void applySimulatedFaults(const SimulatedFaults& faults, SpiFlashModel* chip, FpgaModel* fpga) {
   if (chip != nullptr) {
     chip->setFaults(faults.flash);
     if (faults.blockProtected) chip->protectAll();

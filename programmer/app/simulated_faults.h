@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/portio/fpga_model.h"
-#include "platform/portio/spi_flash_model.h"
+#include "programmer/sim/fpga_model.h"
+#include "programmer/sim/spi_flash_model.h"
 
 namespace winkelvor {
 
@@ -13,8 +13,8 @@ namespace winkelvor {
 struct SimulatedFaults {
   bool emptySocket = false;
   bool blockProtected = false;
-  platform::FlashFaults flash;
-  platform::FpgaFaults fpga;
+  FlashFaults flash;
+  FpgaFaults fpga;
 
   bool anyFpga() const { return fpga.initStaysLow || fpga.doneStaysLow; }
 };
@@ -23,7 +23,7 @@ struct SimulatedFaults {
 // unknown or empty name.
 bool parseSimulatedFaults(std::string_view names, SimulatedFaults& faults, std::string& error);
 // Gives the simulated chip and FPGA their faults; either may be null.
-void applySimulatedFaults(const SimulatedFaults& faults, platform::SpiFlashModel* chip, platform::FpgaModel* fpga);
+void applySimulatedFaults(const SimulatedFaults& faults, SpiFlashModel* chip, FpgaModel* fpga);
 // One help line per fault name.
 const std::string& simulatedFaultsHelp();
 

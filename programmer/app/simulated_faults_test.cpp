@@ -57,8 +57,8 @@ TEST(SimulatedFaults, CommandLineTakesAListAndRefusesWhatItCannotUse) {
 
 TEST(SimulatedFaults, AppliedToTheSimulatedHardware) {
   platform::VirtualClock clock;
-  platform::SpiFlashModel chip(0x14, clock);
-  platform::FpgaModel fpga(clock, 64);
+  SpiFlashModel chip(0x14, clock);
+  FpgaModel fpga(clock, 64);
   SimulatedFaults faults;
   std::string error;
   ASSERT_TRUE(parseSimulatedFaults("block-protect,fpga-no-init", faults, error));
@@ -66,7 +66,7 @@ TEST(SimulatedFaults, AppliedToTheSimulatedHardware) {
   EXPECT_EQ(chip.status(), 0x1C);
   fpga.drive(false, false, false);
   fpga.drive(true, false, false);
-  clock.spendUs(platform::FpgaModel::kClearingUs * 10);
+  clock.spendUs(FpgaModel::kClearingUs * 10);
   EXPECT_FALSE(fpga.init());
   applySimulatedFaults(faults, nullptr, nullptr);  // an empty socket and no FPGA
 }

@@ -11,13 +11,13 @@ class StoppingPort final : public platform::PortIo {
  public:
   explicit StoppingPort(platform::PortIo& target) : target_(target) {}
 
-  std::uint8_t in(std::uint16_t address) override {
+  std::uint8_t in(platform::PortRegister reg) override {
     platform::stopIfTerminated();
-    return target_.in(address);
+    return target_.in(reg);
   }
-  void out(std::uint16_t address, std::uint8_t value) override {
+  void out(platform::PortRegister reg, std::uint8_t value) override {
     platform::stopIfTerminated();
-    target_.out(address, value);
+    target_.out(reg, value);
   }
 
  private:

@@ -10,12 +10,12 @@ constexpr int kSampleMs = 333;
 }  // namespace
 
 void Programmer::TestInputs() {
-  link_.WriteLines(LINES_TEST);
+  session_.link().WriteLines(LINES_TEST);
   screen_.ShowMessage("Hit ESC to exit.", ATTR_TEXT);
   int key = 0;
   do {
-    screen_.ShowMessage(screen_.Format("INP : %02x", link_.ReadInputs()), ATTR_GOOD);
-    link_.clock().waitMs(kSampleMs);
+    screen_.ShowMessage(FormatLine("INP : %02x", session_.link().ReadInputs()), ATTR_GOOD);
+    session_.link().clock().waitMs(kSampleMs);
     if (screen_.console().keyWaiting()) key = screen_.console().readKey();
   } while (key != platform::keys::Escape && key != platform::keys::EndOfInput);
   screen_.ShowMessage("Test input END.", ATTR_TEXT);

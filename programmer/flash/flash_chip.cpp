@@ -1,28 +1,18 @@
 #include "programmer/flash/flash_chip.h"
 
 #include <algorithm>
-#include <optional>
+#include <exception>
+
+#include "platform/console/termination_signals.h"
 
 #include "programmer/flash/status_bits.h"
 #include "programmer/port/lines.h"
-#include "programmer/screenstuff/attributes.h"
+#include "programmer/port/spi_opcodes.h"
+#include "programmer/report/message_text.h"
+#include "programmer/report/progress.h"
 
 namespace winkelvor {
 namespace {
-
-constexpr std::uint8_t kReadSignature = 0xAB;
-constexpr std::uint8_t kJedecId = 0x9F;
-constexpr std::uint8_t kRead = 0x03;
-constexpr std::uint8_t kReadStatus = 0x05;
-constexpr std::uint8_t kWriteEnable = 0x06;
-constexpr std::uint8_t kWriteDisable = 0x04;
-constexpr std::uint8_t kWriteStatus = 0x01;
-constexpr std::uint8_t kPageProgram = 0x02;
-constexpr std::uint8_t kSectorErase = 0xD8;
-constexpr std::uint8_t kBulkErase = 0xC7;
-
-constexpr std::uint8_t kStatusWip = 0x01;
-constexpr std::uint8_t kStatusWel = 0x02;
 
 constexpr int kWriteEnableWaitMs = 10;
 constexpr int kWriteDisableWaitMs = 20;
@@ -33,7 +23,15 @@ constexpr std::uint32_t kSectorMask = 0xFFFF0000u;
 constexpr const char* kProgramming = "Programming : ";
 constexpr const char* kProgress = "Progress : ";
 
-float progressStep(int count) { return count > 0 ? 100.0f / static_cast<float>(count) : 0.0f; }
+// Keeps the position of a BulkProgram that a termination signal cut short, for the message
+// that says where it stopped; one that returned leaves none.
+struct PositionKept {
+  std::optional<ProgramPosition>& position;
+  int exceptions = std::uncaught_exceptions();
+  ~PositionKept() {
+    if (std::uncaught_exceptions() == exceptions) position.reset();
+  }
+};
 
 }  // namespace
 
@@ -42,8 +40,8 @@ int chipPagesForSignature(std::uint8_t signature) {
   return 512 << (signature - 0x10);
 }
 
-FlashChip::FlashChip(PortLink& link, Screen& screen, FlashWaitLimits limits)
-    : link_(link), screen_(screen), limits_(limits) {}
+FlashChip::FlashChip(PortLink& link, Reporter& reporter, FlashWaitLimits limits)
+    : link_(link), reporter_(reporter), limits_(limits) {}
 
 void FlashChip::open(std::uint8_t opcode) {
   link_.WriteLines(LINES_SELECT);
@@ -59,57 +57,51 @@ void FlashChip::sendAddress(int address) {
 void FlashChip::close() { link_.WriteLines(LINES_IDLE); }
 
 int FlashChip::IdentifyChip(std::uint8_t* signature) {
-  open(kReadSignature);
+  open(spi::READ_SIGNATURE);
   for (int i = 0; i < 3; ++i) link_.SendByte(0x00);
   const std::uint8_t id = link_.ReceiveByte();
   close();
   if (signature != nullptr) *signature = id;
-  screen_.ShowMessage(screen_.Format("IdentifyChip() - ID : %02x", id), ATTR_TEXT);
+  reporter_.Report(FormatLine("IdentifyChip() - ID : %02x", id), Severity::Normal);
   return chipPagesForSignature(id);
 }
 
 void FlashChip::ReadJedecId() {
-  open(kJedecId);
+  open(spi::JEDEC_ID);
   std::uint8_t id[3];
   for (std::uint8_t& byte : id) byte = link_.ReceiveByte();
   close();
-  screen_.ShowMessage(screen_.Format("JEDEC Command returned %02x %02x %02x", id[0], id[1], id[2]), ATTR_TEXT);
+  reporter_.Report(FormatLine("JEDEC Command returned %02x %02x %02x", id[0], id[1], id[2]), Severity::Normal);
 }
 
 void FlashChip::ReadFlash(int address, int count, std::uint8_t* buffer, bool showProgress) {
-  const float step = progressStep(count);
-  float sum = 0;
-  float last = 0;
-  open(kRead);
+  Progress progress(showProgress ? &reporter_ : nullptr, kProgress, count);
+  open(spi::READ);
   sendAddress(address);
   for (int i = 0; i < count; ++i) {
     buffer[i] = link_.ReceiveByte();
-    // Each update shows the value of the update before, so the first one opens the line.
-    if (sum - last >= 0.5f) {
-      if (showProgress) screen_.ShowProgress(kProgress, ATTR_TEXT, last);
-      last = sum;
-    }
-    sum += step;
+    progress.ShowPrevious();
+    progress.Add(1);
   }
   close();
-  if (showProgress) screen_.ShowProgress(kProgress, ATTR_TEXT, 100);
+  progress.Finish();
 }
 
 std::uint8_t FlashChip::ReadStatus() {
-  open(kReadStatus);
+  open(spi::READ_STATUS);
   const std::uint8_t status = link_.ReceiveByte();
   close();
   return status;
 }
 
 bool FlashChip::WriteEnable() {
-  open(kWriteEnable);
+  open(spi::WRITE_ENABLE);
   close();
   return waitForLatch(true, kWriteEnableWaitMs);
 }
 
 bool FlashChip::WriteDisable() {
-  open(kWriteDisable);
+  open(spi::WRITE_DISABLE);
   close();
   return waitForLatch(false, kWriteDisableWaitMs);
 }
@@ -120,14 +112,15 @@ bool FlashChip::waitForLatch(bool set, int limitMs) {
   for (;;) {
     // The time is taken before the read, so a pause of the program never fails a chip that answered.
     const bool late = link_.clock().nowUs() - start >= std::int64_t{limitMs} * 1000;
-    if (((ReadStatus() & kStatusWel) != 0) == set) return true;
+    if (((ReadStatus() & spi::STATUS_WEL) != 0) == set) return true;
     if (late) return false;
   }
 }
 
-std::uint8_t FlashChip::WriteStatus(std::uint8_t value) {
-  if (!WriteEnable()) return 0;
-  open(kWriteStatus);
+std::optional<std::uint8_t> FlashChip::WriteStatus(std::uint8_t value) {
+  if (!WriteEnable()) return std::nullopt;
+  const platform::TerminationHold hold;  // the chip finishes the write it was given
+  open(spi::WRITE_STATUS);
   link_.SendByte(value);
   close();
   link_.clock().waitMs(kStatusWriteWaitMs);
@@ -145,28 +138,9 @@ FlashChip::BusyRise FlashChip::waitForBusy(const char* operation, int address) {
       notAnswering(operation, address, status);
       return BusyRise::NotAnswering;
     }
-    if ((status & kStatusWip) != 0) return BusyRise::Rose;
+    if ((status & spi::STATUS_WIP) != 0) return BusyRise::Rose;
     if (late) return BusyRise::NeverRose;
   }
-}
-
-bool FlashChip::notAnswering(const char* operation, int address, std::uint8_t status) {
-  screen_.ShowMessage(screen_.Format("Failure: %s at address %08x, chip not answering (status %02x)", operation,
-                                     static_cast<unsigned>(address), status),
-                      ATTR_ERROR);
-  return false;
-}
-
-bool FlashChip::programFailed(const char* message) {
-  screen_.ShowMessage(message, ATTR_ERROR);
-  return false;
-}
-
-bool FlashChip::failed(const char* operation, int address, const char* reason) {
-  screen_.ShowMessage(screen_.Format("Failure: %s at address %08x never started (%s)", operation,
-                                     static_cast<unsigned>(address), reason),
-                      ATTR_ERROR);
-  return false;
 }
 
 bool FlashChip::eraseStarted(const char* operation, int address) {
@@ -176,7 +150,8 @@ bool FlashChip::eraseStarted(const char* operation, int address) {
     case BusyRise::Rose:
       return true;
     case BusyRise::NeverRose:
-      return failed(operation, address, "chip never busy");
+      failed(operation, address, "chip never busy");
+      return ReportProtection();
     default:
       return false;
   }
@@ -188,11 +163,11 @@ bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int a
     const bool late = link_.clock().nowUs() - start > limitUs;
     const std::uint8_t status = ReadStatus();
     if (ChipNotAnswering(status)) return notAnswering(operation, address, status);
-    if ((status & kStatusWip) == 0) return true;
+    if ((status & spi::STATUS_WIP) == 0) return true;
     if (late) {
-      screen_.ShowMessage(screen_.Format("Timeout: %s at address %08x still busy after %lld ms", operation,
+      reporter_.Report(FormatLine("Timeout: %s at address %08x still busy after %lld ms", operation,
                                          static_cast<unsigned>(address), static_cast<long long>(limitUs / 1000)),
-                          ATTR_ERROR);
+                          Severity::Failure);
       return false;
     }
   }
@@ -200,7 +175,7 @@ bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int a
 
 bool FlashChip::WaitBusy(const char* message) {
   if (!eraseStarted("bulk erase", 0)) return false;
-  if (message != nullptr) screen_.ShowMessage(message, ATTR_TEXT);
+  if (message != nullptr) reporter_.Report(message, Severity::Normal);
   return waitUntilIdle(limits_.bulkEraseUs, "bulk erase", 0);
 }
 
@@ -208,44 +183,48 @@ bool FlashChip::SectorErase(int address) {
   const auto sector = static_cast<std::uint32_t>(address) & kSectorMask;
   // Without the write-enable latch the chip would ignore the erase.
   if (!WriteEnable()) return failed("sector erase", static_cast<int>(sector), "write enable not set");
-  open(kSectorErase);
+  const platform::TerminationHold hold;  // the chip finishes the erase it was given
+  open(spi::SECTOR_ERASE);
   link_.SendByte(static_cast<std::uint8_t>(sector >> 16));
   link_.SendByte(0x00);
   link_.SendByte(0x00);
   close();
   if (!eraseStarted("sector erase", static_cast<int>(sector))) return false;
-  screen_.ShowMessage(screen_.Format("Erasing sector %08x - %08x", sector, sector | 0xFFFFu), ATTR_WARNING);
+  reporter_.Report(FormatLine("Erasing sector %08x - %08x", sector, sector | 0xFFFFu), Severity::Warning);
   if (!waitUntilIdle(limits_.sectorEraseUs, "sector erase", static_cast<int>(sector))) return false;
   // The erase itself took, so this is only worth a warning.
-  if (!WriteDisable()) screen_.ShowMessage("SE WRDI failure !", ATTR_WARNING);
+  if (!WriteDisable()) reporter_.Report("SE WRDI failure !", Severity::Warning);
   return true;
 }
 
-void FlashChip::BulkErase() {
-  if (!WriteEnable()) {
-    failed("bulk erase", 0, "write enable not set");
-    return;
-  }
-  open(kBulkErase);
+bool FlashChip::BulkErase() {
+  if (!WriteEnable()) return failed("bulk erase", 0, "write enable not set");
+  const platform::TerminationHold hold;  // the chip finishes the erase it was given
+  open(spi::BULK_ERASE);
   close();
-  if (!WaitBusy("Erasing ENTIERE chip ...")) return;
+  if (!WaitBusy("Erasing ENTIERE chip ...")) return false;
   WriteDisable();
-  screen_.ShowMessage("Erase OK", ATTR_GOOD);
+  reporter_.Report("Erase OK", Severity::Good);
+  return true;
 }
 
-void FlashChip::programPage(int address, const std::uint8_t* data, int count, float& sum, float step) {
-  open(kPageProgram);
+bool FlashChip::programPage(int address, const std::uint8_t* data, int count, Progress& progress) {
+  const platform::TerminationHold hold;  // the chip finishes the page it was given
+  open(spi::PAGE_PROGRAM);
   sendAddress(address);
   for (int i = 0; i < count; ++i) {
     link_.SendByte(data[i]);
-    sum += step;
+    progress.Add(1);
   }
   close();
+  // A page may be done before the first poll; the read-back after it tells whether it took.
+  return waitForBusy("page program", address) != BusyRise::NotAnswering &&
+         waitUntilIdle(limits_.pageProgramUs, "page program", address);
 }
 
 int FlashChip::verifyPage(int address, const std::uint8_t* data, int count, std::uint8_t& found) {
   int differs = -1;
-  open(kRead);
+  open(spi::READ);
   sendAddress(address);
   for (int i = 0; i < count; ++i) {
     found = link_.ReceiveByte();
@@ -258,51 +237,48 @@ int FlashChip::verifyPage(int address, const std::uint8_t* data, int count, std:
   return differs;
 }
 
-bool FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase) {
-  const float step = progressStep(count);
-  float sum = 0;
+ProgramResult FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase) {
   // With auto-erase the progress line is opened after each erase message instead.
-  float last = autoErase ? step / 20 : 0;
+  Progress progress(&reporter_, kProgramming, count, autoErase);
   std::optional<std::uint32_t> lastErased;
+  const PositionKept kept(position_);
+  const int end = address + count;
   if (!WriteEnable()) return programFailed("BulkP WREN failure !");
   while (count > 0) {
+    position_ = ProgramPosition{address, end};
     const std::uint32_t sector = static_cast<std::uint32_t>(address) & kSectorMask;
     if (autoErase && lastErased != sector) {
-      if (!SectorErase(address)) return false;
+      if (!SectorErase(address)) return ProgramResult::Failed;
       lastErased = sector;
       if (!WriteEnable()) return programFailed("BulkP WREN 2 failure !");
-      screen_.ShowProgress(kProgramming, ATTR_TEXT, 0);
+      progress.Open();
     }
     const int chunk = std::min(kPageSize - (address & 0xFF), count);
     for (int attempt = 1; attempt <= attempts; ++attempt) {
-      programPage(address, data, chunk, sum, step);
-      // A page may be done before the first poll; the read-back below tells whether it took.
-      if (waitForBusy("page program", address) == BusyRise::NotAnswering) return false;
-      if (!waitUntilIdle(limits_.pageProgramUs, "page program", address)) return false;
+      if (!programPage(address, data, chunk, progress)) return ProgramResult::Failed;
       std::uint8_t found = 0;
       const int differs = verifyPage(address, data, chunk, found);
       if (differs < 0) break;
       if (attempt == attempts) {
-        screen_.ShowMessage(screen_.Format("Program failure at address %08x, should be %02x but is %02x",
-                                           static_cast<unsigned>(address + differs), data[differs], found),
-                            ATTR_ERROR);
-        return false;
+        reporter_.Report(FormatLine("Program failure at address %08x, should be %02x but is %02x",
+                                    static_cast<unsigned>(address + differs), data[differs], found),
+                         Severity::Failure);
+        ReportProtection();
+        // Programming only clears bits: a 1 wanted where the chip holds a 0 needs an erase.
+        return (found & data[differs]) != data[differs] ? ProgramResult::NotErased : ProgramResult::Failed;
       }
       if (!WriteEnable()) return programFailed("BulkP WREN 3 failure !");
     }
     address += chunk;
     data += chunk;
     count -= chunk;
-    if (sum - last >= 0.5f) {
-      screen_.ShowProgress(kProgramming, ATTR_TEXT, last);
-      last = sum;
-    }
+    progress.ShowPrevious();
     if (!WriteEnable()) return programFailed("BulkP WREN 3 failure !");
   }
   if (!WriteDisable()) return programFailed("BulkP WRDI failure !");
-  screen_.ShowProgress(kProgramming, ATTR_TEXT, 100);
-  screen_.ShowMessage("Program OK", ATTR_GOOD);
-  return true;
+  progress.Finish();
+  reporter_.Report("Program OK", Severity::Good);
+  return ProgramResult::Programmed;
 }
 
 }  // namespace winkelvor

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "programmer/port/port_link.h"
-#include "programmer/screenstuff/screen.h"
+#include "programmer/report/reporter.h"
 
 namespace winkelvor {
 
@@ -19,11 +20,21 @@ struct FlashWaitLimits {
 // Capacities in 256-byte pages of the signatures 0x10 to 0x16; 0 for any other.
 int chipPagesForSignature(std::uint8_t signature);
 
-// The command set of the SPI flash chip, one framed transaction per command. The commands
-// report their outcome on the screen themselves.
+// Where a programming run stood: the address of the page being written, and the end of the range.
+struct ProgramPosition {
+  int reached;
+  int end;
+};
+
+// How BulkProgram ended. NotErased: a page did not verify because a bit would have had to go from
+// 0 to 1, which only an erase does.
+enum class ProgramResult { Programmed, Failed, NotErased };
+
+// The command set of the SPI flash chip, one framed transaction per command. The commands tell
+// the reporter how they go and return whether they succeeded.
 class FlashChip {
  public:
-  FlashChip(PortLink& link, Screen& screen, FlashWaitLimits limits = {});
+  FlashChip(PortLink& link, Reporter& reporter, FlashWaitLimits limits = {});
 
   int IdentifyChip(std::uint8_t* signature);
   void ReadJedecId();
@@ -31,16 +42,25 @@ class FlashChip {
   std::uint8_t ReadStatus();
   bool WriteEnable();
   bool WriteDisable();
-  std::uint8_t WriteStatus(std::uint8_t value);
+  // The status read after the write; empty when write enable failed and nothing was sent.
+  std::optional<std::uint8_t> WriteStatus(std::uint8_t value);
   // Waits out a bulk erase; false (after its message) when the chip never became busy, stayed
   // busy too long or stopped answering.
   bool WaitBusy(const char* message);
   // False (after its message) when the erase was not taken, did not finish in time or the chip
   // stopped answering; the caller then stops. Both erases check the write-enable latch before sending the command.
   bool SectorErase(int address);
-  void BulkErase();
-  // False (after its red message) when the programming did not end well.
-  bool BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase);
+  // False (after its red message) when the erase did not end well.
+  bool BulkErase();
+  // After a write that did not take: reads the status and, where block-protect bits are set,
+  // names them (and the write-protect pin when SRWD is set) in red. Always false.
+  bool ReportProtection();
+  // Anything but Programmed comes after its red message. A termination signal lets the chip
+  // finish the page, erase or status write in hand and then stops the run at the next access.
+  ProgramResult BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase);
+
+  // Set only when a BulkProgram was stopped by a termination signal.
+  const std::optional<ProgramPosition>& stoppedAt() const { return position_; }
 
  private:
   void open(std::uint8_t opcode);
@@ -52,18 +72,20 @@ class FlashChip {
   BusyRise waitForBusy(const char* operation, int address);
   // Shows in red that the chip stopped answering; always false.
   bool notAnswering(const char* operation, int address, std::uint8_t status);
-  // Shows a failure of BulkProgram in red; always false.
-  bool programFailed(const char* message);
+  // Shows a failure of BulkProgram in red; always Failed.
+  ProgramResult programFailed(const char* message);
   // Shows that an operation never started, in red; always false.
   bool failed(const char* operation, int address, const char* reason);
   bool eraseStarted(const char* operation, int address);
   bool waitUntilIdle(std::int64_t limitUs, const char* operation, int address);
-  void programPage(int address, const std::uint8_t* data, int count, float& sum, float step);
+  // Sends one page and waits until the chip has written it; false after its message when it did not.
+  bool programPage(int address, const std::uint8_t* data, int count, class Progress& progress);
   // Index of the first byte that differs from the chip, or -1; the chip's byte goes to found.
   int verifyPage(int address, const std::uint8_t* data, int count, std::uint8_t& found);
 
   PortLink& link_;
-  Screen& screen_;
+  Reporter& reporter_;
+  std::optional<ProgramPosition> position_;
   FlashWaitLimits limits_;
 };
 

@@ -114,8 +114,17 @@ TEST(FlashChip, AStuckBitFailsLikewise) {
   FlashRig rig;
   rig.chip().setFaults({.stuckBusy = false, .stuckAddress = 0x1234, .stuckBits = 0x80});
   std::vector<std::uint8_t> data(4, 0x00);
-  rig.flash.BulkProgram(0x1232, data.data(), 4, 3, false);
+  EXPECT_EQ(rig.flash.BulkProgram(0x1232, data.data(), 4, 3, false), ProgramResult::Failed);
   EXPECT_EQ(rig.messages().back(), "Program failure at address 00001234, should be 00 but is 80");
+}
+
+// A bit that would have to go from 0 to 1 tells that the chip was not erased, not that it is faulty.
+TEST(FlashChip, AFailureOverBytesNotErasedIsToldApart) {
+  FlashRig rig;
+  rig.chip().memory()[0x1233] = 0xF0;
+  std::vector<std::uint8_t> data(4, 0x0F);
+  EXPECT_EQ(rig.flash.BulkProgram(0x1232, data.data(), 4, 3, false), ProgramResult::NotErased);
+  EXPECT_EQ(rig.messages().back(), "Program failure at address 00001233, should be 0f but is 00");
 }
 
 TEST(FlashChip, ProgrammingNothingEnablesAndDisablesOnly) {
@@ -129,7 +138,7 @@ TEST(FlashChip, ProgrammingNothingEnablesAndDisablesOnly) {
 TEST(FlashChip, WriteStatusSendsNothingWhenWriteEnableFails) {
   FlashRig rig;
   rig.chip().setFaults({.deaf = true});
-  EXPECT_EQ(rig.flash.WriteStatus(0x9C), 0);
+  EXPECT_EQ(rig.flash.WriteStatus(0x9C), std::nullopt);
   const std::vector<Transaction> commands = rig.commands();
   EXPECT_EQ(commands.at(0), Transaction{0x06});
   for (std::size_t i = 1; i < commands.size(); ++i) EXPECT_EQ(commands[i], (Transaction{0x05, 0}));
@@ -138,12 +147,14 @@ TEST(FlashChip, WriteStatusSendsNothingWhenWriteEnableFails) {
   EXPECT_EQ(working.flash.WriteStatus(0x9C), 0x9C);
   EXPECT_EQ(working.flash.ReadStatus(), 0x9C);
   EXPECT_EQ(working.commands().back(), (Transaction{0x05, 0}));
+  // A status that reads 0 after a write that took is a value, not a failure.
+  EXPECT_EQ(working.flash.WriteStatus(0x00), std::optional<std::uint8_t>(0x00));
 }
 
 TEST(FlashChip, WriteEnableAndDisablePollTheLatchInsteadOfWaiting) {
   const struct {
     const char* name;
-    platform::FlashFaults faults;
+    FlashFaults faults;
     bool enabled;
     std::int64_t fromUs, toUs;  // time from the command's close to the result
   } cases[] = {
@@ -197,7 +208,7 @@ TEST(FlashChip, APageThatFailsItsFirstVerifyIsProgrammedAgain) {
   FlashRig rig;
   rig.chip().setFaults({.flakyFirstProgram = true});
   const auto data = pattern(300);
-  EXPECT_TRUE(rig.flash.BulkProgram(0, data.data(), 300, 3, false));
+  EXPECT_EQ(rig.flash.BulkProgram(0, data.data(), 300, 3, false), ProgramResult::Programmed);
   EXPECT_EQ(commandsWith(rig.commands(), 0x02),
             (std::vector<std::pair<int, std::size_t>>{{0, 4 + 256}, {0, 4 + 256}, {0x100, 4 + 44}}));
   EXPECT_TRUE(std::equal(data.begin(), data.end(), rig.chip().memory().begin()));
@@ -209,8 +220,8 @@ struct HookedPort final : platform::PortIo {
   platform::PortIo& target;
   std::function<void()> after;
   HookedPort(platform::PortIo& t, std::function<void()> a) : target(t), after(std::move(a)) {}
-  std::uint8_t in(std::uint16_t a) override { return target.in(a); }
-  void out(std::uint16_t a, std::uint8_t v) override {
+  std::uint8_t in(platform::PortRegister a) override { return target.in(a); }
+  void out(platform::PortRegister a, std::uint8_t v) override {
     target.out(a, v);
     after();
   }
@@ -222,11 +233,11 @@ TEST(FlashChip, ProgrammingFailuresAreRedLinesAndEndTheOperation) {
     int signature;
     int count;
     bool autoErase;
-    bool (*deafWhen)(platform::SpiFlashModel&);  // null: never
+    bool (*deafWhen)(SpiFlashModel&);  // null: never
   } cases[] = {
-      {"BulkP WREN failure !", 0x14, 8, false, [](platform::SpiFlashModel&) { return true; }},
-      {"BulkP WREN 2 failure !", 0x14, 8, true, [](platform::SpiFlashModel& c) { return c.memory()[0x10] == 0xFF; }},
-      {"BulkP WREN 3 failure !", 0x14, 300, false, [](platform::SpiFlashModel& c) { return c.memory()[0] != 0xFF; }},
+      {"BulkP WREN failure !", 0x14, 8, false, [](SpiFlashModel&) { return true; }},
+      {"BulkP WREN 2 failure !", 0x14, 8, true, [](SpiFlashModel& c) { return c.memory()[0x10] == 0xFF; }},
+      {"BulkP WREN 3 failure !", 0x14, 300, false, [](SpiFlashModel& c) { return c.memory()[0] != 0xFF; }},
       {"BulkP WRDI failure !", -1, 0, false, nullptr},  // the status of an empty socket reads WEL set
   };
   for (const auto& c : cases) {
@@ -236,10 +247,10 @@ TEST(FlashChip, ProgrammingFailuresAreRedLinesAndEndTheOperation) {
     HookedPort port(rig.adapter, [&] {
       if (c.deafWhen != nullptr && c.deafWhen(rig.chip())) rig.chip().setFaults({.deaf = true});
     });
-    PortLink link(port, rig.clock, 0x378);
+    PortLink link(port, rig.clock);
     FlashChip flash(link, rig.screen, testing::kTestLimits);
     const auto data = pattern(300);
-    EXPECT_FALSE(flash.BulkProgram(0, data.data(), c.count, 3, c.autoErase));
+    EXPECT_EQ(flash.BulkProgram(0, data.data(), c.count, 3, c.autoErase), ProgramResult::Failed);
     const Strings shown = rig.messages();
     EXPECT_EQ(shown.back(), c.message);
     EXPECT_EQ(rig.console.attribute(1, 18), 12);
@@ -253,15 +264,15 @@ TEST(FlashChip, EraseAndProgramGoOnWhenTheChipFinishedBeforeTheFirstPoll) {
     platform::PortIo& target;
     platform::Clock& clock;
     SlowPort(platform::PortIo& t, platform::Clock& c) : target(t), clock(c) {}
-    std::uint8_t in(std::uint16_t a) override { return target.in(a); }
-    void out(std::uint16_t a, std::uint8_t v) override {
+    std::uint8_t in(platform::PortRegister a) override { return target.in(a); }
+    void out(platform::PortRegister a, std::uint8_t v) override {
       target.out(a, v);
       if (v == LINES_IDLE) clock.spendUs(10'000);
     }
   };
   FlashRig rig;
   SlowPort slow(rig.adapter, rig.clock);
-  PortLink link(slow, rig.clock, 0x378);
+  PortLink link(slow, rig.clock);
   FlashChip flash(link, rig.screen, testing::kTestLimits);
   const auto data = pattern(600);
   flash.BulkProgram(0x10, data.data(), 600, 3, false);
@@ -283,7 +294,7 @@ TEST(FlashChip, BoundedWaitsEndInATimeoutMessage) {
   {
     FlashRig stuck(0x14, kShort);
     stuck.chip().setFaults({.stuckBusy = true});
-    EXPECT_FALSE(stuck.flash.BulkProgram(0x300, data.data(), 8, 3, false));
+    EXPECT_EQ(stuck.flash.BulkProgram(0x300, data.data(), 8, 3, false), ProgramResult::Failed);
     EXPECT_EQ(stuck.messages(), Strings{"Timeout: page program at address 00000300 still busy after 10 ms"});
   }
   {
@@ -306,7 +317,7 @@ TEST(FlashChip, AChipThatStopsAnsweringFailsAtOnceInEveryWait) {
        "Failure: bulk erase at address 00000000, chip not answering (status ff)"},
       {"sector erase", [](FlashChip& f, const std::vector<std::uint8_t>&) { EXPECT_FALSE(f.SectorErase(0x30010)); },
        "Failure: sector erase at address 00030000, chip not answering (status ff)"},
-      {"program", [](FlashChip& f, const std::vector<std::uint8_t>& d) { EXPECT_FALSE(f.BulkProgram(0x300, d.data(), 8, 3, false)); },
+      {"program", [](FlashChip& f, const std::vector<std::uint8_t>& d) { EXPECT_EQ(f.BulkProgram(0x300, d.data(), 8, 3, false), ProgramResult::Failed); },
        "Failure: page program at address 00000300, chip not answering (status ff)"},
   };
   for (const auto& c : cases) {
@@ -322,19 +333,25 @@ TEST(FlashChip, AChipThatStopsAnsweringFailsAtOnceInEveryWait) {
 TEST(FlashChip, AnEraseTheChipDidNotTakeIsAFailureNeverOk) {
   const struct {
     const char* name;
-    platform::FlashFaults faults;
+    FlashFaults faults;
     std::uint8_t status;  // written before the erase; block-protect bits guard the chip
     bool bulk;
     int address;
-    const char* message;
+    std::vector<std::string> messages;  // the last ones shown, cut to the message area
     std::size_t eraseCommands;
   } cases[] = {
-      {"deaf, bulk", {.deaf = true}, 0, true, 0, "Failure: bulk erase at address 00000000 never started (write enable not set)", 0},
+      {"deaf, bulk", {.deaf = true}, 0, true, 0, {"Failure: bulk erase at address 00000000 never started (write enable not set)"}, 0},
       {"deaf, sector", {.deaf = true}, 0, false, 0x30010,
-       "Failure: sector erase at address 00030000 never started (write enable not set)", 0},
-      {"protected, bulk", {}, 0x04, true, 0, "Failure: bulk erase at address 00000000 never started (chip never busy)", 1},
+       {"Failure: sector erase at address 00030000 never started (write enable not set)"}, 0},
+      // Protection is named, with the status read after the failure (WEL still set).
+      {"protected, bulk", {}, 0x04, true, 0,
+       {"Failure: bulk erase at address 00000000 never started (chip never busy)",
+        "Block protection is on (status 06: BP2[0]BP1[0]BP0[1]): the guarded sectors ta"},
+       1},
       {"protected, top sector", {}, 0x04, false, 0x1F1234,
-       "Failure: sector erase at address 001f0000 never started (chip never busy)", 1},
+       {"Failure: sector erase at address 001f0000 never started (chip never busy)",
+        "Block protection is on (status 06: BP2[0]BP1[0]BP0[1]): the guarded sectors ta"},
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -351,7 +368,10 @@ TEST(FlashChip, AnEraseTheChipDidNotTakeIsAFailureNeverOk) {
       rig.flash.BulkErase();
     else
       EXPECT_FALSE(rig.flash.SectorErase(c.address));
-    EXPECT_EQ(rig.messages().back(), c.message);
+    const std::vector<std::string> shown = rig.messages();
+    ASSERT_GE(shown.size(), c.messages.size());
+    EXPECT_EQ(std::vector<std::string>(shown.end() - static_cast<std::ptrdiff_t>(c.messages.size()), shown.end()),
+              c.messages);
     EXPECT_EQ(rig.console.attribute(1, 18), 12);
     EXPECT_EQ(commandsWith(rig.commands(), c.bulk ? 0xC7 : 0xD8).size(), c.eraseCommands);
     EXPECT_EQ(rig.chip().memory()[0x30000], 0x00);

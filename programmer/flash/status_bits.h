@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "programmer/port/spi_opcodes.h"
+
 namespace winkelvor {
 
 // The bits a status write sets: SRWD and the three block-protect bits.
-inline constexpr std::uint8_t STATUS_WRITABLE = 0x9C;
+inline constexpr std::uint8_t STATUS_WRITABLE = spi::STATUS_SRWD | spi::STATUS_BLOCK_PROTECT;
 // Bits 6 and 5 are not used by the chips served, so they always read 0.
 inline constexpr std::uint8_t STATUS_UNUSED = 0x60;
 

@@ -17,6 +17,9 @@ inline constexpr std::uint8_t LINES_TEST = 0x3F;
 
 inline constexpr std::uint8_t LINE_CLOCK = 0x01;
 inline constexpr std::uint8_t LINE_DATA = 0x02;
+inline constexpr std::uint8_t LINE_DESELECT = 0x04;  // chip select high; PROGRAM high in FPGA mode
+inline constexpr std::uint8_t LINE_POWER = 0x18;
+inline constexpr std::uint8_t LINE_FPGA_MODE = 0x20;
 
 // Status-register inputs, both inverted by the adapter.
 inline constexpr std::uint8_t INPUT_DATA_LOW = 0x40;  // MISO, or INIT in FPGA mode

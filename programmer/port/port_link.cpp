@@ -13,24 +13,20 @@ constexpr int kPowerOnWaitMs = 30;
 
 }  // namespace
 
-PortRegisters portRegisters(std::uint16_t portBase) {
-  return {portBase, static_cast<std::uint16_t>(portBase + 1), static_cast<std::uint16_t>(portBase + 2),
-          static_cast<std::uint16_t>(portBase + 0x402)};
-}
+using platform::PortRegister;
 
-PortLink::PortLink(platform::PortIo& io, platform::Clock& clock, std::uint16_t portBase)
-    : io_(io), clock_(clock), registers_(portRegisters(portBase)) {}
+PortLink::PortLink(platform::PortIo& io, platform::Clock& clock) : io_(io), clock_(clock) {}
 
 void PortLink::InitPort() {
-  io_.out(registers_.EcrPort, kEcrStandardMode);
-  io_.out(registers_.ControlPort, io_.in(registers_.ControlPort) & kControlKeep);
+  io_.out(PortRegister::ExtendedControl, kEcrStandardMode);
+  io_.out(PortRegister::Control, io_.in(PortRegister::Control) & kControlKeep);
   WriteLines(LINES_OFF);
   clock_.waitMs(kInitWaitMs);
 }
 
-void PortLink::WriteLines(std::uint8_t value) { io_.out(registers_.PortBase, value); }
+void PortLink::WriteLines(std::uint8_t value) { io_.out(PortRegister::Data, value); }
 
-std::uint8_t PortLink::ReadInputs() { return io_.in(registers_.StatusPort); }
+std::uint8_t PortLink::ReadInputs() { return io_.in(PortRegister::Status); }
 
 void PortLink::SendByte(std::uint8_t value) {
   std::uint8_t lines = LINES_SELECT;

@@ -7,21 +7,11 @@
 
 namespace winkelvor {
 
-struct PortRegisters {
-  std::uint16_t PortBase;
-  std::uint16_t StatusPort;
-  std::uint16_t ControlPort;
-  std::uint16_t EcrPort;
-};
-
-// All four registers follow the data register's address.
-PortRegisters portRegisters(std::uint16_t portBase);
-
 // The SPI link over the parallel port: whole-byte writes of the output lines, reads of the
 // inputs, and the two byte primitives (mode 0, most significant bit first).
 class PortLink {
  public:
-  PortLink(platform::PortIo& io, platform::Clock& clock, std::uint16_t portBase);
+  PortLink(platform::PortIo& io, platform::Clock& clock);
 
   void InitPort();
   void WriteLines(std::uint8_t value);
@@ -36,7 +26,6 @@ class PortLink {
  private:
   platform::PortIo& io_;
   platform::Clock& clock_;
-  PortRegisters registers_;
 };
 
 }  // namespace winkelvor

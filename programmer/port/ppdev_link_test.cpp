@@ -13,26 +13,24 @@
 namespace winkelvor {
 namespace {
 
-constexpr std::uint16_t kBase = 0x278;
-
 // Status answers that change with every read, so that each read is seen in its place.
 std::uint8_t statusAnswer(int read) { return static_cast<std::uint8_t>((read * 0x47) & 0xF8); }
 
-// Port I/O as the direct backend sees it: every data write and status read at its address.
+// Port I/O as the direct backend sees it: every data write and status read in its register.
 class DirectStandIn final : public platform::PortIo {
  public:
   std::vector<std::uint8_t> lines;
   std::vector<std::string> other;
-  std::uint8_t in(std::uint16_t address) override {
-    if (address == kBase + 1) return statusAnswer(reads_++);
-    other.push_back("in " + std::to_string(address));
+  std::uint8_t in(platform::PortRegister reg) override {
+    if (reg == platform::PortRegister::Status) return statusAnswer(reads_++);
+    other.push_back("in " + std::to_string(static_cast<int>(reg)));
     return 0xFF;
   }
-  void out(std::uint16_t address, std::uint8_t value) override {
-    if (address == kBase)
+  void out(platform::PortRegister reg, std::uint8_t value) override {
+    if (reg == platform::PortRegister::Data)
       lines.push_back(value);
     else
-      other.push_back("out " + std::to_string(address) + " " + std::to_string(value));
+      other.push_back("out " + std::to_string(static_cast<int>(reg)) + " " + std::to_string(value));
   }
 
  private:
@@ -86,19 +84,18 @@ std::vector<std::uint8_t> session(PortLink& link) {
 TEST(PpdevLink, SameLinesAndInputsAsDirectPortIo) {
   platform::VirtualClock clock;
   DirectStandIn direct;
-  PortLink directLink(direct, clock, kBase);
+  PortLink directLink(direct, clock);
   const std::vector<std::uint8_t> directInputs = session(directLink);
-  // The extended control register at 0x67A, the control register at 0x27A.
-  EXPECT_EQ(direct.other, (std::vector<std::string>{"out 1658 0", "in 634", "out 634 207"}));
+  // The extended control register (3), then the control register (2).
+  EXPECT_EQ(direct.other, (std::vector<std::string>{"out 3 0", "in 2", "out 2 207"}));
 
   std::vector<std::uint8_t> lines;
   std::vector<std::string> calls;
-  std::string error;
+  platform::PpdevRefusal refusal;
   {
-    auto ppdev = platform::PpdevPortIo::attach(std::make_unique<DeviceStandIn>(lines, calls), 0, "/dev/parport0",
-                                               kBase, error);
-    ASSERT_TRUE(ppdev) << error;
-    PortLink link(*ppdev, clock, kBase);
+    auto ppdev = platform::PpdevPortIo::attach(std::make_unique<DeviceStandIn>(lines, calls), 0, refusal);
+    ASSERT_TRUE(ppdev) << refusal.error;
+    PortLink link(*ppdev, clock);
     EXPECT_EQ(session(link), directInputs);
   }
   EXPECT_EQ(lines, direct.lines);

@@ -1,5 +1,7 @@
 #include "programmer/screenstuff/prompts.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "platform/console/memory_console.h"
@@ -18,15 +20,32 @@ TEST(Prompts, AddressRepliesAreHexOrDecimalAfterCapitalD) {
     const char* reply;
     int address;
   } cases[] = {
-      {"100", 0x100},   {"D100", 100},   {"d100", 0xD100}, {"", 0},      {"  0x1f0", 0x1F0},
-      {"-10", -0x10},   {"D-5", -5},     {"12zz", 0x12},   {"zz", UNREADABLE_ADDRESS},
-      {"D", UNREADABLE_ADDRESS},         {"FFFFFFFFF", UNREADABLE_ADDRESS},
+      {"100", 0x100}, {"D100", 100}, {"d100", 0xD100}, {"", 0}, {"  0x1f0 ", 0x1F0}, {"-10", -0x10}, {"D-5", -5},
   };
   for (const auto& c : cases) {
     PromptScreen p;
     p.console.queueLine(c.reply);
     EXPECT_EQ(AskAddress(p.screen), c.address) << '"' << c.reply << '"';
   }
+}
+
+// A reply with anything after its number, or none at all, is refused and the prompt comes again.
+TEST(Prompts, NumberRepliesThatAreNotWholeNumbersAreAskedAgain) {
+  for (const char* junk : {"2OOOO", "10k", "12zz", "zz", "D", "D12x", "FFFFFFFFF", "0x"}) {
+    PromptScreen p;
+    p.console.queueLine(junk);
+    p.console.queueLine("1f0");
+    EXPECT_EQ(AskAddress(p.screen), 0x1F0) << '"' << junk << '"';
+    EXPECT_EQ(p.console.text(1, 16, 29 + static_cast<int>(std::strlen(junk))),
+              std::string("Address Hex (D)[00000000H] : ") + junk);
+    EXPECT_EQ(p.console.text(1, 17, 14), "Not a number: ");
+    EXPECT_EQ(p.console.text(1, 18, 32), "Address Hex (D)[00000000H] : 1f0");
+    EXPECT_EQ(p.console.discards(), 2);
+  }
+  PromptScreen p;
+  for (const char* reply : {"4k", "D4096", "9cz", "9c"}) p.console.queueLine(reply);
+  EXPECT_EQ(AskSize(p.screen, 0x200000), 4096);
+  EXPECT_EQ(AskStatusValue(p.screen), 0x9C);
 }
 
 TEST(Prompts, ShowTheirTextDiscardTypedAheadKeysAndEchoTheReply) {
@@ -40,11 +59,10 @@ TEST(Prompts, ShowTheirTextDiscardTypedAheadKeysAndEchoTheReply) {
 
 TEST(Prompts, SizeDefaultsOnEnter) {
   PromptScreen p;
-  for (const char* reply : {"", "D4096", "qq"}) p.console.queueLine(reply);
+  for (const char* reply : {"", "D4096"}) p.console.queueLine(reply);
   EXPECT_EQ(AskSize(p.screen, 0x200000), 0x200000);
   EXPECT_EQ(AskSize(p.screen, 0x200000), 4096);
-  EXPECT_EQ(AskSize(p.screen, 0x200000), 0);
-  EXPECT_EQ(p.console.text(1, 16, 24), "Size Hex (D)[00200000H] ");
+  EXPECT_EQ(p.console.text(1, 17, 24), "Size Hex (D)[00200000H] ");
 }
 
 TEST(Prompts, YesOnlyForRepliesStartingWithY) {
@@ -62,11 +80,11 @@ TEST(Prompts, YesOnlyForRepliesStartingWithY) {
 
 TEST(Prompts, StatusValueIsReadOrALowByte) {
   PromptScreen p;
-  for (const char* reply : {"", "9c", "D300", "xyz"}) p.console.queueLine(reply);
+  for (const char* reply : {"", "9c", "D300", "-1"}) p.console.queueLine(reply);
   EXPECT_EQ(AskStatusValue(p.screen), STATUS_READ);
   EXPECT_EQ(AskStatusValue(p.screen), 0x9C);
   EXPECT_EQ(AskStatusValue(p.screen), 300 & 0xFF);
-  EXPECT_EQ(AskStatusValue(p.screen), STATUS_READ);
+  EXPECT_EQ(AskStatusValue(p.screen), 0xFF);
 }
 
 TEST(Prompts, FileNamesAreBoundedTo255Characters) {

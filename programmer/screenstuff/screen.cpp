@@ -1,7 +1,6 @@
 #include "programmer/screenstuff/screen.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <vector>
 
@@ -53,17 +52,12 @@ void Screen::Redraw() {
   DrawFrame();
   DrawStatusLine(signature, powered);
   DrawMenu();
+  if (!tooSmall()) messages_.Repaint(console_, W_, H_);
 }
 
-const std::string& Screen::Format(const char* format, ...) {
-  char line[kMessageLineSize];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(line, sizeof line, format, args);
-  va_end(args);
-  MessageLine = line;
-  return MessageLine;
-}
+void Screen::Report(std::string_view text, Severity severity) { ShowMessage(text, AttributeOf(severity)); }
+
+void Screen::ReportProgress(std::string_view label, float percent) { ShowProgress(label, ATTR_TEXT, percent); }
 
 void Screen::PrintPlain(std::string_view text) { console_.writeStdout(text); }
 
@@ -144,6 +138,7 @@ void Screen::WriteAtCursor(std::string_view text, std::uint8_t attribute) {
   text = text.substr(0, kMaxWrite);
   const int x = cursorX_;
   cursorX_ += static_cast<int>(text.size());
+  if (cursorY_ == H_ - 7) messages_.Write(x, text, attribute);
   if (tooSmall()) return;
   // Long texts stop short of the right border rather than overwrite it.
   const std::string_view shown = text.substr(0, static_cast<std::size_t>(std::max(W_ - 1 - x, 0)));
@@ -219,10 +214,18 @@ void Screen::DrawStatusLine(std::uint8_t signature, bool powered) {
 }
 
 void Screen::ScrollMessages() {
+  messages_.Scroll();
   if (!tooSmall()) console_.scrollUp(1, 6, W_ - 2, H_ - 7, ATTR_TEXT);
 }
 
+void Screen::followResize() {
+  // Asking the console for waiting keys lets it notice a resize now, in the middle of an
+  // operation, rather than at the next menu key; typed keys stay queued.
+  console_.keyWaiting();
+}
+
 void Screen::ShowMessage(std::string_view text, std::uint8_t attribute) {
+  followResize();
   ScrollMessages();
   SetCursor(1, H_ - 7);
   WriteAtCursor(text, attribute);
@@ -237,6 +240,7 @@ void Screen::ShowPrompt(std::string_view text, std::uint8_t attribute) {
 }
 
 void Screen::ShowProgress(std::string_view label, std::uint8_t attribute, float percent) {
+  followResize();
   if (percent <= 0) {
     ScrollMessages();
     SetCursor(1, H_ - 7);

@@ -5,22 +5,24 @@
 #include <string_view>
 
 #include "platform/console/console.h"
+#include "programmer/report/message_text.h"
+#include "programmer/report/reporter.h"
+#include "programmer/screenstuff/message_history.h"
 
 namespace winkelvor {
 
 // The framed console screen: banner, status line, scrolling message area and menu. All
-// coordinates follow the window size read by ClearScreen. The status line and the reports are
-// virtual, so that runs without the menu can print them as plain lines instead.
-class Screen {
+// coordinates follow the window size read by ClearScreen. Reports become message and progress lines.
+class Screen final : public Reporter {
  public:
-  static constexpr std::size_t kMessageLineSize = 256;
+  static constexpr std::size_t kMessageLineSize = winkelvor::kMessageLineSize;
   // The layout needs this much room; a smaller window shows only a request for more.
   static constexpr int kMinWidth = 80;
   static constexpr int kMinHeight = 25;
 
   // Lays the screen out again whenever the console changes size.
   Screen(platform::Console& console, std::uint16_t portBase);
-  virtual ~Screen();
+  ~Screen() override;
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 
@@ -29,25 +31,25 @@ class Screen {
   // corners: bit 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right; a clear bit draws a junction.
   void DrawBox(int x, int y, int w, int h, unsigned corners);
   void DrawFrame();
-  virtual void DrawStatusLine(std::uint8_t signature, bool powered);
+  void DrawStatusLine(std::uint8_t signature, bool powered);
   void DrawMenu();
   void WriteCentred(std::string_view text, int row);
   void SetCursor(int x, int y);
   void WriteAtCursor(std::string_view text, std::uint8_t attribute);
   void WriteHighlighted(std::string_view text, int x, int y);
   void ScrollMessages();
-  virtual void ShowMessage(std::string_view text, std::uint8_t attribute);
+  void ShowMessage(std::string_view text, std::uint8_t attribute);
   void ShowPrompt(std::string_view text, std::uint8_t attribute);
-  virtual void ShowProgress(std::string_view label, std::uint8_t attribute, float percent);
+  void ShowProgress(std::string_view label, std::uint8_t attribute, float percent);
   void HexDump(const std::uint8_t* buffer, int count, int address);
   // A plain line of standard output; it appears at the console cursor.
-  virtual void PrintPlain(std::string_view text);
+  void PrintPlain(std::string_view text);
 
-  // Builds a message in MessageLine, cut to its size, and returns it.
-  const std::string& Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void Report(std::string_view text, Severity severity) override;
+  void ReportProgress(std::string_view label, float percent) override;
 
-  // The whole screen again for the current window size: frame, status line and menu, with an
-  // empty message area.
+  // The whole screen again for the current window size: frame, status line, menu and the
+  // message area's newest lines.
   void Redraw();
   // While the window is too small nothing is drawn but the request for a larger one.
   bool tooSmall() const { return W_ < kMinWidth || H_ < kMinHeight; }
@@ -56,11 +58,12 @@ class Screen {
   int width() const { return W_; }
   int height() const { return H_; }
 
-  // The shared text line: formatted messages and typed replies.
+  // The shared text line: the hex dump's lines and typed replies.
   std::string MessageLine;
 
  private:
   void reportConsoleError(int error, const char* call, int line);
+  void followResize();
 
   platform::Console& console_;
   std::uint16_t portBase_;
@@ -71,6 +74,7 @@ class Screen {
   // The status line as last drawn, for a redraw.
   std::uint8_t shownSignature_ = 0xFF;
   bool shownPowered_ = false;
+  MessageHistory messages_;
 };
 
 }  // namespace winkelvor

@@ -155,6 +155,29 @@ TEST(Screen, LongTextsStopAtTheRightBorder) {
   EXPECT_EQ(f.console.attribute(79, 18), ATTR_TEXT) << "the border keeps its colour";
 }
 
+// A resize lays the screen out again; the message area keeps its newest lines, colours
+// included, so that a result shown just before is not wiped.
+TEST(Screen, AResizeKeepsTheMessageAreasLines) {
+  platform::MemoryConsole console(80, 25);
+  Screen screen(console, 0x378);
+  screen.ClearScreen();
+  screen.DrawFrame();
+  screen.DrawMenu();
+  for (int i = 0; i < 20; ++i) screen.ShowMessage("line " + std::to_string(i), ATTR_TEXT);
+  screen.ShowProgress("Programming : ", ATTR_TEXT, 0);
+  screen.ShowProgress("Programming : ", ATTR_TEXT, 100);
+  screen.ShowMessage("Program OK", ATTR_GOOD);
+  console.resizeTo(90, 27);
+  EXPECT_EQ(console.text(1, 20, 10), "Program OK");
+  EXPECT_EQ(console.attribute(1, 20), ATTR_GOOD);
+  EXPECT_EQ(console.text(1, 19, 20), "Programming : 100.0%");
+  EXPECT_EQ(console.text(1, 6, 8), "line 7  ") << "as many lines as the larger area holds";
+  console.resizeTo(80, 25);
+  EXPECT_EQ(console.text(1, 18, 10), "Program OK");
+  EXPECT_EQ(console.text(1, 6, 8), "line 9  ");
+  EXPECT_EQ(console.text(67, 4, 5), "Power") << "the frame drawn for the new size";
+}
+
 TEST(Screen, BelowEightyByTwentyFiveOnlyARequestThenAWholeRedrawWhenResized) {
   platform::MemoryConsole console(60, 20);
   Screen screen(console, 0x378);
@@ -181,6 +204,7 @@ TEST(Screen, BelowEightyByTwentyFiveOnlyARequestThenAWholeRedrawWhenResized) {
   EXPECT_EQ(console.text(87, 4, 11), "Power : ON ");
   EXPECT_EQ(console.text(12, 25, 7), "1. Iden");
   EXPECT_EQ(console.cursorY(), 23) << "newest message row";
+  EXPECT_EQ(console.text(1, 23, 7), "hidden ") << "a message shown while there was no room";
 
   console.resizeTo(79, 25);
   EXPECT_TRUE(screen.tooSmall());

@@ -14,9 +14,11 @@ struct Scanned {
   bool negative = false;
 };
 
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
 std::optional<Scanned> scanNumber(std::string_view text, int base) {
   std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  while (i < text.size() && blank(text[i])) ++i;
   Scanned number;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
   const std::string_view prefix = text.substr(i, 2);
@@ -27,7 +29,9 @@ std::optional<Scanned> scanNumber(std::string_view text, int base) {
     number.huge = number.huge || number.bits > std::numeric_limits<std::uint32_t>::max();
     digits = true;
   }
-  if (!digits) return std::nullopt;
+  // Anything but blanks after the digits is a typing error, not the end of the number.
+  while (i < text.size() && blank(text[i])) ++i;
+  if (!digits || i != text.size()) return std::nullopt;
   return number;
 }
 

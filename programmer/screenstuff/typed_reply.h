@@ -6,13 +6,13 @@
 
 namespace winkelvor {
 
-// A typed number: leading blanks, an optional sign, then digits up to the first character that
-// is not one; hexadecimal may carry a 0x prefix. Empty when there are no digits or the value
-// does not fit a signed 32-bit integer.
+// A typed number: leading blanks, an optional sign, then digits and nothing but blanks after
+// them; hexadecimal may carry a 0x prefix. Empty when there are no digits, anything else follows
+// them, or the value does not fit a signed 32-bit integer.
 std::optional<int> readHex(std::string_view text);
 std::optional<int> readDecimal(std::string_view text);
 // The same hexadecimal form with any number of digits, for callers that keep only the low bits:
-// the value modulo 2^64 (a negative one as its two's complement). Empty without digits.
+// the value modulo 2^64 (a negative one as its two's complement). Empty as above.
 std::optional<std::uint64_t> readHexBits(std::string_view text);
 // The address rule: a leading capital D means decimal for the rest, anything else hexadecimal.
 std::optional<int> readAddressReply(std::string_view text);

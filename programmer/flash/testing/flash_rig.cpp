@@ -4,14 +4,14 @@
 
 namespace winkelvor::testing {
 
-std::vector<Transaction> transactions(const std::vector<platform::PortAccess>& accesses, std::uint16_t portBase) {
+std::vector<Transaction> transactions(const std::vector<platform::PortAccess>& accesses) {
   std::vector<Transaction> result;
   std::uint8_t lines = LINES_OFF;
   bool selected = false;
   int bits = 0;
   std::uint8_t byte = 0;
   for (const platform::PortAccess& a : accesses) {
-    if (!a.write || a.address != portBase) continue;
+    if (!a.write || a.reg != platform::PortRegister::Data) continue;
     const bool nowSelected = (a.value & 0x3C) == 0x18;
     if (nowSelected && !selected) {
       result.emplace_back();
@@ -28,8 +28,8 @@ std::vector<Transaction> transactions(const std::vector<platform::PortAccess>& a
 }
 
 FlashRig::FlashRig(int signature, FlashWaitLimits limits, std::int64_t fpgaBits)
-    : adapter(0x378, clock, signature < 0 ? nullptr : std::make_unique<platform::SpiFlashModel>(signature, clock),
-              fpgaBits > 0 ? std::make_unique<platform::FpgaModel>(clock, fpgaBits) : nullptr),
+    : adapter(clock, signature < 0 ? nullptr : std::make_unique<SpiFlashModel>(signature, clock),
+              fpgaBits > 0 ? std::make_unique<FpgaModel>(clock, fpgaBits) : nullptr),
       flash(link, screen, limits) {
   screen.ClearScreen();
   screen.DrawFrame();

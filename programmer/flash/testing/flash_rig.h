@@ -6,7 +6,7 @@
 #include "platform/clock/clock.h"
 #include "platform/console/memory_console.h"
 #include "platform/portio/recording_port_io.h"
-#include "platform/portio/simulated_adapter.h"
+#include "programmer/sim/simulated_adapter.h"
 #include "programmer/flash/flash_chip.h"
 #include "programmer/port/port_link.h"
 #include "programmer/screenstuff/screen.h"
@@ -17,7 +17,7 @@ namespace winkelvor::testing {
 using Transaction = std::vector<std::uint8_t>;
 
 // The commands in a list of port accesses, rebuilt from the data-register writes.
-std::vector<Transaction> transactions(const std::vector<platform::PortAccess>& accesses, std::uint16_t portBase = 0x378);
+std::vector<Transaction> transactions(const std::vector<platform::PortAccess>& accesses);
 
 // Bounds above the simulated chip's times but short enough for tests on virtual time.
 inline constexpr FlashWaitLimits kTestLimits{1'000, 10'000, 1'000'000, 20'000'000};
@@ -25,16 +25,16 @@ inline constexpr FlashWaitLimits kTestLimits{1'000, 10'000, 1'000'000, 20'000'00
 // A powered simulated chip (or an empty socket) and perhaps an FPGA behind a recording port, on an 80 x 25 screen.
 struct FlashRig {
   platform::VirtualClock clock;
-  platform::SimulatedAdapter adapter;
+  SimulatedAdapter adapter;
   platform::RecordingPortIo port{adapter};
   platform::MemoryConsole console{80, 25};
   Screen screen{console, 0x378};
-  PortLink link{port, clock, 0x378};
+  PortLink link{port, clock};
   FlashChip flash;
 
   // signature -1: an empty socket; fpgaBits 0: no FPGA wired.
   explicit FlashRig(int signature = 0x14, FlashWaitLimits limits = kTestLimits, std::int64_t fpgaBits = 0);
-  platform::SpiFlashModel& chip() { return *adapter.chip(); }
+  SpiFlashModel& chip() { return *adapter.chip(); }
   std::vector<Transaction> commands() const { return transactions(port.accesses()); }
   // The message area from its oldest row to its newest, trailing blanks cut.
   std::vector<std::string> messages() const;

@@ -1,10 +1,10 @@
-#include "platform/portio/fpga_model.h"
+#include "programmer/sim/fpga_model.h"
 
 #include <zlib.h>
 
-namespace platform {
+namespace winkelvor {
 
-FpgaModel::FpgaModel(Clock& clock, std::int64_t expectedBits) : clock_(clock), expectedBits_(expectedBits) {}
+FpgaModel::FpgaModel(platform::Clock& clock, std::int64_t expectedBits) : clock_(clock), expectedBits_(expectedBits) {}
 
 bool FpgaModel::init() const {
   if (faults_.initStaysLow) return false;
@@ -52,4 +52,4 @@ void FpgaModel::check() {
   state_ = stored == static_cast<std::uint32_t>(crc) ? State::Configured : State::CrcError;
 }
 
-}  // namespace platform
+}  // namespace winkelvor

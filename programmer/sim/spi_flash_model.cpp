@@ -1,33 +1,20 @@
-#include "platform/portio/spi_flash_model.h"
+#include "programmer/sim/spi_flash_model.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
-#include "platform/portio/chip_image.h"
+#include "programmer/port/spi_opcodes.h"
+#include "programmer/sim/chip_image.h"
 
-namespace platform {
+namespace winkelvor {
 namespace {
 
-constexpr std::uint8_t kReadSignature = 0xAB;
-constexpr std::uint8_t kJedecId = 0x9F;
-constexpr std::uint8_t kRead = 0x03;
-constexpr std::uint8_t kReadStatus = 0x05;
-constexpr std::uint8_t kWriteEnable = 0x06;
-constexpr std::uint8_t kWriteDisable = 0x04;
-constexpr std::uint8_t kWriteStatus = 0x01;
-constexpr std::uint8_t kPageProgram = 0x02;
-constexpr std::uint8_t kSectorErase = 0xD8;
-constexpr std::uint8_t kBulkErase = 0xC7;
-
-constexpr std::uint8_t kStatusWip = 0x01;
-constexpr std::uint8_t kStatusWel = 0x02;
-constexpr std::uint8_t kStatusKept = 0x9C;  // SRWD, BP2, BP1, BP0
-constexpr std::uint8_t kStatusSrwd = 0x80;
-constexpr std::uint8_t kStatusBlockProtect = 0x1C;
+constexpr std::uint8_t kStatusKept = spi::STATUS_SRWD | spi::STATUS_BLOCK_PROTECT;
 constexpr std::uint8_t kManufacturer = 0x20;
 constexpr std::uint8_t kMemoryType = 0x20;
 constexpr std::uint32_t kSectorSize = 0x10000;
@@ -39,7 +26,7 @@ std::size_t SpiFlashModel::sizeForSignature(std::uint8_t signature) {
   return std::size_t{0x20000} << (signature - 0x10);
 }
 
-SpiFlashModel::SpiFlashModel(std::uint8_t signature, Clock& clock)
+SpiFlashModel::SpiFlashModel(std::uint8_t signature, platform::Clock& clock)
     : signature_(signature), clock_(clock), memory_(sizeForSignature(signature), 0xFF) {}
 
 bool SpiFlashModel::attachImage(const std::string& imagePath, std::string& error) {
@@ -47,6 +34,13 @@ bool SpiFlashModel::attachImage(const std::string& imagePath, std::string& error
   const int file = ::open(imagePath.c_str(), O_WRONLY | O_CLOEXEC);
   if (file < 0) {
     error = "cannot write the chip image " + imagePath + ": " + std::strerror(errno);
+    return false;
+  }
+  // Two runs on one image would each write their own chip into it: the second is refused. The
+  // contents are read again under the lock, in case a run that just ended changed them.
+  if (::flock(file, LOCK_EX | LOCK_NB) != 0 || !loadChipImage(imagePath, memory_.size(), memory_, error)) {
+    if (error.empty()) error = "the chip image " + imagePath + " is in use by another run of winkelvor";
+    ::close(file);
     return false;
   }
   if (imageFile_ >= 0) ::close(imageFile_);
@@ -114,19 +108,19 @@ void SpiFlashModel::startBusy(std::int64_t us, bool writesMemory) {
 
 std::uint8_t SpiFlashModel::status() const {
   const bool wel = latched() && !(welClearsWhenDone_ && !busy());
-  return static_cast<std::uint8_t>(protectBits_ | (wel ? kStatusWel : 0) | (busy() ? kStatusWip : 0));
+  return static_cast<std::uint8_t>(protectBits_ | (wel ? spi::STATUS_WEL : 0) | (busy() ? spi::STATUS_WIP : 0));
 }
 
 bool SpiFlashModel::guarded(std::uint32_t address) const {
   // BP = 1 guards the top sector, each step up doubles the guarded part, up to the whole chip.
-  const int level = (protectBits_ & kStatusBlockProtect) >> 2;
+  const int level = (protectBits_ & spi::STATUS_BLOCK_PROTECT) >> 2;
   if (level == 0) return false;
   const std::uint64_t sectors = (memory_.size() + kSectorSize - 1) / kSectorSize;
   const std::uint64_t guardedSectors = std::min<std::uint64_t>(sectors, std::uint64_t{1} << (level - 1));
   return wrap(address) / kSectorSize >= sectors - guardedSectors;
 }
 
-void SpiFlashModel::protectAll() { protectBits_ |= kStatusBlockProtect; }
+void SpiFlashModel::protectAll() { protectBits_ |= spi::STATUS_BLOCK_PROTECT; }
 
 void SpiFlashModel::powerOn() {
   writeEnabled_ = false;
@@ -185,34 +179,34 @@ void SpiFlashModel::onByte(std::uint8_t byte) {
   if (index == 0) {
     opcode_ = byte;
     settle();
-    ignored_ = busy() && opcode_ != kReadStatus;
+    ignored_ = busy() && opcode_ != spi::READ_STATUS;
   }
   if (ignored_) return;
   const bool addressByte = index >= 1 && index <= 3;
-  if (addressByte && (opcode_ == kRead || opcode_ == kPageProgram || opcode_ == kSectorErase))
+  if (addressByte && (opcode_ == spi::READ || opcode_ == spi::PAGE_PROGRAM || opcode_ == spi::SECTOR_ERASE))
     address_ = (address_ << 8 | byte) & 0xFFFFFF;
   switch (opcode_) {
-    case kReadSignature:
+    case spi::READ_SIGNATURE:
       if (index >= 3) reply_ = signature_;
       break;
-    case kJedecId: {
+    case spi::JEDEC_ID: {
       const std::uint8_t id[3] = {kManufacturer, kMemoryType, static_cast<std::uint8_t>(signature_ + 1)};
       if (index < 3) reply_ = id[index];
       break;
     }
-    case kRead:
+    case spi::READ:
       if (index >= 3) {
         reply_ = memory_[wrap(address_)];
         address_ = wrap(address_ + 1);
       }
       break;
-    case kReadStatus:
+    case spi::READ_STATUS:
       reply_ = status();
       break;
-    case kWriteStatus:
+    case spi::WRITE_STATUS:
       if (index == 1) statusValue_ = byte;
       break;
-    case kPageProgram:
+    case spi::PAGE_PROGRAM:
       // Data wraps inside the page; past 256 bytes the latest ones count.
       if (index >= 4) pageData_[(address_ + static_cast<std::uint32_t>(index - 4)) & 0xFF] = byte;
       break;
@@ -224,13 +218,13 @@ void SpiFlashModel::onByte(std::uint8_t byte) {
 void SpiFlashModel::commit() {
   if (writeInhibited()) return;  // only write commands get here
   switch (opcode_) {
-    case kWriteEnable:
+    case spi::WRITE_ENABLE:
       if (byteCount_ == 1 && !faults_.deaf) {
         writeEnabled_ = true;
         latchFromUs_ = clock_.nowUs() + faults_.latchDelayUs;
       }
       return;
-    case kWriteDisable:
+    case spi::WRITE_DISABLE:
       if (byteCount_ == 1) writeEnabled_ = false;
       return;
     default:
@@ -238,12 +232,12 @@ void SpiFlashModel::commit() {
   }
   if (!latched()) return;
   switch (opcode_) {
-    case kWriteStatus:
-      if (byteCount_ != 2 || ((protectBits_ & kStatusSrwd) != 0 && faults_.writeProtectPin)) return;
+    case spi::WRITE_STATUS:
+      if (byteCount_ != 2 || ((protectBits_ & spi::STATUS_SRWD) != 0 && faults_.writeProtectPin)) return;
       protectBits_ = statusValue_ & kStatusKept;
       startBusy(kStatusWriteUs, false);
       return;
-    case kPageProgram: {
+    case spi::PAGE_PROGRAM: {
       if (byteCount_ < 5 || guarded(address_)) return;
       const std::uint32_t page = wrap(address_) & ~0xFFu;
       const std::uint8_t before = memory_[wrap(address_)];
@@ -261,7 +255,7 @@ void SpiFlashModel::commit() {
       changed(page, 256);
       return;
     }
-    case kSectorErase: {
+    case spi::SECTOR_ERASE: {
       if (byteCount_ != 4 || guarded(address_)) return;
       const std::uint32_t sector = wrap(address_) & ~(kSectorSize - 1);
       const std::uint32_t end = std::min<std::uint32_t>(sector + kSectorSize, static_cast<std::uint32_t>(memory_.size()));
@@ -270,8 +264,8 @@ void SpiFlashModel::commit() {
       changed(sector, end - sector);
       return;
     }
-    case kBulkErase:
-      if (byteCount_ != 1 || (protectBits_ & kStatusBlockProtect) != 0) return;
+    case spi::BULK_ERASE:
+      if (byteCount_ != 1 || (protectBits_ & spi::STATUS_BLOCK_PROTECT) != 0) return;
       std::fill(memory_.begin(), memory_.end(), 0xFF);
       startBusy(kBulkErasePerSectorUs * static_cast<std::int64_t>((memory_.size() + kSectorSize - 1) / kSectorSize),
                 true);
@@ -282,4 +276,4 @@ void SpiFlashModel::commit() {
   }
 }
 
-}  // namespace platform
+}  // namespace winkelvor

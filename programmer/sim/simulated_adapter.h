@@ -3,28 +3,28 @@
 #include <memory>
 
 #include "platform/clock/clock.h"
-#include "platform/portio/fpga_model.h"
+#include "programmer/sim/fpga_model.h"
 #include "platform/portio/port_io.h"
-#include "platform/portio/spi_flash_model.h"
+#include "programmer/sim/spi_flash_model.h"
 
-namespace platform {
+namespace winkelvor {
 
 // The parallel-port adapter in software: data-register bytes are decoded as its wiring does
 // (bits 3 and 4 power, bit 2 chip select, bit 0 clock, bit 1 data, bit 5 FPGA mode) and the
 // status register answers with the inverted data line on bit 6 (the chip's output, or INIT in
 // FPGA mode) and the inverted DONE line on bit 5. Every access costs the clock one microsecond,
 // about what a real port takes.
-class SimulatedAdapter final : public PortIo {
+class SimulatedAdapter final : public platform::PortIo {
  public:
   static constexpr std::int64_t kAccessUs = 1;
 
   // chip may be null: an empty socket, whose data line floats high. fpga may be null: no FPGA
   // wired, so INIT and DONE read low.
-  SimulatedAdapter(std::uint16_t portBase, Clock& clock, std::unique_ptr<SpiFlashModel> chip,
+  SimulatedAdapter(platform::Clock& clock, std::unique_ptr<SpiFlashModel> chip,
                    std::unique_ptr<FpgaModel> fpga = nullptr);
 
-  std::uint8_t in(std::uint16_t address) override;
-  void out(std::uint16_t address, std::uint8_t value) override;
+  std::uint8_t in(platform::PortRegister reg) override;
+  void out(platform::PortRegister reg, std::uint8_t value) override;
 
   SpiFlashModel* chip() { return chip_.get(); }
   FpgaModel* fpga() { return fpga_.get(); }
@@ -34,12 +34,11 @@ class SimulatedAdapter final : public PortIo {
   void driveLines(std::uint8_t value);
   std::uint8_t status() const;
 
-  std::uint16_t portBase_;
-  Clock& clock_;
+  platform::Clock& clock_;
   std::unique_ptr<SpiFlashModel> chip_;
   std::unique_ptr<FpgaModel> fpga_;
   std::uint8_t lines_ = 0;
   std::uint8_t control_ = 0xCC;
 };
 
-}  // namespace platform
+}  // namespace winkelvor

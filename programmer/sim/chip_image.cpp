@@ -1,4 +1,4 @@
-#include "platform/portio/chip_image.h"
+#include "programmer/sim/chip_image.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,7 +7,7 @@
 
 #include "platform/files/atomic_file.h"
 
-namespace platform {
+namespace winkelvor {
 
 bool loadChipImage(const std::string& path, std::size_t chipSize, std::vector<std::uint8_t>& contents,
                    std::string& error) {
@@ -36,4 +36,4 @@ bool loadChipImage(const std::string& path, std::size_t chipSize, std::vector<st
   return whole;
 }
 
-}  // namespace platform
+}  // namespace winkelvor

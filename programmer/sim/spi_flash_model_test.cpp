@@ -1,15 +1,17 @@
-#include "platform/portio/spi_flash_model.h"
+#include "programmer/sim/spi_flash_model.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
-#include "platform/portio/simulated_adapter.h"
+#include "programmer/sim/simulated_adapter.h"
 
-namespace platform {
+namespace winkelvor {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -46,7 +48,7 @@ void program(SpiFlashModel& chip, std::uint32_t address, const Bytes& data) {
 
 class FlashModel : public ::testing::Test {
  protected:
-  VirtualClock clock;
+  platform::VirtualClock clock;
   SpiFlashModel chip{0x14, clock};
   void waitIdle() { clock.waitMs(20'000); }
 };
@@ -187,7 +189,7 @@ TEST_F(FlashModel, BlockProtectBitsGuardTheTopSectorsAndStopBulkErase) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.status));
-    VirtualClock time;
+    platform::VirtualClock time;
     SpiFlashModel protectedChip{0x14, time};
     auto settle = [&] { time.waitMs(20'000); };
     writeEnable(protectedChip);
@@ -249,7 +251,7 @@ TEST(FlashModelImage, CreatedErasedAndSavedWhole) {
   const fs::path dir = fs::temp_directory_path() / ("chip_image_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string path = (dir / "chip.img").string();
-  VirtualClock clock;
+  platform::VirtualClock clock;
   std::string error;
   {
     SpiFlashModel chip(0x10, clock);
@@ -292,13 +294,33 @@ TEST(FlashModelImage, CreatedErasedAndSavedWhole) {
   fs::remove_all(dir);
 }
 
+TEST(FlashModelImage, OneImageServesOneRunAtATime) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("winkelvor_lock_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string path = (dir / "chip.img").string();
+  platform::VirtualClock clock;
+  std::string error;
+  {
+    SpiFlashModel first(0x10, clock);
+    ASSERT_TRUE(first.attachImage(path, error)) << error;
+    SpiFlashModel second(0x10, clock);
+    EXPECT_FALSE(second.attachImage(path, error));
+    EXPECT_EQ(error, "the chip image " + path + " is in use by another run of winkelvor");
+  }
+  SpiFlashModel later(0x10, clock);
+  error.clear();
+  EXPECT_TRUE(later.attachImage(path, error)) << "free again once the first run ended: " << error;
+  fs::remove_all(dir);
+}
+
 TEST(SimulatedAdapter, EmptySocketAnswersAllOnes) {
-  VirtualClock clock;
-  SimulatedAdapter adapter(0x378, clock, nullptr);
-  adapter.out(0x378, 0x18);
-  EXPECT_EQ(adapter.in(0x379) & 0x40, 0);  // data line high reads as 0
+  platform::VirtualClock clock;
+  SimulatedAdapter adapter(clock, nullptr);
+  adapter.out(platform::PortRegister::Data, 0x18);
+  EXPECT_EQ(adapter.in(platform::PortRegister::Status) & 0x40, 0);  // data line high reads as 0
   EXPECT_EQ(clock.nowUs(), 2);
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace winkelvor

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace winkelvor {
 
 // The simulated chip's contents kept in a file of exactly the chip's size. A missing file is
 // created erased (all 0xFF). False with a plain error line when the file is unusable.
 bool loadChipImage(const std::string& path, std::size_t chipSize, std::vector<std::uint8_t>& contents,
                    std::string& error);
 
-}  // namespace platform
+}  // namespace winkelvor

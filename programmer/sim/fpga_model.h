@@ -5,7 +5,7 @@
 
 #include "platform/clock/clock.h"
 
-namespace platform {
+namespace winkelvor {
 
 // An FPGA configured in slave-serial mode. PROGRAM low clears it (INIT and DONE low); once
 // PROGRAM is high again INIT rises after a short clearing time, and the FPGA takes one data bit on
@@ -23,7 +23,7 @@ class FpgaModel {
   static constexpr std::int64_t kClearingUs = 1'000;
 
   // expectedBits: a multiple of 8, at least 32.
-  FpgaModel(Clock& clock, std::int64_t expectedBits);
+  FpgaModel(platform::Clock& clock, std::int64_t expectedBits);
 
   void setFaults(const FpgaFaults& faults) { faults_ = faults; }
   void drive(bool program, bool clockLine, bool data);
@@ -36,7 +36,7 @@ class FpgaModel {
   enum class State { Clearing, Initialising, Receiving, Configured, CrcError };
   void check();
 
-  Clock& clock_;
+  platform::Clock& clock_;
   std::int64_t expectedBits_;
   FpgaFaults faults_;
   State state_ = State::Receiving;
@@ -46,4 +46,4 @@ class FpgaModel {
   std::vector<std::uint8_t> received_;
 };
 
-}  // namespace platform
+}  // namespace winkelvor

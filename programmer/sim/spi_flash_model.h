@@ -7,7 +7,7 @@
 
 #include "platform/clock/clock.h"
 
-namespace platform {
+namespace winkelvor {
 
 // Faults the simulated chip can be given, for tests of the programmer's error paths.
 struct FlashFaults {
@@ -39,7 +39,7 @@ class SpiFlashModel {
   static std::size_t sizeForSignature(std::uint8_t signature);
 
   // A chip erased to 0xFF, kept in memory only.
-  SpiFlashModel(std::uint8_t signature, Clock& clock);
+  SpiFlashModel(std::uint8_t signature, platform::Clock& clock);
   // A chip whose contents live in imagePath; false with error when the file is unusable.
   bool attachImage(const std::string& imagePath, std::string& error);
   ~SpiFlashModel();
@@ -83,7 +83,7 @@ class SpiFlashModel {
   std::uint32_t wrap(std::uint32_t address) const { return address & static_cast<std::uint32_t>(memory_.size() - 1); }
 
   std::uint8_t signature_;
-  Clock& clock_;
+  platform::Clock& clock_;
   std::vector<std::uint8_t> memory_;
   FlashFaults faults_;
   std::string imagePath_;
@@ -117,4 +117,4 @@ class SpiFlashModel {
   bool dataOut_ = true;
 };
 
-}  // namespace platform
+}  // namespace winkelvor

@@ -1,0 +1,44 @@
+#include "programmer/flash/flash_chip.h"
+
+#include "programmer/flash/status_bits.h"
+#include "programmer/port/spi_opcodes.h"
+#include "programmer/report/message_text.h"
+
+// The failure lines of the flash commands.
+namespace winkelvor {
+
+bool FlashChip::notAnswering(const char* operation, int address, std::uint8_t status) {
+  reporter_.Report(FormatLine("Failure: %s at address %08x, chip not answering (status %02x)", operation,
+                              static_cast<unsigned>(address), status),
+                   Severity::Failure);
+  return false;
+}
+
+ProgramResult FlashChip::programFailed(const char* message) {
+  reporter_.Report(message, Severity::Failure);
+  return ProgramResult::Failed;
+}
+
+bool FlashChip::ReportProtection() {
+  const std::uint8_t status = ReadStatus();
+  if (ChipNotAnswering(status) || (status & spi::STATUS_BLOCK_PROTECT) == 0) return false;
+  const auto bit = [status](std::uint8_t mask) { return (status & mask) != 0 ? '1' : '0'; };
+  reporter_.Report(FormatLine("Block protection is on (status %02x: BP2[%c]BP1[%c]BP0[%c]): the guarded sectors "
+                              "take no program or erase until the status register is written.",
+                              status, bit(0x10), bit(0x08), bit(0x04)),
+                   Severity::Failure);
+  if ((status & spi::STATUS_SRWD) != 0)
+    reporter_.Report("SRWD [1]: while the write-protect pin is held low the status register cannot be written "
+                     "either.",
+                     Severity::Failure);
+  return false;
+}
+
+bool FlashChip::failed(const char* operation, int address, const char* reason) {
+  reporter_.Report(FormatLine("Failure: %s at address %08x never started (%s)", operation,
+                              static_cast<unsigned>(address), reason),
+                   Severity::Failure);
+  return false;
+}
+
+}  // namespace winkelvor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace winkelvor::spi {
+
+// The command set of 25-series serial flash, spoken by the flash layer and answered by the
+// simulated chip.
+inline constexpr std::uint8_t READ_SIGNATURE = 0xAB;
+inline constexpr std::uint8_t JEDEC_ID = 0x9F;
+inline constexpr std::uint8_t READ = 0x03;
+inline constexpr std::uint8_t READ_STATUS = 0x05;
+inline constexpr std::uint8_t WRITE_ENABLE = 0x06;
+inline constexpr std::uint8_t WRITE_DISABLE = 0x04;
+inline constexpr std::uint8_t WRITE_STATUS = 0x01;
+inline constexpr std::uint8_t PAGE_PROGRAM = 0x02;
+inline constexpr std::uint8_t SECTOR_ERASE = 0xD8;
+inline constexpr std::uint8_t BULK_ERASE = 0xC7;
+
+// Status register bits.
+inline constexpr std::uint8_t STATUS_WIP = 0x01;
+inline constexpr std::uint8_t STATUS_WEL = 0x02;
+inline constexpr std::uint8_t STATUS_BLOCK_PROTECT = 0x1C;  // BP2, BP1, BP0
+inline constexpr std::uint8_t STATUS_SRWD = 0x80;
+
+}  // namespace winkelvor::spi
