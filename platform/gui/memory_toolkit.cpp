@@ -8,9 +8,9 @@
 namespace gui {
 namespace {
 
-// Offsets that mimic a real toolkit: a panel page starts below its tab row, and an image
-// gadget's picture sits inside its 2-pixel border.
-constexpr Point kPageOrigin{3, 28};
+// Qt's offsets with the programs' style and font: a panel page starts below its tab row, and an
+// image gadget's picture sits inside its 2-pixel border.
+constexpr Point kPageOrigin{2, 25};
 constexpr int kImageBorder = 2;
 
 }  // namespace

@@ -3,6 +3,7 @@
 // leave the same states on both, so that tests on the fake prove something about the real window.
 #include <QAbstractButton>
 #include <QAction>
+#include <QCursor>
 #include <QMessageBox>
 #include <QInputDialog>
 #include <QScrollBar>
@@ -23,6 +24,11 @@
 namespace gui {
 namespace {
 
+constexpr int kPanel = 1, kImage = 2, kOptionA = 3, kOptionB = 4, kCheck = 5, kSpin = 6, kButton = 7, kLink = 8,
+              kScroll = 9, kText = 10, kList = 11, kOther = 12;
+constexpr int kItem = 100, kCheckItem = 101;
+constexpr int kScrollMaximum = 50, kScrollPage = 10;
+
 // What a user does, on the in-memory toolkit.
 class MemoryUser {
  public:
@@ -32,6 +38,7 @@ class MemoryUser {
   void showPage(WindowId window, int panel, int page) { fake_.switchPage(window, panel, page); }
   void choose(WindowId window, int menuId) { fake_.queueEvent({EventKind::Menu, window, menuId}); }
   void press(WindowId window, Key key) { fake_.pressKey(window, key); }
+  void point(WindowId window, Point client) { fake_.movePointer(window, client); }
   void close(WindowId window) { fake_.queueEvent({EventKind::Close, window}); }
   void answerQuestion(Answer answer) { fake_.answerMessage(answer); }
   void answerInput(std::optional<std::string> text) { fake_.answerInput(text.value_or("")); }
@@ -70,6 +77,10 @@ class QtUser {
     if (key == Key::F2) QTest::keyClick(top, Qt::Key_F2);
   }
   void close(WindowId window) { qt_.windowWidget(window)->close(); }
+  void point(WindowId window, Point client) {
+    QWidget* panel = qt_.gadgetWidget(window, kPanel);  // fills the client area
+    QCursor::setPos(panel->mapToGlobal(QPoint(client.x, client.y)));
+  }
   // Keys go to the active window.
   void ready(WindowId window) {
     QWidget* top = qt_.windowWidget(window);
@@ -97,11 +108,6 @@ class QtUser {
   QtToolkit qt_{argc_, argv_};
   std::vector<std::unique_ptr<testing::NextDialog>> dialogs_;
 };
-
-constexpr int kPanel = 1, kImage = 2, kOptionA = 3, kOptionB = 4, kCheck = 5, kSpin = 6, kButton = 7, kLink = 8,
-              kScroll = 9, kText = 10, kList = 11, kOther = 12;
-constexpr int kItem = 100, kCheckItem = 101;
-constexpr int kScrollMaximum = 50, kScrollPage = 10;
 
 template <class User>
 class ToolkitBehaviour : public ::testing::Test {
@@ -158,6 +164,14 @@ TYPED_TEST(ToolkitBehaviour, ImageGadgetsReportEveryKindOfClick) {
   this->ui.setEnabled(this->window, kImage, false);
   this->user.click(this->window, kImage, Click::Left);
   EXPECT_EQ(this->events(), std::vector<Event>{});
+}
+
+TYPED_TEST(ToolkitBehaviour, ThePointerIsFoundInTheImageOnAPanelPage) {
+  // The picture starts inside the image's border, on the page: 2 pixels in, below the 25-pixel tabs.
+  this->user.point(this->window, {40, 60});
+  const std::optional<Point> at = this->ui.pointerIn(this->window, kImage);
+  ASSERT_TRUE(at.has_value());
+  EXPECT_EQ(*at, (Point{40 - 10 - 2 - 2, 60 - 10 - 25 - 2}));
 }
 
 TYPED_TEST(ToolkitBehaviour, ClicksOnButtonsCheckBoxesOptionsAndLinks) {
