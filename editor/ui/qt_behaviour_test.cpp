@@ -6,12 +6,12 @@
 #include <QScreen>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include <gtest/gtest.h>
 
-#include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
-#include "platform/gui/qt_toolkit.h"
+#include "editor/ui/testing/qt_editor.h"
 
 namespace editor {
 namespace {
@@ -27,13 +27,11 @@ class EditorOnQtBehaviour : public ::testing::Test {
   }
 
   QWidget* widget(int id) { return qt.gadgetWidget(window, id); }
-  // Runs loop passes until the events that are waiting are handled.
-  void settle() {
-    for (int i = 0; i < 5; ++i) editor.loopPass();
-  }
+  bool settleUntil(const std::function<bool()>& done) { return app.settleUntil(done); }
+  // Every pass reads the pointer, so one pass sees where it went.
   void pointAtMapCell(int column, int row) {
     QCursor::setPos(widget(id::kMapImage)->mapToGlobal(QPoint(2 + 64 * column + 30, 2 + 64 * row + 30)));
-    settle();
+    editor.loopPass();
   }
   // Whether a text or button shows its whole caption.
   ::testing::AssertionResult showsInFull(int id) {
@@ -46,11 +44,9 @@ class EditorOnQtBehaviour : public ::testing::Test {
     return ::testing::AssertionFailure() << qt.text(window, id) << " needs " << needed << " of " << w->width();
   }
 
-  int argc = 1;
-  char name[9] = "mosaiker";
-  char* argv[2] = {name, nullptr};
-  gui::QtToolkit qt{argc, argv};
-  Editor editor{qt};
+  testing::QtEditor app;
+  gui::QtToolkit& qt = app.qt;
+  Editor& editor = app.editor;
   gui::WindowId window = 0;
 };
 
@@ -61,8 +57,7 @@ TEST_F(EditorOnQtBehaviour, ArrowsAndFunctionKeysWorkAfterARightClickFocusedTheT
   editor.resetMapView();
   pointAtMapCell(1, 1);
   QTest::mouseClick(widget(id::kMapImage), Qt::RightButton, {}, QPoint(2 + 64 + 30, 2 + 64 + 30));
-  settle();
-  ASSERT_EQ(QApplication::focusWidget(), widget(id::kSelectedTileSpin));
+  ASSERT_TRUE(settleUntil([&] { return QApplication::focusWidget() == widget(id::kSelectedTileSpin); }));
 
   const struct {
     Qt::Key key;
@@ -71,7 +66,10 @@ TEST_F(EditorOnQtBehaviour, ArrowsAndFunctionKeysWorkAfterARightClickFocusedTheT
                {Qt::Key_Up, 0, 0, 0},    {Qt::Key_F2, 0, 0, 1},   {Qt::Key_F1, 0, 0, 0}};
   for (const auto& step : steps) {
     QTest::keyClick(QApplication::focusWidget(), step.key);
-    settle();
+    settleUntil([&] {
+      const auto& state = editor.state();
+      return state.scrollX == step.scrollX && state.scrollY == step.scrollY && state.selectedTile == step.selectedTile;
+    });
     EXPECT_EQ(editor.state().scrollX, step.scrollX) << step.key;
     EXPECT_EQ(editor.state().scrollY, step.scrollY) << step.key;
     EXPECT_EQ(editor.state().selectedTile, step.selectedTile) << step.key;
@@ -99,7 +97,7 @@ TEST_F(EditorOnQtBehaviour, ReadoutsShowInFullAtTheirLargestValues) {
   editor.project().mapHeight = 1;
   editor.resetMapView();
   qt.setValue(window, id::kMapScrollX, 65535);
-  settle();
+  editor.loopPass();  // every pass follows the scroll bars
   pointAtMapCell(9, 0);
   EXPECT_EQ(qt.text(window, id::kMapSize), "Map size: 65535 x 1");
   EXPECT_EQ(qt.text(window, id::kMapCoords), "Map coords:65525,0");

@@ -3,8 +3,8 @@
 #include <QCursor>
 #include <QFileDialog>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "editor/ui/ids.h"
 #include "editor/ui/testing/qt_editor.h"
 #include "platform/files/testing/temp_dir.h"
+#include "platform/gui/testing/qt_waiting.h"
 
 namespace editor {
 namespace {
@@ -28,57 +29,49 @@ TEST(EditorOnQt, PaintDragUndoAndSaveInTheRealWindow) {
   QWidget* map = qt.gadgetWidget(editor.window(), id::kMapImage);
   editor.project().tileCount = 2;
   const auto atCell = [&](int column, int row) { return QPoint(2 + 64 * column + 20, 2 + 64 * row + 20); };
-  const auto settle = [&] {
-    for (int i = 0; i < 3; ++i) editor.loopPass();
-  };
+  const auto settleUntil = [&](const std::function<bool()>& done) { return app.settleUntil(done); };
+  const auto cell = [&](int column, int row) { return editor.project().mapCell(column, row); };
 
   // A click paints the cell under the pointer.
   editor.state().selectedTile = 1;
   QCursor::setPos(map->mapToGlobal(atCell(1, 1)));
-  settle();
   QTest::mouseClick(map, Qt::LeftButton, {}, atCell(1, 1));
-  settle();
-  EXPECT_EQ(editor.project().mapCell(1, 1), 1);
+  EXPECT_TRUE(settleUntil([&] { return cell(1, 1) == 1; }));
 
   // A drag from (0, 3) to (6, 3) with one sample at its end paints the whole row between.
   QCursor::setPos(map->mapToGlobal(atCell(0, 3)));
-  settle();
   QTest::mousePress(map, Qt::LeftButton, {}, atCell(0, 3));
-  settle();
+  ASSERT_TRUE(settleUntil([&] { return cell(0, 3) == 1; }));
   QCursor::setPos(map->mapToGlobal(atCell(6, 3)));
-  settle();
+  ASSERT_TRUE(settleUntil([&] { return cell(6, 3) == 1; }));
   QTest::mouseRelease(map, Qt::LeftButton, {}, atCell(6, 3));
-  settle();
-  for (int x = 0; x <= 6; ++x) EXPECT_EQ(editor.project().mapCell(x, 3), 1) << x;
+  editor.loopPass();  // every pass looks at the button: this one ends the stroke
+  for (int x = 0; x <= 6; ++x) EXPECT_EQ(cell(x, 3), 1) << x;
 
   // Ctrl+Z takes the whole drag back.
   QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
-  settle();
-  for (int x = 0; x <= 6; ++x) EXPECT_EQ(editor.project().mapCell(x, 3), 0) << x;
-  EXPECT_EQ(editor.project().mapCell(1, 1), 1);
+  EXPECT_TRUE(settleUntil([&] { return cell(6, 3) == 0; }));
+  for (int x = 0; x <= 6; ++x) EXPECT_EQ(cell(x, 3), 0) << x;
+  EXPECT_EQ(cell(1, 1), 1);
   // Both redo keys bring it back.
   for (const auto modifiers : {Qt::ControlModifier | Qt::ShiftModifier, Qt::KeyboardModifiers(Qt::ControlModifier)}) {
     QTest::keyClick(window, modifiers & Qt::ShiftModifier ? Qt::Key_Z : Qt::Key_Y, modifiers);
-    settle();
-    EXPECT_EQ(editor.project().mapCell(6, 3), 1);
+    EXPECT_TRUE(settleUntil([&] { return cell(6, 3) == 1; }));
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
-    settle();
-    EXPECT_EQ(editor.project().mapCell(6, 3), 0);
+    EXPECT_TRUE(settleUntil([&] { return cell(6, 3) == 0; }));
   }
 
   // Ctrl+S saves what is shown; the title loses its marker.
   EXPECT_TRUE(window->windowTitle().endsWith(" *"));
   const std::string path = dir.path("saved.msk");
-  QTimer::singleShot(100, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(QString::fromStdString(path));
+  gui::testing::NextDialog saveAs([&](QWidget* dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(dialog)) files->selectFile(QString::fromStdString(path));
+    else ADD_FAILURE() << "not a file dialog";
     QMetaObject::invokeMethod(dialog, "accept");
   });
   QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
-  settle();
+  EXPECT_TRUE(settleUntil([&] { return saveAs.answered() && !window->windowTitle().endsWith(" *"); }));
   EXPECT_EQ(files::testing::TempDir::read(path), encodeProject(editor.project(), false));
-  EXPECT_FALSE(window->windowTitle().endsWith(" *"));
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gfx/picture_loader.h"
+#include "platform/files/read_file.h"
+#include "platform/gfx/bmp_decoder.h"
 
 namespace gfx {
 namespace {
@@ -38,7 +39,9 @@ TEST(BmpWriter, SavedFileLoadsBackAndFailedSaveIsReported) {
   image.setPixel(4, 2, rgb(200, 100, 50));
   auto path = (std::filesystem::temp_directory_path() / "bmp_writer_test.bmp").string();
   ASSERT_TRUE(saveBmp24(image, path));
-  auto loaded = loadPicture(path);
+  const files::ReadResult file = files::readWholeFile(path, 1 << 20);
+  ASSERT_EQ(file.status, files::ReadResult::Status::Ok);
+  auto loaded = decodeBmp(file.bytes);
   ASSERT_TRUE(std::holds_alternative<Image>(loaded));
   EXPECT_EQ(std::get<Image>(loaded), image);
   std::filesystem::remove(path);

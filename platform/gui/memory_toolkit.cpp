@@ -8,9 +8,9 @@
 namespace gui {
 namespace {
 
-// Offsets that mimic a real toolkit: a panel page starts below its tab row, and an image
-// gadget's picture sits inside its 2-pixel border.
-constexpr Point kPageOrigin{3, 28};
+// Qt's offsets with the programs' style and font: a panel page starts below its tab row, and an
+// image gadget's picture sits inside its 2-pixel border.
+constexpr Point kPageOrigin{2, 25};
 constexpr int kImageBorder = 2;
 
 }  // namespace
@@ -84,12 +84,7 @@ void MemoryToolkit::addSpin(WindowId window, int id, int page, Rect rect, int mi
   g.value = minimum;
 }
 
-void MemoryToolkit::userSets(WindowId window, int id, int value) {
-  Gadget& g = gadget(window, id);
-  if (g.kind == Kind::Option) return setValue(window, id, value);  // keeps one option per group
-  g.value = value;
-  if (g.kind == Kind::Spin) g.text = std::to_string(value);
-}
+void MemoryToolkit::userSets(WindowId window, int id, int value) { setValue(window, id, value); }
 
 void MemoryToolkit::userTypes(WindowId window, int id, const std::string& text) {
   Gadget& g = gadget(window, id);
@@ -129,7 +124,11 @@ int MemoryToolkit::value(WindowId window, int id) const { return gadget(window, 
 
 void MemoryToolkit::setValue(WindowId window, int id, int value) {
   Gadget& g = gadget(window, id);
+  const int entries = static_cast<int>(g.entries.size());
   switch (g.kind) {
+    case Kind::Panel:
+      if (value < 0 || value >= entries) return;  // no such page: Qt keeps the page shown
+      break;
     case Kind::ScrollBar:
       value = std::clamp(value, 0, std::max(0, g.maximum - g.pageSize + 1));
       break;
@@ -137,13 +136,21 @@ void MemoryToolkit::setValue(WindowId window, int id, int value) {
       value = std::clamp(value, g.minimum, g.maximum);
       g.text = std::to_string(value);
       break;
+    case Kind::CheckBox:
+      value = value ? 1 : 0;
+      break;
     case Kind::Option:
-      if (value)  // selecting one option clears the others of its group
-        for (auto& [otherId, other] : win(window).gadgets)
-          if (other.kind == Kind::Option && other.group == g.group && otherId != id) other.value = 0;
+      // The selected option of a group cannot be cleared, only replaced by another.
+      if (!value) return;
+      for (auto& [otherId, other] : win(window).gadgets)
+        if (other.kind == Kind::Option && other.group == g.group && otherId != id) other.value = 0;
+      value = 1;
+      break;
+    case Kind::DropDown:
+      if (value < 0 || value >= entries) value = -1;  // no entry selected
       break;
     default:
-      break;
+      return;  // a gadget without a state
   }
   g.value = value;
 }
@@ -155,7 +162,12 @@ std::string MemoryToolkit::text(WindowId window, int id) const {
   return g.text;
 }
 
-void MemoryToolkit::setText(WindowId window, int id, const std::string& text) { gadget(window, id).text = text; }
+void MemoryToolkit::setText(WindowId window, int id, const std::string& text) {
+  Gadget& g = gadget(window, id);
+  // A spin's text is its number; panels, scroll bars and lists have no caption of their own.
+  if (g.kind == Kind::Spin || g.kind == Kind::Panel || g.kind == Kind::ScrollBar || g.kind == Kind::DropDown) return;
+  g.text = text;
+}
 
 void MemoryToolkit::setMaximum(WindowId window, int id, int maximum) {
   Gadget& g = gadget(window, id);
@@ -227,13 +239,53 @@ std::optional<Point> MemoryToolkit::pointerIn(WindowId window, int id) const {
   return Point{pointer_.x - origin.x, pointer_.y - origin.y};
 }
 
+void MemoryToolkit::click(WindowId window, int id, Click click) {
+  Gadget& g = gadget(window, id);
+  if (!win(window).open || !g.enabled) return;
+  const bool left = click == Click::Left;
+  switch (g.kind) {
+    case Kind::Image:
+      // A double click is a click and then the double click.
+      if (click == Click::LeftDouble) queueEvent({EventKind::Gadget, window, id, Click::Left});
+      if (click == Click::RightDouble) queueEvent({EventKind::Gadget, window, id, Click::Right});
+      return queueEvent({EventKind::Gadget, window, id, click});
+    case Kind::Link:
+      if (left) queueEvent({EventKind::Gadget, window, id, Click::Left});
+      return;
+    case Kind::CheckBox:
+    case Kind::Option:
+    case Kind::Button:
+      if (!left) return;
+      if (g.kind != Kind::Button) setValue(window, id, g.kind == Kind::CheckBox ? !g.value : 1);
+      return queueEvent({EventKind::Gadget, window, id, Click::Change});
+    default:
+      return;
+  }
+}
+
+void MemoryToolkit::userMoves(WindowId window, int id, int value) {
+  Gadget& g = gadget(window, id);
+  if (!win(window).open || !g.enabled) return;
+  const int before = g.value;
+  setValue(window, id, value);
+  if (g.value != before) queueEvent({EventKind::Gadget, window, id, Click::Change});
+}
+
+void MemoryToolkit::pressKey(WindowId window, Key key) {
+  const Window& w = win(window);
+  auto shortcut = w.shortcuts.find(key);
+  if (w.open && shortcut != w.shortcuts.end()) events_.push_back({{EventKind::Menu, window, shortcut->second}, true});
+}
+
 // Whether Qt would deliver the event; a delivered click on an option selects it.
-bool MemoryToolkit::deliverable(const Event& event) {
+bool MemoryToolkit::deliverable(const Queued& queued) {
+  const Event& event = queued.event;
   if (event.window < 1 || event.window > static_cast<int>(windows_.size()) || !win(event.window).open) return false;
   Window& w = win(event.window);
   if (event.kind == EventKind::Menu) {
+    // A shortcut is no menu item: it works while the item it stands for is disabled.
     auto item = w.menuItems.find(event.id);
-    return item == w.menuItems.end() || item->second.enabled;  // shortcuts are no menu items
+    return queued.fromShortcut || item == w.menuItems.end() || item->second.enabled;
   }
   if (event.kind != EventKind::Gadget) return true;
   auto g = w.gadgets.find(event.id);
@@ -244,15 +296,18 @@ bool MemoryToolkit::deliverable(const Event& event) {
 
 std::optional<Event> MemoryToolkit::waitEvent(std::optional<int>) {
   while (!events_.empty()) {
-    Event e = events_.front();
+    Queued queued = events_.front();
     events_.pop_front();
-    if (deliverable(e)) return e;
+    if (deliverable(queued)) return queued.event;
   }
   return std::nullopt;
 }
 
 void MemoryToolkit::switchPage(WindowId window, int panelId, int page) {
-  gadget(window, panelId).value = page;
+  Gadget& panel = gadget(window, panelId);
+  // A click on the tab already shown changes nothing, and Qt reports nothing.
+  if (!win(window).open || !panel.enabled || page == panel.value) return;
+  setValue(window, panelId, page);
   queueEvent({EventKind::PageChange, window, panelId});
 }
 

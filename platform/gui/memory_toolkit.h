@@ -12,9 +12,10 @@ namespace gui {
 
 // A toolkit without a display: every window's gadgets, menus and shortcuts keep their state in
 // memory, and events come from a queue that the owner fills. What it delivers is what Qt
-// delivers: nothing from disabled gadgets and menu items or from closed windows, and a click on
-// an option selects it and only it within its group. Dialogs and web addresses are left to the
-// toolkits built on it.
+// delivers: nothing from disabled gadgets and menu items or from closed windows (a shortcut still
+// sends its menu event while the menu item is disabled), a click on an option selects it and only
+// it within its group, and states keep to what the gadget can show. Dialogs and web addresses are
+// left to the toolkits built on it.
 class MemoryToolkit : public Toolkit {
  public:
   enum class Kind { Panel, Image, ScrollBar, Spin, CheckBox, Option, Button, Text, Frame, DropDown, Link };
@@ -50,7 +51,17 @@ class MemoryToolkit : public Toolkit {
   };
 
   // --- what the user does ---
-  void queueEvent(const Event& event) { events_.push_back(event); }
+  void queueEvent(const Event& event) { events_.push_back({event, false}); }
+  // A click with the mouse, as Qt reports it: an image gadget reports each kind (a double click
+  // after the single click it begins with), a link the left button, a button, check box or option
+  // the left button as a change. A check box toggles and an option is selected. A disabled gadget
+  // or a closed window takes no click.
+  void click(WindowId window, int id, Click click = Click::Left);
+  // The user drags a scroll bar or steps a spin to a value: it keeps to the range, and a change
+  // is reported.
+  void userMoves(WindowId window, int id, int value);
+  // A key pressed in a window: its shortcut's menu event, if it has one.
+  void pressKey(WindowId window, Key key);
   // Pointer in client coordinates of a window; nothing puts it outside every window.
   void movePointer(WindowId window, Point client) { pointerWindow_ = window; pointer_ = client; }
   void movePointerOff() { pointerWindow_ = 0; }
@@ -59,12 +70,14 @@ class MemoryToolkit : public Toolkit {
   void releaseLeft() { leftDown_ = false; }
   // Places the pointer on pixel (x, y) of a gadget's content.
   void movePointerTo(WindowId window, int id, Point content);
-  // Simulates the user clicking or dragging a gadget to a value, without an event.
+  // Simulates the user clicking or dragging a gadget to a value, without an event; the value
+  // keeps to the gadget's range as the program's own setValue does.
   void userSets(WindowId window, int id, int value);
   // Simulates the user typing into a spin box: the text stays as typed, the value keeps to the
   // spin's range.
   void userTypes(WindowId window, int id, const std::string& text);
-  // Shows another page of a panel and queues the page-change event, as a click on a tab does.
+  // Shows another page of a panel and queues the page-change event, as a click on a tab does
+  // (on the tab already shown: nothing).
   void switchPage(WindowId window, int panelId, int page);
 
   // --- inspection ---
@@ -117,10 +130,14 @@ class MemoryToolkit : public Toolkit {
   const Window& win(WindowId window) const;
   Gadget& add(WindowId window, int id, Kind kind, int page, Rect rect, const std::string& text);
   Point contentOrigin(const Window& w, const Gadget& g) const;
-  bool deliverable(const Event& event);
+  struct Queued {
+    Event event;
+    bool fromShortcut = false;
+  };
+  bool deliverable(const Queued& queued);
 
   std::vector<Window> windows_;
-  std::deque<Event> events_;
+  std::deque<Queued> events_;
   WindowId pointerWindow_ = 0;
   Point pointer_;
   bool leftDown_ = false;

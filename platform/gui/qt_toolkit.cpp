@@ -2,26 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QFileDialog>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTimer>
-#include <QUrl>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -32,33 +24,6 @@
 
 namespace gui {
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-// Message texts end in a carriage return where the programs want a line break after them;
-// a Qt label shows a lone "\r" as nothing useful, so it is dropped for display only.
-QString displayText(const std::string& s) {
-  QString t = qs(s);
-  t.replace("\r\n", "\n");
-  t.replace('\r', '\n');
-  if (t.endsWith('\n')) t.chop(1);
-  return t;
-}
-
-// "desc|pattern|desc|pattern" becomes Qt's "desc (pattern);;desc (pattern)"; a description
-// that already shows its pattern in brackets is taken as it is.
-QString qtFilters(const std::string& filters) {
-  QStringList parts = qs(filters).split('|');
-  QStringList out;
-  for (int i = 0; i + 1 < parts.size(); i += 2) {
-    // "*.*" means every file; on Linux names need not have a dot.
-    QString pattern = parts[i + 1].replace(';', ' ');
-    const QString patterns = "(" + (pattern == "*.*" ? QString("*") : pattern) + ")";
-    out << (parts[i].endsWith("(" + pattern + ")") ? parts[i].chopped(pattern.size() + 2) + patterns
-                                                   : parts[i] + " " + patterns);
-  }
-  return out.join(";;");
-}
 
 QKeySequence qtKey(Key key) {
   switch (key) {
@@ -83,9 +48,6 @@ QKeySequence qtKey(Key key) {
 QString menuText(const std::string& text, const QString& keys) {
   return keys.isEmpty() ? qs(text) : qs(text) + '\t' + keys;
 }
-
-// Scroll bars take "maximum M, page P" and reach 0..M-P+1.
-int qtScrollMaximum(int maximum, int pageSize) { return std::max(0, maximum - pageSize + 1); }
 
 // While Qt starts, its messages are held back: when no display can be reached Qt gives up with a
 // fatal message and an abort, which becomes one line and exit status 1 instead.
@@ -174,140 +136,6 @@ void QtToolkit::closeWindow(WindowId window) {
   it->second->hide();
   windows_.erase(it);
   std::erase_if(events_, [window](const Event& e) { return e.window == window; });
-}
-
-QWidget* QtToolkit::parentFor(QtWindow& w, int page) const {
-  if (page == kNoPage) return w.client();
-  if (!w.panel || page >= w.panel->count()) throw std::out_of_range("no such panel page");
-  return w.panel->widget(page);
-}
-
-void QtToolkit::addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) {
-  QtWindow& w = win(window);
-  auto* panel = new QTabWidget(w.client());
-  for (const auto& title : pages) panel->addTab(new QWidget, qs(title));
-  panel->setGeometry(rect.x, rect.y, rect.w, rect.h);
-  QObject::connect(panel, &QTabWidget::currentChanged, [this, window, id](int) {
-    post({EventKind::PageChange, window, id});
-  });
-  w.panel = panel;
-  w.gadgets[id] = panel;
-  panel->show();
-}
-
-void QtToolkit::addImage(WindowId window, int id, int page, Point at, int width, int height) {
-  QtWindow& w = win(window);
-  auto* image = new ImageGadget(parentFor(w, page), [this, window, id](Click c) {
-    post({EventKind::Gadget, window, id, c});
-  });
-  image->setGeometry(at.x, at.y, width + 2 * ImageGadget::kBorder, height + 2 * ImageGadget::kBorder);
-  w.gadgets[id] = image;
-  image->show();
-}
-
-void QtToolkit::addScrollBar(WindowId window, int id, int page, Rect rect, Orientation orientation, int maximum,
-                             int pageSize) {
-  QtWindow& w = win(window);
-  auto* bar = new QScrollBar(orientation == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical,
-                             parentFor(w, page));
-  bar->setGeometry(rect.x, rect.y, rect.w, rect.h);
-  bar->setRange(0, qtScrollMaximum(maximum, pageSize));
-  bar->setPageStep(pageSize);
-  bar->setProperty("suitePage", pageSize);
-  QObject::connect(bar, &QScrollBar::valueChanged, [this, window, id](int) {
-    post({EventKind::Gadget, window, id, Click::Change});
-  });
-  w.gadgets[id] = bar;
-  bar->show();
-}
-
-void QtToolkit::addSpin(WindowId window, int id, int page, Rect rect, int minimum, int maximum) {
-  QtWindow& w = win(window);
-  auto* spin = new TypedSpinBox(parentFor(w, page), minimum, maximum);
-  spin->setGeometry(rect.x, rect.y, rect.w, rect.h);
-  spin->setKeyboardTracking(true);
-  QObject::connect(spin, &QSpinBox::valueChanged, [this, window, id](int) {
-    post({EventKind::Gadget, window, id, Click::Change});
-  });
-  w.gadgets[id] = spin;
-  spin->show();
-}
-
-void QtToolkit::addCheckBox(WindowId window, int id, int page, Rect rect, const std::string& text) {
-  QtWindow& w = win(window);
-  auto* box = new QCheckBox(qs(text), parentFor(w, page));
-  box->setGeometry(rect.x, rect.y, rect.w, rect.h);
-  QObject::connect(box, &QCheckBox::clicked, [this, window, id](bool) {
-    post({EventKind::Gadget, window, id, Click::Change});
-  });
-  w.gadgets[id] = box;
-  box->show();
-}
-
-void QtToolkit::addOption(WindowId window, int id, int page, Rect rect, const std::string& text, int group) {
-  QtWindow& w = win(window);
-  auto* option = new QRadioButton(qs(text), parentFor(w, page));
-  option->setGeometry(rect.x, rect.y, rect.w, rect.h);
-  QButtonGroup*& buttons = w.optionGroups[group];
-  if (!buttons) buttons = new QButtonGroup(&w);
-  buttons->addButton(option);
-  QObject::connect(option, &QRadioButton::clicked, [this, window, id](bool) {
-    post({EventKind::Gadget, window, id, Click::Change});
-  });
-  w.gadgets[id] = option;
-  option->show();
-}
-
-void QtToolkit::addButton(WindowId window, int id, int page, Rect rect, const std::string& text) {
-  QtWindow& w = win(window);
-  auto* button = new QPushButton(qs(text), parentFor(w, page));
-  button->setGeometry(rect.x, rect.y, rect.w, rect.h);
-  button->setAutoDefault(false);
-  QObject::connect(button, &QPushButton::clicked, [this, window, id](bool) {
-    post({EventKind::Gadget, window, id, Click::Change});
-  });
-  w.gadgets[id] = button;
-  button->show();
-}
-
-void QtToolkit::addText(WindowId window, int id, int page, Rect rect, const std::string& text) {
-  QtWindow& w = win(window);
-  auto* label = new QLabel(qs(text), parentFor(w, page));
-  label->setGeometry(rect.x, rect.y, rect.w, rect.h);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  w.gadgets[id] = label;
-  label->show();
-}
-
-void QtToolkit::addFrame(WindowId window, int id, int page, Rect rect, const std::string& text) {
-  QtWindow& w = win(window);
-  auto* frame = new QGroupBox(qs(text), parentFor(w, page));
-  frame->setGeometry(rect.x, rect.y, rect.w, rect.h);
-  frame->lower();  // behind the gadgets it groups
-  w.gadgets[id] = frame;
-  frame->show();
-}
-
-void QtToolkit::addDropDown(WindowId window, int id, int page, Rect rect, const std::vector<std::string>& entries) {
-  QtWindow& w = win(window);
-  auto* list = new QComboBox(parentFor(w, page));
-  for (const auto& e : entries) list->addItem(qs(e));
-  list->setGeometry(rect.x, rect.y, rect.w, rect.h);
-  QObject::connect(list, &QComboBox::activated, [this, window, id](int) {
-    post({EventKind::Gadget, window, id, Click::Change});
-  });
-  w.gadgets[id] = list;
-  list->show();
-}
-
-void QtToolkit::addLink(WindowId window, int id, int page, Rect rect, const std::string& text, bool alwaysRed) {
-  QtWindow& w = win(window);
-  auto* link = new LinkGadget(parentFor(w, page), qs(text), alwaysRed, [this, window, id](Click c) {
-    post({EventKind::Gadget, window, id, c});
-  });
-  link->setGeometry(rect.x, rect.y, rect.w, rect.h);
-  w.gadgets[id] = link;
-  link->show();
 }
 
 int QtToolkit::value(WindowId window, int id) const {
@@ -472,34 +300,5 @@ std::optional<Event> QtToolkit::waitEvent(std::optional<int> timeoutMs) {
   return e;
 }
 
-std::string QtToolkit::openFileDialog(WindowId window, const FileDialog& dialog) {
-  return QFileDialog::getOpenFileName(&win(window), qs(dialog.title), qs(dialog.defaultName),
-                                      qtFilters(dialog.filters))
-      .toStdString();
-}
-
-std::string QtToolkit::saveFileDialog(WindowId window, const FileDialog& dialog) {
-  return QFileDialog::getSaveFileName(&win(window), qs(dialog.title), qs(dialog.defaultName),
-                                      qtFilters(dialog.filters), nullptr, QFileDialog::DontConfirmOverwrite)
-      .toStdString();
-}
-
-Answer QtToolkit::messageBox(WindowId window, const std::string& caption, const std::string& text, Buttons buttons) {
-  QWidget* parent = windows_.count(window) ? &win(window) : nullptr;
-  QMessageBox box(QMessageBox::NoIcon, qs(caption), displayText(text),
-                  buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No, parent);
-  const int chosen = box.exec();
-  if (buttons == Buttons::Ok) return Answer::Ok;
-  return chosen == QMessageBox::No ? Answer::No : Answer::Yes;
-}
-
-std::string QtToolkit::inputBox(WindowId window, const std::string& caption, const std::string& prompt,
-                                const std::string& initial) {
-  bool ok = false;
-  QString answer = QInputDialog::getText(&win(window), qs(caption), qs(prompt), QLineEdit::Normal, qs(initial), &ok);
-  return ok ? answer.toStdString() : std::string();
-}
-
-void QtToolkit::openUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(qs(url))); }
 
 }  // namespace gui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -74,6 +75,9 @@ class QtToolkit : public Toolkit {
  private:
   QtWindow& win(WindowId window) const;
   QWidget* parentFor(QtWindow& w, int page) const;
+  std::function<void(Click)> reporter(WindowId window, int id);
+  template <class Make, class Signal>
+  auto* addGadget(WindowId window, int id, int page, Rect rect, Make make, Signal changed);
 
   std::unique_ptr<QApplication> app_;
   std::map<WindowId, std::unique_ptr<QtWindow>> windows_;

@@ -14,11 +14,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <tuple>
 
 #include <gtest/gtest.h>
+
+#include "platform/gui/testing/qt_waiting.h"
 
 namespace gui {
 namespace {
@@ -157,22 +157,19 @@ TEST_F(QtToolkitTest, TheWindowKeepsItsSize) {
   EXPECT_EQ(widget(kPanel)->parentWidget()->size(), QSize(300, 200)) << "the client area";
 }
 
-// Answers the next modal dialog once it shows.
-void whenDialogShows(const std::function<void(QWidget*)>& answer) {
-  QTimer::singleShot(10, [answer] {
-    if (QWidget* dialog = QApplication::activeModalWidget()) return answer(dialog);
-    whenDialogShows(answer);
-  });
-}
-
 TEST_F(QtToolkitTest, MessageAndInputBoxesAnswer) {
-  whenDialogShows([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click(); });
-  EXPECT_EQ(qt.messageBox(window, "Caption", "Sure?\r", Buttons::YesNo), Answer::No);
-  whenDialogShows([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
-  EXPECT_EQ(qt.messageBox(window, "Caption", "Sure?\r", Buttons::YesNo), Answer::Yes);
+  const auto click = [](QMessageBox::StandardButton button) {
+    return [button](QWidget* box) { static_cast<QMessageBox*>(box)->button(button)->click(); };
+  };
+  {
+    testing::NextDialog no(click(QMessageBox::No));
+    EXPECT_EQ(qt.messageBox(window, "Caption", "Sure?\r", Buttons::YesNo), Answer::No);
+    testing::NextDialog yes(click(QMessageBox::Yes));
+    EXPECT_EQ(qt.messageBox(window, "Caption", "Sure?\r", Buttons::YesNo), Answer::Yes);
+  }
 
   std::string proposed;
-  whenDialogShows([&](QWidget* box) {
+  testing::NextDialog typed([&](QWidget* box) {
     auto* input = static_cast<QInputDialog*>(box);
     proposed = input->textValue().toStdString();
     input->setTextValue("$2A");
@@ -180,7 +177,7 @@ TEST_F(QtToolkitTest, MessageAndInputBoxesAnswer) {
   });
   EXPECT_EQ(qt.inputBox(window, "Title", "Width?", "40"), "$2A");
   EXPECT_EQ(proposed, "40");
-  whenDialogShows([](QWidget* box) { static_cast<QInputDialog*>(box)->reject(); });
+  testing::NextDialog cancelled([](QWidget* box) { static_cast<QInputDialog*>(box)->reject(); });
   EXPECT_EQ(qt.inputBox(window, "Title", "Width?", "40"), "") << "cancelled";
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <algorithm>
 
 #include "platform/gui/gui.h"
 
@@ -15,6 +17,11 @@ class QTabWidget;
 namespace gui {
 
 using ClickHandler = std::function<void(Click)>;
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Scroll bars take "maximum M, page P" and reach 0..M-P+1.
+inline int qtScrollMaximum(int maximum, int pageSize) { return std::max(0, maximum - pageSize + 1); }
 
 // A bordered picture that reports single and double clicks of both buttons.
 class ImageGadget : public QLabel {
