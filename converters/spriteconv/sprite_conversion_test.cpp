@@ -89,6 +89,14 @@ TEST(SpriteConversion, TurnsSpritesIntoBlocksAndColourBytes) {
          return options;
        }(),
        block({{0, 0b00000010}}), {7}},
+      {"multicolour 0 wins over multicolour 1 when they are equal", with(filled(24, 21, 0), {{0, 0, 3}, {4, 20, 3}}),
+       [] {
+         SpriteOptions options;
+         options.multicolour0 = 3;
+         options.multicolour1 = 3;
+         return options;
+       }(),
+       block({{0, 0b01000000}, {60, 0b00000100}}), {0}},
   };
   for (const Case& c : cases) {
     Conversion conversion = convertSprites(pictureOf(c.picture), c.options);
