@@ -65,6 +65,8 @@ TEST(SpriteConversion, TurnsSpritesIntoBlocksAndColourBytes) {
          return options;
        }(),
        block({{0, 0x80}}), {1}},
+      {"23 columns beyond the last whole sprite make no sprite", with(filled(47, 21, 0), {{5, 3, 2}, {30, 0, 1}}),
+       hires(), block({{9, 0x04}}), {2}},
       {"hi-res: every visible pixel sets its bit, the last one gives the colour",
        with(filled(24, 21, 0), {{0, 0, 2}, {10, 5, 5}}), hires(), block({{0, 0x80}, {16, 0x20}}), {5}},
       {"hi-res: the only pixel in the last byte of the last row", with(filled(24, 21, 0), {{23, 20, 4}}), hires(),

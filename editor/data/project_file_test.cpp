@@ -80,6 +80,10 @@ TEST(ProjectFile, FilesThatDoNotFitAreRefusedBeforeAnythingChanges) {
          setLength(f);
          f[1] = static_cast<std::uint8_t>(f.size() >> 8);
        })},
+      {"ends inside the tile header", mutate([&](auto& f) {
+         f = std::vector<std::uint8_t>(f.begin(), f.begin() + 22);  // no room beyond its end
+         setLength(f);
+       })},
       {"tiles 8 wide", mutate([](auto& f) { f[19] = 8; })},
       {"tiles 8 high", mutate([](auto& f) { f[20] = 8; })},
       {"257 tiles", mutate([&](auto& f) {
