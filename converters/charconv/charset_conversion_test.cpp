@@ -99,6 +99,8 @@ TEST(CharsetConversion, TurnsCellsIntoCharactersAndColourBytes) {
        withColours({}), {0x3C, 0x3C, 0x3C, 0x3C, 0x3C, 0x3C, 0x3C, 0x3D}, {1}},
       {"background equal to multicolour 0 wins", wideCell(0, 4, 0, 4),
        withColours({true, false, true, 0, 0, 2}), Bytes(8, 0b00110011), {12}},
+      {"multicolour 0 equal to multicolour 1: its pixels are 01", wideCell(3, 0, 3, 5),
+       withColours({true, false, true, 0, 3, 3}), Bytes(8, 0b01000111), {13}},
       {"a picture 20 pixels high gives two cells", [] {
          Rows rows = filled(8, 20, 7);  // rows 16-19 make no whole cell
          paste(rows, 0, 0, cell(kArrow, 1));

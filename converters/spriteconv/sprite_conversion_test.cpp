@@ -65,8 +65,14 @@ TEST(SpriteConversion, TurnsSpritesIntoBlocksAndColourBytes) {
          return options;
        }(),
        block({{0, 0x80}}), {1}},
+      {"23 columns beyond the last whole sprite make no sprite", with(filled(47, 21, 0), {{5, 3, 2}, {30, 0, 1}}),
+       hires(), block({{9, 0x04}}), {2}},
       {"hi-res: every visible pixel sets its bit, the last one gives the colour",
        with(filled(24, 21, 0), {{0, 0, 2}, {10, 5, 5}}), hires(), block({{0, 0x80}, {16, 0x20}}), {5}},
+      {"hi-res: the only pixel in the last byte of the last row", with(filled(24, 21, 0), {{23, 20, 4}}), hires(),
+       block({{62, 0x01}}), {4}},
+      {"multicolour: the only own-colour pair in the last byte of the last row",
+       with(filled(24, 21, 0), {{16, 20, 1}, {22, 20, 6}}), {}, block({{62, 0b01000010}}), {6}},
       {"an empty sprite is skipped", with(filled(48, 21, 0), {{38, 0, 3}}), hires(), block({{1, 0x02}}), {3}},
       {"an empty sprite is kept with colour 0", with(filled(48, 21, 0), {{38, 0, 3}}), keepingEmpty(hires()),
        join({Bytes(64, 0), block({{1, 0x02}})}), {0, 3}},
@@ -85,6 +91,14 @@ TEST(SpriteConversion, TurnsSpritesIntoBlocksAndColourBytes) {
          return options;
        }(),
        block({{0, 0b00000010}}), {7}},
+      {"multicolour 0 wins over multicolour 1 when they are equal", with(filled(24, 21, 0), {{0, 0, 3}, {4, 20, 3}}),
+       [] {
+         SpriteOptions options;
+         options.multicolour0 = 3;
+         options.multicolour1 = 3;
+         return options;
+       }(),
+       block({{0, 0b01000000}, {60, 0b00000100}}), {0}},
   };
   for (const Case& c : cases) {
     Conversion conversion = convertSprites(pictureOf(c.picture), c.options);

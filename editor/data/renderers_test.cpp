@@ -36,6 +36,29 @@ TEST_F(RenderersTest, HiResCharacterAtScaleTwoFillsTwoByTwoSquares) {
   EXPECT_EQ(image.pixel(3, 8), gfx::rgb(1, 2, 3));
 }
 
+// Every pixel of the picture, for each scale and for characters inside it and sticking out of
+// its edges: the character's pixels are scale x scale squares, nothing else changes.
+TEST_F(RenderersTest, EveryScaleDrawsSquarePixelsInsideAndAtTheEdges) {
+  const std::uint8_t rows[8] = {0x80, 0x41, 0x22, 0x14, 0x08, 0x3C, 0xFF, 0x01};
+  std::copy(rows, rows + 8, project->charset.begin() + 8);
+  project->colourData[1] = 2;
+  for (int scale = 1; scale <= 4; ++scale) {
+    const int size = 8 * scale;
+    for (auto [x, y] : {std::pair{4, 5}, {-3, -5}, {64 - size + 3, 64 - size + 2}}) {
+      gfx::Image target(64, 64, gfx::rgb(1, 2, 3));
+      drawChar(target, *project, x, y, 1, scale);
+      for (int py = 0; py < 64; ++py)
+        for (int px = 0; px < 64; ++px) {
+          const bool inChar = px >= x && px < x + size && py >= y && py < y + size;
+          const bool ink = inChar && (rows[(py - y) / scale] & (0x80 >> ((px - x) / scale)));
+          const gfx::Rgb expected = !inChar ? gfx::rgb(1, 2, 3) : ink ? c64Palette[2] : c64Palette[6];
+          ASSERT_EQ(target.pixel(px, py), expected) << "scale " << scale << " at " << x << "," << y << ": pixel " << px
+                                                    << "," << py;
+        }
+    }
+  }
+}
+
 TEST_F(RenderersTest, MulticolourPairsAreDoubleWidthAndHiResOnlySwitchesTheMode) {
   project->charset[2 * 8] = 0xC6;  // pairs 11, 00, 01, 10
   project->colourData[2] = 13;     // multicolour, character colour 5

@@ -1,6 +1,8 @@
 #include "platform/files/atomic_file.h"
 
 #include <filesystem>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -127,6 +129,78 @@ TEST_F(AtomicFileTest, ANamedPipeThatNobodyReadsIsRefusedWithoutBlocking) {
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
   EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+}  // namespace
+}  // namespace files
+
+namespace files {
+namespace {
+
+// Runs `body` in a child process and returns its exit status (-1 when it did not exit).
+template <typename Body>
+int exitStatusOf(Body body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(5);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(AtomicFileTest, AReplacedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes) {
+  const mode_t previous = umask(022);
+  const fs::path kept = dir / "kept.bin", fresh = dir / "fresh.bin";
+  testing::TempDir::write(kept.string(), {1});
+  fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(writeFileAtomically(kept.string(), std::vector<std::uint8_t>{2}));
+  EXPECT_TRUE(writeFileAtomically(fresh.string(), std::vector<std::uint8_t>{3}));
+  umask(previous);
+  EXPECT_EQ(fs::status(kept).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(fs::status(fresh).permissions(), static_cast<fs::perms>(0644));
+}
+
+// A write that fails part way (here: past the process's file size limit) leaves the old file as
+// it was and no temporary file behind.
+TEST_F(AtomicFileTest, AWriteThatFailsPartWayLeavesTheOldFileAlone) {
+  const fs::path target = dir / "old.bin";
+  testing::TempDir::write(target.string(), {1, 2, 3});
+  const int status = exitStatusOf([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4, 4};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+    return writeFileAtomically(target.string(), std::vector<std::uint8_t>(100, 9)) ? 2 : 1;
+  });
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(testing::TempDir::read(target.string()), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// Checked as an unprivileged user, since root may replace a read-only file.
+TEST_F(AtomicFileTest, AReadOnlyFileInAWritableFolderIsNotReplaced) {
+  const fs::path open = dir / "open";
+  fs::create_directory(open);
+  fs::permissions(open, fs::perms::all);
+  const fs::path target = open / "read_only.bin";
+  testing::TempDir::write(target.string(), {1});
+  fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const int status = exitStatusOf([&] {
+    if (geteuid() == 0 && setuid(65534) != 0) return 3;
+    return writeFileAtomically(target.string(), std::vector<std::uint8_t>{2}) ? 2 : 1;
+  });
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(testing::TempDir::read(target.string()), std::vector<std::uint8_t>{1});
+}
+
+// /proc holds files that can be written but no room for a temporary file beside them.
+TEST_F(AtomicFileTest, AFileInAFolderWithoutRoomForATemporaryFileIsWrittenInPlace) {
+  const int status = exitStatusOf([] {
+    if (!writeFileAtomically("/proc/self/comm", std::vector<std::uint8_t>{'r', 'e', 'n', 'a', 'm', 'e', 'd'})) return 1;
+    return testing::TempDir::read("/proc/self/comm") == std::vector<std::uint8_t>{'r', 'e', 'n', 'a', 'm', 'e', 'd', '\n'} ? 0 : 2;
+  });
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace

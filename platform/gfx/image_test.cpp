@@ -60,10 +60,14 @@ TEST(Image, LinesDrawBothEndPoints) {
   Image single(2, 2);
   single.line(1, 1, 1, 1, kRed);
   EXPECT_EQ(ascii(single, kRed), "..\n.#\n");
+  // A shallow line steps down once, half way; straight lines cover both ends in either direction.
   Image shallow(5, 2);
   shallow.line(0, 0, 4, 1, kRed);
-  EXPECT_EQ(shallow.pixel(0, 0), kRed);
-  EXPECT_EQ(shallow.pixel(4, 1), kRed);
+  EXPECT_EQ(ascii(shallow, kRed), "##...\n..###\n");
+  Image straight(4, 4);
+  straight.line(1, 3, 1, 0, kRed);
+  straight.line(3, 2, 2, 2, kRed);
+  EXPECT_EQ(ascii(straight, kRed), ".#..\n.#..\n.###\n.#..\n");
 }
 
 TEST(Image, TextIsWhiteOnAnOpaqueBlackBox) {
