@@ -17,6 +17,12 @@ constexpr std::uint8_t BP0_1 = 0x0C, BP0_2 = 0x1C, BP0_3 = 0x3C, BIT5 = 0x20, BI
 
 constexpr EraseCommand kNone{};
 
+// Sizes of one datasheet that guard their array with other bits.
+constexpr ChipFamily withProtection(ChipFamily family, ProtectionBits protection) {
+  family.protection = protection;
+  return family;
+}
+
 // Times are the datasheets' maxima over voltage and temperature.
 constexpr ChipFamily kM25P10A{.maker = "Micron",
                               .pageProgram = 5ms,
@@ -24,18 +30,13 @@ constexpr ChipFamily kM25P10A{.maker = "Micron",
                               .block32k = {0xD8, 3s},  // its "sector" is 32 KB
                               .block64k = kNone,
                               .protection = {.blockProtect = BP0_1, .writeDisable = BIT7}};
-constexpr ChipFamily kM25P20{.maker = "Micron",
-                             .pageProgram = 5ms,
-                             .sector4k = kNone,
-                             .block32k = kNone,
-                             .block64k = {0xD8, 3s},
-                             .protection = {.blockProtect = BP0_1, .writeDisable = BIT7}};
 constexpr ChipFamily kM25P{.maker = "Micron",
                            .pageProgram = 5ms,
                            .sector4k = kNone,
                            .block32k = kNone,
                            .block64k = {0xD8, 3s},
                            .protection = {.blockProtect = BP0_2, .writeDisable = BIT7}};
+constexpr ChipFamily kM25P20 = withProtection(kM25P, {.blockProtect = BP0_1, .writeDisable = BIT7});
 // BP3 sits at bit 6, between TB and SRWD.
 constexpr ChipFamily kMT25Q{.maker = "Micron",
                             .pageProgram = 1800us,
@@ -55,12 +56,8 @@ constexpr ChipFamily kW25QJV{.maker = "Winbond",
                              .block32k = {0x52, 1600ms},
                              .block64k = {0xD8, 2000ms},
                              .protection = {.blockProtect = BP0_2, .topBottom = BIT5, .sector = BIT6, .writeDisable = BIT7}};
-constexpr ChipFamily kW25Q256JV{.maker = "Winbond",
-                                .pageProgram = 3ms,
-                                .sector4k = {0x20, 400ms},
-                                .block32k = {0x52, 1600ms},
-                                .block64k = {0xD8, 2000ms},
-                                .protection = {.blockProtect = BP0_3, .topBottom = BIT6, .writeDisable = BIT7}};
+constexpr ChipFamily kW25Q256JV =
+    withProtection(kW25QJV, {.blockProtect = BP0_3, .topBottom = BIT6, .writeDisable = BIT7});
 constexpr ChipFamily kMX25L8006E{.maker = "Macronix",
                                  .pageProgram = 5ms,
                                  .sector4k = {0x20, 300ms},
