@@ -195,13 +195,13 @@ std::optional<ChipInfo> GuessChipFromCapacity(JedecId id) {
 std::optional<ChipMatch> FindChip(JedecId id, std::uint8_t signature) {
   if (const ChipInfo* chip = FindChipById(id)) return ChipMatch{*chip, ChipSource::JedecId};
   if (const ChipInfo* chip = FindChipBySignature(signature)) return ChipMatch{*chip, ChipSource::Signature};
-  if (auto chip = GuessChipFromCapacity(id)) return ChipMatch{*chip, ChipSource::Capacity};
+  if (auto chip = GuessChipFromCapacity(id)) return ChipMatch{*chip, ChipSource::GuessedFromCapacity};
   return std::nullopt;
 }
 
 std::optional<ChipMatch> ChipOfForcedSize(std::int64_t sizeBytes) {
   if (sizeBytes <= 0 || sizeBytes % (64 * kKiB) != 0) return std::nullopt;
-  return ChipMatch{anyChip("chip of forced size", {}, sizeBytes), ChipSource::Forced};
+  return ChipMatch{anyChip("chip of forced size", {}, sizeBytes), ChipSource::ForcedSize};
 }
 
 }  // namespace winkelvor

@@ -62,7 +62,7 @@ inline bool NeedsFourByteAddresses(const ChipInfo& chip) { return chip.sizeBytes
 
 // How a chip was told: a guessed or forced chip is served with the commands every 25-series chip
 // accepts, and the caller says so.
-enum class ChipSource { JedecId, Signature, Capacity, Forced };
+enum class ChipSource { JedecId, Signature, GuessedFromCapacity, ForcedSize };
 
 struct ChipMatch {
   ChipInfo chip;

@@ -35,9 +35,9 @@ TEST(ChipTable, FindsChipsByIdThenSignatureThenCapacity) {
       {kNoAnswer, 0x16, "M25P64", ChipSource::Signature, 8 * kMiB},
       {{0x1C, 0x31, 0x15}, 0x14, "M25P16", ChipSource::Signature, 2 * kMiB},
       // Unlisted ID and no known signature: sized from the capacity byte.
-      {{0x1C, 0x70, 0x16}, 0xFF, "unlisted chip", ChipSource::Capacity, 4 * kMiB},
-      {{0x1C, 0x70, 0x10}, 0x00, "unlisted chip", ChipSource::Capacity, 64 * 1024},
-      {{0x1C, 0x70, 0x19}, 0xFF, "unlisted chip", ChipSource::Capacity, 32 * kMiB},
+      {{0x1C, 0x70, 0x16}, 0xFF, "unlisted chip", ChipSource::GuessedFromCapacity, 4 * kMiB},
+      {{0x1C, 0x70, 0x10}, 0x00, "unlisted chip", ChipSource::GuessedFromCapacity, 64 * 1024},
+      {{0x1C, 0x70, 0x19}, 0xFF, "unlisted chip", ChipSource::GuessedFromCapacity, 32 * kMiB},
       // Nothing to go by: an empty socket, a dead bus, a capacity byte that is no power of two.
       {kNoAnswer, 0xFF, nullptr, {}, 0},
       {{0x00, 0x00, 0x00}, 0x00, nullptr, {}, 0},
@@ -98,7 +98,7 @@ TEST(ChipTable, ForcedSizeIsAPositiveMultipleOfSixtyFourKilobytes) {
     std::optional<ChipMatch> forced = ChipOfForcedSize(c.sizeBytes);
     ASSERT_EQ(forced.has_value(), c.taken) << c.sizeBytes;
     if (!forced) continue;
-    EXPECT_EQ(forced->source, ChipSource::Forced);
+    EXPECT_EQ(forced->source, ChipSource::ForcedSize);
     EXPECT_EQ(forced->chip.sizeBytes, c.sizeBytes);
     EXPECT_EQ(forced->chip.family.block64k.opcode, 0xD8);
   }
