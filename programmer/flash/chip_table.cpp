@@ -200,7 +200,8 @@ std::optional<ChipMatch> FindChip(JedecId id, std::uint8_t signature) {
 }
 
 std::optional<ChipMatch> ChipOfForcedSize(std::int64_t sizeBytes) {
-  if (sizeBytes <= 0 || sizeBytes % (64 * kKiB) != 0) return std::nullopt;
+  if (sizeBytes <= 0 || sizeBytes % (64 * kKiB) != 0 || sizeBytes > std::int64_t{1} << kLargestCapacityCode)
+    return std::nullopt;
   return ChipMatch{anyChip("chip of forced size", {}, sizeBytes), ChipSource::ForcedSize};
 }
 

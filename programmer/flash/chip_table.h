@@ -79,7 +79,8 @@ const ChipInfo* FindChipBySignature(std::uint8_t signature);
 std::optional<ChipInfo> GuessChipFromCapacity(JedecId id);
 // By JEDEC ID, then by signature, then by the capacity byte; nothing when none of them tells.
 std::optional<ChipMatch> FindChip(JedecId id, std::uint8_t signature);
-// A chip of a size the user gives; nothing unless it is a positive multiple of 64 KB.
+// A chip of a size the user gives; nothing unless it is a multiple of 64 KB within the capacity
+// codes that exist.
 std::optional<ChipMatch> ChipOfForcedSize(std::int64_t sizeBytes);
 
 }  // namespace winkelvor

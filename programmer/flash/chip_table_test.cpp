@@ -89,11 +89,12 @@ TEST(ChipTable, ChipsWithoutPageProgramAreFlagged) {
   EXPECT_EQ(FindChip({0x1C, 0x70, 0x15}, 0xFF)->chip.family.programming, Programming::Page);
 }
 
-TEST(ChipTable, ForcedSizeIsAPositiveMultipleOfSixtyFourKilobytes) {
+TEST(ChipTable, ForcedSizeMustBeWholeBlocksWithinTheCapacityCodes) {
   const struct {
     std::int64_t sizeBytes;
     bool taken;
-  } cases[] = {{3 * kMiB, true}, {64 * 1024, true}, {32 * kMiB, true}, {0, false}, {-64 * 1024, false}, {1000, false}};
+  } cases[] = {{3 * kMiB, true}, {64 * 1024, true}, {32 * kMiB, true}, {0, false}, {-64 * 1024, false}, {1000, false},
+               {std::int64_t{1} << 50, false}};
   for (const auto& c : cases) {
     std::optional<ChipMatch> forced = ChipOfForcedSize(c.sizeBytes);
     ASSERT_EQ(forced.has_value(), c.taken) << c.sizeBytes;
