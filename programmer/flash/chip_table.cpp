@@ -1,0 +1,208 @@
+#include "programmer/flash/chip_table.h"
+
+#include <algorithm>
+#include <array>
+
+namespace winkelvor {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::microseconds;
+
+constexpr std::int64_t kKiB = 1024;
+constexpr std::int64_t kMiB = 1024 * kKiB;
+
+// Status bits by position: BP0 is bit 2, SRWD (or its namesake) bit 7.
+constexpr std::uint8_t BP0_1 = 0x0C, BP0_2 = 0x1C, BP0_3 = 0x3C, BIT5 = 0x20, BIT6 = 0x40, BIT7 = 0x80;
+
+constexpr EraseCommand kNone{};
+
+// Sizes of one datasheet that guard their array with other bits.
+constexpr ChipFamily withProtection(ChipFamily family, ProtectionBits protection) {
+  family.protection = protection;
+  return family;
+}
+
+// Times are the datasheets' maxima over voltage and temperature.
+constexpr ChipFamily kM25P10A{.maker = "Micron",
+                              .pageProgram = 5ms,
+                              .sector4k = kNone,
+                              .block32k = {0xD8, 3s},  // its "sector" is 32 KB
+                              .block64k = kNone,
+                              .protection = {.blockProtect = BP0_1, .writeDisable = BIT7}};
+constexpr ChipFamily kM25P{.maker = "Micron",
+                           .pageProgram = 5ms,
+                           .sector4k = kNone,
+                           .block32k = kNone,
+                           .block64k = {0xD8, 3s},
+                           .protection = {.blockProtect = BP0_2, .writeDisable = BIT7}};
+constexpr ChipFamily kM25P20 = withProtection(kM25P, {.blockProtect = BP0_1, .writeDisable = BIT7});
+// BP3 sits at bit 6, between TB and SRWD.
+constexpr ChipFamily kMT25Q{.maker = "Micron",
+                            .pageProgram = 1800us,
+                            .sector4k = {0x20, 400ms},
+                            .block32k = {0x52, 1s},
+                            .block64k = {0xD8, 1s},
+                            .protection = {.blockProtect = BP0_2 | BIT6, .topBottom = BIT5, .writeDisable = BIT7}};
+constexpr ChipFamily kW25QDV{.maker = "Winbond",
+                             .pageProgram = 3ms,
+                             .sector4k = {0x20, 400ms},
+                             .block32k = {0x52, 800ms},
+                             .block64k = {0xD8, 1000ms},
+                             .protection = {.blockProtect = BP0_2, .topBottom = BIT5, .sector = BIT6, .writeDisable = BIT7}};
+constexpr ChipFamily kW25QJV{.maker = "Winbond",
+                             .pageProgram = 3ms,
+                             .sector4k = {0x20, 400ms},
+                             .block32k = {0x52, 1600ms},
+                             .block64k = {0xD8, 2000ms},
+                             .protection = {.blockProtect = BP0_2, .topBottom = BIT5, .sector = BIT6, .writeDisable = BIT7}};
+constexpr ChipFamily kW25Q256JV =
+    withProtection(kW25QJV, {.blockProtect = BP0_3, .topBottom = BIT6, .writeDisable = BIT7});
+constexpr ChipFamily kMX25L8006E{.maker = "Macronix",
+                                 .pageProgram = 5ms,
+                                 .sector4k = {0x20, 300ms},
+                                 .block32k = kNone,
+                                 .block64k = {0xD8, 2s},
+                                 .protection = {.blockProtect = BP0_2, .writeDisable = BIT7}};
+// Macronix keeps TB in the configuration register, out of reach of a status write.
+constexpr ChipFamily kMX25L1606E{.maker = "Macronix",
+                                 .pageProgram = 5ms,
+                                 .sector4k = {0x20, 300ms},
+                                 .block32k = {0x52, 2s},
+                                 .block64k = {0xD8, 2s},
+                                 .protection = {.blockProtect = BP0_3, .writeDisable = BIT7}};
+constexpr ChipFamily kMX25LF{.maker = "Macronix",
+                             .pageProgram = 3ms,
+                             .sector4k = {0x20, 400ms},
+                             .block32k = {0x52, 2s},
+                             .block64k = {0xD8, 2s},
+                             .protection = {.blockProtect = BP0_3, .writeDisable = BIT7}};
+// GigaDevice names bits 5 and 6 BP3 and BP4.
+constexpr ChipFamily kGD25QC{.maker = "GigaDevice",
+                             .pageProgram = 2400us,
+                             .sector4k = {0x20, 400ms},
+                             .block32k = {0x52, 1600ms},
+                             .block64k = {0xD8, 2s},
+                             .protection = {.blockProtect = BP0_3 | BIT6, .writeDisable = BIT7}};
+// ISSI keeps TB in its function register.
+constexpr ChipFamily kIS25LP{.maker = "ISSI",
+                             .pageProgram = 800us,
+                             .sector4k = {0x20, 300ms},
+                             .block32k = {0x52, 500ms},
+                             .block64k = {0xD8, 1000ms},
+                             .protection = {.blockProtect = BP0_3, .writeDisable = BIT7}};
+// Page program (0x02) writes a single byte; whole ranges need the AAI sequence (0xAD).
+constexpr ChipFamily kSST25VF{.maker = "Microchip",
+                              .pageBytes = 1,
+                              .pageProgram = 10us,
+                              .sector4k = {0x20, 25ms},
+                              .block32k = {0x52, 25ms},
+                              .block64k = {0xD8, 25ms},
+                              .protection = {.blockProtect = BP0_3, .writeDisable = BIT7},
+                              .programming = Programming::AutoAddressIncrementOnly};
+
+// The original series comes first: a signature lookup takes the first chip that answers it.
+constexpr std::array kChips{
+    // clang-format off
+    //       name          JEDEC ID            0xAB  size          chip erase
+    ChipInfo{"M25P10-A",    {0x20, 0x20, 0x11}, 0x10, 128 * kKiB,   6s,   kM25P10A},
+    ChipInfo{"M25P20",      {0x20, 0x20, 0x12}, 0x11, 256 * kKiB,   6s,   kM25P20},
+    ChipInfo{"M25P40",      {0x20, 0x20, 0x13}, 0x12, 512 * kKiB,   10s,  kM25P},
+    ChipInfo{"M25P80",      {0x20, 0x20, 0x14}, 0x13, 1 * kMiB,     20s,  kM25P},
+    ChipInfo{"M25P16",      {0x20, 0x20, 0x15}, 0x14, 2 * kMiB,     40s,  kM25P},
+    ChipInfo{"M25P32",      {0x20, 0x20, 0x16}, 0x15, 4 * kMiB,     80s,  kM25P},
+    ChipInfo{"M25P64",      {0x20, 0x20, 0x17}, 0x16, 8 * kMiB,     160s, kM25P},
+    ChipInfo{"MT25QL128",   {0x20, 0xBA, 0x18}, 0,    16 * kMiB,    250s, kMT25Q},
+    ChipInfo{"MT25QL256",   {0x20, 0xBA, 0x19}, 0,    32 * kMiB,    480s, kMT25Q},
+    ChipInfo{"W25Q80DV",    {0xEF, 0x40, 0x14}, 0x13, 1 * kMiB,     6s,   kW25QDV},
+    ChipInfo{"W25Q16JV",    {0xEF, 0x40, 0x15}, 0x14, 2 * kMiB,     25s,  kW25QJV},
+    ChipInfo{"W25Q32JV",    {0xEF, 0x40, 0x16}, 0x15, 4 * kMiB,     50s,  kW25QJV},
+    ChipInfo{"W25Q64JV",    {0xEF, 0x40, 0x17}, 0x16, 8 * kMiB,     100s, kW25QJV},
+    ChipInfo{"W25Q128JV",   {0xEF, 0x40, 0x18}, 0x17, 16 * kMiB,    200s, kW25QJV},
+    ChipInfo{"W25Q256JV",   {0xEF, 0x40, 0x19}, 0x18, 32 * kMiB,    400s, kW25Q256JV},
+    ChipInfo{"MX25L8006E",  {0xC2, 0x20, 0x14}, 0x13, 1 * kMiB,     20s,  kMX25L8006E},
+    ChipInfo{"MX25L1606E",  {0xC2, 0x20, 0x15}, 0x14, 2 * kMiB,     30s,  kMX25L1606E},
+    ChipInfo{"MX25L3233F",  {0xC2, 0x20, 0x16}, 0x15, 4 * kMiB,     50s,  kMX25LF},
+    ChipInfo{"MX25L6433F",  {0xC2, 0x20, 0x17}, 0x16, 8 * kMiB,     80s,  kMX25LF},
+    ChipInfo{"MX25L12835F", {0xC2, 0x20, 0x18}, 0x17, 16 * kMiB,    150s, kMX25LF},
+    ChipInfo{"MX25L25645G", {0xC2, 0x20, 0x19}, 0x18, 32 * kMiB,    300s, kMX25LF},
+    ChipInfo{"GD25Q16C",    {0xC8, 0x40, 0x15}, 0x14, 2 * kMiB,     30s,  kGD25QC},
+    ChipInfo{"GD25Q32C",    {0xC8, 0x40, 0x16}, 0x15, 4 * kMiB,     50s,  kGD25QC},
+    ChipInfo{"GD25Q64C",    {0xC8, 0x40, 0x17}, 0x16, 8 * kMiB,     100s, kGD25QC},
+    ChipInfo{"GD25Q128C",   {0xC8, 0x40, 0x18}, 0x17, 16 * kMiB,    200s, kGD25QC},
+    ChipInfo{"IS25LP016D",  {0x9D, 0x60, 0x15}, 0x14, 2 * kMiB,     15s,  kIS25LP},
+    ChipInfo{"IS25LP032D",  {0x9D, 0x60, 0x16}, 0x15, 4 * kMiB,     30s,  kIS25LP},
+    ChipInfo{"IS25LP064A",  {0x9D, 0x60, 0x17}, 0x16, 8 * kMiB,     45s,  kIS25LP},
+    ChipInfo{"IS25LP128",   {0x9D, 0x60, 0x18}, 0x17, 16 * kMiB,    180s, kIS25LP},
+    // The SST parts answer 0xAB with their maker byte, not a size signature.
+    ChipInfo{"SST25VF016B", {0xBF, 0x25, 0x41}, 0,    2 * kMiB,     50ms, kSST25VF},
+    ChipInfo{"SST25VF032B", {0xBF, 0x25, 0x4A}, 0,    4 * kMiB,     50ms, kSST25VF},
+    // clang-format on
+};
+
+// The capacity codes of 25-series chips: 64 KB up to the largest in use (0x22, 2 Gbit at one maker).
+constexpr std::uint8_t kSmallestCapacityCode = 0x10;
+constexpr std::uint8_t kLargestCapacityCode = 0x22;
+
+// The slowest of a time over every listed chip.
+constexpr microseconds slowest(microseconds (*of)(const ChipInfo&)) {
+  microseconds worst{0};
+  for (const ChipInfo& chip : kChips) worst = std::max(worst, of(chip));
+  return worst;
+}
+
+// What every 25-series chip of 64 KB and more accepts, at the slowest listed times.
+constexpr ChipFamily kAnyChip{.pageProgram = slowest([](const ChipInfo& c) { return c.family.pageProgram; }),
+                              .sector4k = kNone,
+                              .block32k = kNone,
+                              .block64k = {0xD8, slowest([](const ChipInfo& c) { return c.family.block64k.worst; })},
+                              .protection = {.blockProtect = BP0_2, .writeDisable = BIT7}};
+
+// A whole-chip erase at the slowest rate per byte of any listed chip, rounded up.
+microseconds worstBulkErase(std::int64_t sizeBytes) {
+  const ChipInfo& slowestRate = *std::max_element(kChips.begin(), kChips.end(), [](const ChipInfo& a, const ChipInfo& b) {
+    return a.chipErase.count() * b.sizeBytes < b.chipErase.count() * a.sizeBytes;
+  });
+  return microseconds{(slowestRate.chipErase.count() * sizeBytes + slowestRate.sizeBytes - 1) / slowestRate.sizeBytes};
+}
+
+ChipInfo anyChip(const char* name, JedecId id, std::int64_t sizeBytes) {
+  return ChipInfo{name, id, 0, sizeBytes, worstBulkErase(sizeBytes), kAnyChip};
+}
+
+}  // namespace
+
+std::span<const ChipInfo> ChipTable() { return kChips; }
+
+const ChipInfo* FindChipById(JedecId id) {
+  auto found = std::find_if(kChips.begin(), kChips.end(), [&](const ChipInfo& chip) { return chip.id == id; });
+  return found == kChips.end() ? nullptr : &*found;
+}
+
+const ChipInfo* FindChipBySignature(std::uint8_t signature) {
+  if (signature == 0) return nullptr;
+  auto found = std::find_if(kChips.begin(), kChips.end(), [&](const ChipInfo& chip) { return chip.signature == signature; });
+  return found == kChips.end() ? nullptr : &*found;
+}
+
+std::optional<ChipInfo> GuessChipFromCapacity(JedecId id) {
+  // 00 and FF are what an empty socket or a chip without the command shifts out.
+  if (id.manufacturer == 0x00 || id.manufacturer == 0xFF) return std::nullopt;
+  if (id.capacity < kSmallestCapacityCode || id.capacity > kLargestCapacityCode) return std::nullopt;
+  return anyChip("unlisted chip", id, std::int64_t{1} << id.capacity);
+}
+
+std::optional<ChipMatch> FindChip(JedecId id, std::uint8_t signature) {
+  if (const ChipInfo* chip = FindChipById(id)) return ChipMatch{*chip, ChipSource::JedecId};
+  if (const ChipInfo* chip = FindChipBySignature(signature)) return ChipMatch{*chip, ChipSource::Signature};
+  if (auto chip = GuessChipFromCapacity(id)) return ChipMatch{*chip, ChipSource::GuessedFromCapacity};
+  return std::nullopt;
+}
+
+std::optional<ChipMatch> ChipOfForcedSize(std::int64_t sizeBytes) {
+  if (sizeBytes <= 0 || sizeBytes % (64 * kKiB) != 0 || sizeBytes > std::int64_t{1} << kLargestCapacityCode)
+    return std::nullopt;
+  return ChipMatch{anyChip("chip of forced size", {}, sizeBytes), ChipSource::ForcedSize};
+}
+
+}  // namespace winkelvor

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace winkelvor {
+
+// The three bytes a chip answers to the JEDEC identification command.
+struct JedecId {
+  std::uint8_t manufacturer = 0;
+  std::uint8_t memoryType = 0;
+  std::uint8_t capacity = 0;
+  friend constexpr bool operator==(const JedecId&, const JedecId&) = default;
+};
+
+// One erase command and the longest the chip may stay busy with it; opcode 0 where it has none.
+struct EraseCommand {
+  std::uint8_t opcode = 0;
+  std::chrono::microseconds worst{0};
+  constexpr bool available() const { return opcode != 0; }
+};
+
+// Status-register bits that guard the array, as masks; 0 where the chip lacks the bit.
+struct ProtectionBits {
+  std::uint8_t blockProtect = 0;  // BP0..BPn
+  std::uint8_t topBottom = 0;     // TB: protect from the bottom instead of the top
+  std::uint8_t sector = 0;        // SEC: protect 4 KB sectors instead of 64 KB blocks
+  std::uint8_t writeDisable = 0;  // SRWD (SRP0, BPL): locks the register while /WP is low
+};
+
+// Chips that only program by auto-address increment need a command sequence we do not send;
+// they are refused by name rather than mis-programmed.
+enum class Programming { Page, AutoAddressIncrementOnly };
+
+// What one datasheet's command list and timing table share across its sizes.
+struct ChipFamily {
+  const char* maker = "";
+  int pageBytes = 256;
+  std::chrono::microseconds pageProgram{0};
+  EraseCommand sector4k;
+  EraseCommand block32k;
+  EraseCommand block64k;
+  std::uint8_t chipEraseOpcode = 0xC7;
+  ProtectionBits protection;
+  Programming programming = Programming::Page;
+};
+
+struct ChipInfo {
+  const char* name = "";
+  JedecId id;
+  std::uint8_t signature = 0;  // the one-byte answer to 0xAB, 0 where the chip gives none
+  std::int64_t sizeBytes = 0;
+  std::chrono::microseconds chipErase{0};  // worst case of the whole-chip erase: the erase limit
+  ChipFamily family;
+};
+
+// Three address bytes reach 16 MB; larger chips need a mode we do not drive.
+inline constexpr std::int64_t kThreeByteAddressLimit = std::int64_t{1} << 24;
+inline bool NeedsFourByteAddresses(const ChipInfo& chip) { return chip.sizeBytes > kThreeByteAddressLimit; }
+
+// How a chip was told: a guessed or forced chip is served with the commands every 25-series chip
+// accepts, and the caller says so.
+enum class ChipSource { JedecId, Signature, GuessedFromCapacity, ForcedSize };
+
+struct ChipMatch {
+  ChipInfo chip;
+  ChipSource source;
+};
+
+std::span<const ChipInfo> ChipTable();
+
+const ChipInfo* FindChipById(JedecId id);
+// A signature names a size rather than a chip; the first listed chip with it answers, and the
+// table lists the original series first so that their identification stays as it was.
+const ChipInfo* FindChipBySignature(std::uint8_t signature);
+// An unlisted chip sized from its capacity byte (2^n bytes); nothing when the byte is no such code.
+std::optional<ChipInfo> GuessChipFromCapacity(JedecId id);
+// By JEDEC ID, then by signature, then by the capacity byte; nothing when none of them tells.
+std::optional<ChipMatch> FindChip(JedecId id, std::uint8_t signature);
+// A chip of a size the user gives; nothing unless it is a multiple of 64 KB within the capacity
+// codes that exist.
+std::optional<ChipMatch> ChipOfForcedSize(std::int64_t sizeBytes);
+
+}  // namespace winkelvor
