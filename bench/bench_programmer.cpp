@@ -1,8 +1,10 @@
 // Port accesses and simulated time of winkelvor's flash transfers, on the simulated adapter with
 // virtual time. A real parallel port takes about 1 us per access; the simulated clock charges
 // exactly that, so "sim_s" estimates a real run and "wait_s" is the part spent in fixed waits.
-// "sim_to_port_and_busy" compares a run with the least it can take: its port accesses plus the
-// time the chip itself was busy (a goal of at most 1.15 for writing).
+// "sim_to_floor" compares a run with the least the adapter allows: 2 port writes for each bit of a
+// command, address or data byte shifted out, 2 writes and a read for each bit read back, plus the
+// time the chip is busy, when nothing else can run (a goal of at most 1.15 for writing). Status
+// polls are not part of the floor: they run while the chip is busy.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -19,8 +21,17 @@ std::vector<std::uint8_t> image(std::size_t size) {
   return data;
 }
 
-// startUs: the clock when the transfer began, after the rig powered the chip.
-void report(benchmark::State& state, FlashRig& rig, double bytes, std::int64_t startUs) {
+constexpr int kPageBytes = 256;
+constexpr std::int64_t kCommandBytes = 4;  // opcode and three address bytes
+
+// The adapter's floor in microseconds at one per port access.
+double floorUs(std::int64_t bytesOut, std::int64_t bytesIn, std::int64_t busyUs) {
+  return static_cast<double>(bytesOut * 8 * 2 + bytesIn * 8 * 3 + busyUs);
+}
+
+// startUs: the clock when the transfer began, after the rig powered the chip; floor: the least
+// the transfer can take.
+void report(benchmark::State& state, FlashRig& rig, double bytes, std::int64_t startUs, double floor) {
   const auto simUs = static_cast<double>(rig.clock.nowUs() - startUs);
   state.counters["writes_per_byte"] = static_cast<double>(rig.port.writes()) / bytes;
   state.counters["reads_per_byte"] = static_cast<double>(rig.port.reads()) / bytes;
@@ -29,8 +40,7 @@ void report(benchmark::State& state, FlashRig& rig, double bytes, std::int64_t s
   const double portUs = static_cast<double>(rig.port.reads() + rig.port.writes());
   state.counters["port_s_at_1us"] = portUs / 1e6;
   state.counters["chip_busy_s"] = static_cast<double>(rig.chip().busyTotalUs()) / 1e6;
-  state.counters["sim_to_port_and_busy"] =
-      simUs / (portUs + static_cast<double>(rig.chip().busyTotalUs()));
+  state.counters["sim_to_floor"] = simUs / floor;
 }
 
 // One read command streams the range: 17 writes and 8 reads per byte plus the command's framing.
@@ -45,7 +55,7 @@ void BM_ReadFlash(benchmark::State& state) {
     state.ResumeTiming();
     rig.flash.ReadFlash(0, count, buffer.data(), true);
     state.PauseTiming();
-    report(state, rig, count, startUs);
+    report(state, rig, count, startUs, floorUs(kCommandBytes, count, 0));
     state.ResumeTiming();
   }
   state.SetBytesProcessed(state.iterations() * count);
@@ -66,8 +76,10 @@ void BM_WriteAndVerify(benchmark::State& state) {
     rig.flash.BulkProgram(0, data.data(), count, 3, false);
     state.PauseTiming();
     if (rig.messages().back() != "Program OK") state.SkipWithError("programming failed");
-    report(state, rig, count, startUs);
-    if (state.counters["sim_to_port_and_busy"] > 1.15) state.SkipWithError("slower than port accesses plus busy time allow");
+    // Each page: write enable, the program command with its data, the read command for its read-back.
+    const std::int64_t pages = (count + kPageBytes - 1) / kPageBytes;
+    report(state, rig, count, startUs, floorUs(pages * (1 + 2 * kCommandBytes) + count, count, rig.chip().busyTotalUs()));
+    if (state.counters["sim_to_floor"] > 1.15) state.SkipWithError("slower than the adapter's floor allows");
     state.ResumeTiming();
   }
   state.SetBytesProcessed(state.iterations() * count);

@@ -36,9 +36,10 @@ bool ChipSession::BlankCheckRange(int address, int remaining) {
 }
 
 bool ChipSession::showStatus(const char* label, std::uint8_t status, Severity severity) {
-  if (ChipNotAnswering(status)) return fail(FormatLine("%schip not answering (status %02x)", label, status));
-  reporter_.Report(FormatLine("%sSRWD [%c],X,X,BP2[%c]BP1[%c]BP0[%c],WEL[%c],WIP[%c]", label, bit(status, 7),
-                              bit(status, 4), bit(status, 3), bit(status, 2), bit(status, 1), bit(status, 0)),
+  if (flash_.NotAnswering(status)) return fail(FormatLine("%schip not answering (status %02x)", label, status));
+  reporter_.Report(FormatLine("%sSRWD [%c],%s,WEL[%c],WIP[%c]", label, bit(status, 7),
+                              ProtectionBitsText(status, flash_.chip().family.protection, true).c_str(),
+                              bit(status, 1), bit(status, 0)),
                    severity);
   return severity != Severity::Failure;
 }
@@ -50,7 +51,8 @@ bool ChipSession::ShowStatusRegister(int value) {
   const std::optional<std::uint8_t> written = flash_.WriteStatus(asked);
   const std::uint8_t status = written ? *written : flash_.ReadStatus();
   // A deaf chip, or SRWD with the write-protect pin low, keeps the register as it was.
-  const bool refused = !ChipNotAnswering(status) && (status & STATUS_WRITABLE) != (asked & STATUS_WRITABLE);
+  const std::uint8_t writable = WritableStatusBits(flash_.chip().family.protection);
+  const bool refused = !flash_.NotAnswering(status) && (status & writable) != (asked & writable);
   return showStatus(refused ? "Status register REFUSED : " : "Status register WRITE : ", status,
                     refused ? Severity::Failure : Severity::Warning);
 }

@@ -1,6 +1,7 @@
 #include "programmer/app/command_line.h"
 
 #include "programmer/sim/fpga_model.h"
+#include "programmer/report/message_text.h"
 #include "programmer/sim/spi_flash_model.h"
 #include "programmer/screenstuff/typed_reply.h"
 
@@ -12,15 +13,54 @@ bool startsWith(const std::string& text, const std::string& prefix) { return tex
 bool parseChip(const std::string& value, CommandLine& commandLine) {
   if (value == "none") {
     commandLine.chipInSocket = false;
+    commandLine.chipArgument = true;
     return true;
   }
   const std::optional<int> signature = readHex(value);
-  if (!signature || SpiFlashModel::sizeForSignature(static_cast<std::uint8_t>(*signature & 0xFF)) == 0 ||
-      *signature > 0xFF)
+  if (!signature || *signature < 0 || *signature > 0xFF ||
+      SpiFlashModel::chipForSignature(static_cast<std::uint8_t>(*signature)) == nullptr)
     return false;
   commandLine.chipInSocket = true;
+  commandLine.chipArgument = true;
   commandLine.chipSignature = static_cast<std::uint8_t>(*signature);
   return true;
+}
+
+// Six hexadecimal digits naming a listed chip.
+bool parseSimulatedChip(const std::string& value, CommandLine& commandLine) {
+  const std::optional<std::uint64_t> id = value.size() == 6 ? readHexBits(value) : std::nullopt;
+  if (!id) return false;
+  const JedecId jedec{static_cast<std::uint8_t>(*id >> 16), static_cast<std::uint8_t>(*id >> 8),
+                      static_cast<std::uint8_t>(*id)};
+  if (FindChipById(jedec) == nullptr) return false;
+  commandLine.simulatedChipId = jedec;
+  commandLine.simulate = true;
+  return true;
+}
+
+bool parseChipSize(const std::string& value, CommandLine& commandLine) {
+  const std::optional<int> size = readAddressReply(value);
+  if (!size || *size > kThreeByteAddressLimit || !ChipOfForcedSize(*size)) return false;
+  commandLine.chipSize = *size;
+  return true;
+}
+
+// The listed chips, a few to a line, for the usage text.
+std::string listedChips() {
+  std::string text;
+  std::string line;
+  const auto endLine = [&] {
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line + '\n';
+    line.clear();
+  };
+  for (const ChipInfo& chip : ChipTable()) {
+    if (line.empty()) line = "                 ";
+    line += FormatLine(" %02X%02X%02X %-11s", chip.id.manufacturer, chip.id.memoryType, chip.id.capacity, chip.name);
+    if (line.size() > 60) endLine();
+  }
+  if (!line.empty()) endLine();
+  return text;
 }
 
 }  // namespace
@@ -40,6 +80,14 @@ const std::string& usageText() {
          "  --chip=HH       signature of the simulated chip in hexadecimal, 10 (128 KB)\n"
          "                  to 17 (16 MB); default 14 (2 MB)\n"
          "  --chip=none     leave the simulated socket empty\n"
+         "  --simulate-chip=JEDECID  simulate the listed chip with this JEDEC ID, six\n"
+         "                  hexadecimal digits (implies --simulate); the chips listed:\n") +
+      listedChips() +
+      std::string("                  (winkelvor refuses those over 16 MB and the SST25VF parts)\n"
+         "  --chip-size=N   take every chip identified as one of N bytes (a multiple of\n"
+         "                  64 KB up to 16 MB, a number as for the operations below),\n"
+         "                  whatever it answers; a chip it does not know is otherwise\n"
+         "                  sized by its JEDEC ID's capacity byte, with a warning\n"
          "  --fpga-bits=N   wire a simulated FPGA that takes N configuration bits (a\n"
          "                  multiple of 8, at least 32); it accepts a configuration whose\n"
          "                  last 4 bytes are the CRC-32 of the rest, least significant\n"
@@ -58,7 +106,7 @@ const std::string& usageText() {
          "                  save the chip (to its end unless N is given) into FILE\n"
          "  --write FILE [--address A] [--erase] [--verify] [--allow-truncation]\n"
          "                  program FILE into the chip, each page read back; --erase\n"
-         "                  erases the 64 KB sectors it touches first, keeping their bytes\n"
+         "                  erases the sectors it touches first, keeping their bytes\n"
          "                  outside FILE, --verify compares the whole range after;\n"
          "                  an empty FILE or one longer than the room to the\n"
          "                  chip's end is refused, --allow-truncation writes what fits\n"
@@ -66,7 +114,8 @@ const std::string& usageText() {
          "  --compare FILE [--address A]   compare the chip with FILE\n"
          "  --blank-check [--address A] [--length N]   check that the range is erased\n"
          "  --erase-chip    erase the whole chip\n"
-         "  --erase-sector A   erase the 64 KB sector that holds address A\n"
+         "  --erase-sector A   erase the sector that holds address A (64 KB, or the\n"
+         "                  chip's largest erase below that)\n"
          "  --status        read the status register\n"
          "  --write-status N   write N (0 to FF) into the status register, as the menu\n"
          "                  does; fails when the chip keeps its old value\n"
@@ -100,6 +149,16 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
     } else if (startsWith(arg, "--chip=")) {
       if (!parseChip(arg.substr(7), commandLine)) {
         error = "--chip takes a signature from 10 to 17 in hexadecimal, or none";
+        return false;
+      }
+    } else if (startsWith(arg, "--simulate-chip=")) {
+      if (!parseSimulatedChip(arg.substr(16), commandLine)) {
+        error = "--simulate-chip takes the JEDEC ID of a listed chip, such as EF4017 (see --help)";
+        return false;
+      }
+    } else if (startsWith(arg, "--chip-size=")) {
+      if (!parseChipSize(arg.substr(12), commandLine)) {
+        error = "--chip-size takes a multiple of 64 KB up to 16 MB, hexadecimal or decimal after D";
         return false;
       }
     } else if (startsWith(arg, "--fpga-bits=")) {
@@ -139,6 +198,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
   }
   if (commandLine.simulate && !commandLine.devicePath.empty()) {
     error = "--device and --simulate exclude each other";
+    return false;
+  }
+  if (commandLine.simulatedChipId && commandLine.chipArgument) {
+    error = "--chip and --simulate-chip exclude each other";
     return false;
   }
   if (commandLine.faults.anyFpga() && commandLine.fpgaBits == 0) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "programmer/app/operation_options.h"
 #include "programmer/app/simulated_faults.h"
+#include "programmer/flash/chip_table.h"
 
 namespace winkelvor {
 
@@ -16,8 +18,11 @@ struct CommandLine {
   bool simulate = false;
   std::string devicePath;           // --device: the kernel's parallel-port device instead of port I/O
   std::string imagePath;            // the simulated chip's contents; empty keeps them in memory
+  bool chipArgument = false;        // --chip was given
   bool chipInSocket = true;         // --chip=none empties the simulated socket
   std::uint8_t chipSignature = 0x14;
+  std::optional<JedecId> simulatedChipId;  // --simulate-chip: the listed chip simulated instead
+  std::optional<std::int64_t> chipSize;    // --chip-size: the size every identification takes
   std::int64_t fpgaBits = 0;        // configuration length of the simulated FPGA; 0: none wired
   SimulatedFaults faults;
   OperationOptions operation;       // one operation to run instead of the menu

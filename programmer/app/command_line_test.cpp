@@ -43,6 +43,13 @@ TEST(CommandLine, SimulatedAdapterOptions) {
   EXPECT_FALSE(empty.chipInSocket);
   EXPECT_EQ(CommandLine{}.chipSignature, 0x14);
 
+  CommandLine listed;
+  ASSERT_TRUE(parseCommandLine({"--simulate-chip=ef4017", "--chip-size=D262144"}, listed, error)) << error;
+  EXPECT_TRUE(listed.simulate);
+  EXPECT_EQ(listed.simulatedChipId, (JedecId{0xEF, 0x40, 0x17}));
+  EXPECT_EQ(listed.chipSize, 0x40000);
+  EXPECT_FALSE(CommandLine{}.chipSize);
+
   CommandLine device;
   ASSERT_TRUE(parseCommandLine({"--device=/dev/parport1", "--identify"}, device, error));
   EXPECT_EQ(device.devicePath, "/dev/parport1");
@@ -54,7 +61,10 @@ TEST(CommandLine, UnusableArgumentsAreRefused) {
        {std::vector<std::string>{"zz"}, {"--chip=18"}, {"--chip=x"}, {"--simulate="}, {"--bogus"}, {"1", "2", "3"},
         {"--device="}, {"--device=/dev/parport0", "--simulate"},
         // Anything after a number is a typing error, not the end of the number.
-        {"378x"}, {"378", "1x"}, {"378", "x"}, {"--chip=14z"}, {"--fpga-bits=64k"}}) {
+        {"378x"}, {"378", "1x"}, {"378", "x"}, {"--chip=14z"}, {"--fpga-bits=64k"},
+        // Only listed chips are simulated; sizes are whole 64 KB blocks within three address bytes.
+        {"--simulate-chip=EF40"}, {"--simulate-chip=1F8601"}, {"--simulate-chip=EF40170"}, {"--chip=10", "--simulate-chip=EF4017"},
+        {"--chip-size=12345"}, {"--chip-size=0"}, {"--chip-size=2000000"}, {"--chip-size=40000k"}}) {
     CommandLine commandLine;
     std::string error;
     EXPECT_FALSE(parseCommandLine(args, commandLine, error)) << args[0];

@@ -50,7 +50,7 @@ struct ScriptRun {
   fs::path dir = fs::temp_directory_path() / ("winkelvor_cli_" + std::to_string(::getpid()));
 
   explicit ScriptRun(int signature = 0x10, bool terminal = false, std::int64_t fpgaBits = 0)
-      : adapter(clock, signature < 0 ? nullptr : std::make_unique<SpiFlashModel>(signature, clock),
+      : adapter(clock, testing::simulatedChip(signature, clock),
                 fpgaBits > 0 ? std::make_unique<FpgaModel>(clock, fpgaBits) : nullptr),
         output({out.stream, terminal}, {err.stream, terminal}) {
     fs::create_directories(dir);
@@ -158,7 +158,7 @@ TEST(CommandOperation, ProtectionIsNamedOnFailuresAndLiftedByAStatusWrite) {
   run.chip().protectAll();
   run.writeFile("in.bin", Bytes(0x10, 0x76));
   const std::string named =
-      "Block protection is on (status 1e: BP2[1]BP1[1]BP0[1]): the guarded sectors take no program or erase until "
+      "Block protection is on (status 0e: BP1[1]BP0[1]): the guarded sectors take no program or erase until "
       "the status register is written.\n";
   EXPECT_EQ(run({.kind = Kind::EraseChip}), EXIT_OPERATION_FAILED);
   EXPECT_EQ(run.err.text(), "Failure: bulk erase at address 00000000 never started (chip never busy)\n" + named);
@@ -175,7 +175,7 @@ TEST(CommandOperation, AStatusWriteTheChipRefusesFailsAndNamesThePin) {
   run.chip().setFaults({.writeProtectPin = true});
   EXPECT_EQ(run({.kind = Kind::WriteStatus, .statusValue = 0x9C}), EXIT_OPERATION_OK);
   EXPECT_EQ(run({.kind = Kind::WriteStatus, .statusValue = 0x00}), EXIT_OPERATION_FAILED);
-  EXPECT_EQ(run.err.text(), "Status register REFUSED : SRWD [1],X,X,BP2[1]BP1[1]BP0[1],WEL[1],WIP[0]\n");
+  EXPECT_EQ(run.err.text(), "Status register REFUSED : SRWD [1],X,X,X,BP1[1]BP0[1],WEL[1],WIP[0]\n");
   EXPECT_EQ(run({.kind = Kind::EraseSector, .address = 0}), EXIT_OPERATION_FAILED);
   EXPECT_NE(run.err.text().find("SRWD [1]: while the write-protect pin is held low the status register cannot be "
                                 "written either.\n"),
@@ -195,7 +195,7 @@ TEST(CommandOperation, AnErasingWriteChangesNoByteOutsideItsRange) {
   Bytes expected = before;
   std::copy(data.begin(), data.end(), expected.begin() + 0x1F0F5);
   EXPECT_EQ(run.chip().memory(), expected);
-  EXPECT_NE(run.out.text().find("Keeping 0000ff00 bytes of the sectors 00010000 - 0001ffff outside the file\n"),
+  EXPECT_NE(run.out.text().find("Keeping 00007f00 bytes of the sectors 00018000 - 0001ffff outside the file\n"),
             std::string::npos);
   EXPECT_EQ(run.err.text(), "");
 }
@@ -215,7 +215,8 @@ TEST(CommandOperation, OutcomesAndExitStatus) {
       {"negative address", 0x10, {.kind = Kind::BlankCheck, .address = -1}, EXIT_BAD_USAGE, "Address is not valid.\n"},
       {"empty socket", -1, {.kind = Kind::Identify}, EXIT_OPERATION_FAILED,
        "No known chip in the socket (signature ff).\n"},
-      {"unknown chip", 0x17, {.kind = Kind::Status}, EXIT_OPERATION_FAILED, "No known chip in the socket (signature 17).\n"},
+      {"unknown chip", testing::kUnlistedSignature, {.kind = Kind::Status}, EXIT_OPERATION_FAILED,
+       "No known chip in the socket (signature 30).\n"},
       {"missing file", 0x10, {.kind = Kind::Write, .file = "/nonexistent/in.bin"}, EXIT_OPERATION_FAILED,
        "Can not open INPUT file. /nonexistent/in.bin: No such file or directory\n"},
       {"missing FPGA file", -1, {.kind = Kind::Fpga, .file = "/nonexistent/fpga.bit"}, EXIT_OPERATION_FAILED,
@@ -228,7 +229,7 @@ TEST(CommandOperation, OutcomesAndExitStatus) {
       {"status", 0x10, {.kind = Kind::Status}, EXIT_OPERATION_OK, ""},
       {"protected chip", 0x10, {.kind = Kind::EraseChip}, EXIT_OPERATION_FAILED,
        "Failure: bulk erase at address 00000000 never started (chip never busy)\n"
-       "Block protection is on (status 1e: BP2[1]BP1[1]BP0[1]): the guarded sectors take no program or erase until "
+       "Block protection is on (status 0e: BP1[1]BP0[1]): the guarded sectors take no program or erase until "
        "the status register is written.\n"},
   };
   for (const auto& c : cases) {
@@ -249,16 +250,29 @@ TEST(CommandOperation, OutcomesAndExitStatus) {
 TEST(CommandOperation, EraseSectorAndIdentifyAndStatusResults) {
   ScriptRun run;
   run.chip().memory().assign(kChipSize, 0x00);
-  EXPECT_EQ(run({.kind = Kind::EraseSector, .address = 0x1FFFF}), EXIT_OPERATION_OK);
+  // The 128 KB chip's sectors are 32 KB.
+  EXPECT_EQ(run({.kind = Kind::EraseSector, .address = 0x17FFF}), EXIT_OPERATION_OK);
   EXPECT_EQ(run.chip().memory()[0x10000], 0xFF);
+  EXPECT_EQ(run.chip().memory()[0x17FFF], 0xFF);
   EXPECT_EQ(run.chip().memory()[0xFFFF], 0x00);
+  EXPECT_EQ(run.chip().memory()[0x18000], 0x00);
   EXPECT_EQ(run({.kind = Kind::Identify}), EXIT_OPERATION_OK);
   EXPECT_EQ(run({.kind = Kind::Status}), EXIT_OPERATION_OK);
   const std::string out = run.out.text();
-  EXPECT_NE(out.find("Erasing sector 00010000 - 0001ffff\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Erasing sector 00010000 - 00017fff\n"), std::string::npos) << out;
   EXPECT_NE(out.find("IdentifyChip() - ID : 10\nJEDEC Command returned 20 20 11\nChip power ON\nChip size : 128 Kbyte\n"),
             std::string::npos);
-  EXPECT_NE(out.find("Status register READ : SRWD [0],X,X,BP2[0]BP1[0]BP0[0],WEL[0],WIP[0]\n"), std::string::npos);
+  EXPECT_NE(out.find("Status register READ : SRWD [0],X,X,X,BP1[0]BP0[0],WEL[0],WIP[0]\n"), std::string::npos);
+}
+
+TEST(CommandOperation, AForcedSizeIsTheSizeTheOperationsWorkIn) {
+  ScriptRun run(0x14);
+  run.flash.ForceSize(0x40000);
+  EXPECT_EQ(run({.kind = Kind::Identify}), EXIT_OPERATION_OK);
+  EXPECT_NE(run.out.text().find("Chip size forced to 256 Kbyte.\nChip power ON\nChip size : 256 Kbyte\n"),
+            std::string::npos)
+      << run.out.text();
+  EXPECT_EQ(run({.kind = Kind::EraseSector, .address = 0x40000}), EXIT_BAD_USAGE);
 }
 
 TEST(CommandOperation, AnFpgaLoadKeepsTheFpgaLinesAndReportsItsOutcome) {

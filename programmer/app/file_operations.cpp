@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kAttempts = 3;
 constexpr int kBlockBytes = 256;
-constexpr int kSectorBytes = 0x10000;  // what the sector erase clears
 
 }  // namespace
 
@@ -25,8 +24,9 @@ ProgramResult ChipSession::ProgramFile(int address, InputFile& file, bool autoEr
 
 ProgramResult ChipSession::EraseAndProgramFile(int address, InputFile& file, int& size) {
   if (!readIntoChipBuffer(file, state_.chipSize() - address, size, true)) return ProgramResult::Failed;
-  const int first = address & ~(kSectorBytes - 1);
-  const int end = std::min(state_.chipSize(), (address + size + kSectorBytes - 1) & ~(kSectorBytes - 1));
+  const int sectorBytes = static_cast<int>(SectorEraseOf(flash_.chip()).bytes);  // what the sector erase clears
+  const int first = address & ~(sectorBytes - 1);
+  const int end = std::min(state_.chipSize(), (address + size + sectorBytes - 1) & ~(sectorBytes - 1));
   std::vector<std::uint8_t> sectors;
   if (!tryAllocate(sectors, static_cast<std::size_t>(end - first))) {
     fail("Not enough memory for the sectors to erase.");

@@ -47,7 +47,9 @@ std::unique_ptr<platform::PortIo> openPort(const CommandLine& commandLine, platf
   }
   std::unique_ptr<SpiFlashModel> model;
   if (commandLine.chipInSocket && !commandLine.faults.emptySocket) {
-    model = std::make_unique<SpiFlashModel>(commandLine.chipSignature, clock);
+    model = commandLine.simulatedChipId
+                ? std::make_unique<SpiFlashModel>(*FindChipById(*commandLine.simulatedChipId), clock)
+                : std::make_unique<SpiFlashModel>(commandLine.chipSignature, clock);
     if (!commandLine.imagePath.empty() && !model->attachImage(commandLine.imagePath, error)) {
       error = "winkelvor: " + error;
       return nullptr;
@@ -82,6 +84,7 @@ int runOperation(const CommandLine& commandLine, platform::PortIo& port, platfor
   StoppingPort stoppingPort(port);
   PortLink link(stoppingPort, clock);
   FlashChip flash(link, output);
+  if (commandLine.chipSize) flash.ForceSize(*commandLine.chipSize);
   ChipSession session(link, output, flash);
   int status = EXIT_OPERATION_FAILED;
   try {
@@ -110,6 +113,7 @@ void runProgrammer(platform::Console& console, platform::PortIo& port, platform:
   StoppingPort stoppingPort(port);
   PortLink link(stoppingPort, clock);
   FlashChip flash(link, screen);
+  if (commandLine.chipSize) flash.ForceSize(*commandLine.chipSize);
   Programmer programmer(link, screen, flash);
   programmer.Run();
 }

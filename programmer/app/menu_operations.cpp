@@ -31,7 +31,7 @@ bool Programmer::askFileName() {
 
 void Programmer::IdentifyAndPowerOn() {
   session_.Identify();
-  screen_.DrawStatusLine(state().signature, true);
+  screen_.DrawStatusLine(state().signature, state().chipSize(), true);
 }
 
 void Programmer::HexDumpChip() {
@@ -50,11 +50,12 @@ void Programmer::WriteFileToChip() {
   const bool autoErase = AskYesNo(screen_, "Auto erase sectors [n] (Y/N) : ");
   const auto room = static_cast<std::uint64_t>(state().chipSize() - address);
   const auto fits = static_cast<int>(std::min(file.size(), room));
-  // The erase takes whole 64 KB sectors: say beforehand how far it reaches beyond the file.
+  // The erase takes whole sectors: say beforehand how far it reaches beyond the file.
+  const std::uint32_t sectorMask = SectorEraseOf(session_.flash().chip()).bytes - 1;
   if (autoErase && fits > 0)
     screen_.ShowMessage(FormatLine("Sectors %08x - %08x are erased whole, bytes beside the file included.",
-                                   static_cast<unsigned>(address) & 0xFFFF0000u,
-                                   static_cast<unsigned>(address + fits - 1) | 0xFFFFu),
+                                   static_cast<unsigned>(address) & ~sectorMask,
+                                   static_cast<unsigned>(address + fits - 1) | sectorMask),
                         ATTR_WARNING);
   int size = 0;
   session_.ProgramFile(address, file, autoErase, size);
@@ -93,7 +94,7 @@ void Programmer::PowerOff() {
   state().chipPowered = false;
   screen_.ShowMessage(state().FpgaMode ? FPGA_IDLE_MESSAGE : "Chip power OFF", ATTR_TEXT);
   state().signature = 0;
-  screen_.DrawStatusLine(0, false);
+  screen_.DrawStatusLine(0, 0, false);
   session_.link().PowerOff(state().FpgaMode);
 }
 
@@ -101,7 +102,7 @@ void Programmer::Exit() { PowerOff(); }
 
 void Programmer::FpgaBootstrap() {
   session_.EnterFpgaMode();
-  screen_.DrawStatusLine(0, false);
+  screen_.DrawStatusLine(0, 0, false);
   if (askFileName()) session_.LoadConfigurationFile();
 }
 

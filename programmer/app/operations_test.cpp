@@ -69,12 +69,20 @@ TEST(Operations, IdentifyPowersTheChipAndShowsItsSize) {
   EXPECT_EQ(rig.adapter.lines(), LINES_IDLE);
 }
 
+TEST(Operations, TheStatusLineShowsTheSizeTheChipIsTakenFor) {
+  Rig rig;
+  rig.flash.ForceSize(0x30000);
+  rig.programmer.IdentifyAndPowerOn();
+  EXPECT_EQ(rig.console.text(20, 4, 11), "192 Kbyte  ");
+  EXPECT_EQ(rig.programmer.state().chipSize(), 0x30000);
+}
+
 TEST(Operations, AnUnrecognisedChipStaysPoweredButRefusesChipOperations) {
-  Rig rig(0x17);
+  Rig rig(testing::kUnlistedSignature);
   EXPECT_EQ(rig.console.text(20, 4, 11), "Unknown    ");
   EXPECT_EQ(rig.console.attribute(20, 4), ATTR_ERROR);
   // Identifying again would not help: the line names the chip that answered instead.
-  EXPECT_EQ(rig.run('2', {}), Strings{"No known chip in the socket (signature 17)."});
+  EXPECT_EQ(rig.run('2', {}), Strings{"No known chip in the socket (signature 30)."});
   EXPECT_EQ(rig.adapter.lines(), LINES_IDLE);
   rig.run('9', {});
   EXPECT_EQ(rig.run('2', {}), Strings{"Unknown chip, please identify chip first."});

@@ -19,8 +19,7 @@ bool ChipSession::Identify() {
   state_.FpgaMode = false;
   state_.chipPowered = true;
   link_.PowerOn();
-  state_.ChipPages = flash_.IdentifyChip(&state_.signature);
-  flash_.ReadJedecId();
+  state_.ChipPages = flash_.Identify(&state_.signature);
   reporter_.Report("Chip power ON", Severity::Normal);
   state_.ChipBuffer = {};
   if (state_.ChipPages != 0 && !tryAllocate(state_.ChipBuffer, static_cast<std::size_t>(state_.chipSize()))) {

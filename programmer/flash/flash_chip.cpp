@@ -17,8 +17,6 @@ namespace {
 constexpr int kWriteEnableWaitMs = 10;
 constexpr int kWriteDisableWaitMs = 20;
 constexpr int kStatusWriteWaitMs = 20;
-constexpr int kPageSize = 256;
-constexpr std::uint32_t kSectorMask = 0xFFFF0000u;
 
 constexpr const char* kProgramming = "Programming : ";
 constexpr const char* kProgress = "Progress : ";
@@ -40,8 +38,8 @@ int chipPagesForSignature(std::uint8_t signature) {
   return 512 << (signature - 0x10);
 }
 
-FlashChip::FlashChip(PortLink& link, Reporter& reporter, FlashWaitLimits limits)
-    : link_(link), reporter_(reporter), limits_(limits) {}
+FlashChip::FlashChip(PortLink& link, Reporter& reporter, std::optional<FlashWaitLimits> limits)
+    : link_(link), reporter_(reporter), fixedLimits_(limits), chip_(ChipOfForcedSize(kThreeByteAddressLimit)->chip) {}
 
 void FlashChip::open(std::uint8_t opcode) {
   link_.WriteLines(LINES_SELECT);
@@ -66,12 +64,16 @@ int FlashChip::IdentifyChip(std::uint8_t* signature) {
   return chipPagesForSignature(id);
 }
 
-void FlashChip::ReadJedecId() {
+JedecId FlashChip::ReadJedecId() {
   open(spi::JEDEC_ID);
-  std::uint8_t id[3];
-  for (std::uint8_t& byte : id) byte = link_.ReceiveByte();
+  JedecId id;
+  id.manufacturer = link_.ReceiveByte();
+  id.memoryType = link_.ReceiveByte();
+  id.capacity = link_.ReceiveByte();
   close();
-  reporter_.Report(FormatLine("JEDEC Command returned %02x %02x %02x", id[0], id[1], id[2]), Severity::Normal);
+  reporter_.Report(FormatLine("JEDEC Command returned %02x %02x %02x", id.manufacturer, id.memoryType, id.capacity),
+                   Severity::Normal);
+  return id;
 }
 
 void FlashChip::ReadFlash(int address, int count, std::uint8_t* buffer, bool showProgress) {
@@ -132,9 +134,9 @@ std::optional<std::uint8_t> FlashChip::WriteStatus(std::uint8_t value) {
 FlashChip::BusyRise FlashChip::waitForBusy(const char* operation, int address) {
   const std::int64_t start = link_.clock().nowUs();
   for (;;) {
-    const bool late = link_.clock().nowUs() - start >= limits_.riseUs;
+    const bool late = link_.clock().nowUs() - start >= limits().riseUs;
     const std::uint8_t status = ReadStatus();
-    if (ChipNotAnswering(status)) {
+    if (NotAnswering(status)) {
       notAnswering(operation, address, status);
       return BusyRise::NotAnswering;
     }
@@ -162,7 +164,7 @@ bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int a
   for (;;) {
     const bool late = link_.clock().nowUs() - start > limitUs;
     const std::uint8_t status = ReadStatus();
-    if (ChipNotAnswering(status)) return notAnswering(operation, address, status);
+    if (NotAnswering(status)) return notAnswering(operation, address, status);
     if ((status & spi::STATUS_WIP) == 0) return true;
     if (late) {
       reporter_.Report(FormatLine("Timeout: %s at address %08x still busy after %lld ms", operation,
@@ -176,22 +178,21 @@ bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int a
 bool FlashChip::WaitBusy(const char* message) {
   if (!eraseStarted("bulk erase", 0)) return false;
   if (message != nullptr) reporter_.Report(message, Severity::Normal);
-  return waitUntilIdle(limits_.bulkEraseUs, "bulk erase", 0);
+  return waitUntilIdle(limits().bulkEraseUs, "bulk erase", 0);
 }
 
 bool FlashChip::SectorErase(int address) {
-  const auto sector = static_cast<std::uint32_t>(address) & kSectorMask;
+  const SectorEraseCommand erase = SectorEraseOf(chip_);
+  const auto sector = static_cast<std::uint32_t>(address) & ~(erase.bytes - 1);
   // Without the write-enable latch the chip would ignore the erase.
   if (!WriteEnable()) return failed("sector erase", static_cast<int>(sector), "write enable not set");
   const platform::TerminationHold hold;  // the chip finishes the erase it was given
-  open(spi::SECTOR_ERASE);
-  link_.SendByte(static_cast<std::uint8_t>(sector >> 16));
-  link_.SendByte(0x00);
-  link_.SendByte(0x00);
+  open(erase.command.opcode);
+  sendAddress(static_cast<int>(sector));
   close();
   if (!eraseStarted("sector erase", static_cast<int>(sector))) return false;
-  reporter_.Report(FormatLine("Erasing sector %08x - %08x", sector, sector | 0xFFFFu), Severity::Warning);
-  if (!waitUntilIdle(limits_.sectorEraseUs, "sector erase", static_cast<int>(sector))) return false;
+  reporter_.Report(FormatLine("Erasing sector %08x - %08x", sector, sector | (erase.bytes - 1)), Severity::Warning);
+  if (!waitUntilIdle(limits().sectorEraseUs, "sector erase", static_cast<int>(sector))) return false;
   // The erase itself took, so this is only worth a warning.
   if (!WriteDisable()) reporter_.Report("SE WRDI failure !", Severity::Warning);
   return true;
@@ -200,7 +201,7 @@ bool FlashChip::SectorErase(int address) {
 bool FlashChip::BulkErase() {
   if (!WriteEnable()) return failed("bulk erase", 0, "write enable not set");
   const platform::TerminationHold hold;  // the chip finishes the erase it was given
-  open(spi::BULK_ERASE);
+  open(chip_.family.chipEraseOpcode);
   close();
   if (!WaitBusy("Erasing ENTIERE chip ...")) return false;
   WriteDisable();
@@ -219,7 +220,7 @@ bool FlashChip::programPage(int address, const std::uint8_t* data, int count, Pr
   close();
   // A page may be done before the first poll; the read-back after it tells whether it took.
   return waitForBusy("page program", address) != BusyRise::NotAnswering &&
-         waitUntilIdle(limits_.pageProgramUs, "page program", address);
+         waitUntilIdle(limits().pageProgramUs, "page program", address);
 }
 
 int FlashChip::verifyPage(int address, const std::uint8_t* data, int count, std::uint8_t& found) {
@@ -246,14 +247,15 @@ ProgramResult FlashChip::BulkProgram(int address, const std::uint8_t* data, int 
   if (!WriteEnable()) return programFailed("BulkP WREN failure !");
   while (count > 0) {
     position_ = ProgramPosition{address, end};
-    const std::uint32_t sector = static_cast<std::uint32_t>(address) & kSectorMask;
+    const std::uint32_t sector = static_cast<std::uint32_t>(address) & ~(SectorEraseOf(chip_).bytes - 1);
     if (autoErase && lastErased != sector) {
       if (!SectorErase(address)) return ProgramResult::Failed;
       lastErased = sector;
       if (!WriteEnable()) return programFailed("BulkP WREN 2 failure !");
       progress.Open();
     }
-    const int chunk = std::min(kPageSize - (address & 0xFF), count);
+    const int pageBytes = chip_.family.pageBytes;
+    const int chunk = std::min(pageBytes - address % pageBytes, count);
     for (int attempt = 1; attempt <= attempts; ++attempt) {
       if (!programPage(address, data, chunk, progress)) return ProgramResult::Failed;
       std::uint8_t found = 0;

@@ -2,20 +2,35 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
+#include "programmer/flash/chip_table.h"
+#include "programmer/flash/status_bits.h"
 #include "programmer/port/port_link.h"
 #include "programmer/report/reporter.h"
 
 namespace winkelvor {
 
 // How long the busy bit may take. The rise is short: a chip may finish a page before the first
-// poll. The falls are generous multiples of the worst case of 25-series chips up to 8 MB.
+// poll.
 struct FlashWaitLimits {
   std::int64_t riseUs = 1'000;
-  std::int64_t pageProgramUs = 100'000;   // worst case 5 ms
-  std::int64_t sectorEraseUs = 30'000'000;  // worst case 3 s
-  std::int64_t bulkEraseUs = 480'000'000;   // worst case 160 s for 8 MB
+  std::int64_t pageProgramUs = 0;
+  std::int64_t sectorEraseUs = 0;
+  std::int64_t bulkEraseUs = 0;
 };
+
+// Generous multiples of the chip's worst cases: 100 ms for a page of 5 ms, 30 s for a sector of
+// 3 s, 480 s for a whole 8 MB chip of 160 s.
+FlashWaitLimits WaitLimitsFor(const ChipInfo& chip);
+
+// The erase that clears one sector of the operations: the chip's 64 KB block erase, or its
+// largest below that.
+struct SectorEraseCommand {
+  EraseCommand command;
+  std::uint32_t bytes = 0;
+};
+SectorEraseCommand SectorEraseOf(const ChipInfo& chip);
 
 // Capacities in 256-byte pages of the signatures 0x10 to 0x16; 0 for any other.
 int chipPagesForSignature(std::uint8_t signature);
@@ -34,10 +49,23 @@ enum class ProgramResult { Programmed, Failed, NotErased };
 // the reporter how they go and return whether they succeeded.
 class FlashChip {
  public:
-  FlashChip(PortLink& link, Reporter& reporter, FlashWaitLimits limits = {});
+  // Fixed limits replace the identified chip's own.
+  FlashChip(PortLink& link, Reporter& reporter, std::optional<FlashWaitLimits> limits = std::nullopt);
+
+  // Every later identification takes this size (a multiple of 64 KB) instead of the chip's own.
+  void ForceSize(std::int64_t sizeBytes) { forcedSize_ = sizeBytes; }
+  // Reads the signature and the JEDEC ID, looks the chip up and serves it from then on. Returns
+  // its capacity in 256-byte pages; 0 (after a red line that names it) for a chip that is not
+  // known, needs four-byte addresses or cannot page-program.
+  int Identify(std::uint8_t* signature);
+  // The chip being served: the identified one, or until then one that takes the commands every
+  // 25-series chip accepts.
+  const ChipInfo& chip() const { return chip_; }
+  // Whether a status read came from a data line that nobody drives, by the served chip's bits.
+  bool NotAnswering(std::uint8_t status) const { return ChipNotAnswering(status, chip_.family.protection); }
 
   int IdentifyChip(std::uint8_t* signature);
-  void ReadJedecId();
+  JedecId ReadJedecId();
   void ReadFlash(int address, int count, std::uint8_t* buffer, bool showProgress);
   std::uint8_t ReadStatus();
   bool WriteEnable();
@@ -53,7 +81,7 @@ class FlashChip {
   // False (after its red message) when the erase did not end well.
   bool BulkErase();
   // After a write that did not take: reads the status and, where block-protect bits are set,
-  // names them (and the write-protect pin when SRWD is set) in red. Always false.
+  // names the chip's protection bits (and the write-protect pin when SRWD is set) in red. Always false.
   bool ReportProtection();
   // Anything but Programmed comes after its red message. A termination signal lets the chip
   // finish the page, erase or status write in hand and then stops the run at the next access.
@@ -63,6 +91,9 @@ class FlashChip {
   const std::optional<ProgramPosition>& stoppedAt() const { return position_; }
 
  private:
+  // The chip that the table and the forced size make of what it answered; empty after its red line.
+  std::optional<ChipInfo> chipOf(JedecId id, std::uint8_t signature);
+  FlashWaitLimits limits() const { return fixedLimits_ ? *fixedLimits_ : WaitLimitsFor(chip_); }
   void open(std::uint8_t opcode);
   void sendAddress(int address);
   void close();
@@ -86,7 +117,9 @@ class FlashChip {
   PortLink& link_;
   Reporter& reporter_;
   std::optional<ProgramPosition> position_;
-  FlashWaitLimits limits_;
+  std::optional<FlashWaitLimits> fixedLimits_;
+  std::optional<std::int64_t> forcedSize_;
+  ChipInfo chip_;
 };
 
 }  // namespace winkelvor

@@ -38,7 +38,7 @@ TEST(FlashChip, IdentifyLooksTheSignatureUp) {
     const char* message;
   } cases[] = {{0x10, 512, "IdentifyChip() - ID : 10"},
                {0x14, 8192, "IdentifyChip() - ID : 14"},
-               {0x17, 0, "IdentifyChip() - ID : 17"},
+               {testing::kUnlistedSignature, 0, "IdentifyChip() - ID : 30"},
                {-1, 0, "IdentifyChip() - ID : ff"}};
   for (const auto& c : cases) {
     FlashRig rig(c.signature);

@@ -21,13 +21,13 @@ ProgramResult FlashChip::programFailed(const char* message) {
 
 bool FlashChip::ReportProtection() {
   const std::uint8_t status = ReadStatus();
-  if (ChipNotAnswering(status) || (status & spi::STATUS_BLOCK_PROTECT) == 0) return false;
-  const auto bit = [status](std::uint8_t mask) { return (status & mask) != 0 ? '1' : '0'; };
-  reporter_.Report(FormatLine("Block protection is on (status %02x: BP2[%c]BP1[%c]BP0[%c]): the guarded sectors "
+  const ProtectionBits& bits = chip_.family.protection;
+  if (NotAnswering(status) || (status & bits.blockProtect) == 0) return false;
+  reporter_.Report(FormatLine("Block protection is on (status %02x: %s): the guarded sectors "
                               "take no program or erase until the status register is written.",
-                              status, bit(0x10), bit(0x08), bit(0x04)),
+                              status, ProtectionBitsText(status, bits, false).c_str()),
                    Severity::Failure);
-  if ((status & spi::STATUS_SRWD) != 0)
+  if ((status & bits.writeDisable) != 0)
     reporter_.Report("SRWD [1]: while the write-protect pin is held low the status register cannot be written "
                      "either.",
                      Severity::Failure);

@@ -1,18 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "programmer/port/spi_opcodes.h"
+#include "programmer/flash/chip_table.h"
 
 namespace winkelvor {
 
-// The bits a status write sets: SRWD and the three block-protect bits.
-inline constexpr std::uint8_t STATUS_WRITABLE = spi::STATUS_SRWD | spi::STATUS_BLOCK_PROTECT;
-// Bits 6 and 5 are not used by the chips served, so they always read 0.
-inline constexpr std::uint8_t STATUS_UNUSED = 0x60;
+// The bits a status write sets: the chip's protection bits.
+std::uint8_t WritableStatusBits(const ProtectionBits& bits);
+// Of bits 6 and 5, those the chip does not use, so that they always read 0. Many chips use them
+// for protection (TB, SEC, BP3, BP4).
+std::uint8_t UnusedStatusBits(const ProtectionBits& bits);
 
 // A status with an unused bit set comes from a data line that nobody drives: an empty socket, a
 // chip without power or one that has stopped answering. Read as a status it would look busy.
-inline bool ChipNotAnswering(std::uint8_t status) { return (status & STATUS_UNUSED) != 0; }
+inline bool ChipNotAnswering(std::uint8_t status, const ProtectionBits& bits) {
+  return (status & UnusedStatusBits(bits)) != 0;
+}
+
+// Bits 6 to 2 by the chip's names with their values ("TB[0]BP2[1]BP1[0]BP0[0]"); a bit the chip
+// does not use is "X," when unusedShown, left out otherwise.
+std::string ProtectionBitsText(std::uint8_t status, const ProtectionBits& bits, bool unusedShown);
 
 }  // namespace winkelvor

@@ -14,13 +14,10 @@ inline constexpr std::uint8_t WRITE_ENABLE = 0x06;
 inline constexpr std::uint8_t WRITE_DISABLE = 0x04;
 inline constexpr std::uint8_t WRITE_STATUS = 0x01;
 inline constexpr std::uint8_t PAGE_PROGRAM = 0x02;
-inline constexpr std::uint8_t SECTOR_ERASE = 0xD8;
-inline constexpr std::uint8_t BULK_ERASE = 0xC7;
+inline constexpr std::uint8_t BULK_ERASE = 0xC7;  // the sector erases are each chip's own
 
-// Status register bits.
+// Status register bits every chip has; its protection bits are its own.
 inline constexpr std::uint8_t STATUS_WIP = 0x01;
 inline constexpr std::uint8_t STATUS_WEL = 0x02;
-inline constexpr std::uint8_t STATUS_BLOCK_PROTECT = 0x1C;  // BP2, BP1, BP0
-inline constexpr std::uint8_t STATUS_SRWD = 0x80;
 
 }  // namespace winkelvor::spi

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "programmer/screenstuff/attributes.h"
@@ -24,17 +25,16 @@ constexpr int kHexColumns = 16;
 
 bool standardPort(std::uint16_t port) { return port == 0x378 || port == 0x278 || port == 0x3BC; }
 
-const char* sizeText(std::uint8_t signature) {
-  switch (signature) {
-    case 0x10: return "128 Kbyte";
-    case 0x11: return "256 Kbyte";
-    case 0x12: return "512 Kbyte";
-    case 0x13: return "1 Mbyte";
-    case 0x14: return "2 Mbyte";
-    case 0x15: return "4 Mbyte";
-    case 0x16: return "8 Mbyte";
-    default: return nullptr;
-  }
+// The chip's size as the status line shows it, padded to overwrite a longer one; empty for none.
+std::string sizeText(std::int64_t chipBytes) {
+  constexpr std::int64_t kKiB = 1024, kMiB = 1024 * kKiB;
+  if (chipBytes <= 0) return {};
+  char text[24];
+  if (chipBytes % kMiB == 0)
+    std::snprintf(text, sizeof text, "%-11s", (std::to_string(chipBytes / kMiB) + " Mbyte").c_str());
+  else
+    std::snprintf(text, sizeof text, "%-11s", (std::to_string(chipBytes / kKiB) + " Kbyte").c_str());
+  return text;
 }
 
 }  // namespace
@@ -47,10 +47,11 @@ Screen::~Screen() { console_.setResizeHandler(nullptr); }
 
 void Screen::Redraw() {
   const std::uint8_t signature = shownSignature_;
+  const std::int64_t chipBytes = shownChipBytes_;
   const bool powered = shownPowered_;
   ClearScreen();
   DrawFrame();
-  DrawStatusLine(signature, powered);
+  DrawStatusLine(signature, chipBytes, powered);
   DrawMenu();
   if (!tooSmall()) messages_.Repaint(console_, W_, H_);
 }
@@ -116,7 +117,7 @@ void Screen::DrawFrame() {
   DrawBox(0, 0, W_, H_, 0xFF);
   DrawBox(0, H_ - 6, W_, 6, 12);
   DrawBox(0, 3, W_, 3, 0);
-  DrawStatusLine(0xFF, false);
+  DrawStatusLine(0xFF, 0, false);
   DrawBox(0, 0, W_, 4, 3);
   WriteCentred("WinKelvor ver 1.05 by Tarimo", 1);
   WriteCentred("A redesign of Odran's KELVOR for NT/2000/XP", 2);
@@ -186,8 +187,9 @@ void Screen::DrawMenu() {
   SetCursor(1, H_ - 7);
 }
 
-void Screen::DrawStatusLine(std::uint8_t signature, bool powered) {
+void Screen::DrawStatusLine(std::uint8_t signature, std::int64_t chipBytes, bool powered) {
   shownSignature_ = signature;
+  shownChipBytes_ = chipBytes;
   shownPowered_ = powered;
   if (tooSmall()) return;
   SetCursor(2, 4);
@@ -195,8 +197,8 @@ void Screen::DrawStatusLine(std::uint8_t signature, bool powered) {
   std::snprintf(id, sizeof id, "Device ID : %02xH - ", signature);
   PrintPlain(id);
   SetCursor(20, 4);
-  const char* size = sizeText(signature);
-  if (powered && size != nullptr)
+  const std::string size = sizeText(chipBytes);
+  if (powered && !size.empty())
     WriteAtCursor(size, ATTR_TEXT);
   else
     WriteAtCursor("Unknown    ", ATTR_ERROR);

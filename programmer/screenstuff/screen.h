@@ -31,7 +31,8 @@ class Screen final : public Reporter {
   // corners: bit 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right; a clear bit draws a junction.
   void DrawBox(int x, int y, int w, int h, unsigned corners);
   void DrawFrame();
-  void DrawStatusLine(std::uint8_t signature, bool powered);
+  // chipBytes: the identified chip's size; 0 shows it as unknown.
+  void DrawStatusLine(std::uint8_t signature, std::int64_t chipBytes, bool powered);
   void DrawMenu();
   void WriteCentred(std::string_view text, int row);
   void SetCursor(int x, int y);
@@ -73,6 +74,7 @@ class Screen final : public Reporter {
   int cursorY_ = 0;
   // The status line as last drawn, for a redraw.
   std::uint8_t shownSignature_ = 0xFF;
+  std::int64_t shownChipBytes_ = 0;
   bool shownPowered_ = false;
   MessageHistory messages_;
 };

@@ -61,10 +61,23 @@ TEST(Screen, FrameBannerStatusLineAndMenuSitWhereTheLayoutPutsThem) {
   EXPECT_EQ(c.cursorY(), 18);
 }
 
+// The size is the identified chip's, whatever its signature, and a longer one shown before is overwritten.
+TEST(Screen, StatusLineShowsTheIdentifiedSize) {
+  FramedScreen f(0x378);
+  const struct {
+    std::int64_t bytes;
+    const char* shown;
+  } cases[] = {{0x1000000, "16 Mbyte   "}, {0x30000, "192 Kbyte  "}, {0x20000, "128 Kbyte  "}, {0, "Unknown    "}};
+  for (const auto& c : cases) {
+    f.screen.DrawStatusLine(0xFF, c.bytes, true);
+    EXPECT_EQ(f.console.text(20, 4, 11), c.shown);
+  }
+}
+
 TEST(Screen, StatusLineShowsSizePowerAndPortColours) {
   for (auto [port, portAttribute] : {std::pair{0x278, ATTR_TEXT}, std::pair{0x3E8, ATTR_WARNING}}) {
     FramedScreen f(static_cast<std::uint16_t>(port));
-    f.screen.DrawStatusLine(0x14, true);
+    f.screen.DrawStatusLine(0x14, 0x200000, true);
     EXPECT_EQ(f.console.text(2, 4, 18), "Device ID : 14H - ");
     EXPECT_EQ(f.console.text(20, 4, 11), "2 Mbyte    ");
     EXPECT_EQ(f.console.attribute(20, 4), ATTR_TEXT);
@@ -184,7 +197,7 @@ TEST(Screen, BelowEightyByTwentyFiveOnlyARequestThenAWholeRedrawWhenResized) {
   screen.ClearScreen();
   screen.DrawFrame();
   screen.DrawMenu();
-  screen.DrawStatusLine(0x14, true);
+  screen.DrawStatusLine(0x14, 0x200000, true);
   screen.ShowMessage("hidden", ATTR_TEXT);
   EXPECT_TRUE(screen.tooSmall());
   for (int y = 0; y < 20; ++y) {

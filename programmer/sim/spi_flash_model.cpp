@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,20 +15,42 @@
 namespace winkelvor {
 namespace {
 
-constexpr std::uint8_t kStatusKept = spi::STATUS_SRWD | spi::STATUS_BLOCK_PROTECT;
-constexpr std::uint8_t kManufacturer = 0x20;
-constexpr std::uint8_t kMemoryType = 0x20;
-constexpr std::uint32_t kSectorSize = 0x10000;
+constexpr std::uint32_t kBlockSize = 0x10000;
+constexpr std::uint32_t kSmallSectorSize = 0x1000;
+
+// Typical times as fractions of the worst case: a 2 MB part programs a page in 1.4 ms, erases a
+// sector in 0.6 s and the whole chip in 12.8 s.
+constexpr std::int64_t scaled(std::chrono::microseconds worst, std::int64_t numerator, std::int64_t denominator) {
+  return worst.count() * numerator / denominator;
+}
+
+// The bits of value that sit under mask, packed together from bit 0 up.
+unsigned packBits(std::uint8_t value, std::uint8_t mask) {
+  unsigned packed = 0;
+  int position = 0;
+  for (int bit = 0; bit < 8; ++bit) {
+    if ((mask >> bit & 1) == 0) continue;
+    packed |= static_cast<unsigned>(value >> bit & 1) << position++;
+  }
+  return packed;
+}
 
 }  // namespace
 
-std::size_t SpiFlashModel::sizeForSignature(std::uint8_t signature) {
-  if (signature < 0x10 || signature > 0x17) return 0;
-  return std::size_t{0x20000} << (signature - 0x10);
+const ChipInfo* SpiFlashModel::chipForSignature(std::uint8_t signature) {
+  if (signature < 0x10 || signature > 0x17) return nullptr;
+  return FindChipBySignature(signature);
 }
 
+SpiFlashModel::SpiFlashModel(const ChipInfo& chip, platform::Clock& clock)
+    : chip_(chip), clock_(clock), memory_(static_cast<std::size_t>(chip.sizeBytes), 0xFF) {}
+
 SpiFlashModel::SpiFlashModel(std::uint8_t signature, platform::Clock& clock)
-    : signature_(signature), clock_(clock), memory_(sizeForSignature(signature), 0xFF) {}
+    : SpiFlashModel(*chipForSignature(signature), clock) {}
+
+std::int64_t SpiFlashModel::pageProgramUs() const { return scaled(chip_.family.pageProgram, 7, 25); }
+std::int64_t SpiFlashModel::eraseUs(const EraseCommand& erase) const { return scaled(erase.worst, 1, 5); }
+std::int64_t SpiFlashModel::bulkEraseUs() const { return scaled(chip_.chipErase, 8, 25); }
 
 bool SpiFlashModel::attachImage(const std::string& imagePath, std::string& error) {
   if (!loadChipImage(imagePath, memory_.size(), memory_, error)) return false;
@@ -111,16 +134,38 @@ std::uint8_t SpiFlashModel::status() const {
   return static_cast<std::uint8_t>(protectBits_ | (wel ? spi::STATUS_WEL : 0) | (busy() ? spi::STATUS_WIP : 0));
 }
 
-bool SpiFlashModel::guarded(std::uint32_t address) const {
-  // BP = 1 guards the top sector, each step up doubles the guarded part, up to the whole chip.
-  const int level = (protectBits_ & spi::STATUS_BLOCK_PROTECT) >> 2;
-  if (level == 0) return false;
-  const std::uint64_t sectors = (memory_.size() + kSectorSize - 1) / kSectorSize;
-  const std::uint64_t guardedSectors = std::min<std::uint64_t>(sectors, std::uint64_t{1} << (level - 1));
-  return wrap(address) / kSectorSize >= sectors - guardedSectors;
+std::uint8_t SpiFlashModel::protectionMask() const {
+  const ProtectionBits& bits = chip_.family.protection;
+  return bits.blockProtect | bits.topBottom | bits.sector | bits.writeDisable;
 }
 
-void SpiFlashModel::protectAll() { protectBits_ |= spi::STATUS_BLOCK_PROTECT; }
+bool SpiFlashModel::guarded(std::uint32_t address) const {
+  // A level of 1 guards the top block, each step up doubles the guarded part, up to the whole chip.
+  const ProtectionBits& bits = chip_.family.protection;
+  const unsigned level = packBits(protectBits_, bits.blockProtect);
+  if (level == 0) return false;
+  const std::uint64_t unit = (protectBits_ & bits.sector) != 0 ? kSmallSectorSize : kBlockSize;
+  const std::uint64_t units = (memory_.size() + unit - 1) / unit;
+  const std::uint64_t guardedUnits = std::min<std::uint64_t>(units, std::uint64_t{1} << (level - 1));
+  const std::uint64_t index = wrap(address) / unit;
+  if ((protectBits_ & bits.topBottom) != 0) return index < guardedUnits;
+  return index >= units - guardedUnits;
+}
+
+void SpiFlashModel::protectAll() { protectBits_ |= chip_.family.protection.blockProtect; }
+
+const EraseCommand* SpiFlashModel::eraseFor(std::uint8_t opcode, std::uint32_t& bytes) const {
+  const ChipFamily& family = chip_.family;
+  const std::pair<const EraseCommand*, std::uint32_t> erases[] = {
+      {&family.sector4k, kSmallSectorSize}, {&family.block32k, kBlockSize / 2}, {&family.block64k, kBlockSize}};
+  for (const auto& [erase, size] : erases) {
+    if (erase->available() && erase->opcode == opcode) {
+      bytes = size;
+      return erase;
+    }
+  }
+  return nullptr;
+}
 
 void SpiFlashModel::powerOn() {
   writeEnabled_ = false;
@@ -183,14 +228,16 @@ void SpiFlashModel::onByte(std::uint8_t byte) {
   }
   if (ignored_) return;
   const bool addressByte = index >= 1 && index <= 3;
-  if (addressByte && (opcode_ == spi::READ || opcode_ == spi::PAGE_PROGRAM || opcode_ == spi::SECTOR_ERASE))
+  std::uint32_t eraseBytes = 0;
+  if (addressByte && (opcode_ == spi::READ || opcode_ == spi::PAGE_PROGRAM || eraseFor(opcode_, eraseBytes) != nullptr))
     address_ = (address_ << 8 | byte) & 0xFFFFFF;
   switch (opcode_) {
     case spi::READ_SIGNATURE:
-      if (index >= 3) reply_ = signature_;
+      // A chip without a signature leaves the data line floating.
+      if (index >= 3) reply_ = chip_.signature != 0 ? chip_.signature : 0xFF;
       break;
     case spi::JEDEC_ID: {
-      const std::uint8_t id[3] = {kManufacturer, kMemoryType, static_cast<std::uint8_t>(signature_ + 1)};
+      const std::uint8_t id[3] = {chip_.id.manufacturer, chip_.id.memoryType, chip_.id.capacity};
       if (index < 3) reply_ = id[index];
       break;
     }
@@ -207,8 +254,8 @@ void SpiFlashModel::onByte(std::uint8_t byte) {
       if (index == 1) statusValue_ = byte;
       break;
     case spi::PAGE_PROGRAM:
-      // Data wraps inside the page; past 256 bytes the latest ones count.
-      if (index >= 4) pageData_[(address_ + static_cast<std::uint32_t>(index - 4)) & 0xFF] = byte;
+      // Data wraps inside the page; past a page the latest bytes count.
+      if (index >= 4) pageData_[(address_ + static_cast<std::uint32_t>(index - 4)) % pageBytes()] = byte;
       break;
     default:
       break;
@@ -233,15 +280,16 @@ void SpiFlashModel::commit() {
   if (!latched()) return;
   switch (opcode_) {
     case spi::WRITE_STATUS:
-      if (byteCount_ != 2 || ((protectBits_ & spi::STATUS_SRWD) != 0 && faults_.writeProtectPin)) return;
-      protectBits_ = statusValue_ & kStatusKept;
+      if (byteCount_ != 2 || ((protectBits_ & chip_.family.protection.writeDisable) != 0 && faults_.writeProtectPin))
+        return;
+      protectBits_ = statusValue_ & protectionMask();
       startBusy(kStatusWriteUs, false);
       return;
     case spi::PAGE_PROGRAM: {
       if (byteCount_ < 5 || guarded(address_)) return;
-      const std::uint32_t page = wrap(address_) & ~0xFFu;
+      const std::uint32_t page = wrap(address_) / pageBytes() * pageBytes();
       const std::uint8_t before = memory_[wrap(address_)];
-      for (std::uint32_t offset = 0; offset < 256; ++offset) {
+      for (std::uint32_t offset = 0; offset < pageBytes(); ++offset) {
         std::uint8_t& cell = memory_[page + offset];
         std::uint8_t programmed = cell & pageData_[offset];  // programming only clears bits
         if (page + offset == faults_.stuckAddress) programmed |= faults_.stuckBits & cell;
@@ -251,29 +299,33 @@ void SpiFlashModel::commit() {
         flakyUsed_ = true;
         memory_[wrap(address_)] = before;
       }
-      startBusy(kPageProgramUs, true);
-      changed(page, 256);
-      return;
-    }
-    case spi::SECTOR_ERASE: {
-      if (byteCount_ != 4 || guarded(address_)) return;
-      const std::uint32_t sector = wrap(address_) & ~(kSectorSize - 1);
-      const std::uint32_t end = std::min<std::uint32_t>(sector + kSectorSize, static_cast<std::uint32_t>(memory_.size()));
-      std::fill(memory_.begin() + sector, memory_.begin() + end, 0xFF);
-      startBusy(kSectorEraseUs, true);
-      changed(sector, end - sector);
+      startBusy(pageProgramUs(), true);
+      changed(page, pageBytes());
       return;
     }
     case spi::BULK_ERASE:
-      if (byteCount_ != 1 || (protectBits_ & spi::STATUS_BLOCK_PROTECT) != 0) return;
+      if (byteCount_ != 1 || (protectBits_ & chip_.family.protection.blockProtect) != 0) return;
       std::fill(memory_.begin(), memory_.end(), 0xFF);
-      startBusy(kBulkErasePerSectorUs * static_cast<std::int64_t>((memory_.size() + kSectorSize - 1) / kSectorSize),
-                true);
+      startBusy(bulkEraseUs(), true);
       changed(0, memory_.size());
       return;
     default:
+      erase();
       return;
   }
+}
+
+void SpiFlashModel::erase() {
+  std::uint32_t bytes = 0;
+  const EraseCommand* command = eraseFor(opcode_, bytes);
+  if (command == nullptr || byteCount_ != 4) return;
+  const std::uint32_t first = wrap(address_) & ~(bytes - 1);
+  const std::uint32_t end = std::min<std::uint32_t>(first + bytes, static_cast<std::uint32_t>(memory_.size()));
+  // The guarded part lies at one end of the chip, so a block that touches it does so at one of its ends.
+  if (guarded(first) || guarded(end - 1)) return;
+  std::fill(memory_.begin() + first, memory_.begin() + end, 0xFF);
+  startBusy(eraseUs(*command), true);
+  changed(first, end - first);
 }
 
 }  // namespace winkelvor

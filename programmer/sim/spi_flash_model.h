@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/clock/clock.h"
+#include "programmer/flash/chip_table.h"
 
 namespace winkelvor {
 
@@ -20,25 +21,24 @@ struct FlashFaults {
   bool flakyFirstProgram = false;  // the first page program after power-on leaves its first byte as it was
 };
 
-// An SPI serial flash chip of the 25-series kind (SPI mode 0): signature, JEDEC id, read,
-// status register with WEL and block-protect bits, page program, sector and bulk erase, and a
-// busy time after each write. Block-protect bits guard the top sectors and stop a bulk erase;
-// a command aimed at a guarded area is ignored. For a while after power-on every write command
+// An SPI serial flash chip of the 25-series kind (SPI mode 0) as one entry of the chip table
+// describes it: signature, JEDEC id, read, status register with WEL and the chip's protection
+// bits, page program, its erase commands and bulk erase, and a busy time after each write.
+// Block-protect bits guard the top blocks (the bottom ones with TB, 4 KB sectors with SEC) and
+// stop a bulk erase; a command aimed at a guarded area is ignored. For a while after power-on every write command
 // is ignored, as real chips do. Its contents can live in an image file that takes every change
 // as it is made, so the file is never behind the chip.
 class SpiFlashModel {
  public:
-  // Typical times of a 2 MB part; bulk erase grows with the chip.
-  static constexpr std::int64_t kPageProgramUs = 1'400;
   static constexpr std::int64_t kStatusWriteUs = 5'000;
-  static constexpr std::int64_t kSectorEraseUs = 600'000;
-  static constexpr std::int64_t kBulkErasePerSectorUs = 400'000;
   static constexpr std::int64_t kPowerUpWriteInhibitUs = 10'000;
 
-  // Sizes for the signatures 0x10 (128 KB) to 0x17 (16 MB); 0 for any other.
-  static std::size_t sizeForSignature(std::uint8_t signature);
+  // The listed chip that answers a signature from 0x10 (128 KB) to 0x17 (16 MB); null for any other.
+  static const ChipInfo* chipForSignature(std::uint8_t signature);
 
   // A chip erased to 0xFF, kept in memory only.
+  SpiFlashModel(const ChipInfo& chip, platform::Clock& clock);
+  // The listed chip that answers the signature, which chipForSignature must know.
   SpiFlashModel(std::uint8_t signature, platform::Clock& clock);
   // A chip whose contents live in imagePath; false with error when the file is unusable.
   bool attachImage(const std::string& imagePath, std::string& error);
@@ -59,7 +59,12 @@ class SpiFlashModel {
   void powerOn();
   void powerOff();
 
+  const ChipInfo& chip() const { return chip_; }
   std::size_t size() const { return memory_.size(); }
+  // Typical busy times: fixed fractions of the datasheet's worst cases.
+  std::int64_t pageProgramUs() const;
+  std::int64_t eraseUs(const EraseCommand& erase) const;
+  std::int64_t bulkEraseUs() const;
   std::vector<std::uint8_t>& memory() { return memory_; }
   std::uint8_t status() const;
   // The time all programs, erases and status writes so far kept the chip busy.
@@ -71,6 +76,9 @@ class SpiFlashModel {
  private:
   void onByte(std::uint8_t byte);
   void commit();
+  // An erase command of the chip's own, by its opcode; any other opcode is ignored.
+  void erase();
+  std::uint32_t pageBytes() const { return static_cast<std::uint32_t>(chip_.family.pageBytes); }
   bool busy() const;
   // The write-enable latch is set and has taken effect.
   bool latched() const;
@@ -80,9 +88,12 @@ class SpiFlashModel {
   // The bytes first..first+count-1 changed: the image file takes them at once.
   void changed(std::size_t first, std::size_t count);
   bool guarded(std::uint32_t address) const;
+  // The erase command the opcode names and the bytes it clears; null when the chip has none.
+  const EraseCommand* eraseFor(std::uint8_t opcode, std::uint32_t& bytes) const;
+  std::uint8_t protectionMask() const;
   std::uint32_t wrap(std::uint32_t address) const { return address & static_cast<std::uint32_t>(memory_.size() - 1); }
 
-  std::uint8_t signature_;
+  ChipInfo chip_;
   platform::Clock& clock_;
   std::vector<std::uint8_t> memory_;
   FlashFaults faults_;

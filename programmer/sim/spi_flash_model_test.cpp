@@ -1,6 +1,8 @@
 #include "programmer/sim/spi_flash_model.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -99,9 +101,10 @@ TEST_F(FlashModel, BusyBitLastsTheOperationsTime) {
     Bytes command;
     std::int64_t us;
   } cases[] = {
-      {"page program", {0x02, 0, 0, 0, 0x00}, SpiFlashModel::kPageProgramUs},
-      {"sector erase", {0xD8, 0, 0, 0}, SpiFlashModel::kSectorEraseUs},
-      {"bulk erase", {0xC7}, 32 * SpiFlashModel::kBulkErasePerSectorUs},
+      // The typical times of the 2 MB part.
+      {"page program", {0x02, 0, 0, 0, 0x00}, 1'400},
+      {"sector erase", {0xD8, 0, 0, 0}, 600'000},
+      {"bulk erase", {0xC7}, 12'800'000},
       {"status write", {0x01, 0x9C}, SpiFlashModel::kStatusWriteUs},  // last: it protects the chip
   };
   for (const Case& c : cases) {
@@ -220,6 +223,67 @@ TEST_F(FlashModel, BlockProtectBitsGuardTheTopSectorsAndStopBulkErase) {
         EXPECT_EQ(memory[a], 0xFF) << std::hex << a;
         EXPECT_EQ(memory[a + 0x100], 0x12) << std::hex << a;
       }
+    }
+  }
+}
+
+// Each listed chip answers its own ID and erases with its own commands; an opcode it lacks is ignored.
+TEST(FlashModelChips, ListedChipsAnswerTheirIdsAndEraseWithTheirOwnCommands) {
+  const struct {
+    JedecId id;
+    std::uint8_t signature;  // as answered
+    std::uint8_t opcode;
+    std::uint32_t erased;  // bytes; 0: the opcode is ignored
+  } cases[] = {
+      {{0x20, 0x20, 0x11}, 0x10, 0xD8, 0x8000},  {{0x20, 0x20, 0x11}, 0x10, 0x20, 0},
+      {{0xEF, 0x40, 0x17}, 0x16, 0x20, 0x1000},  {{0xEF, 0x40, 0x17}, 0x16, 0x52, 0x8000},
+      {{0xEF, 0x40, 0x17}, 0x16, 0xD8, 0x10000}, {{0xC2, 0x20, 0x14}, 0x13, 0x52, 0},
+      {{0x20, 0xBA, 0x18}, 0xFF, 0x20, 0x1000},
+  };
+  for (const auto& c : cases) {
+    const ChipInfo& listed = *FindChipById(c.id);
+    SCOPED_TRACE(std::string(listed.name) + " opcode " + std::to_string(c.opcode));
+    platform::VirtualClock clock;
+    SpiFlashModel chip(listed, clock);
+    EXPECT_EQ(chip.size(), static_cast<std::size_t>(listed.sizeBytes));
+    EXPECT_EQ(transact(chip, {0x9F}, 3), (Bytes{c.id.manufacturer, c.id.memoryType, c.id.capacity}));
+    EXPECT_EQ(transact(chip, {0xAB, 0, 0, 0}, 1), Bytes{c.signature});
+    std::vector<std::uint8_t>& memory = chip.memory();
+    std::fill(memory.begin(), memory.end(), 0x00);
+    writeEnable(chip);
+    transact(chip, {c.opcode, 0x01, 0x00, 0x01});
+    clock.waitMs(5'000);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(memory.begin(), memory.end(), 0xFF)), c.erased);
+    EXPECT_EQ(memory[0x10000], c.erased != 0 ? 0xFF : 0x00) << "the block holding the address";
+  }
+}
+
+TEST(FlashModelChips, TopBottomAndSectorBitsMoveTheGuardedPart) {
+  const struct {
+    JedecId id;
+    std::uint8_t status;
+    std::uint32_t guarded;
+    std::uint32_t free;
+  } cases[] = {
+      {{0xEF, 0x40, 0x15}, 0x24, 0x00FFFF, 0x010000},  // TB: the bottom block
+      {{0xEF, 0x40, 0x15}, 0x44, 0x1FF000, 0x1FEFFF},  // SEC: the top 4 KB
+      {{0xEF, 0x40, 0x15}, 0x64, 0x000FFF, 0x001000},  // both: the bottom 4 KB
+      {{0xC8, 0x40, 0x15}, 0x20, 0x000000, 0x200000},  // bit 5 is BP3 here: the whole 2 MB
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    platform::VirtualClock clock;
+    SpiFlashModel chip(*FindChipById(c.id), clock);
+    writeEnable(chip);
+    transact(chip, {0x01, c.status});
+    clock.waitMs(100);
+    EXPECT_EQ(readStatus(chip), c.status);
+    for (std::uint32_t address : {c.guarded, c.free}) {
+      if (address >= chip.size()) continue;
+      writeEnable(chip);
+      program(chip, address, {0x00});
+      clock.waitMs(100);
+      EXPECT_EQ(chip.memory()[address], address == c.guarded ? 0xFF : 0x00) << std::hex << address;
     }
   }
 }

@@ -27,9 +27,23 @@ std::vector<Transaction> transactions(const std::vector<platform::PortAccess>& a
   return result;
 }
 
+std::unique_ptr<SpiFlashModel> simulatedChip(int signature, platform::Clock& clock) {
+  if (signature < 0) return nullptr;
+  if (signature != kUnlistedSignature) return std::make_unique<SpiFlashModel>(static_cast<std::uint8_t>(signature), clock);
+  ChipInfo unlisted = *FindChipById({0x20, 0x20, 0x15});
+  unlisted.id = {0x1F, 0x45, 0x01};
+  unlisted.signature = kUnlistedSignature;
+  return std::make_unique<SpiFlashModel>(unlisted, clock);
+}
+
 FlashRig::FlashRig(int signature, FlashWaitLimits limits, std::int64_t fpgaBits)
-    : adapter(clock, signature < 0 ? nullptr : std::make_unique<SpiFlashModel>(signature, clock),
-              fpgaBits > 0 ? std::make_unique<FpgaModel>(clock, fpgaBits) : nullptr),
+    : FlashRig([signature](platform::Clock& time) { return simulatedChip(signature, time); }, limits, fpgaBits) {}
+
+FlashRig::FlashRig(const ChipInfo& chip, std::optional<FlashWaitLimits> limits)
+    : FlashRig([&chip](platform::Clock& time) { return std::make_unique<SpiFlashModel>(chip, time); }, limits, 0) {}
+
+FlashRig::FlashRig(const ChipMaker& makeChip, std::optional<FlashWaitLimits> limits, std::int64_t fpgaBits)
+    : adapter(clock, makeChip(clock), fpgaBits > 0 ? std::make_unique<FpgaModel>(clock, fpgaBits) : nullptr),
       flash(link, screen, limits) {
   screen.ClearScreen();
   screen.DrawFrame();

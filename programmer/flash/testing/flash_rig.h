@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/clock/clock.h"
@@ -19,6 +21,12 @@ using Transaction = std::vector<std::uint8_t>;
 // The commands in a list of port accesses, rebuilt from the data-register writes.
 std::vector<Transaction> transactions(const std::vector<platform::PortAccess>& accesses);
 
+// A signature that no listed chip answers, given to a chip whose JEDEC ID has no capacity code.
+inline constexpr int kUnlistedSignature = 0x30;
+// The simulated chip answering a signature from 0x10 to 0x17 or kUnlistedSignature; null for -1,
+// an empty socket.
+std::unique_ptr<SpiFlashModel> simulatedChip(int signature, platform::Clock& clock);
+
 // Bounds above the simulated chip's times but short enough for tests on virtual time.
 inline constexpr FlashWaitLimits kTestLimits{1'000, 10'000, 1'000'000, 20'000'000};
 
@@ -34,10 +42,16 @@ struct FlashRig {
 
   // signature -1: an empty socket; fpgaBits 0: no FPGA wired.
   explicit FlashRig(int signature = 0x14, FlashWaitLimits limits = kTestLimits, std::int64_t fpgaBits = 0);
+  // A simulated chip of the table; the flash layer takes the chip's own limits unless given others.
+  explicit FlashRig(const ChipInfo& chip, std::optional<FlashWaitLimits> limits = std::nullopt);
   SpiFlashModel& chip() { return *adapter.chip(); }
   std::vector<Transaction> commands() const { return transactions(port.accesses()); }
   // The message area from its oldest row to its newest, trailing blanks cut.
   std::vector<std::string> messages() const;
+
+ private:
+  using ChipMaker = std::function<std::unique_ptr<SpiFlashModel>(platform::Clock&)>;
+  FlashRig(const ChipMaker& makeChip, std::optional<FlashWaitLimits> limits, std::int64_t fpgaBits);
 };
 
 }  // namespace winkelvor::testing

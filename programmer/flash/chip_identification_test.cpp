@@ -1,0 +1,179 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "programmer/flash/flash_chip.h"
+#include "programmer/flash/testing/flash_rig.h"
+
+namespace winkelvor {
+namespace {
+
+using testing::FlashRig;
+using Strings = std::vector<std::string>;
+
+constexpr std::int64_t kKiB = 1024;
+
+const ChipInfo& listed(JedecId id) {
+  const ChipInfo* chip = FindChipById(id);
+  if (chip == nullptr) throw std::logic_error("chip not listed");
+  return *chip;
+}
+
+// A listed chip's commands behind an ID and signature the table does not know.
+ChipInfo unlisted(JedecId id, std::uint8_t signature) {
+  ChipInfo chip = listed({0xEF, 0x40, 0x15});
+  chip.id = id;
+  chip.signature = signature;
+  return chip;
+}
+
+std::vector<std::uint8_t> pattern(std::size_t count) {
+  std::vector<std::uint8_t> data(count);
+  for (std::size_t i = 0; i < count; ++i) data[i] = static_cast<std::uint8_t>(i * 13 + 5);
+  return data;
+}
+
+// The opcodes of the commands sent, in order.
+std::vector<std::uint8_t> opcodes(const FlashRig& rig) {
+  std::vector<std::uint8_t> sent;
+  for (const testing::Transaction& t : rig.commands())
+    if (!t.empty()) sent.push_back(t[0]);
+  return sent;
+}
+
+// One chip of each maker, identified and then written across a sector boundary with the sector
+// erase, erased by sector and as a whole, on its own erase commands and time limits.
+TEST(ChipIdentification, ListedChipsAreIdentifiedWrittenErasedAndVerifiedWithTheirOwnCommands) {
+  const struct {
+    JedecId id;
+    std::uint8_t sectorOpcode;
+    std::uint32_t sectorBytes;
+  } cases[] = {
+      {{0x20, 0x20, 0x11}, 0xD8, 0x8000},   // M25P10-A: its sector erase covers 32 KB
+      {{0xEF, 0x40, 0x14}, 0xD8, 0x10000},  // W25Q80DV
+      {{0xC2, 0x20, 0x14}, 0xD8, 0x10000},  // MX25L8006E
+      {{0xC8, 0x40, 0x15}, 0xD8, 0x10000},  // GD25Q16C
+      {{0x9D, 0x60, 0x15}, 0xD8, 0x10000},  // IS25LP016D
+  };
+  for (const auto& c : cases) {
+    const ChipInfo& chip = listed(c.id);
+    SCOPED_TRACE(chip.name);
+    FlashRig rig(chip);
+    std::uint8_t signature = 0;
+    EXPECT_EQ(rig.flash.Identify(&signature), chip.sizeBytes / 256);
+    EXPECT_EQ(signature, chip.signature != 0 ? chip.signature : 0xFF);
+    EXPECT_EQ(rig.messages().size(), 2u) << "no warning for a listed chip";
+    EXPECT_STREQ(rig.flash.chip().name, chip.name);
+
+    const std::uint32_t boundary = 2 * c.sectorBytes;
+    std::vector<std::uint8_t>& memory = rig.chip().memory();
+    std::fill(memory.begin(), memory.begin() + 4 * c.sectorBytes, 0x00);
+    const auto data = pattern(600);
+    rig.port.clear();
+    ASSERT_EQ(rig.flash.BulkProgram(static_cast<int>(boundary - 300), data.data(), 600, 3, true),
+              ProgramResult::Programmed);
+    EXPECT_TRUE(std::equal(data.begin(), data.end(), memory.begin() + boundary - 300));
+    EXPECT_EQ(memory[boundary - c.sectorBytes - 1], 0x00) << "the sector before is kept";
+    EXPECT_EQ(memory[boundary - 301], 0xFF);
+    EXPECT_EQ(memory[boundary + c.sectorBytes], 0x00) << "the sector after is kept";
+    const std::vector<std::uint8_t> sent = opcodes(rig);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), c.sectorOpcode), 2);
+
+    ASSERT_TRUE(rig.flash.SectorErase(static_cast<int>(boundary + c.sectorBytes + 5)));
+    EXPECT_EQ(memory[boundary + c.sectorBytes], 0xFF);
+    EXPECT_EQ(memory[boundary + 2 * c.sectorBytes - 1], 0xFF);
+    EXPECT_EQ(memory[boundary + c.sectorBytes - 1], 0xFF) << "written before";
+    ASSERT_TRUE(rig.flash.BulkErase());
+    EXPECT_TRUE(std::all_of(memory.begin(), memory.end(), [](std::uint8_t b) { return b == 0xFF; }));
+  }
+}
+
+TEST(ChipIdentification, UnlistedIdsAreSizedByTheirCapacityByteWithAWarningOrNotAtAll) {
+  FlashRig guessed(unlisted({0x1F, 0x86, 0x16}, 0));
+  EXPECT_EQ(guessed.flash.Identify(nullptr), 4 * 1024 * 1024 / 256);
+  EXPECT_EQ(guessed.messages(), (Strings{"IdentifyChip() - ID : ff", "JEDEC Command returned 1f 86 16",
+                                         "Unknown JEDEC ID 1f 86 16: sized 4096 Kbyte by its capacity byte."}));
+  const auto data = pattern(300);
+  EXPECT_EQ(guessed.flash.BulkProgram(0xFFF0, data.data(), 300, 3, true), ProgramResult::Programmed);
+  EXPECT_TRUE(std::equal(data.begin(), data.end(), guessed.chip().memory().begin() + 0xFFF0));
+
+  FlashRig silent(listed({0x20, 0xBA, 0x18}));
+  EXPECT_EQ(silent.flash.Identify(nullptr), 16 * 1024 * 1024 / 256) << "no signature: known by its ID alone";
+  EXPECT_STREQ(silent.flash.chip().name, "MT25QL128");
+
+  FlashRig unknown(unlisted({0x1F, 0x86, 0x01}, 0x30));
+  EXPECT_EQ(unknown.flash.Identify(nullptr), 0);
+  EXPECT_EQ(unknown.messages().size(), 2u);
+}
+
+TEST(ChipIdentification, ChipsOverSixteenMegabytesAndAutoIncrementOnlyChipsAreRefusedByName) {
+  const struct {
+    JedecId id;
+    const char* line;
+  } cases[] = {
+      {{0xEF, 0x40, 0x19}, "W25Q256JV (32 Mbyte) refused: over 16 Mbyte needs 4-byte addresses."},
+      {{0x20, 0xBA, 0x19}, "MT25QL256 (32 Mbyte) refused: over 16 Mbyte needs 4-byte addresses."},
+      {{0xBF, 0x25, 0x41}, "SST25VF016B refused: it programs only by auto address increment."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    FlashRig rig(listed(c.id));
+    EXPECT_EQ(rig.flash.Identify(nullptr), 0);
+    EXPECT_EQ(rig.messages().back(), c.line);
+  }
+  // Forcing a size does not make an auto-increment chip programmable.
+  FlashRig forced(listed({0xBF, 0x25, 0x41}));
+  forced.flash.ForceSize(0x10000);
+  EXPECT_EQ(forced.flash.Identify(nullptr), 0);
+}
+
+TEST(ChipIdentification, AForcedSizeOverridesWhatTheChipAnswersButNotAnEmptySocket) {
+  const struct {
+    const char* name;
+    int signature;
+    std::int64_t size;
+    int pages;
+  } cases[] = {
+      {"listed chip", 0x14, 0x40000, 0x400},
+      {"unknown chip", testing::kUnlistedSignature, 0x100000, 0x1000},
+      {"empty socket", -1, 0x100000, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlashRig rig(c.signature);
+    rig.flash.ForceSize(c.size);
+    EXPECT_EQ(rig.flash.Identify(nullptr), c.pages);
+    if (c.pages != 0) {
+      EXPECT_EQ(rig.messages().back(), "Chip size forced to " + std::to_string(c.size / kKiB) + " Kbyte.");
+    }
+  }
+  // A 32 MB chip taken as 16 MB is driven in its first 16 MB.
+  FlashRig big(listed({0xEF, 0x40, 0x19}), testing::kTestLimits);
+  big.flash.ForceSize(16 * 1024 * kKiB);
+  EXPECT_EQ(big.flash.Identify(nullptr), 0x10000);
+  const auto data = pattern(16);
+  EXPECT_EQ(big.flash.BulkProgram(0xFFFFF0, data.data(), 16, 3, true), ProgramResult::Programmed);
+}
+
+// Bits 5 and 6 are TB and SEC on this chip: set, they are protection, not a line nobody drives.
+TEST(ChipIdentification, ProtectionIsReadByTheChipsOwnBits) {
+  FlashRig rig(listed({0xEF, 0x40, 0x17}));
+  ASSERT_NE(rig.flash.Identify(nullptr), 0);
+  ASSERT_EQ(rig.flash.WriteStatus(0x60), 0x60);
+  EXPECT_FALSE(rig.flash.NotAnswering(0x60));
+  EXPECT_TRUE(rig.flash.SectorErase(0x10000)) << "TB and SEC without BP guard nothing";
+  rig.chip().protectAll();
+  const auto data = pattern(4);
+  EXPECT_EQ(rig.flash.BulkProgram(0x100, data.data(), 4, 1, false), ProgramResult::Failed);
+  EXPECT_EQ(rig.messages().back().rfind("Block protection is on (status 7e: SEC[1]TB[1]BP2[1]BP1[1]BP0[1]): ", 0), 0u)
+      << rig.messages().back();
+
+  FlashRig original(0x14);
+  ASSERT_NE(original.flash.Identify(nullptr), 0);
+  EXPECT_TRUE(original.flash.NotAnswering(0x60)) << "the original series does not use bits 5 and 6";
+}
+
+}  // namespace
+}  // namespace winkelvor
