@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace editor {
 namespace {
@@ -52,14 +53,30 @@ void Document::setScalars(const Scalars& s) {
   trigMapOn_ = s.trigMapOn;
 }
 
+void Document::requireStep() const {
+  if (depth_ == 0) throw std::logic_error("document changed outside a step");
+}
+
 void Document::begin(const char* label, const Place& place) {
-  if (depth_++ > 0) return;
+  if (depth_++ > 0) {
+    if (depth_ == 2) {
+      sampleFrom_ = touched_.size();
+      scalarsAtSample_ = scalars();
+    }
+    return;
+  }
   label_ = label;
   place_ = place;
   scalarsBefore_ = scalars();
 }
 
+void Document::beginStroke(const char* label, const Place& place) {
+  begin(label, place);
+  if (depth_ == 1) stroke_ = true;
+}
+
 std::span<std::uint8_t> Document::bytes(Buffer b, std::size_t offset, std::size_t count) {
+  requireStep();
   std::span<std::uint8_t> whole = buffer(b);
   offset = std::min(offset, whole.size());
   count = std::min(count, whole.size() - offset);
@@ -72,17 +89,40 @@ std::span<std::uint8_t> Document::bytes(Buffer b, std::size_t offset, std::size_
 }
 
 ProjectData& Document::whole() {
+  requireStep();
   for (int b = 0; b < kBufferCount; ++b) bytes(static_cast<Buffer>(b), 0, buffer(static_cast<Buffer>(b)).size());
   wholeTouched_ = true;
   return *data_;
 }
 
+void Document::setCharCount(int count) {
+  requireStep();
+  data_->charCount = static_cast<std::uint16_t>(count);
+}
+
+void Document::setTileCount(int count) {
+  requireStep();
+  data_->tileCount = static_cast<std::uint16_t>(count);
+}
+
+void Document::setHiResOnly(bool on) {
+  requireStep();
+  data_->hiResOnly = on;
+}
+
+void Document::setTrigMapOn(bool on) {
+  requireStep();
+  trigMapOn_ = on;
+}
+
 void Document::setMapSize(int width, int height) {
+  requireStep();
   data_->mapWidth = static_cast<std::uint16_t>(width);
   data_->mapHeight = static_cast<std::uint16_t>(height);
 }
 
 void Document::setSharedColours(int background, int multicolour0, int multicolour1) {
+  requireStep();
   data_->background = background;
   data_->multicolour0 = multicolour0;
   data_->multicolour1 = multicolour1;
@@ -135,8 +175,34 @@ Step Document::makeStep(Changes& changes) {
   return step;
 }
 
+Changes Document::sampleChanges() {
+  if (wholeTouched_) return Changes::all();
+  Changes changes;
+  for (std::size_t i = sampleFrom_; i < touched_.size(); ++i) {
+    const Touched& t = touched_[i];
+    const std::span<const std::uint8_t> now = buffer(t.buffer);
+    for (std::size_t k = 0; k < t.count; ++k)
+      if (oldBytes_[t.at + k] != now[t.offset + k])
+        changes[t.buffer].add(static_cast<int>(t.offset + k), static_cast<int>(t.offset + k));
+  }
+  changes.fields = !(scalars() == scalarsAtSample_);
+  return changes;
+}
+
+void Document::announce(const Changes& changes) const {
+  for (const Listener& listener : listeners_) listener(changes);
+}
+
 Changes Document::commit() {
-  if (depth_ == 0 || --depth_ > 0) return {};
+  requireStep();
+  if (--depth_ > 0) {
+    if (stroke_ && depth_ == 1) {
+      const Changes sample = sampleChanges();
+      if (sample.any()) announce(sample);
+    }
+    return {};
+  }
+  stroke_ = false;
   Changes changes;
   Step step = makeStep(changes);
   touched_.clear();
@@ -146,7 +212,7 @@ Changes Document::commit() {
   if (!changes.any()) return changes;
   step.id = history_.nextId();
   history_.push(std::move(step));
-  if (onChange) onChange();
+  announce(changes);
   return changes;
 }
 
@@ -172,19 +238,20 @@ std::optional<Document::Moved> Document::move(bool forward) {
   if (inStep() || !(forward ? history_.canRedo() : history_.canUndo())) return std::nullopt;
   const Step& step = forward ? history_.redo() : history_.undo();
   Moved moved{apply(step, forward), step.place};
-  if (onChange) onChange();
+  announce(moved.changes);
   return moved;
 }
 
 void Document::clearHistory() {
   // A step still open belongs to the document being left.
   depth_ = 0;
+  stroke_ = false;
   touched_.clear();
   oldBytes_.clear();
   wholeTouched_ = false;
   history_.clear();
   markSaved();
-  if (onChange) onChange();
+  announce(Changes::all());
 }
 
 }  // namespace editor

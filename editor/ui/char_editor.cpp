@@ -157,9 +157,6 @@ void Editor::paintCharPixel(gui::Point pixel) {
     const int mask = 0x80 >> pixel.x;
     bits = static_cast<std::uint8_t>(state_.colourSource != 0 ? bits | mask : bits & ~mask);
   }
-  Changes changed;
-  changed[Buffer::Charset].add(index, index);
-  showChanges(changed);
 }
 
 void Editor::charEditorRightClick() {

@@ -85,7 +85,6 @@ void Editor::openProjectFile(const std::string& path) {
   refreshMapView();  // the view was drawn at the old scroll position
   returnToMapEditing();
   hideTrigsOff();
-  takeBaseline();
   document_->unrecorded().name = projectNameFromPath(path);
   document_->clearHistory();
 }
@@ -110,7 +109,6 @@ void Editor::newProject() {
   resetMapView();
   refreshAll();
   hideTrigsOff();
-  takeBaseline();
   document_->clearHistory();
 }
 

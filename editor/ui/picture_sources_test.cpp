@@ -75,17 +75,17 @@ TEST_F(PictureSources, ForeignColoursAreMappedOnlyWhenTheUserAgrees) {
                                                        "colours?")));
   EXPECT_EQ(ui.messages().back(), "ERROR:Non-C64 colour at 0,0\r") << "refused as before";
 
-  editor.takeBaseline();
+  editor.document().markSaved();  // as if saved: the next import asks nothing
   import(picture, {gui::Answer::Yes});
   EXPECT_EQ(ui.messages().back(), questions().back().second) << "no error";
   EXPECT_EQ(editor.project().colourData[0], 8 | 6);
 
   // Two colours that would both become white are refused before anything changes.
-  editor.takeBaseline();
+  editor.document().markSaved();  // as if saved: the next import asks nothing
   picture.fillRect(0, 0, 8, 8, gfx::rgb(250, 250, 250));
   picture.setPixel(0, 0, gfx::rgb(252, 252, 252));
   editor.project().mapWidth = 3;
-  editor.takeBaseline();
+  editor.document().markSaved();  // as if saved: the next import asks nothing
   import(picture, {gui::Answer::Yes});
   EXPECT_EQ(ui.messages().back(), "ERROR: Colours #FCFCFC and #FAFAFA would both become C64 colour 1\r");
   EXPECT_EQ(editor.project().mapWidth, 3);
@@ -99,7 +99,7 @@ TEST_F(PictureSources, PartOfAnImageIsImported) {
   EXPECT_EQ(editor.project().charCount, 1);
   EXPECT_EQ(editor.project().mapWidth, 1);
 
-  editor.takeBaseline();
+  editor.document().markSaved();  // as if saved: the next import asks nothing
   import(picture, {}, id::kImportPicturePart, {"40,8,32,32"});
   EXPECT_EQ(ui.messages().back(), "ERROR: The part lies outside the image\r");
   ui.answerInput("8,8,32");

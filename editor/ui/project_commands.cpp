@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/data/document_crc.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
@@ -12,10 +11,8 @@
 
 namespace editor {
 
-void Editor::takeBaseline() { state_.baselineCrc = documentCrc(doc(), trigMapOn()); }
-
 bool Editor::confirmDiscard() {
-  if (documentCrc(doc(), trigMapOn()) == state_.baselineCrc) return true;
+  if (!document_->modified()) return true;
   return ui_.messageBox(window_, "Warning", "      Lose All Changes - Sure?", gui::Buttons::YesNo) != gui::Answer::No;
 }
 

@@ -63,9 +63,6 @@ void Editor::placeCharInTile(gui::Point cell) {
   const int index = state_.selectedTile * ProjectData::kTileCells + cell.y * 4 + cell.x;
   const Edit step = edit("Place Character");
   document_->byte(Buffer::Tiles, index) = static_cast<std::uint8_t>(state_.selectedChar);
-  Changes changed;
-  changed[Buffer::Tiles].add(index, index);
-  showChanges(changed);
 }
 
 void Editor::tileEditorRightClick() {
