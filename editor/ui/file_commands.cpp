@@ -46,7 +46,6 @@ void Editor::loadComponent(Component component) {
     state_.selectedTile = 0;
     ui_.setValue(window_, id::kCopyTileTarget, doc().tileCount);
   }
-  refreshAll();
 }
 
 void Editor::saveProject() {
@@ -80,9 +79,7 @@ void Editor::openProjectFile(const std::string& path) {
   state_.selectedChar = 0;
   state_.selectedTile = 0;
   syncControls();
-  refreshAll();
   resetMapView();
-  refreshMapView();  // the view was drawn at the old scroll position
   returnToMapEditing();
   hideTrigsOff();
   document_->unrecorded().name = projectNameFromPath(path);
@@ -107,7 +104,6 @@ void Editor::newProject() {
   state_.brushCaptured = false;
   syncControls();
   resetMapView();
-  refreshAll();
   hideTrigsOff();
   document_->clearHistory();
 }

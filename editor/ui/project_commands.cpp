@@ -50,7 +50,6 @@ void Editor::resetTrigData() {
 void Editor::clearAfterConfirmation(const char* question, void (Editor::*reset)()) {
   if (ui_.messageBox(window_, "Confirm", question, gui::Buttons::YesNo) == gui::Answer::No) return;
   (this->*reset)();
-  refreshAll();
 }
 
 int Editor::askMapSide(const char* prompt, int current) {
@@ -83,16 +82,12 @@ void Editor::setMapSize() {
   std::copy_n(trigs.begin(), width * height, p.trigData.begin());
   document_->setMapSize(width, height);
   resetMapView();
-  refreshMapView();
 }
 
 void Editor::setTrigMap(bool on) {
-  {
-    const Edit step = edit(on ? "Use Trigger Map" : "Stop Trigger Map");
-    document_->setTrigMapOn(on);
-  }
+  const Edit step = edit(on ? "Use Trigger Map" : "Stop Trigger Map");
+  document_->setTrigMapOn(on);
   showTrigMapControls(on);
-  refreshMapView();
 }
 
 void Editor::showTrigMapControls(bool on) {
