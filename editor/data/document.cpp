@@ -4,16 +4,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "editor/data/little_endian.h"
+
 namespace editor {
 namespace {
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-std::uint32_t get32(const std::uint8_t* in) {
-  return in[0] | (in[1] << 8) | (in[2] << 16) | (static_cast<std::uint32_t>(in[3]) << 24);
-}
 
 constexpr std::size_t kRunHeader = 9;
 
@@ -158,8 +152,8 @@ Step Document::makeStep(Changes& changes) {
       std::size_t end = i;
       while (end < before.size() && seen[end] && before[end] != now[from + end]) ++end;
       step.runs.push_back(static_cast<std::uint8_t>(b));
-      put32(step.runs, static_cast<std::uint32_t>(from + i));
-      put32(step.runs, static_cast<std::uint32_t>(end - i));
+      putLittleEndian(step.runs, static_cast<std::uint32_t>(from + i), 4);
+      putLittleEndian(step.runs, static_cast<std::uint32_t>(end - i), 4);
       step.runs.insert(step.runs.end(), before.begin() + i, before.begin() + end);
       step.runs.insert(step.runs.end(), now.begin() + from + i, now.begin() + from + end);
       changes.buffers[b].add(static_cast<int>(from + i), static_cast<int>(from + end - 1));
@@ -221,7 +215,7 @@ Changes Document::apply(const Step& step, bool after) {
   const std::vector<std::uint8_t>& runs = step.runs;
   for (std::size_t at = 0; at + kRunHeader <= runs.size();) {
     const int b = runs[at];
-    const std::uint32_t offset = get32(&runs[at + 1]), length = get32(&runs[at + 5]);
+    const std::uint32_t offset = readLittleEndian(&runs[at + 1], 4), length = readLittleEndian(&runs[at + 5], 4);
     const std::uint8_t* bytes = &runs[at + kRunHeader + (after ? length : 0)];
     std::memcpy(buffer(static_cast<Buffer>(b)).data() + offset, bytes, length);
     changes.buffers[b].add(static_cast<int>(offset), static_cast<int>(offset + length - 1));
