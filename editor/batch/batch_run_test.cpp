@@ -85,6 +85,7 @@ TEST_F(BatchRun, ScreenshotInAnotherPaletteBecomesTheSameProjectAsInTheWindow) {
   ui.answerFile(path("art.bmp"));
   ui.answerMessage(gui::Answer::Yes);
   menu(id::kChooseColoursForPicture);
+  ui.answerMessage(gui::Answer::Yes);  // the shared colours chosen: lose them?
   ui.answerFile(path("art.bmp"));
   ui.answerMessage(gui::Answer::Yes);
   menu(id::kImportPicture);

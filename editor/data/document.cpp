@@ -2,17 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
+
+#include "editor/data/little_endian.h"
 
 namespace editor {
 namespace {
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-std::uint32_t get32(const std::uint8_t* in) {
-  return in[0] | (in[1] << 8) | (in[2] << 16) | (static_cast<std::uint32_t>(in[3]) << 24);
-}
 
 constexpr std::size_t kRunHeader = 9;
 
@@ -52,14 +47,30 @@ void Document::setScalars(const Scalars& s) {
   trigMapOn_ = s.trigMapOn;
 }
 
+void Document::requireStep() const {
+  if (depth_ == 0) throw std::logic_error("document changed outside a step");
+}
+
 void Document::begin(const char* label, const Place& place) {
-  if (depth_++ > 0) return;
+  if (depth_++ > 0) {
+    if (depth_ == 2) {
+      sampleFrom_ = touched_.size();
+      scalarsAtSample_ = scalars();
+    }
+    return;
+  }
   label_ = label;
   place_ = place;
   scalarsBefore_ = scalars();
 }
 
+void Document::beginStroke(const char* label, const Place& place) {
+  begin(label, place);
+  if (depth_ == 1) stroke_ = true;
+}
+
 std::span<std::uint8_t> Document::bytes(Buffer b, std::size_t offset, std::size_t count) {
+  requireStep();
   std::span<std::uint8_t> whole = buffer(b);
   offset = std::min(offset, whole.size());
   count = std::min(count, whole.size() - offset);
@@ -72,17 +83,40 @@ std::span<std::uint8_t> Document::bytes(Buffer b, std::size_t offset, std::size_
 }
 
 ProjectData& Document::whole() {
+  requireStep();
   for (int b = 0; b < kBufferCount; ++b) bytes(static_cast<Buffer>(b), 0, buffer(static_cast<Buffer>(b)).size());
   wholeTouched_ = true;
   return *data_;
 }
 
+void Document::setCharCount(int count) {
+  requireStep();
+  data_->charCount = static_cast<std::uint16_t>(count);
+}
+
+void Document::setTileCount(int count) {
+  requireStep();
+  data_->tileCount = static_cast<std::uint16_t>(count);
+}
+
+void Document::setHiResOnly(bool on) {
+  requireStep();
+  data_->hiResOnly = on;
+}
+
+void Document::setTrigMapOn(bool on) {
+  requireStep();
+  trigMapOn_ = on;
+}
+
 void Document::setMapSize(int width, int height) {
+  requireStep();
   data_->mapWidth = static_cast<std::uint16_t>(width);
   data_->mapHeight = static_cast<std::uint16_t>(height);
 }
 
 void Document::setSharedColours(int background, int multicolour0, int multicolour1) {
+  requireStep();
   data_->background = background;
   data_->multicolour0 = multicolour0;
   data_->multicolour1 = multicolour1;
@@ -118,8 +152,8 @@ Step Document::makeStep(Changes& changes) {
       std::size_t end = i;
       while (end < before.size() && seen[end] && before[end] != now[from + end]) ++end;
       step.runs.push_back(static_cast<std::uint8_t>(b));
-      put32(step.runs, static_cast<std::uint32_t>(from + i));
-      put32(step.runs, static_cast<std::uint32_t>(end - i));
+      putLittleEndian(step.runs, static_cast<std::uint32_t>(from + i), 4);
+      putLittleEndian(step.runs, static_cast<std::uint32_t>(end - i), 4);
       step.runs.insert(step.runs.end(), before.begin() + i, before.begin() + end);
       step.runs.insert(step.runs.end(), now.begin() + from + i, now.begin() + from + end);
       changes.buffers[b].add(static_cast<int>(from + i), static_cast<int>(from + end - 1));
@@ -135,8 +169,34 @@ Step Document::makeStep(Changes& changes) {
   return step;
 }
 
+Changes Document::sampleChanges() {
+  if (wholeTouched_) return Changes::all();
+  Changes changes;
+  for (std::size_t i = sampleFrom_; i < touched_.size(); ++i) {
+    const Touched& t = touched_[i];
+    const std::span<const std::uint8_t> now = buffer(t.buffer);
+    for (std::size_t k = 0; k < t.count; ++k)
+      if (oldBytes_[t.at + k] != now[t.offset + k])
+        changes[t.buffer].add(static_cast<int>(t.offset + k), static_cast<int>(t.offset + k));
+  }
+  changes.fields = !(scalars() == scalarsAtSample_);
+  return changes;
+}
+
+void Document::announce(const Changes& changes) const {
+  for (const Listener& listener : listeners_) listener(changes);
+}
+
 Changes Document::commit() {
-  if (depth_ == 0 || --depth_ > 0) return {};
+  requireStep();
+  if (--depth_ > 0) {
+    if (stroke_ && depth_ == 1) {
+      const Changes sample = sampleChanges();
+      if (sample.any()) announce(sample);
+    }
+    return {};
+  }
+  stroke_ = false;
   Changes changes;
   Step step = makeStep(changes);
   touched_.clear();
@@ -146,7 +206,7 @@ Changes Document::commit() {
   if (!changes.any()) return changes;
   step.id = history_.nextId();
   history_.push(std::move(step));
-  if (onChange) onChange();
+  announce(changes);
   return changes;
 }
 
@@ -155,7 +215,7 @@ Changes Document::apply(const Step& step, bool after) {
   const std::vector<std::uint8_t>& runs = step.runs;
   for (std::size_t at = 0; at + kRunHeader <= runs.size();) {
     const int b = runs[at];
-    const std::uint32_t offset = get32(&runs[at + 1]), length = get32(&runs[at + 5]);
+    const std::uint32_t offset = readLittleEndian(&runs[at + 1], 4), length = readLittleEndian(&runs[at + 5], 4);
     const std::uint8_t* bytes = &runs[at + kRunHeader + (after ? length : 0)];
     std::memcpy(buffer(static_cast<Buffer>(b)).data() + offset, bytes, length);
     changes.buffers[b].add(static_cast<int>(offset), static_cast<int>(offset + length - 1));
@@ -172,19 +232,20 @@ std::optional<Document::Moved> Document::move(bool forward) {
   if (inStep() || !(forward ? history_.canRedo() : history_.canUndo())) return std::nullopt;
   const Step& step = forward ? history_.redo() : history_.undo();
   Moved moved{apply(step, forward), step.place};
-  if (onChange) onChange();
+  announce(moved.changes);
   return moved;
 }
 
 void Document::clearHistory() {
   // A step still open belongs to the document being left.
   depth_ = 0;
+  stroke_ = false;
   touched_.clear();
   oldBytes_.clear();
   wholeTouched_ = false;
   history_.clear();
   markSaved();
-  if (onChange) onChange();
+  announce(Changes::all());
 }
 
 }  // namespace editor

@@ -23,7 +23,7 @@ class Document {
   explicit Document(std::unique_ptr<ProjectData> data, std::size_t historyLimit = kDefaultHistoryLimit);
 
   const ProjectData& data() const { return *data_; }
-  // Whether the trigger map is part of the document (shown, saved and checksummed).
+  // Whether the trigger map is part of the document (shown and saved).
   bool trigMapOn() const { return trigMapOn_; }
 
   // Writes no step records: the start-up values, whole new documents and test fixtures. The
@@ -32,22 +32,25 @@ class Document {
   void setTrigMapUnrecorded(bool on) { trigMapOn_ = on; }
 
   // Opens a step, or joins the one already open (a command that runs others is one step). The
-  // outermost commit records the step, tells the listener and returns what changed.
+  // outermost commit records the step, tells the listeners and returns what changed.
   void begin(const char* label, const Place& place);
   Changes commit();
   bool inStep() const { return depth_ > 0; }
+  // Opens a step that stays open while the user drags. Each step joined inside it is a sample of
+  // the stroke: its commit tells the listeners at once what that sample changed.
+  void beginStroke(const char* label, const Place& place);
 
-  // Changes inside an open step.
+  // Changes inside an open step; a change with none open is a programming error (it throws).
   std::span<std::uint8_t> bytes(Buffer buffer, std::size_t offset, std::size_t count);
   std::uint8_t& byte(Buffer buffer, std::size_t index) { return bytes(buffer, index, 1)[0]; }
   // The whole document, for commands that rewrite most of it.
   ProjectData& whole();
-  void setCharCount(int count) { data_->charCount = static_cast<std::uint16_t>(count); }
-  void setTileCount(int count) { data_->tileCount = static_cast<std::uint16_t>(count); }
+  void setCharCount(int count);
+  void setTileCount(int count);
   void setMapSize(int width, int height);
   void setSharedColours(int background, int multicolour0, int multicolour1);
-  void setHiResOnly(bool on) { data_->hiResOnly = on; }
-  void setTrigMapOn(bool on) { trigMapOn_ = on; }
+  void setHiResOnly(bool on);
+  void setTrigMapOn(bool on);
 
   // Undo and redo: nothing when there is no step; else what changed and where it was made.
   struct Moved {
@@ -63,8 +66,10 @@ class Document {
   bool modified() const { return history_.currentId() != savedId_; }
   void markSaved() { savedId_ = history_.currentId(); }
 
-  // Called after every recorded step, undo and redo.
-  std::function<void()> onChange;
+  // Listeners hear what changed: after every recorded step, each sample of a stroke, undo, redo
+  // and a fresh history (then everything counts as changed).
+  using Listener = std::function<void(const Changes&)>;
+  void listen(Listener listener) { listeners_.push_back(std::move(listener)); }
 
  private:
   // Bytes as they were when a step first touched them.
@@ -78,6 +83,9 @@ class Document {
   Step makeStep(Changes& changes);
   Changes apply(const Step& step, bool after);
   std::optional<Moved> move(bool forward);
+  void requireStep() const;
+  Changes sampleChanges();
+  void announce(const Changes& changes) const;
 
   std::unique_ptr<ProjectData> data_;
   bool trigMapOn_ = false;
@@ -91,6 +99,11 @@ class Document {
   std::vector<Touched> touched_;
   std::vector<std::uint8_t> oldBytes_;
   bool wholeTouched_ = false;
+  bool stroke_ = false;
+  // Where the current sample of a stroke began.
+  std::size_t sampleFrom_ = 0;
+  Scalars scalarsAtSample_;
+  std::vector<Listener> listeners_;
 };
 
 // Opens a step for the life of a scope.

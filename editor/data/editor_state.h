@@ -22,7 +22,6 @@ struct EditorState {
   BrushState brushState = BrushState::Painting;
   bool brushCaptured = false;
   bool includeTrigsInBrush = false;
-  std::uint32_t baselineCrc = 0;
   bool quitRequested = false;
 };
 

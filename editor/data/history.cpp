@@ -13,6 +13,13 @@ bool Changes::any() const {
   return fields || std::any_of(buffers.begin(), buffers.end(), [](const Span& s) { return !s.empty(); });
 }
 
+Changes Changes::all() {
+  Changes changes;
+  changes.fields = true;
+  for (Span& span : changes.buffers) span.add(0, INT_MAX - 1);
+  return changes;
+}
+
 std::size_t Step::size() const { return sizeof(Step) + runs.capacity() + (fields ? sizeof(FieldChange) : 0); }
 
 void History::push(Step step) {

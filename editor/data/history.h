@@ -38,6 +38,8 @@ struct Changes {
   const Span& operator[](Buffer b) const { return buffers[static_cast<int>(b)]; }
   Span& operator[](Buffer b) { return buffers[static_cast<int>(b)]; }
   bool any() const;
+  // Every field and every byte, for a document replaced as a whole.
+  static Changes all();
 };
 
 // Where the user was when a step was made; undo and redo go back there.

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/data/document_crc.h"
 #include "editor/data/palette.h"
 
 namespace editor {
@@ -89,22 +88,6 @@ TEST(Palette, HoldsTheSixteenC64Colours) {
   EXPECT_EQ(c64Palette[9], gfx::rgb(66, 57, 0));
   EXPECT_EQ(c64Palette[13], gfx::rgb(156, 214, 132));
   EXPECT_EQ(c64Palette[15], gfx::rgb(148, 148, 148));
-}
-
-TEST(DocumentCrc, CoversOnlyTheBytesInUse) {
-  auto p = std::make_unique<ProjectData>();
-  // 8 + 1 + 16 + 60 zero bytes.
-  EXPECT_EQ(documentCrc(*p, false), 0x6B10F76Eu) << "CRC-32 of 85 zero bytes";
-  const auto base = documentCrc(*p, false);
-  p->charset[8] = 1;    // character 1 is not in use
-  p->mapData[60] = 1;   // beyond the 10 x 6 map
-  p->background = 5;    // colours are not covered
-  EXPECT_EQ(documentCrc(*p, false), base);
-  p->trigData[0] = 1;
-  EXPECT_EQ(documentCrc(*p, false), base) << "trigger bytes count only while the trigger map is on";
-  EXPECT_NE(documentCrc(*p, true), base);
-  p->mapData[0] = 1;
-  EXPECT_NE(documentCrc(*p, false), base);
 }
 
 }  // namespace

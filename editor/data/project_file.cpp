@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "editor/data/little_endian.h"
+
 namespace editor {
 namespace {
 
 constexpr std::size_t kFixedBytes = 18;  // length, flag, colours, counts, tile size, map size
-
-void put16(std::vector<std::uint8_t>& out, unsigned v) {
-  out.push_back(v & 255);
-  out.push_back((v >> 8) & 255);
-}
 
 // Where the parts of a project file lie, found by walking its fields without trusting them.
 struct Layout {
@@ -18,11 +15,11 @@ struct Layout {
   std::size_t charset = 0, tileData = 0, mapData = 0, trigData = 0, trigBytes = 0;
 };
 
-unsigned u16(std::span<const std::uint8_t> f, std::size_t at) { return f[at] | (f[at + 1] << 8); }
+unsigned u16(std::span<const std::uint8_t> f, std::size_t at) { return readLittleEndian(&f[at], 2); }
 
 std::optional<Layout> layoutOf(std::span<const std::uint8_t> f) {
   if (f.size() < kFixedBytes) return std::nullopt;
-  const std::uint32_t total = u16(f, 0) | (static_cast<std::uint32_t>(u16(f, 2)) << 16);
+  const std::uint32_t total = readLittleEndian(f.data(), 4);
   if (total != f.size()) return std::nullopt;
   // A flag of 0 or 1 and three C64 colours.
   if (f[4] > 1 || f[5] > 15 || f[6] > 15 || f[7] > 15) return std::nullopt;
@@ -54,21 +51,20 @@ std::vector<std::uint8_t> encodeProject(const ProjectData& p, bool withTrigs) {
   const std::size_t total = kFixedBytes + 9 * chars + tileBytes + mapCells * (withTrigs ? 2 : 1);
   std::vector<std::uint8_t> out;
   out.reserve(total);
-  put16(out, total & 0xFFFF);
-  put16(out, total >> 16);
+  putLittleEndian(out, total, 4);
   out.push_back(p.hiResOnly ? 1 : 0);
   out.push_back(static_cast<std::uint8_t>(p.background));
   out.push_back(static_cast<std::uint8_t>(p.multicolour0));
   out.push_back(static_cast<std::uint8_t>(p.multicolour1));
-  put16(out, p.charCount);
+  putLittleEndian(out, p.charCount, 2);
   out.insert(out.end(), p.charset.begin(), p.charset.begin() + 8 * chars);
   out.insert(out.end(), p.colourData.begin(), p.colourData.begin() + chars);
   out.push_back(4);
   out.push_back(4);
-  put16(out, p.tileCount);
+  putLittleEndian(out, p.tileCount, 2);
   out.insert(out.end(), p.tileData.begin(), p.tileData.begin() + tileBytes);
-  put16(out, p.mapWidth);
-  put16(out, p.mapHeight);
+  putLittleEndian(out, p.mapWidth, 2);
+  putLittleEndian(out, p.mapHeight, 2);
   out.insert(out.end(), p.mapData.begin(), p.mapData.begin() + mapCells);
   if (withTrigs) out.insert(out.end(), p.trigData.begin(), p.trigData.begin() + mapCells);
   return out;

@@ -108,16 +108,13 @@ void Editor::brushClick(int x, int y) {
     }
     case BrushState::Stamping: {
       const Edit step = edit("Stamp Brush");
-      Changes changed;
       for (int r = 0; r < brush_.height; ++r)
         for (int c = 0; c < brush_.width; ++c)
           if (x + c < p.mapWidth && y + r < p.mapHeight) {
             const int index = (y + r) * p.mapWidth + x + c;
             document_->byte(Buffer::Map, index) = brush_.tiles[r * brush_.width + c];
             if (state_.includeTrigsInBrush) document_->byte(Buffer::Trigs, index) = brush_.trigs[r * brush_.width + c];
-            changed[Buffer::Map].add(index, index);
           }
-      showChanges(changed);
       return;
     }
   }

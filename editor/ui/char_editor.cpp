@@ -157,9 +157,6 @@ void Editor::paintCharPixel(gui::Point pixel) {
     const int mask = 0x80 >> pixel.x;
     bits = static_cast<std::uint8_t>(state_.colourSource != 0 ? bits | mask : bits & ~mask);
   }
-  Changes changed;
-  changed[Buffer::Charset].add(index, index);
-  showChanges(changed);
 }
 
 void Editor::charEditorRightClick() {
@@ -205,15 +202,12 @@ void Editor::selectColourSource() {
 }
 
 void Editor::setHiResOnly() {
-  {
-    const Edit step = edit("Hi-Res Only");
-    document_->setHiResOnly(ui_.value(window_, id::kHiResOnly) != 0);
-  }
+  const Edit step = edit("Hi-Res Only");
+  document_->setHiResOnly(ui_.value(window_, id::kHiResOnly) != 0);
   ui_.setEnabled(window_, id::kMulticolour0Spin, !doc().hiResOnly);
   ui_.setEnabled(window_, id::kMulticolour1Spin, !doc().hiResOnly);
   enableMulticolourSources();
   if (doc().hiResOnly && (state_.colourSource == 1 || state_.colourSource == 2)) setColourSource(3);
-  refreshAll();
 }
 
 void Editor::setSharedColours() {
@@ -225,7 +219,6 @@ void Editor::setSharedColours() {
   ui_.setValue(window_, id::kBackgroundSpin, doc().background);
   ui_.setValue(window_, id::kMulticolour0Spin, doc().multicolour0);
   ui_.setValue(window_, id::kMulticolour1Spin, doc().multicolour1);
-  refreshAll();
 }
 
 void Editor::previousChar() {
@@ -251,7 +244,6 @@ void Editor::copyChar(int dest) {
   const auto from = document_->bytes(Buffer::Charset, state_.selectedChar * bytes, bytes);
   std::ranges::copy(from, document_->bytes(Buffer::Charset, dest * bytes, bytes).begin());
   document_->byte(Buffer::Colours, dest) = doc().colourData[state_.selectedChar];
-  refreshAll();
   ui_.setValue(window_, id::kCopyCharTarget, dest + 1);
 }
 
@@ -261,7 +253,6 @@ void Editor::addChar() {
   std::ranges::fill(document_->bytes(Buffer::Charset, n * ProjectData::kCharBytes, ProjectData::kCharBytes), 0);
   document_->byte(Buffer::Colours, n) = 1;
   document_->setCharCount(n + 1);
-  refreshAll();
 }
 
 bool Editor::removeLastChar() {
@@ -274,12 +265,9 @@ bool Editor::removeLastChar() {
       if (ui_.messageBox(window_, "Warning", question, gui::Buttons::YesNo) == gui::Answer::No) return false;
       break;
     }
-  {
-    const Edit step = edit("Remove Character");
-    document_->setCharCount(last);
-  }
+  const Edit step = edit("Remove Character");
+  document_->setCharCount(last);
   if (state_.selectedChar >= doc().charCount) state_.selectedChar = doc().charCount - 1;
-  refreshAll();
   return true;
 }
 
@@ -292,7 +280,6 @@ void Editor::setCharCount() {
   } else {
     document_->setCharCount(n);
   }
-  refreshAll();
 }
 
 }  // namespace editor

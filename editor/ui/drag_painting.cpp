@@ -12,7 +12,7 @@ namespace editor {
 
 void Editor::beginStroke(int view, gui::Point cell, const char* label) {
   if (stroke_) return;
-  document_->begin(label, place());
+  document_->beginStroke(label, place());
   stroke_ = Stroke{view, cell};
 }
 

@@ -60,9 +60,11 @@ bool Editor::start() {
   resetTileData();
   resetMapData();
   document_->clearHistory();
-  document_->onChange = [this] { showHistory(); };
+  document_->listen([this](const Changes& changes) {
+    showHistory();
+    showChanges(changes);
+  });
   showHistory();
-  takeBaseline();
   refreshAll();
   resetMapView();
   return true;
@@ -118,7 +120,8 @@ bool Editor::loopPass() {
 
 bool Editor::confirmQuit() {
   return ui_.messageBox(window_, kProgramName, "   Quit Mosaiker - Are You Sure?", gui::Buttons::YesNo) !=
-         gui::Answer::No;
+             gui::Answer::No &&
+         confirmDiscard();
 }
 
 void Editor::onPageChange() {

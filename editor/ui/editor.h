@@ -162,9 +162,8 @@ class Editor {
   void saveComponentPrg(Component component);
   void exportCharMapPrg();
 
-  // Whole-document commands and change tracking.
+  // Whole-document commands, and the question that guards changes not saved in a project file.
   bool confirmDiscard();
-  void takeBaseline();
   void setTrigMap(bool on);
   void setMapSize();
   void toggleIncludeTrigsInBrush();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "editor/data/document_crc.h"
 #include "editor/ui/settings.h"
 #include "editor/ui/testing/editor_fixture.h"
 
@@ -142,10 +141,11 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
   EXPECT_EQ(keys.at(gui::Key::F1), 83);
 }
 
-TEST_F(EditorStartup, ResetsTheDocumentAndTakesTheBaseline) {
+TEST_F(EditorStartup, ResetsTheDocumentAndStartsUnchanged) {
   EXPECT_EQ(editor.project().charCount, 1);
   EXPECT_EQ(editor.project().tileCount, 1);
-  EXPECT_EQ(editor.state().baselineCrc, documentCrc(editor.project(), false));
+  EXPECT_FALSE(editor.document().modified());
+  EXPECT_FALSE(editor.document().history().canUndo());
   EXPECT_EQ(editor.state().colourSource, 3);
   EXPECT_TRUE(editor.state().showGrid);
   EXPECT_GE(mapShows(), 1) << "the map view was drawn";

@@ -49,7 +49,6 @@ void Editor::loadComponent(Component component) {
     state_.selectedTile = 0;
     ui_.setValue(window_, id::kCopyTileTarget, doc().tileCount);
   }
-  refreshAll();
 }
 
 void Editor::saveProject() {
@@ -83,12 +82,9 @@ void Editor::openProjectFile(const std::string& path) {
   state_.selectedChar = 0;
   state_.selectedTile = 0;
   syncControls();
-  refreshAll();
   resetMapView();
-  refreshMapView();  // the view was drawn at the old scroll position
   returnToMapEditing();
   hideTrigsOff();
-  takeBaseline();
   document_->unrecorded().name = projectNameFromPath(path);
   document_->clearHistory();
 }
@@ -111,9 +107,7 @@ void Editor::newProject() {
   state_.brushCaptured = false;
   syncControls();
   resetMapView();
-  refreshAll();
   hideTrigsOff();
-  takeBaseline();
   document_->clearHistory();
 }
 

@@ -119,7 +119,10 @@ TEST_F(FileCommands, ProjectSavesAndLoadsBackWithItsNameAndTriggerMap) {
   gui::FakeToolkit ui2;
   Editor other(ui2);
   ASSERT_TRUE(other.start());
-  other.project().mapWidth = 30;  // scrolled over a wide map before loading
+  {
+    const Edit widen(other.document(), "Set Map Size", Place{});  // scrolled over a wide map before loading
+    other.document().setMapSize(30, 6);
+  }
   other.resetMapView();
   ui2.setValue(other.window(), id::kMapScrollX, 15);
   other.loopPass();
@@ -144,11 +147,15 @@ TEST_F(FileCommands, ABadProjectFileChangesNothing) {
   auto file = encodeProject(editor.project(), false);
   file[0] -= 1;
   write(path("bad.msk"), file);
-  editor.project().charset[0] = 0x3C;
+  {
+    const Edit paint(editor.document(), "Paint Pixel", Place{});
+    editor.document().byte(Buffer::Charset, 0) = 0x3C;
+  }
   ui.answerMessage(gui::Answer::Yes);  // the changed pixel: lose it?
   ui.answerFile(path("bad.msk"));
   menu(id::kLoadProject);
-  EXPECT_EQ(ui.messages().back(), "ERROR: Project file is not in the correct format");
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"      Lose All Changes - Sure?",
+                                                     "ERROR: Project file is not in the correct format"}));
   EXPECT_EQ(editor.project().charset[0], 0x3C);
   EXPECT_EQ(editor.project().name, "New");
 }

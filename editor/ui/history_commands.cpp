@@ -36,8 +36,8 @@ void Editor::goTo(const Changes& changes, const Place& where) {
   const bool stayed = before.page == after.page && before.selectedChar == after.selectedChar &&
                       before.selectedTile == after.selectedTile && ui_.value(window_, id::kMapScrollX) == state_.scrollX &&
                       ui_.value(window_, id::kMapScrollY) == state_.scrollY;
-  // A change seen where it was made redraws just what it changed.
-  if (!changes.fields && stayed) return showChanges(changes);
+  // A change seen where it was made has been redrawn as the document announced it.
+  if (!changes.fields && stayed) return;
   enableMulticolourSources();
   refreshAll();
 }

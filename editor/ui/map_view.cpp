@@ -111,9 +111,6 @@ void Editor::paintMapCell(int x, int y) {
     document_->byte(Buffer::Trigs, index) = static_cast<std::uint8_t>(state_.currentTrig);
   else
     document_->byte(Buffer::Map, index) = static_cast<std::uint8_t>(state_.selectedTile);
-  Changes changed;
-  changed[state_.editTrigs ? Buffer::Trigs : Buffer::Map].add(index, index);
-  showChanges(changed);
 }
 
 void Editor::mapRightClick() {

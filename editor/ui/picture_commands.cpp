@@ -51,7 +51,6 @@ void Editor::importPreparedPicture(const gfx::Image& picture) {
   ui_.setValue(window_, id::kCopyCharTarget, doc().charCount);
   ui_.setValue(window_, id::kCopyTileTarget, doc().tileCount);
   resetMapView();
-  refreshAll();
 }
 
 void Editor::exportMapPicture() {

@@ -22,11 +22,15 @@ TEST_F(PictureCommands, ImportReplacesTheDocumentAndResetsTheViews) {
   gfx::Image picture(64, 32, c64Palette[0]);
   picture.fillRect(8, 8, 8, 8, c64Palette[5]);
   ASSERT_TRUE(gfx::saveBmp24(picture, path("art.bmp")));
-  editor.project().mapWidth = 30;
+  {
+    const Edit step(editor.document(), "Set Map Size", Place{});
+    editor.document().setMapSize(30, 6);
+  }
   editor.state().selectedTile = 0;
   ui.answerMessage(gui::Answer::Yes);  // the changed map size counts as a change
   ui.answerFile(path("art.bmp"));
   menu(id::kImportPicture);
+  ASSERT_EQ(ui.dialogs().size(), 2u);
   EXPECT_EQ(ui.dialogs()[1].title, "Mosaiker - Load Image For Conversion..");
   EXPECT_EQ(ui.dialogs()[1].text, "MapImage.bmp");
   EXPECT_EQ(editor.project().charCount, 2);

@@ -69,12 +69,12 @@ TEST_F(PictureSources, AFullBorderScreenshotIsCutToItsScreenWhenTheUserAgrees) {
   // Another emulator's frame is found the same way; a 320 x 200 picture needs no question.
   gfx::Image framed(352, 240, c64Palette[0]);
   framed.fillRect(16, 20, 320, 200, c64Palette[6]);
-  editor.takeBaseline();
+  editor.document().markSaved();  // as if saved: the next import asks nothing
   const std::size_t asked = questions().size();
   import(framed, {gui::Answer::Yes});
   EXPECT_EQ(questions().size(), asked + 1);
   EXPECT_EQ(editor.project().mapWidth, 10);
-  editor.takeBaseline();
+  editor.document().markSaved();  // as if saved: the next import asks nothing
   import(gfx::Image(320, 200, c64Palette[6]));
   EXPECT_EQ(questions().size(), asked + 1);
 }
@@ -103,7 +103,7 @@ TEST_F(PictureSources, ColoursOfNoKnownPaletteAreNumberedAsTheUserChooses) {
   EXPECT_EQ(p.charset[3 * 8], 0xAA) << "grey 12 is multicolour 1";
   EXPECT_EQ(p.colourData[4], 8 | 1);
 
-  editor.takeBaseline();
+  editor.document().markSaved();  // as if saved: the next import asks nothing
   import(picture, {}, id::kImportPicture, {"ccs64"});
   const std::vector<std::string> messages = ui.messages();
   EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
@@ -114,7 +114,7 @@ TEST_F(PictureSources, ColoursOfNoKnownPaletteAreNumberedAsTheUserChooses) {
   gfx::Image unclear(32, 32, 0x000000);
   unclear.fillRect(0, 0, 8, 8, grey11);
   editor.project().mapWidth = 3;
-  editor.takeBaseline();
+  editor.document().markSaved();  // as if saved: the next import asks nothing
   import(unclear, {}, id::kImportPicture, {"auto"});
   EXPECT_EQ(ui.messages().back(), "ERROR: Cannot tell whether #626262 is C64 colour 11 or 12; choose the palette\r");
   EXPECT_EQ(editor.project().mapWidth, 3);
@@ -132,7 +132,7 @@ TEST_F(PictureSources, PartOfAnImageIsImported) {
   EXPECT_EQ(editor.project().charCount, 1);
   EXPECT_EQ(editor.project().mapWidth, 1);
 
-  editor.takeBaseline();
+  editor.document().markSaved();  // as if saved: the next import asks nothing
   import(picture, {}, id::kImportPicturePart, {"40,8,32,32"});
   EXPECT_EQ(ui.messages().back(), "ERROR: The part lies outside the image\r");
   import(picture, {}, id::kImportPicturePart, {"auto"});

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/data/document_crc.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
@@ -12,10 +11,8 @@
 
 namespace editor {
 
-void Editor::takeBaseline() { state_.baselineCrc = documentCrc(doc(), trigMapOn()); }
-
 bool Editor::confirmDiscard() {
-  if (documentCrc(doc(), trigMapOn()) == state_.baselineCrc) return true;
+  if (!document_->modified()) return true;
   return ui_.messageBox(window_, "Warning", "      Lose All Changes - Sure?", gui::Buttons::YesNo) != gui::Answer::No;
 }
 
@@ -53,7 +50,6 @@ void Editor::resetTrigData() {
 void Editor::clearAfterConfirmation(const char* question, void (Editor::*reset)()) {
   if (ui_.messageBox(window_, "Confirm", question, gui::Buttons::YesNo) == gui::Answer::No) return;
   (this->*reset)();
-  refreshAll();
 }
 
 int Editor::askMapSide(const char* prompt, int current) {
@@ -86,16 +82,12 @@ void Editor::setMapSize() {
   std::copy_n(trigs.begin(), width * height, p.trigData.begin());
   document_->setMapSize(width, height);
   resetMapView();
-  refreshMapView();
 }
 
 void Editor::setTrigMap(bool on) {
-  {
-    const Edit step = edit(on ? "Use Trigger Map" : "Stop Trigger Map");
-    document_->setTrigMapOn(on);
-  }
+  const Edit step = edit(on ? "Use Trigger Map" : "Stop Trigger Map");
+  document_->setTrigMapOn(on);
   showTrigMapControls(on);
-  refreshMapView();
 }
 
 void Editor::showTrigMapControls(bool on) {

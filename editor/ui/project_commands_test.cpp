@@ -7,29 +7,60 @@ namespace {
 
 class ProjectCommands : public testing::EditorFixture {};
 
-TEST_F(ProjectCommands, ChangeTrackingCoversOnlyTheDocument) {
-  gui::FakeToolkit quiet;
-  Editor fresh(quiet);
-  ASSERT_TRUE(fresh.start());
-  EXPECT_TRUE(fresh.confirmDiscard()) << "nothing asked right after start-up";
-  EXPECT_TRUE(quiet.dialogs().empty());
+// The question that guards unsaved work asks exactly while the title shows "*".
+TEST_F(ProjectCommands, TheQuestionAsksWhileTheTitleShowsUnsavedChanges) {
+  const auto marked = [&] { return ui.window(window).spec.title.ends_with(" *"); };
+  EXPECT_FALSE(marked());
+  EXPECT_TRUE(editor.confirmDiscard()) << "nothing asked right after start-up";
+  EXPECT_TRUE(ui.dialogs().empty());
 
-  fresh.project().background = 7;
-  fresh.project().hiResOnly = true;
-  EXPECT_TRUE(fresh.confirmDiscard());
-  EXPECT_TRUE(quiet.dialogs().empty()) << "colours and hi-res only are not the document";
+  // A shared colour is a change like any other.
+  ui.switchPage(window, id::kPanel, kTilePage);
+  pass();
+  ui.userSets(window, id::kBackgroundSpin, 7);
+  click(id::kBackgroundSpin);
+  ASSERT_TRUE(marked());
+  ui.answerMessage(gui::Answer::No);
+  EXPECT_FALSE(editor.confirmDiscard());
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"      Lose All Changes - Sure?"}));
+  EXPECT_EQ(ui.dialogs()[0].title, "Warning");
 
-  fresh.project().charset[0] = 1;
-  quiet.answerMessage(gui::Answer::No);
-  EXPECT_FALSE(fresh.confirmDiscard());
-  EXPECT_EQ(quiet.messages(), (std::vector<std::string>{"      Lose All Changes - Sure?"}));
-  EXPECT_EQ(quiet.dialogs()[0].title, "Warning");
+  menu(id::kUndo);
+  EXPECT_FALSE(marked());
+  EXPECT_TRUE(editor.confirmDiscard()) << "undone back to the saved document";
+  EXPECT_EQ(ui.messages().size(), 1u);
 
-  fresh.project().charset[0] = 0;
-  fresh.setTrigMap(true);
-  quiet.answerMessage(gui::Answer::Yes);
-  EXPECT_TRUE(fresh.confirmDiscard());
-  EXPECT_EQ(quiet.messages().size(), 2u) << "switching the trigger map on counts as a change";
+  menu(id::kUseTrigMap);
+  ASSERT_TRUE(marked());
+  ui.answerMessage(gui::Answer::Yes);
+  EXPECT_TRUE(editor.confirmDiscard());
+  EXPECT_EQ(ui.messages().size(), 2u) << "switching the trigger map on counts as a change";
+  editor.document().markSaved();  // as Save Project does
+  EXPECT_TRUE(editor.confirmDiscard());
+  EXPECT_EQ(ui.messages().size(), 2u) << "saved: nothing to lose";
+}
+
+// Every command that replaces the document, and Quit, ask before unsaved changes are lost.
+TEST_F(ProjectCommands, EveryCommandThatLosesTheDocumentAsks) {
+  ui.switchPage(window, id::kPanel, kTilePage);
+  pass();
+  ui.userSets(window, id::kBackgroundSpin, 7);
+  click(id::kBackgroundSpin);
+  for (const int command : {id::kNewProject, id::kLoadProject, id::kImportPicture, id::kImportPicturePart}) {
+    ui.answerMessage(gui::Answer::No);
+    menu(command);
+    EXPECT_EQ(ui.messages().back(), "      Lose All Changes - Sure?") << command;
+    EXPECT_EQ(ui.dialogs().back().type, gui::FakeToolkit::Dialog::Type::Message) << "nothing after No: " << command;
+  }
+  EXPECT_EQ(editor.project().background, 7);
+
+  ui.answerMessage(gui::Answer::Yes);
+  ui.answerMessage(gui::Answer::No);
+  EXPECT_TRUE(menu(id::kQuit)) << "No to losing the changes keeps the editor going";
+  EXPECT_EQ(ui.messages().back(), "      Lose All Changes - Sure?");
+  ui.answerMessage(gui::Answer::Yes);
+  ui.answerMessage(gui::Answer::Yes);
+  EXPECT_FALSE(menu(id::kQuit));
 }
 
 TEST_F(ProjectCommands, ClearCommandsAskFirst) {

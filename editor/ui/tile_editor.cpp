@@ -63,9 +63,6 @@ void Editor::placeCharInTile(gui::Point cell) {
   const int index = state_.selectedTile * ProjectData::kTileCells + cell.y * 4 + cell.x;
   const Edit step = edit("Place Character");
   document_->byte(Buffer::Tiles, index) = static_cast<std::uint8_t>(state_.selectedChar);
-  Changes changed;
-  changed[Buffer::Tiles].add(index, index);
-  showChanges(changed);
 }
 
 void Editor::tileEditorRightClick() {
@@ -165,8 +162,6 @@ void Editor::copyTile(int dest) {
   while (dest >= doc().tileCount) addTile();
   const auto from = document_->bytes(Buffer::Tiles, state_.selectedTile * ProjectData::kTileCells, ProjectData::kTileCells);
   std::ranges::copy(from, document_->bytes(Buffer::Tiles, dest * ProjectData::kTileCells, ProjectData::kTileCells).begin());
-  redrawTileStrip();
-  refreshMapView();
   ui_.setValue(window_, id::kCopyTileTarget, dest + 1);
 }
 
@@ -174,7 +169,6 @@ void Editor::addTile() {
   const Edit step = edit("Add Tile");
   std::ranges::fill(document_->bytes(Buffer::Tiles, doc().tileCount * ProjectData::kTileCells, ProjectData::kTileCells), 0);
   document_->setTileCount(doc().tileCount + 1);
-  refreshAll();
 }
 
 bool Editor::removeLastTile() {
@@ -188,12 +182,9 @@ bool Editor::removeLastTile() {
         y = doc().mapHeight;  // only the first use is reported
         break;
       }
-  {
-    const Edit step = edit("Remove Tile");
-    document_->setTileCount(last);
-  }
+  const Edit step = edit("Remove Tile");
+  document_->setTileCount(last);
   if (state_.selectedTile >= doc().tileCount) state_.selectedTile = doc().tileCount - 1;
-  refreshAll();
   return true;
 }
 
@@ -206,7 +197,6 @@ void Editor::setTileCount() {
   } else {
     document_->setTileCount(n);
   }
-  refreshAll();
 }
 
 int Editor::askCount(const std::string& prompt, int current) {

@@ -66,7 +66,10 @@ TEST_F(TileEditor, CopyTileAddsClearedTilesUpToTheDestination) {
   editor.project().tileCell(0, 1, 2) = 7;
   editor.project().tileData[18 * 16] = 99;  // stale bytes of a tile that will be added
   ui.userSets(window, id::kCopyTileTarget, 20);
+  pass();  // the first pass frames the hovered cell
+  const int shownBefore = mapShows();
   click(id::kCopyTile);
+  EXPECT_EQ(mapShows(), shownBefore + 1) << "the views redraw once for the whole copy";
   EXPECT_EQ(editor.project().tileCount, 21);
   EXPECT_EQ(editor.project().tileData[18 * 16], 0) << "added tiles are cleared";
   EXPECT_EQ(editor.project().tileCell(20, 1, 2), 7);
