@@ -181,8 +181,9 @@ bool FlashChip::WaitBusy(const char* message) {
   return waitUntilIdle(limits().bulkEraseUs, "bulk erase", 0);
 }
 
-bool FlashChip::SectorErase(int address) {
-  const SectorEraseCommand erase = SectorEraseOf(chip_);
+bool FlashChip::SectorErase(int address) { return EraseWith(SectorEraseOf(chip_), address); }
+
+bool FlashChip::EraseWith(const SectorEraseCommand& erase, int address) {
   const auto sector = static_cast<std::uint32_t>(address) & ~(erase.bytes - 1);
   // Without the write-enable latch the chip would ignore the erase.
   if (!WriteEnable()) return failed("sector erase", static_cast<int>(sector), "write enable not set");
@@ -192,7 +193,8 @@ bool FlashChip::SectorErase(int address) {
   close();
   if (!eraseStarted("sector erase", static_cast<int>(sector))) return false;
   reporter_.Report(FormatLine("Erasing sector %08x - %08x", sector, sector | (erase.bytes - 1)), Severity::Warning);
-  if (!waitUntilIdle(limits().sectorEraseUs, "sector erase", static_cast<int>(sector))) return false;
+  const std::int64_t limitUs = fixedLimits_ ? fixedLimits_->sectorEraseUs : EraseLimitUs(erase.command);
+  if (!waitUntilIdle(limitUs, "sector erase", static_cast<int>(sector))) return false;
   // The erase itself took, so this is only worth a warning.
   if (!WriteDisable()) reporter_.Report("SE WRDI failure !", Severity::Warning);
   return true;
@@ -238,7 +240,9 @@ int FlashChip::verifyPage(int address, const std::uint8_t* data, int count, std:
   return differs;
 }
 
-ProgramResult FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase) {
+ProgramResult FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase,
+                                     std::optional<SectorEraseCommand> erase) {
+  const SectorEraseCommand eraseUnit = erase.value_or(SectorEraseOf(chip_));
   // With auto-erase the progress line is opened after each erase message instead.
   Progress progress(&reporter_, kProgramming, count, autoErase);
   std::optional<std::uint32_t> lastErased;
@@ -247,9 +251,9 @@ ProgramResult FlashChip::BulkProgram(int address, const std::uint8_t* data, int 
   if (!WriteEnable()) return programFailed("BulkP WREN failure !");
   while (count > 0) {
     position_ = ProgramPosition{address, end};
-    const std::uint32_t sector = static_cast<std::uint32_t>(address) & ~(SectorEraseOf(chip_).bytes - 1);
+    const std::uint32_t sector = static_cast<std::uint32_t>(address) & ~(eraseUnit.bytes - 1);
     if (autoErase && lastErased != sector) {
-      if (!SectorErase(address)) return ProgramResult::Failed;
+      if (!EraseWith(eraseUnit, address)) return ProgramResult::Failed;
       lastErased = sector;
       if (!WriteEnable()) return programFailed("BulkP WREN 2 failure !");
       progress.Open();
