@@ -334,5 +334,24 @@ TEST(CommandOperation, OnATerminalLinesAreColouredAndProgressShown) {
   EXPECT_NE(out.find("\033[92mStatus register READ : "), std::string::npos) << out;
 }
 
+// An erase shows the seconds it has taken against the chip's worst case, once a second as it
+// polls, on one line; the progress of another label starts a line of its own.
+TEST(CommandOperation, OnATerminalAnEraseShowsItsTimeAgainstTheExpected) {
+  ScriptRun run(0x14, true);
+  EXPECT_EQ(run({.kind = Kind::EraseChip}), EXIT_OPERATION_OK);
+  const long long expected = (run.chip().chip().chipErase.count() + 999'999) / 1'000'000;
+  const long long taken = run.chip().bulkEraseUs() / 1'000'000;
+  ASSERT_GE(taken, 2) << "a chip that takes seconds shows them one by one";
+  std::string lines;
+  for (long long second = 0; second <= taken; ++second)
+    lines += "\rErasing : " + std::to_string(second) + " s of about " + std::to_string(expected) + " s";
+  EXPECT_EQ(run.err.text(), lines + "\n");
+
+  ScriptRun write(0x10, true);
+  write.writeFile("in.bin", pattern(0x10));
+  EXPECT_EQ(write({.kind = Kind::Write, .file = write.file("in.bin"), .erase = true}), EXIT_OPERATION_OK);
+  EXPECT_NE(write.err.text().find(" s\n\rProgramming : "), std::string::npos) << write.err.text();
+}
+
 }  // namespace
 }  // namespace winkelvor

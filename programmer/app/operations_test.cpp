@@ -244,7 +244,8 @@ TEST(Operations, AStatusThatNoChipGivesIsShownAsNotAnswering) {
 TEST(Operations, BulkEraseClearsTheChip) {
   Rig rig;
   rig.chip().memory()[0x12345] = 0;
-  EXPECT_EQ(rig.run('7', {}), (Strings{"Erasing ENTIERE chip ...", "Erase OK"}));
+  // The time taken, against the chip's worst case, stays on the line the erase updated.
+  EXPECT_EQ(rig.run('7', {}), (Strings{"Erasing ENTIERE chip ...", "Erasing : 12 s of about 40 s", "Erase OK"}));
   EXPECT_EQ(rig.chip().memory()[0x12345], 0xFF);
 }
 

@@ -8,6 +8,7 @@
 #include "programmer/flash/status_bits.h"
 #include "programmer/port/lines.h"
 #include "programmer/port/spi_opcodes.h"
+#include "programmer/report/elapsed_progress.h"
 #include "programmer/report/message_text.h"
 #include "programmer/report/progress.h"
 
@@ -20,6 +21,7 @@ constexpr int kStatusWriteWaitMs = 20;
 
 constexpr const char* kProgramming = "Programming : ";
 constexpr const char* kProgress = "Progress : ";
+constexpr const char* kErasing = "Erasing : ";
 
 // Keeps the position of a BulkProgram that a termination signal cut short, for the message
 // that says where it stopped; one that returned leaves none.
@@ -159,10 +161,13 @@ bool FlashChip::eraseStarted(const char* operation, int address) {
   }
 }
 
-bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int address) {
+bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int address, std::int64_t expectedUs) {
+  ElapsedProgress elapsed(expectedUs > 0 ? &reporter_ : nullptr, kErasing, expectedUs);
   const std::int64_t start = link_.clock().nowUs();
   for (;;) {
-    const bool late = link_.clock().nowUs() - start > limitUs;
+    const std::int64_t waited = link_.clock().nowUs() - start;
+    const bool late = waited > limitUs;
+    elapsed.Show(waited);
     const std::uint8_t status = ReadStatus();
     if (NotAnswering(status)) return notAnswering(operation, address, status);
     if ((status & spi::STATUS_WIP) == 0) return true;
@@ -178,7 +183,7 @@ bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int a
 bool FlashChip::WaitBusy(const char* message) {
   if (!eraseStarted("bulk erase", 0)) return false;
   if (message != nullptr) reporter_.Report(message, Severity::Normal);
-  return waitUntilIdle(limits().bulkEraseUs, "bulk erase", 0);
+  return waitUntilIdle(limits().bulkEraseUs, "bulk erase", 0, chip_.chipErase.count());
 }
 
 bool FlashChip::SectorErase(int address) { return EraseWith(SectorEraseOf(chip_), address); }
@@ -194,7 +199,7 @@ bool FlashChip::EraseWith(const SectorEraseCommand& erase, int address) {
   if (!eraseStarted("sector erase", static_cast<int>(sector))) return false;
   reporter_.Report(FormatLine("Erasing sector %08x - %08x", sector, sector | (erase.bytes - 1)), Severity::Warning);
   const std::int64_t limitUs = fixedLimits_ ? fixedLimits_->sectorEraseUs : EraseLimitUs(erase.command);
-  if (!waitUntilIdle(limitUs, "sector erase", static_cast<int>(sector))) return false;
+  if (!waitUntilIdle(limitUs, "sector erase", static_cast<int>(sector), erase.command.worst.count())) return false;
   // The erase itself took, so this is only worth a warning.
   if (!WriteDisable()) reporter_.Report("SE WRDI failure !", Severity::Warning);
   return true;

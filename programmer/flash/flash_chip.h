@@ -116,7 +116,9 @@ class FlashChip {
   // Shows that an operation never started, in red; always false.
   bool failed(const char* operation, int address, const char* reason);
   bool eraseStarted(const char* operation, int address);
-  bool waitUntilIdle(std::int64_t limitUs, const char* operation, int address);
+  // With an expected time (the datasheet's worst case of an erase) the time taken is shown
+  // against it as the wait polls.
+  bool waitUntilIdle(std::int64_t limitUs, const char* operation, int address, std::int64_t expectedUs = 0);
   // Sends one page and waits until the chip has written it; false after its message when it did not.
   bool programPage(int address, const std::uint8_t* data, int count, class Progress& progress);
   // Index of the first byte that differs from the chip, or -1; the chip's byte goes to found.
