@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -49,9 +51,17 @@ struct ScriptRun {
   ChipSession session{link, output, flash};
   fs::path dir = fs::temp_directory_path() / ("winkelvor_cli_" + std::to_string(::getpid()));
 
+  using ChipMaker = std::function<std::unique_ptr<SpiFlashModel>(platform::Clock&)>;
+
   explicit ScriptRun(int signature = 0x10, bool terminal = false, std::int64_t fpgaBits = 0)
-      : adapter(clock, testing::simulatedChip(signature, clock),
-                fpgaBits > 0 ? std::make_unique<FpgaModel>(clock, fpgaBits) : nullptr),
+      : ScriptRun([signature](platform::Clock& time) { return testing::simulatedChip(signature, time); }, terminal,
+                  fpgaBits) {}
+  // A simulated chip of the table.
+  explicit ScriptRun(const ChipInfo& listed)
+      : ScriptRun([&listed](platform::Clock& time) { return std::make_unique<SpiFlashModel>(listed, time); }, false,
+                  0) {}
+  ScriptRun(const ChipMaker& makeChip, bool terminal, std::int64_t fpgaBits)
+      : adapter(clock, makeChip(clock), fpgaBits > 0 ? std::make_unique<FpgaModel>(clock, fpgaBits) : nullptr),
         output({out.stream, terminal}, {err.stream, terminal}) {
     fs::create_directories(dir);
     link.InitPort();
@@ -182,22 +192,47 @@ TEST(CommandOperation, AStatusWriteTheChipRefusesFailsAndNamesThePin) {
             std::string::npos);
 }
 
-// A write with --erase at an address off a sector boundary once wiped the rest of its sectors.
+// How often a text stands in another.
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// A write with --erase at an address off a sector boundary once wiped the rest of its sectors; it
+// erases with the chip's smallest erase, so a chip with a 4 KB erase reads back the least.
 TEST(CommandOperation, AnErasingWriteChangesNoByteOutsideItsRange) {
-  ScriptRun run;
-  Bytes before(kChipSize);
-  for (std::size_t i = 0; i < before.size(); ++i) before[i] = static_cast<std::uint8_t>(i * 7 + 3);
-  run.chip().memory() = before;
-  const Bytes data = pattern(0x100);
-  run.writeFile("in.bin", data);
-  EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("in.bin"), .address = 0x1F0F5, .erase = true, .verify = true}),
-            EXIT_OPERATION_OK);
-  Bytes expected = before;
-  std::copy(data.begin(), data.end(), expected.begin() + 0x1F0F5);
-  EXPECT_EQ(run.chip().memory(), expected);
-  EXPECT_NE(run.out.text().find("Keeping 00007f00 bytes of the sectors 00018000 - 0001ffff outside the file\n"),
-            std::string::npos);
-  EXPECT_EQ(run.err.text(), "");
+  const struct {
+    const char* name;
+    std::optional<JedecId> listed;  // empty: the default simulated chip, without a 4 KB erase
+    const char* kept;
+    const char* erased;
+  } cases[] = {
+      {"32 KB blocks", std::nullopt, "Keeping 00007f00 bytes of the sectors 00018000 - 0001ffff outside the file\n",
+       "Erasing sector 00018000 - 0001ffff"},
+      {"4 KB sectors", JedecId{0xEF, 0x40, 0x14},
+       "Keeping 00001000 bytes of the sectors 0001f000 - 00020fff outside the file\n",
+       "Erasing sector 0001f000 - 0001ffff"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptRun run = c.listed ? ScriptRun(*FindChipById(*c.listed)) : ScriptRun();
+    Bytes before(run.chip().size());
+    for (std::size_t i = 0; i < before.size(); ++i) before[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    run.chip().memory() = before;
+    const Bytes data = pattern(c.listed ? 0x1000 : 0x100);
+    run.writeFile("in.bin", data);
+    EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("in.bin"), .address = 0x1F0F5, .erase = true, .verify = true}),
+              EXIT_OPERATION_OK);
+    Bytes expected = before;
+    std::copy(data.begin(), data.end(), expected.begin() + 0x1F0F5);
+    EXPECT_EQ(run.chip().memory(), expected);
+    const std::string out = run.out.text();
+    EXPECT_NE(out.find(c.kept), std::string::npos) << out;
+    EXPECT_EQ(occurrences(out, c.erased), 1u) << out;
+    EXPECT_EQ(occurrences(out, "Erasing sector"), c.listed ? 2u : 1u) << out;
+    EXPECT_EQ(run.err.text(), "");
+  }
 }
 
 TEST(CommandOperation, OutcomesAndExitStatus) {
@@ -297,6 +332,25 @@ TEST(CommandOperation, OnATerminalLinesAreColouredAndProgressShown) {
   const std::string out = run.out.text();
   EXPECT_NE(out.find("\nRange is totally blank\n"), std::string::npos) << out;
   EXPECT_NE(out.find("\033[92mStatus register READ : "), std::string::npos) << out;
+}
+
+// An erase shows the seconds it has taken against the chip's worst case, once a second as it
+// polls, on one line; the progress of another label starts a line of its own.
+TEST(CommandOperation, OnATerminalAnEraseShowsItsTimeAgainstTheExpected) {
+  ScriptRun run(0x14, true);
+  EXPECT_EQ(run({.kind = Kind::EraseChip}), EXIT_OPERATION_OK);
+  const long long expected = (run.chip().chip().chipErase.count() + 999'999) / 1'000'000;
+  const long long taken = run.chip().bulkEraseUs() / 1'000'000;
+  ASSERT_GE(taken, 2) << "a chip that takes seconds shows them one by one";
+  std::string lines;
+  for (long long second = 0; second <= taken; ++second)
+    lines += "\rErasing : " + std::to_string(second) + " s of about " + std::to_string(expected) + " s";
+  EXPECT_EQ(run.err.text(), lines + "\n");
+
+  ScriptRun write(0x10, true);
+  write.writeFile("in.bin", pattern(0x10));
+  EXPECT_EQ(write({.kind = Kind::Write, .file = write.file("in.bin"), .erase = true}), EXIT_OPERATION_OK);
+  EXPECT_NE(write.err.text().find(" s\n\rProgramming : "), std::string::npos) << write.err.text();
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ ProgramResult ChipSession::ProgramFile(int address, InputFile& file, bool autoEr
 
 ProgramResult ChipSession::EraseAndProgramFile(int address, InputFile& file, int& size) {
   if (!readIntoChipBuffer(file, state_.chipSize() - address, size, true)) return ProgramResult::Failed;
-  const int sectorBytes = static_cast<int>(SectorEraseOf(flash_.chip()).bytes);  // what the sector erase clears
+  // The smallest erase clears, and so reads back, the least beside the file.
+  const SectorEraseCommand erase = SmallestEraseOf(flash_.chip());
+  const int sectorBytes = static_cast<int>(erase.bytes);
   const int first = address & ~(sectorBytes - 1);
   const int end = std::min(state_.chipSize(), (address + size + sectorBytes - 1) & ~(sectorBytes - 1));
   std::vector<std::uint8_t> sectors;
@@ -41,7 +43,7 @@ ProgramResult ChipSession::EraseAndProgramFile(int address, InputFile& file, int
                                 static_cast<unsigned>(end - first - size), static_cast<unsigned>(first),
                                 static_cast<unsigned>(end - 1)),
                      Severity::Normal);
-  return flash_.BulkProgram(first, sectors.data(), end - first, kAttempts, true);
+  return flash_.BulkProgram(first, sectors.data(), end - first, kAttempts, true, erase);
 }
 
 bool ChipSession::SaveRange(int address, int size) {

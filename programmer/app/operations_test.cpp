@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,7 +29,10 @@ struct Rig : testing::FlashRig {
   Programmer programmer{link, screen, flash};
   fs::path dir = fs::temp_directory_path() / ("winkelvor_ops_" + std::to_string(::getpid()));
 
-  explicit Rig(int signature = 0x14) : FlashRig(signature) {
+  explicit Rig(int signature = 0x14) : FlashRig(signature) { start(); }
+  // A simulated chip of the table.
+  explicit Rig(const ChipInfo& listed) : FlashRig(listed, testing::kTestLimits) { start(); }
+  void start() {
     fs::create_directories(dir);
     programmer.Start();
     programmer.IdentifyAndPowerOn();
@@ -102,6 +106,18 @@ TEST(Operations, WriteCompareAndSaveRoundTrip) {
   rig.run('4', {"1000", "1234", rig.file("out.bin")});
   EXPECT_EQ(rig.messages().back(), "Write OK");
   EXPECT_EQ(rig.readFile("out.bin"), data);
+}
+
+// The menu keeps the sector erase of 64 KB even where the chip has a 4 KB erase, and says so.
+TEST(Operations, TheMenusAutoEraseTakesTheSectorEraseOnAChipWithFourKilobyteSectors) {
+  Rig rig(*FindChipById({0xEF, 0x40, 0x14}));
+  rig.chip().memory()[0x1FFFF] = 0x00;
+  rig.writeFile("in.bin", pattern(0x10));
+  const Strings written = rig.run('3', {"11000", rig.file("in.bin"), "y"});
+  EXPECT_EQ(written.at(3), "Sectors 00010000 - 0001ffff are erased whole, bytes beside the file included.");
+  EXPECT_NE(std::find(written.begin(), written.end(), "Erasing sector 00010000 - 0001ffff"), written.end());
+  EXPECT_EQ(rig.chip().memory()[0x1FFFF], 0xFF);
+  EXPECT_EQ(rig.messages().back(), "Program OK");
 }
 
 TEST(Operations, WriteReportsTheFileBytesItReads) {
@@ -244,7 +260,8 @@ TEST(Operations, AStatusThatNoChipGivesIsShownAsNotAnswering) {
 TEST(Operations, BulkEraseClearsTheChip) {
   Rig rig;
   rig.chip().memory()[0x12345] = 0;
-  EXPECT_EQ(rig.run('7', {}), (Strings{"Erasing ENTIERE chip ...", "Erase OK"}));
+  // The time taken, against the chip's worst case, stays on the line the erase updated.
+  EXPECT_EQ(rig.run('7', {}), (Strings{"Erasing ENTIERE chip ...", "Erasing : 12 s of about 40 s", "Erase OK"}));
   EXPECT_EQ(rig.chip().memory()[0x12345], 0xFF);
 }
 

@@ -27,16 +27,25 @@ bool socketEmpty(JedecId id, std::uint8_t signature) {
 FlashWaitLimits WaitLimitsFor(const ChipInfo& chip) {
   FlashWaitLimits limits;
   limits.pageProgramUs = chip.family.pageProgram.count() * kPageProgramMargin;
-  limits.sectorEraseUs = SectorEraseOf(chip).command.worst.count() * kSectorEraseMargin;
+  limits.sectorEraseUs = EraseLimitUs(SectorEraseOf(chip).command);
   limits.bulkEraseUs = chip.chipErase.count() * kBulkEraseMargin;
   return limits;
 }
+
+std::int64_t EraseLimitUs(const EraseCommand& erase) { return erase.worst.count() * kSectorEraseMargin; }
 
 SectorEraseCommand SectorEraseOf(const ChipInfo& chip) {
   const ChipFamily& family = chip.family;
   if (family.block64k.available()) return {family.block64k, 64 * kKiB};
   if (family.block32k.available()) return {family.block32k, 32 * kKiB};
   return {family.sector4k, 4 * kKiB};
+}
+
+SectorEraseCommand SmallestEraseOf(const ChipInfo& chip) {
+  const ChipFamily& family = chip.family;
+  if (family.sector4k.available()) return {family.sector4k, 4 * kKiB};
+  if (family.block32k.available()) return {family.block32k, 32 * kKiB};
+  return {family.block64k, 64 * kKiB};
 }
 
 int FlashChip::Identify(std::uint8_t* signature) {

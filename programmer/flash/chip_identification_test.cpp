@@ -157,6 +157,33 @@ TEST(ChipIdentification, AForcedSizeOverridesWhatTheChipAnswersButNotAnEmptySock
   EXPECT_EQ(big.flash.BulkProgram(0xFFFFF0, data.data(), 16, 3, true), ProgramResult::Programmed);
 }
 
+// An erase with a command of the caller's choice clears that command's size and waits out that
+// command's own limit, not the sector erase's.
+TEST(ChipIdentification, AnEraseWithAGivenCommandClearsItsSizeWithinItsOwnLimit) {
+  FlashRig rig(listed({0xEF, 0x40, 0x14}));
+  ASSERT_NE(rig.flash.Identify(nullptr), 0);
+  const SectorEraseCommand smallest = SmallestEraseOf(rig.flash.chip());
+  ASSERT_EQ(smallest.bytes, 0x1000u);
+  std::vector<std::uint8_t>& memory = rig.chip().memory();
+  std::fill(memory.begin(), memory.begin() + 0x30000, 0x00);
+  rig.port.clear();
+  ASSERT_TRUE(rig.flash.EraseWith(smallest, 0x11234));
+  const std::vector<std::uint8_t> sent = opcodes(rig);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), 0x20), 1);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), 0xD8), 0);
+  EXPECT_EQ(std::count(memory.begin(), memory.begin() + 0x30000, 0xFF), 0x1000);
+  EXPECT_EQ(memory[0x10FFF], 0x00);
+  EXPECT_EQ(memory[0x11000], 0xFF);
+  EXPECT_EQ(memory[0x11FFF], 0xFF);
+
+  FlashRig stuck(listed({0xEF, 0x40, 0x14}));
+  ASSERT_NE(stuck.flash.Identify(nullptr), 0);
+  stuck.chip().setFaults({.stuckBusy = true});
+  EXPECT_FALSE(stuck.flash.EraseWith(smallest, 0x20000));
+  EXPECT_EQ(stuck.messages().back(), "Timeout: sector erase at address 00020000 still busy after 4000 ms")
+      << "ten times the 400 ms of the 4 KB erase";
+}
+
 // Bits 5 and 6 are TB and SEC on this chip: set, they are protection, not a line nobody drives.
 TEST(ChipIdentification, ProtectionIsReadByTheChipsOwnBits) {
   FlashRig rig(listed({0xEF, 0x40, 0x17}));

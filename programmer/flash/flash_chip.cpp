@@ -8,6 +8,7 @@
 #include "programmer/flash/status_bits.h"
 #include "programmer/port/lines.h"
 #include "programmer/port/spi_opcodes.h"
+#include "programmer/report/elapsed_progress.h"
 #include "programmer/report/message_text.h"
 #include "programmer/report/progress.h"
 
@@ -20,6 +21,7 @@ constexpr int kStatusWriteWaitMs = 20;
 
 constexpr const char* kProgramming = "Programming : ";
 constexpr const char* kProgress = "Progress : ";
+constexpr const char* kErasing = "Erasing : ";
 
 // Keeps the position of a BulkProgram that a termination signal cut short, for the message
 // that says where it stopped; one that returned leaves none.
@@ -159,10 +161,13 @@ bool FlashChip::eraseStarted(const char* operation, int address) {
   }
 }
 
-bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int address) {
+bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int address, std::int64_t expectedUs) {
+  ElapsedProgress elapsed(expectedUs > 0 ? &reporter_ : nullptr, kErasing, expectedUs);
   const std::int64_t start = link_.clock().nowUs();
   for (;;) {
-    const bool late = link_.clock().nowUs() - start > limitUs;
+    const std::int64_t waited = link_.clock().nowUs() - start;
+    const bool late = waited > limitUs;
+    elapsed.Show(waited);
     const std::uint8_t status = ReadStatus();
     if (NotAnswering(status)) return notAnswering(operation, address, status);
     if ((status & spi::STATUS_WIP) == 0) return true;
@@ -178,11 +183,12 @@ bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int a
 bool FlashChip::WaitBusy(const char* message) {
   if (!eraseStarted("bulk erase", 0)) return false;
   if (message != nullptr) reporter_.Report(message, Severity::Normal);
-  return waitUntilIdle(limits().bulkEraseUs, "bulk erase", 0);
+  return waitUntilIdle(limits().bulkEraseUs, "bulk erase", 0, chip_.chipErase.count());
 }
 
-bool FlashChip::SectorErase(int address) {
-  const SectorEraseCommand erase = SectorEraseOf(chip_);
+bool FlashChip::SectorErase(int address) { return EraseWith(SectorEraseOf(chip_), address); }
+
+bool FlashChip::EraseWith(const SectorEraseCommand& erase, int address) {
   const auto sector = static_cast<std::uint32_t>(address) & ~(erase.bytes - 1);
   // Without the write-enable latch the chip would ignore the erase.
   if (!WriteEnable()) return failed("sector erase", static_cast<int>(sector), "write enable not set");
@@ -192,7 +198,8 @@ bool FlashChip::SectorErase(int address) {
   close();
   if (!eraseStarted("sector erase", static_cast<int>(sector))) return false;
   reporter_.Report(FormatLine("Erasing sector %08x - %08x", sector, sector | (erase.bytes - 1)), Severity::Warning);
-  if (!waitUntilIdle(limits().sectorEraseUs, "sector erase", static_cast<int>(sector))) return false;
+  const std::int64_t limitUs = fixedLimits_ ? fixedLimits_->sectorEraseUs : EraseLimitUs(erase.command);
+  if (!waitUntilIdle(limitUs, "sector erase", static_cast<int>(sector), erase.command.worst.count())) return false;
   // The erase itself took, so this is only worth a warning.
   if (!WriteDisable()) reporter_.Report("SE WRDI failure !", Severity::Warning);
   return true;
@@ -238,7 +245,9 @@ int FlashChip::verifyPage(int address, const std::uint8_t* data, int count, std:
   return differs;
 }
 
-ProgramResult FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase) {
+ProgramResult FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase,
+                                     std::optional<SectorEraseCommand> erase) {
+  const SectorEraseCommand eraseUnit = erase.value_or(SectorEraseOf(chip_));
   // With auto-erase the progress line is opened after each erase message instead.
   Progress progress(&reporter_, kProgramming, count, autoErase);
   std::optional<std::uint32_t> lastErased;
@@ -247,9 +256,9 @@ ProgramResult FlashChip::BulkProgram(int address, const std::uint8_t* data, int 
   if (!WriteEnable()) return programFailed("BulkP WREN failure !");
   while (count > 0) {
     position_ = ProgramPosition{address, end};
-    const std::uint32_t sector = static_cast<std::uint32_t>(address) & ~(SectorEraseOf(chip_).bytes - 1);
+    const std::uint32_t sector = static_cast<std::uint32_t>(address) & ~(eraseUnit.bytes - 1);
     if (autoErase && lastErased != sector) {
-      if (!SectorErase(address)) return ProgramResult::Failed;
+      if (!EraseWith(eraseUnit, address)) return ProgramResult::Failed;
       lastErased = sector;
       if (!WriteEnable()) return programFailed("BulkP WREN 2 failure !");
       progress.Open();

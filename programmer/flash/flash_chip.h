@@ -31,6 +31,10 @@ struct SectorEraseCommand {
   std::uint32_t bytes = 0;
 };
 SectorEraseCommand SectorEraseOf(const ChipInfo& chip);
+// The chip's smallest erase (4 KB where it has one), which clears the least beside a range.
+SectorEraseCommand SmallestEraseOf(const ChipInfo& chip);
+// How long one erase with this command may take: a generous multiple of its worst case.
+std::int64_t EraseLimitUs(const EraseCommand& erase);
 
 // Capacities in 256-byte pages of the signatures 0x10 to 0x16; 0 for any other.
 int chipPagesForSignature(std::uint8_t signature);
@@ -78,6 +82,8 @@ class FlashChip {
   // False (after its message) when the erase was not taken, did not finish in time or the chip
   // stopped answering; the caller then stops. Both erases check the write-enable latch before sending the command.
   bool SectorErase(int address);
+  // The same with a given erase command of the chip, limited by that command's own worst case.
+  bool EraseWith(const SectorEraseCommand& erase, int address);
   // False (after its red message) when the erase did not end well.
   bool BulkErase();
   // After a write that did not take: reads the status and, where block-protect bits are set,
@@ -85,7 +91,9 @@ class FlashChip {
   bool ReportProtection();
   // Anything but Programmed comes after its red message. A termination signal lets the chip
   // finish the page, erase or status write in hand and then stops the run at the next access.
-  ProgramResult BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase);
+  // Auto-erase clears with the given erase command, or the chip's sector erase when none is given.
+  ProgramResult BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase,
+                            std::optional<SectorEraseCommand> erase = std::nullopt);
 
   // Set only when a BulkProgram was stopped by a termination signal.
   const std::optional<ProgramPosition>& stoppedAt() const { return position_; }
@@ -108,7 +116,9 @@ class FlashChip {
   // Shows that an operation never started, in red; always false.
   bool failed(const char* operation, int address, const char* reason);
   bool eraseStarted(const char* operation, int address);
-  bool waitUntilIdle(std::int64_t limitUs, const char* operation, int address);
+  // With an expected time (the datasheet's worst case of an erase) the time taken is shown
+  // against it as the wait polls.
+  bool waitUntilIdle(std::int64_t limitUs, const char* operation, int address, std::int64_t expectedUs = 0);
   // Sends one page and waits until the chip has written it; false after its message when it did not.
   bool programPage(int address, const std::uint8_t* data, int count, class Progress& progress);
   // Index of the first byte that differs from the chip, or -1; the chip's byte goes to found.

@@ -91,11 +91,13 @@ TEST(FlashChip, AutoEraseErasesEachSectorBeforeItIsFirstWritten) {
   EXPECT_EQ(order, (std::vector<int>{static_cast<int>(0xD8010000), 0x0201FFF8, static_cast<int>(0xD8020000), 0x02020000}));
   EXPECT_TRUE(std::equal(data.begin(), data.end(), rig.chip().memory().begin() + 0x1FFF8));
   EXPECT_EQ(rig.chip().memory()[0x2FFFF], 0xFF);
-  // The first update shows the small starting value on the line opened after the erase.
-  const Strings expected{"Erasing sector 00010000 - 0001ffff", "Programming : 0.3%",
-                         "Erasing sector 00020000 - 0002ffff", "Programming : 100.0%", "Program OK"};
+  // The first update shows the small starting value on the line opened after the erase; each erase
+  // shows its time against the 64 KB erase's worst case.
+  const Strings expected{"Erasing sector 00010000 - 0001ffff", "Erasing : 0 s of about 3 s", "Programming : 0.3%",
+                         "Erasing sector 00020000 - 0002ffff", "Erasing : 0 s of about 3 s", "Programming : 100.0%",
+                         "Program OK"};
   EXPECT_EQ(rig.messages(), expected);
-  EXPECT_EQ(rig.console.attribute(1, 14), 14);
+  EXPECT_EQ(rig.console.attribute(1, 12), 14);
 }
 
 TEST(FlashChip, APageThatNeverVerifiesEndsWithTheFailureLineAfterThreeAttempts) {
@@ -287,7 +289,7 @@ TEST(FlashChip, BoundedWaitsEndInATimeoutMessage) {
     FlashRig stuck(0x14, kShort);
     stuck.chip().setFaults({.stuckBusy = true});
     stuck.flash.BulkErase();
-    EXPECT_EQ(stuck.messages(), (Strings{"Erasing ENTIERE chip ...",
+    EXPECT_EQ(stuck.messages(), (Strings{"Erasing ENTIERE chip ...", "Erasing : 0 s of about 768 s",
                                          "Timeout: bulk erase at address 00000000 still busy after 100 ms"}));
     EXPECT_EQ(stuck.console.attribute(1, 18), 12);
   }

@@ -14,6 +14,8 @@ class Reporter {
   virtual void Report(std::string_view text, Severity severity) = 0;
   // A percent of 0 or less opens a new progress line; every call shows the figure on it.
   virtual void ReportProgress(std::string_view label, float percent) = 0;
+  // The same with a figure given as text, such as the time taken against the time expected.
+  virtual void ReportProgressText(std::string_view label, std::string_view figure, bool opensLine) = 0;
 };
 
 }  // namespace winkelvor

@@ -1,6 +1,7 @@
 #include "programmer/screenstuff/line_output.h"
 
 #include <cerrno>
+#include <cstdio>
 
 namespace winkelvor {
 namespace {
@@ -41,11 +42,20 @@ void LineOutput::Report(std::string_view text, Severity severity) {
 }
 
 void LineOutput::ReportProgress(std::string_view label, float percent) {
+  char figure[32];
+  std::snprintf(figure, sizeof figure, "%.1f%%", static_cast<double>(percent));
+  ReportProgressText(label, figure, percent <= 0);
+}
+
+void LineOutput::ReportProgressText(std::string_view label, std::string_view figure, bool) {
   if (!err_.terminal) return;
-  // One line rewritten in place; the next message starts below it.
-  std::fprintf(err_.stream, "\r%.*s%.1f%%", static_cast<int>(label.size()), label.data(), static_cast<double>(percent));
+  // One line per label, rewritten in place; another label or the next message starts below it.
+  if (label != progressLabel_) endProgress();
+  std::fprintf(err_.stream, "\r%.*s%.*s", static_cast<int>(label.size()), label.data(), static_cast<int>(figure.size()),
+               figure.data());
   std::fflush(err_.stream);
   progressShown_ = true;
+  progressLabel_ = label;
 }
 
 void LineOutput::endProgress() {

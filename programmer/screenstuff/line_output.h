@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "programmer/report/reporter.h"
 
@@ -24,6 +25,7 @@ class LineOutput final : public Reporter {
 
   void Report(std::string_view text, Severity severity) override;
   void ReportProgress(std::string_view label, float percent) override;
+  void ReportProgressText(std::string_view label, std::string_view figure, bool opensLine) override;
 
   // The error number of the first write to the normal output that failed (a full disk, a closed
   // pipe); 0 while all of them worked. A script must not take lost results for success.
@@ -36,6 +38,7 @@ class LineOutput final : public Reporter {
   OutputStream out_;
   OutputStream err_;
   bool progressShown_ = false;
+  std::string progressLabel_;
   int outputError_ = 0;
 };
 

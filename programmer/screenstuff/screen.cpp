@@ -60,6 +60,10 @@ void Screen::Report(std::string_view text, Severity severity) { ShowMessage(text
 
 void Screen::ReportProgress(std::string_view label, float percent) { ShowProgress(label, ATTR_TEXT, percent); }
 
+void Screen::ReportProgressText(std::string_view label, std::string_view figure, bool opensLine) {
+  ShowProgressText(label, ATTR_TEXT, figure, opensLine);
+}
+
 void Screen::PrintPlain(std::string_view text) { console_.writeStdout(text); }
 
 void Screen::reportConsoleError(int error, const char* call, int line) {
@@ -242,17 +246,22 @@ void Screen::ShowPrompt(std::string_view text, std::uint8_t attribute) {
 }
 
 void Screen::ShowProgress(std::string_view label, std::uint8_t attribute, float percent) {
+  char value[64];
+  std::snprintf(value, sizeof value, "%.1f%%", static_cast<double>(percent));
+  ShowProgressText(label, attribute, value, percent <= 0);
+}
+
+void Screen::ShowProgressText(std::string_view label, std::uint8_t attribute, std::string_view figure,
+                              bool opensLine) {
   followResize();
-  if (percent <= 0) {
+  if (opensLine) {
     ScrollMessages();
     SetCursor(1, H_ - 7);
     WriteAtCursor(label, attribute);
     SetCursor(1, H_ - 7);
   }
   SetCursor(static_cast<int>(label.size()) + 1, H_ - 7);
-  char value[64];
-  std::snprintf(value, sizeof value, "%.1f%%", static_cast<double>(percent));
-  WriteAtCursor(value, attribute);
+  WriteAtCursor(figure, attribute);
   SetCursor(1, H_ - 7);
 }
 

@@ -42,12 +42,14 @@ class Screen final : public Reporter {
   void ShowMessage(std::string_view text, std::uint8_t attribute);
   void ShowPrompt(std::string_view text, std::uint8_t attribute);
   void ShowProgress(std::string_view label, std::uint8_t attribute, float percent);
+  void ShowProgressText(std::string_view label, std::uint8_t attribute, std::string_view figure, bool opensLine);
   void HexDump(const std::uint8_t* buffer, int count, int address);
   // A plain line of standard output; it appears at the console cursor.
   void PrintPlain(std::string_view text);
 
   void Report(std::string_view text, Severity severity) override;
   void ReportProgress(std::string_view label, float percent) override;
+  void ReportProgressText(std::string_view label, std::string_view figure, bool opensLine) override;
 
   // The whole screen again for the current window size: frame, status line, menu and the
   // message area's newest lines.
