@@ -68,8 +68,8 @@ std::string listedChips() {
 const std::string& usageText() {
   static const std::string usage =
       std::string("usage: winkelvor [PORT [FULLSCREEN]] [--device=/dev/parportN | --simulate[=IMAGE]]\n"
-         "                 [--chip=HH|none] [--fpga-bits=N] [--simulate-fault=NAME[,NAME...]]\n"
-         "                 [OPERATION]\n"
+         "                 [--chip=HH|none | --simulate-chip=JEDECID] [--chip-size=N]\n"
+         "                 [--fpga-bits=N] [--simulate-fault=NAME[,NAME...]] [OPERATION]\n"
          "  PORT            parallel port address in hexadecimal (default 378)\n"
          "  FULLSCREEN      a number; anything but 0 takes over the whole terminal\n"
          "  --device=/dev/parportN  reach the port through the kernel's parallel-port\n"
