@@ -91,7 +91,10 @@ void Editor::openProjectFile(const std::string& path) {
 
 void Editor::newProject() {
   if (!confirmDiscard()) return;
-  document_->unrecorded().name = ui_.inputBox(window_, kProgramName, "Enter Name For Project", "New");
+  // Cancel stops here; an empty name confirmed is a name.
+  const std::optional<std::string> name = ui_.inputBox(window_, kProgramName, "Enter Name For Project", "New");
+  if (!name) return;
+  document_->unrecorded().name = *name;
   {
     const Edit step = edit("New Project");
     document_->setMapSize(ProjectData::kDefaultMapWidth, ProjectData::kDefaultMapHeight);
