@@ -153,6 +153,8 @@ class Editor {
   void loadComponent(Component component);
   void newProject();
   void loadProject();
+  // Writes the project to its file at once; without one yet, as Save Project.
+  void save();
   void saveProject();
 
   // Picture import and exports.
@@ -229,6 +231,7 @@ class Editor {
   void showPointerReadout();
   void drawBrushMarks();
   void showError(const char* message);
+  void writeProject(const std::string& path);
   // Back to "Edit Map" from wherever: the controls of map editing, and stamping again when it
   // was on as "Edit Trigs" was chosen and "Use Brush" still says so.
   void returnToMapEditing();
@@ -272,6 +275,7 @@ class Editor {
   DocumentAllocator allocate_;
   gui::WindowId window_ = 0;
   std::unique_ptr<Document> document_;
+  std::string projectFile_;  // where the project was opened from or last saved; empty: nowhere yet
   EditorState state_;
   ViewImages images_;
   HoverTracker mapHover_, tileHover_, charHover_;

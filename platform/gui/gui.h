@@ -61,7 +61,7 @@ struct Menu {
   std::vector<MenuItem> items;
 };
 
-enum class Key { Left, Right, Up, Down, F1, F2, CtrlN, CtrlO, CtrlS, CtrlQ, CtrlZ, CtrlShiftZ, CtrlY };
+enum class Key { Left, Right, Up, Down, F1, F2, CtrlN, CtrlO, CtrlS, CtrlShiftS, CtrlQ, CtrlZ, CtrlShiftZ, CtrlY };
 
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
