@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "editor/ui/testing/editor_fixture.h"
@@ -56,6 +59,51 @@ TEST_F(BrushTest, CapturesTheRectangleAndStampsItClippedToTheMap) {
   clickCell(0, 5);  // map cell (29, 5)
   EXPECT_EQ(p.mapCell(29, 5), 12);
   EXPECT_EQ(p.trigCell(29, 5), 202) << "captured trigger bytes are stamped now";
+}
+
+TEST_F(BrushTest, ADragStampsSideBySideFromWhereItBeganAsOneStep) {
+  struct Case {
+    gui::Point from, to;
+    std::vector<std::string> rows;  // rows 0..7, columns 0..9: "." untouched, else the tile's last digit
+  };
+  const Case cases[] = {
+      // to the right: stamps at columns 2, 4, 6
+      {{2, 2}, {7, 2},
+       {"..........", "..........", "..010101..", "..010101..",
+        "..........", "..........", "..........", ".........."}},
+      // to the left: 7, 5, 3
+      {{7, 2}, {2, 2},
+       {"..........", "..........", "...010101.", "...010101.",
+        "..........", "..........", "..........", ".........."}},
+      // up: rows 5, 3, 1
+      {{4, 5}, {4, 1},
+       {"..........", "....01....", "....01....", "....01....",
+        "....01....", "....01....", "....01....", ".........."}},
+  };
+  capture(0, 0, 1, 1);  // tiles 0 1 / 10 11
+  auto& p = editor.project();
+  for (const Case& c : cases) {
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 10; ++x) p.mapCell(x, y) = 99;
+    pointAtMap(64 * c.from.x + 20, 64 * c.from.y + 30);
+    ui.pressLeft();
+    click(id::kMapImage, gui::Click::Left);
+    pointAtMap(64 * c.to.x + 20, 64 * c.to.y + 30);
+    ui.releaseLeft();
+    pass();
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 10; ++x) {
+        const char want = c.rows[y][x];
+        const int cell = p.mapCell(x, y);
+        EXPECT_EQ(cell == 99 ? '.' : static_cast<char>('0' + cell % 10), want)
+            << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y << " at " << x << "," << y;
+      }
+    EXPECT_EQ(p.mapCell(c.from.x, c.from.y + 1), 10) << "the stamp's second row";
+    EXPECT_EQ(ui.window(window).menuItems.at(id::kUndo).text, "Undo Stamp Brush");
+    menu(id::kUndo);
+    EXPECT_EQ(p.mapCell(c.from.x, c.from.y), 99) << "one undo takes the whole drag back";
+    EXPECT_EQ(p.mapCell(c.to.x, c.to.y), 99);
+  }
 }
 
 TEST_F(BrushTest, BackwardsCornersEndBrushModeWithoutABrush) {

@@ -109,6 +109,7 @@ void Editor::dispatchMenu(int id) {
   static const Row rows[] = {
       {id::kNewProject, [](Editor& e) { e.newProject(); }},
       {id::kLoadProject, [](Editor& e) { e.loadProject(); }},
+      {id::kSave, [](Editor& e) { e.save(); }},
       {id::kSaveProject, [](Editor& e) { e.saveProject(); }},
       {id::kQuit, [](Editor& e) { e.state_.quitRequested = true; }},
       {id::kUndo, [](Editor& e) { e.undo(); }},

@@ -1,5 +1,6 @@
-// Painting by dragging with the left button held: every cell the pointer passes is painted, the
-// cells between two samples of the pointer included, and the whole stroke is one undo step.
+// Painting by dragging with the left button held: every cell of the stroke's grid that the pointer
+// passes is painted, the cells between two samples of the pointer included, and the whole stroke
+// is one undo step.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -10,10 +11,10 @@
 
 namespace editor {
 
-void Editor::beginStroke(int view, gui::Point cell, const char* label) {
+void Editor::beginStroke(int view, gui::Point cell, const char* label, gui::Point grid) {
   if (stroke_) return;
   document_->beginStroke(label, place());
-  stroke_ = Stroke{view, cell};
+  stroke_ = Stroke{view, cell, cell, grid};
 }
 
 std::optional<gui::Point> Editor::strokeCell(int view) const {
@@ -49,7 +50,8 @@ void Editor::continueStroke() {
   const int steps = std::max(std::abs(dx), std::abs(dy));
   for (int i = 1; i <= steps; ++i) {
     const auto along = [&](int d) { return static_cast<int>(std::lround(static_cast<double>(d) * i / steps)); };
-    paintStrokeCell(stroke_->view, {from.x + along(dx), from.y + along(dy)});
+    const gui::Point passed{from.x + along(dx), from.y + along(dy)};
+    if (stroke_->onGrid(passed)) paintStrokeCell(stroke_->view, passed);
   }
   stroke_->lastCell = *cell;
 }

@@ -18,9 +18,9 @@ constexpr int kLoopWaitMs = 20;
 constexpr std::pair<gui::Key, int> kShortcuts[] = {
     {gui::Key::Right, id::kScrollRight}, {gui::Key::Left, id::kScrollLeft},     {gui::Key::Up, id::kScrollUp},
     {gui::Key::Down, id::kScrollDown},   {gui::Key::F2, id::kNextTileKey},      {gui::Key::F1, id::kPreviousTileKey},
-    {gui::Key::CtrlN, id::kNewProject},  {gui::Key::CtrlO, id::kLoadProject},   {gui::Key::CtrlS, id::kSaveProject},
-    {gui::Key::CtrlQ, id::kQuit},        {gui::Key::CtrlZ, id::kUndo},          {gui::Key::CtrlShiftZ, id::kRedo},
-    {gui::Key::CtrlY, id::kRedo},
+    {gui::Key::CtrlN, id::kNewProject},  {gui::Key::CtrlO, id::kLoadProject},   {gui::Key::CtrlS, id::kSave},
+    {gui::Key::CtrlShiftS, id::kSaveProject}, {gui::Key::CtrlQ, id::kQuit},  {gui::Key::CtrlZ, id::kUndo},
+    {gui::Key::CtrlShiftZ, id::kRedo},   {gui::Key::CtrlY, id::kRedo},
 };
 
 }  // namespace

@@ -45,11 +45,17 @@ struct ViewImages {
   gfx::Image swatches[3];
 };
 
-// A drag with the left button held over a view that paints: every cell the pointer passes is
-// painted, and the whole stroke is one step.
+// A drag with the left button held over a view that paints: every cell the pointer passes on the
+// stroke's grid is painted, and the whole stroke is one step. A brush's grid is its own size from
+// where the drag began, so its stamps lie side by side instead of over one another.
 struct Stroke {
   int view = 0;  // the image gadget the stroke began on
   gui::Point lastCell;
+  gui::Point origin;
+  gui::Point grid{1, 1};
+  bool onGrid(gui::Point cell) const {
+    return (cell.x - origin.x) % grid.x == 0 && (cell.y - origin.y) % grid.y == 0;
+  }
 };
 
 // The editor: its one document, its state, the main window and the loop that dispatches the
@@ -147,6 +153,8 @@ class Editor {
   void loadComponent(Component component);
   void newProject();
   void loadProject();
+  // Writes the project to its file at once; without one yet, as Save Project.
+  void save();
   void saveProject();
 
   // Picture import and exports.
@@ -200,7 +208,7 @@ class Editor {
   void goTo(const Changes& changes, const Place& where);
   void showMapSize();
 
-  void beginStroke(int view, gui::Point cell, const char* label);
+  void beginStroke(int view, gui::Point cell, const char* label, gui::Point grid = {1, 1});
   void continueStroke();
   std::optional<gui::Point> strokeCell(int view) const;
   void paintStrokeCell(int view, gui::Point cell);
@@ -223,6 +231,7 @@ class Editor {
   void showPointerReadout();
   void drawBrushMarks();
   void showError(const char* message);
+  void writeProject(const std::string& path);
   // Back to "Edit Map" from wherever: the controls of map editing, and stamping again when it
   // was on as "Edit Trigs" was chosen and "Use Brush" still says so.
   void returnToMapEditing();
@@ -266,6 +275,7 @@ class Editor {
   DocumentAllocator allocate_;
   gui::WindowId window_ = 0;
   std::unique_ptr<Document> document_;
+  std::string projectFile_;  // where the project was opened from or last saved; empty: nowhere yet
   EditorState state_;
   ViewImages images_;
   HoverTracker mapHover_, tileHover_, charHover_;

@@ -104,7 +104,8 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
     return s;
   };
   EXPECT_EQ(describe(menus[0]),
-            "New Project(58 Ctrl+N)|---|Load Project(48 Ctrl+O)|---|Save Project(53 Ctrl+S)|---|Quit(76 Ctrl+Q)|");
+            "New Project(58 Ctrl+N)|---|Load Project(48 Ctrl+O)|---|Save(106 Ctrl+S)|Save Project(53 Ctrl+Shift+S)|---|"
+            "Quit(76 Ctrl+Q)|");
   EXPECT_EQ(describe(menus[1]), "Undo(104 Ctrl+Z)|Redo(105 Ctrl+Shift+Z)|");
   EXPECT_EQ(describe(menus[4]),
             "Load Tile Data(51)|---|Save Tile Data(56)|---|Remove Duplicate Tiles(65)|---|Clear Tile Data(61)|---|"
@@ -133,7 +134,8 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
   EXPECT_EQ(keys.at(gui::Key::F2), 82);
   EXPECT_EQ(keys.at(gui::Key::CtrlN), id::kNewProject);
   EXPECT_EQ(keys.at(gui::Key::CtrlO), id::kLoadProject);
-  EXPECT_EQ(keys.at(gui::Key::CtrlS), id::kSaveProject);
+  EXPECT_EQ(keys.at(gui::Key::CtrlS), id::kSave);
+  EXPECT_EQ(keys.at(gui::Key::CtrlShiftS), id::kSaveProject);
   EXPECT_EQ(keys.at(gui::Key::CtrlQ), id::kQuit);
   EXPECT_EQ(keys.at(gui::Key::CtrlZ), id::kUndo);
   EXPECT_EQ(keys.at(gui::Key::CtrlShiftZ), id::kRedo);

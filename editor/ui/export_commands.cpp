@@ -26,7 +26,7 @@ void Editor::exportAssembler() {
   std::optional<AsmDialect> dialect;
   while (!dialect) {
     const std::string answer =
-        ui_.inputBox(window_, kProgramName, "Assembler (acme, 64tass, ca65 or kickass)?", "acme");
+        ui_.inputBox(window_, kProgramName, "Assembler (acme, 64tass, ca65 or kickass)?", "acme").value_or("");
     if (answer.empty()) return;
     dialect = parseAsmDialect(answer);
   }
@@ -52,7 +52,7 @@ void Editor::exportCHeader() {
 void Editor::savePrg(std::span<const std::uint8_t> bytes, const std::string& defaultName) {
   int address = -1;
   while (address < 0 || address > 0xFFFF) {
-    const std::string answer = ui_.inputBox(window_, kProgramName, "Load address?", "$2000");
+    const std::string answer = ui_.inputBox(window_, kProgramName, "Load address?", "$2000").value_or("");
     if (answer.empty()) return;
     address = gui::parseTypedNumber(answer);
   }

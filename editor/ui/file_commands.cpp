@@ -51,13 +51,23 @@ void Editor::loadComponent(Component component) {
   }
 }
 
+void Editor::save() {
+  if (projectFile_.empty()) return saveProject();
+  writeProject(projectFile_);
+}
+
 void Editor::saveProject() {
   const std::string path = ui_.saveFileDialog(
       window_, {std::string(kProgramName) + " - Save Project As..", doc().name + ".msk",
                 "Mosaiker Project file (.msk)|*.msk|All files (*.*)|*.*"});
   if (path.empty()) return;
+  writeProject(path);
+}
+
+void Editor::writeProject(const std::string& path) {
   if (!files::writeFileAtomically(path, encodeProject(doc(), trigMapOn())))
     return showError("ERROR: Cannot create file\r");
+  projectFile_ = path;
   document_->markSaved();
   updateTitle();
 }
@@ -86,12 +96,17 @@ void Editor::openProjectFile(const std::string& path) {
   returnToMapEditing();
   hideTrigsOff();
   document_->unrecorded().name = projectNameFromPath(path);
+  projectFile_ = path;
   document_->clearHistory();
 }
 
 void Editor::newProject() {
   if (!confirmDiscard()) return;
-  document_->unrecorded().name = ui_.inputBox(window_, kProgramName, "Enter Name For Project", "New");
+  // Cancel stops here; an empty name confirmed is a name.
+  const std::optional<std::string> name = ui_.inputBox(window_, kProgramName, "Enter Name For Project", "New");
+  if (!name) return;
+  document_->unrecorded().name = *name;
+  projectFile_.clear();
   {
     const Edit step = edit("New Project");
     document_->setMapSize(ProjectData::kDefaultMapWidth, ProjectData::kDefaultMapHeight);

@@ -160,6 +160,47 @@ TEST_F(FileCommands, ABadProjectFileChangesNothing) {
   EXPECT_EQ(editor.project().name, "New");
 }
 
+TEST_F(FileCommands, SaveWritesToTheProjectsFileWithoutADialogOnceItHasOne) {
+  auto& p = editor.project();
+  const auto saved = [&](const char* name) { return read(path(name)) == encodeProject(p, false); };
+  const auto dialogs = [&] { return ui.dialogs().size(); };
+  // No file yet: Save asks as Save Project does.
+  ui.answerFile(path("first.msk"));
+  menu(id::kSave);
+  ASSERT_EQ(dialogs(), 1u);
+  EXPECT_EQ(ui.dialogs().back().title, "Mosaiker - Save Project As..");
+  p.charset[0] = 0x42;
+  menu(id::kSave);
+  EXPECT_EQ(dialogs(), 1u);
+  EXPECT_TRUE(saved("first.msk"));
+
+  // Save Project still asks; Save then follows the file it chose.
+  ui.answerFile(path("second.msk"));
+  menu(id::kSaveProject);
+  EXPECT_EQ(dialogs(), 2u);
+  p.charset[0] = 0x43;
+  menu(id::kSave);
+  EXPECT_EQ(dialogs(), 2u);
+  EXPECT_TRUE(saved("second.msk"));
+  EXPECT_FALSE(saved("first.msk"));
+
+  // A project opened from a file is saved back there.
+  ui.answerFile(path("first.msk"));
+  menu(id::kLoadProject);
+  p.charset[0] = 0x44;
+  menu(id::kSave);
+  EXPECT_EQ(dialogs(), 3u);
+  EXPECT_TRUE(saved("first.msk"));
+
+  // A new project has no file until it is saved.
+  ui.answerInput("fresh");
+  menu(id::kNewProject);
+  ui.answerFile("");
+  menu(id::kSave);
+  EXPECT_EQ(ui.dialogs().back().title, "Mosaiker - Save Project As..");
+  EXPECT_EQ(ui.dialogs().back().text, "fresh.msk");
+}
+
 TEST_F(FileCommands, NewProjectResetsTheDocumentButNotHiResOnly) {
   auto& p = editor.project();
   p.hiResOnly = true;

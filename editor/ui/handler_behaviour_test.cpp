@@ -308,6 +308,7 @@ TEST_F(HandlerBehaviour, MenuItemsOpenTheirOwnDialogs) {
       {id::kLoadProject, "Mosaiker - Load Project.."},
       {id::kImportPicture, "Mosaiker - Load Image For Conversion.."},
       {id::kSaveProject, "Mosaiker - Save Project As.."},
+      {id::kSave, "Mosaiker - Save Project As.."},  // no file yet
       {id::kLoadCharset, "Mosaiker - Load Character Set.."},
       {id::kLoadColourData, "Mosaiker - Load Colour Data.."},
       {id::kLoadTileData, "Mosaiker - Load Tile Data.."},

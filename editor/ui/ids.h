@@ -106,6 +106,7 @@ constexpr int kSaveTrigmapData = 92;
 constexpr int kClearTrigmapData = 93;
 constexpr int kUndo = 104;
 constexpr int kRedo = 105;
+constexpr int kSave = 106;
 
 // Menu "Import/Export": pictures as they come from other programs, sources and PRG files.
 constexpr int kImportPicturePart = 120;

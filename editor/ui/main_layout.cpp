@@ -128,7 +128,8 @@ std::vector<gui::Menu> mainMenus() {
   return {
       {"Project",
        {item(id::kNewProject, "New Project", "Ctrl+N"), separator, item(id::kLoadProject, "Load Project", "Ctrl+O"),
-        separator, item(id::kSaveProject, "Save Project", "Ctrl+S"), separator, item(id::kQuit, "Quit", "Ctrl+Q")}},
+        separator, item(id::kSave, "Save", "Ctrl+S"), item(id::kSaveProject, "Save Project", "Ctrl+Shift+S"), separator,
+        item(id::kQuit, "Quit", "Ctrl+Q")}},
       // Nothing to undo or redo at start-up.
       {"Edit",
        {MenuItem{id::kUndo, "Undo", false, false, "Ctrl+Z"}, MenuItem{id::kRedo, "Redo", false, false, "Ctrl+Shift+Z"}}},

@@ -95,10 +95,9 @@ void Editor::mapLeftClick() {
   const bool settingCorner = state_.brushState == BrushState::AwaitingTopLeft ||
                              state_.brushState == BrushState::AwaitingBottomRight;
   if (!state_.editTrigs && settingCorner) return brushClick(clicked->x, clicked->y);
-  const char* label = state_.editTrigs                                ? "Paint Trigs"
-                      : state_.brushState == BrushState::Stamping ? "Stamp Brush"
-                                                                      : "Paint Map";
-  beginStroke(id::kMapImage, *clicked, label);
+  const bool stamping = !state_.editTrigs && state_.brushState == BrushState::Stamping;
+  const char* label = state_.editTrigs ? "Paint Trigs" : stamping ? "Stamp Brush" : "Paint Map";
+  beginStroke(id::kMapImage, *clicked, label, stamping ? gui::Point{brush_.width, brush_.height} : gui::Point{1, 1});
   paintMapCell(clicked->x, clicked->y);
 }
 

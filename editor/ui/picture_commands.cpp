@@ -65,7 +65,8 @@ void Editor::exportMapPicture() {
 
 int Editor::askCharMapSide(const char* prompt, int largest) {
   for (;;) {
-    const int value = gui::parseTypedNumber(ui_.inputBox(window_, "Save Charmap", prompt, std::to_string(largest)));
+    const std::string answer = ui_.inputBox(window_, "Save Charmap", prompt, std::to_string(largest)).value_or("");
+    const int value = gui::parseTypedNumber(answer);
     if (value >= 1 && value <= largest) return value;
   }
 }

@@ -55,7 +55,7 @@ std::optional<gfx::Image> Editor::inEditorColours(const gfx::Image& picture, boo
   }
   std::optional<ColourNumbering> numbering;
   while (!numbering) {
-    const std::string answer = ui_.inputBox(window_, "Palette", paletteQuestion(), kStructureAnswer);
+    const std::string answer = ui_.inputBox(window_, "Palette", paletteQuestion(), kStructureAnswer).value_or("");
     if (answer.empty()) return std::nullopt;
     numbering = numberAsAnswered(colours, answer);
   }
@@ -69,8 +69,10 @@ std::optional<gfx::Image> Editor::inEditorColours(const gfx::Image& picture, boo
 
 void Editor::importPicturePart() {
   if (!confirmDiscard()) return;
-  const std::string answer = ui_.inputBox(
-      window_, kProgramName, "Import which part of the image (X,Y,W,H, or auto for its 320 x 200 screen)?", "auto");
+  const std::string answer =
+      ui_.inputBox(window_, kProgramName, "Import which part of the image (X,Y,W,H, or auto for its 320 x 200 screen)?",
+                   "auto")
+          .value_or("");
   if (answer.empty()) return;
   const std::optional<PartRequest> part = parsePartRequest(answer);
   if (!part) return showError("ERROR: Give the part as X,Y,W,H or auto\r");
@@ -79,7 +81,8 @@ void Editor::importPicturePart() {
 
 void Editor::chooseColoursForPicture() {
   const std::string answer =
-      ui_.inputBox(window_, kProgramName, "Use which part of the image (X,Y,W,H or auto; empty for all)?", "");
+      ui_.inputBox(window_, kProgramName, "Use which part of the image (X,Y,W,H or auto; empty for all)?", "")
+          .value_or("");
   std::optional<PartRequest> part;
   if (!answer.empty() && !(part = parsePartRequest(answer))) return showError("ERROR: Give the part as X,Y,W,H or auto\r");
   // How the picture's colours were read is said by the import that follows, once.

@@ -54,7 +54,7 @@ void Editor::clearAfterConfirmation(const char* question, void (Editor::*reset)(
 
 int Editor::askMapSide(const char* prompt, int current) {
   for (;;) {
-    const std::string answer = ui_.inputBox(window_, kProgramName, prompt, std::to_string(current));
+    const std::string answer = ui_.inputBox(window_, kProgramName, prompt, std::to_string(current)).value_or("");
     const int value = gui::parseTypedNumber(answer);
     // A map side needs at least one cell; zero, negative and empty answers are asked again.
     if (!answer.empty() && value > 0) return value;

@@ -1,4 +1,5 @@
-// The editor in a real Qt window, headless: painting, a drag, Ctrl+Z and Ctrl+S as a user does.
+// The editor in a real Qt window, headless: painting, a drag, Ctrl+Z, Ctrl+S and Ctrl+Shift+S as
+// a user does.
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
@@ -72,6 +73,33 @@ TEST(EditorOnQt, PaintDragUndoAndSaveInTheRealWindow) {
   QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(settleUntil([&] { return saveAs.answered() && !window->windowTitle().endsWith(" *"); }));
   EXPECT_EQ(files::testing::TempDir::read(path), encodeProject(editor.project(), false));
+
+  // Now the project has a file: Ctrl+S writes there without a dialog. Window-wide keys reach
+  // only the active window, which the closed dialog may not have handed back.
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QCursor::setPos(map->mapToGlobal(atCell(2, 2)));
+  QTest::mouseClick(map, Qt::LeftButton, {}, atCell(2, 2));
+  ASSERT_TRUE(settleUntil([&] { return cell(2, 2) == 1; }));
+  const auto savedIn = [&](const std::string& file) {
+    return files::testing::TempDir::read(file) == encodeProject(editor.project(), false);
+  };
+  {
+    gui::testing::NextDialog unexpected([](QWidget* dialog) { QMetaObject::invokeMethod(dialog, "reject"); });
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(settleUntil([&] { return unexpected.answered() || savedIn(path); }));
+    EXPECT_FALSE(unexpected.answered()) << "Ctrl+S opened a dialog";
+  }
+
+  // Ctrl+Shift+S asks for a file again.
+  const std::string other = dir.path("other.msk");
+  gui::testing::NextDialog saveAsOther([&](QWidget* dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(dialog)) files->selectFile(QString::fromStdString(other));
+    else ADD_FAILURE() << "not a file dialog";
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(settleUntil([&] { return saveAsOther.answered() && savedIn(other); }));
 }
 
 }  // namespace

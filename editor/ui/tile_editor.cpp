@@ -201,7 +201,7 @@ void Editor::setTileCount() {
 
 int Editor::askCount(const std::string& prompt, int current) {
   for (;;) {
-    const std::string answer = ui_.inputBox(window_, kProgramName, prompt, std::to_string(current));
+    const std::string answer = ui_.inputBox(window_, kProgramName, prompt, std::to_string(current)).value_or("");
     const int n = gui::parseTypedNumber(answer);
     if (!answer.empty() && n >= 1 && n <= 256) return n;
   }

@@ -308,6 +308,24 @@ TEST_F(Undo, NewProjectAndLoadProjectStartAFreshHistory) {
   EXPECT_EQ(ui.window(window).menuItems.at(id::kUndo).text, "Undo");
 }
 
+TEST_F(Undo, CancelOnNewProjectsNameKeepsTheDocumentAndItsHistory) {
+  const std::vector<std::uint8_t> start = snapshot();
+  pointAt(id::kMapImage, 5, 5);
+  editor.state().selectedTile = 2;
+  click(id::kMapImage, gui::Click::Left);
+  editor.state().brushCaptured = true;
+  const std::vector<std::uint8_t> painted = snapshot();
+  ui.answerMessage(gui::Answer::Yes);
+  ui.cancelInput();
+  menu(id::kNewProject);
+  EXPECT_EQ(snapshot(), painted);
+  EXPECT_EQ(editor.project().name, "New");
+  EXPECT_TRUE(editor.state().brushCaptured);
+  ASSERT_TRUE(ui.isMenuEnabled(window, id::kUndo));
+  menu(id::kUndo);
+  EXPECT_EQ(snapshot(), start);
+}
+
 TEST_F(Undo, DraggingPaintsEveryCellOnTheWayAsOneStep) {
   const std::vector<std::uint8_t> start = snapshot();
   editor.state().selectedTile = 2;

@@ -47,7 +47,8 @@ Answer BatchToolkit::messageBox(WindowId, const std::string& caption, const std:
   return found->second.answer;
 }
 
-std::string BatchToolkit::inputBox(WindowId, const std::string&, const std::string& prompt, const std::string& initial) {
+std::optional<std::string> BatchToolkit::inputBox(WindowId, const std::string&, const std::string& prompt,
+                                                  const std::string& initial) {
   // A box asked again has refused its answer; the next answer is meant for another box.
   if (nextInput_ == inputs_.size() || prompt == lastPrompt_) throw Unanswered("\"" + prompt + "\"");
   lastPrompt_ = prompt;

@@ -43,8 +43,8 @@ class BatchToolkit : public MemoryToolkit {
   std::string openFileDialog(WindowId window, const FileDialog& dialog) override;
   std::string saveFileDialog(WindowId window, const FileDialog& dialog) override;
   Answer messageBox(WindowId window, const std::string& caption, const std::string& text, Buttons buttons) override;
-  std::string inputBox(WindowId window, const std::string& caption, const std::string& prompt,
-                       const std::string& initial) override;
+  std::optional<std::string> inputBox(WindowId window, const std::string& caption, const std::string& prompt,
+                                      const std::string& initial) override;
   // No browser is opened in a batch run.
   void openUrl(const std::string&) override {}
 

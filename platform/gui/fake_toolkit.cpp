@@ -58,13 +58,14 @@ Answer FakeToolkit::messageBox(WindowId, const std::string& caption, const std::
   return a;
 }
 
-std::string FakeToolkit::inputBox(WindowId, const std::string& caption, const std::string& prompt,
-                                  const std::string& initial) {
+std::optional<std::string> FakeToolkit::inputBox(WindowId, const std::string& caption, const std::string& prompt,
+                                                 const std::string& initial) {
   dialogs_.push_back({Dialog::Type::Input, caption, prompt, "", Buttons::Ok, initial});
   if (inputAnswers_.empty()) throw ScriptExhausted("input box \"" + prompt + "\" has no scripted answer");
-  std::optional<std::string> answer = inputAnswers_.front();
+  const InputAnswer answer = inputAnswers_.front();
   inputAnswers_.pop_front();
-  return answer.value_or(initial);
+  if (answer.cancel) return std::nullopt;
+  return answer.text.value_or(initial);
 }
 
 }  // namespace gui

@@ -33,9 +33,10 @@ class FakeToolkit : public MemoryToolkit {
   // --- scripting ---
   void answerFile(const std::string& path) { fileAnswers_.push_back(path); }
   void answerMessage(Answer answer) { messageAnswers_.push_back(answer); }
-  void answerInput(const std::string& text) { inputAnswers_.push_back(text); }
+  void answerInput(const std::string& text) { inputAnswers_.push_back({text, false}); }
   // The user presses OK on the text the input box proposes.
-  void acceptProposedInput() { inputAnswers_.push_back(std::nullopt); }
+  void acceptProposedInput() { inputAnswers_.push_back({std::nullopt, false}); }
+  void cancelInput() { inputAnswers_.push_back({std::nullopt, true}); }
   void failNextWindow() { failNextWindow_ = true; }
 
   // --- inspection ---
@@ -49,8 +50,8 @@ class FakeToolkit : public MemoryToolkit {
   std::string openFileDialog(WindowId window, const FileDialog& dialog) override;
   std::string saveFileDialog(WindowId window, const FileDialog& dialog) override;
   Answer messageBox(WindowId window, const std::string& caption, const std::string& text, Buttons buttons) override;
-  std::string inputBox(WindowId window, const std::string& caption, const std::string& prompt,
-                       const std::string& initial) override;
+  std::optional<std::string> inputBox(WindowId window, const std::string& caption, const std::string& prompt,
+                                      const std::string& initial) override;
   void openUrl(const std::string& url) override { urls_.push_back(url); }
 
  private:
@@ -58,7 +59,11 @@ class FakeToolkit : public MemoryToolkit {
 
   std::deque<std::string> fileAnswers_;
   std::deque<Answer> messageAnswers_;
-  std::deque<std::optional<std::string>> inputAnswers_;  // nothing: the proposed text
+  struct InputAnswer {
+    std::optional<std::string> text;  // nothing: the proposed text
+    bool cancel = false;
+  };
+  std::deque<InputAnswer> inputAnswers_;
   std::vector<Dialog> dialogs_;
   std::vector<std::string> urls_;
   bool failNextWindow_ = false;

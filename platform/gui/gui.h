@@ -61,7 +61,7 @@ struct Menu {
   std::vector<MenuItem> items;
 };
 
-enum class Key { Left, Right, Up, Down, F1, F2, CtrlN, CtrlO, CtrlS, CtrlQ, CtrlZ, CtrlShiftZ, CtrlY };
+enum class Key { Left, Right, Up, Down, F1, F2, CtrlN, CtrlO, CtrlS, CtrlShiftS, CtrlQ, CtrlZ, CtrlShiftZ, CtrlY };
 
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
@@ -134,13 +134,13 @@ class Toolkit {
   // Waits for the next event; nothing when the time-out runs out.
   virtual std::optional<Event> waitEvent(std::optional<int> timeoutMs) = 0;
 
-  // Dialogs. File dialogs return an empty path when cancelled; an input box returns an empty
-  // text when cancelled.
+  // Dialogs. File dialogs return an empty path when cancelled; an input box returns nothing
+  // when cancelled, which differs from an empty text confirmed.
   virtual std::string openFileDialog(WindowId window, const FileDialog& dialog) = 0;
   virtual std::string saveFileDialog(WindowId window, const FileDialog& dialog) = 0;
   virtual Answer messageBox(WindowId window, const std::string& caption, const std::string& text, Buttons buttons) = 0;
-  virtual std::string inputBox(WindowId window, const std::string& caption, const std::string& prompt,
-                               const std::string& initial) = 0;
+  virtual std::optional<std::string> inputBox(WindowId window, const std::string& caption,
+                                              const std::string& prompt, const std::string& initial) = 0;
 
   // Opens a web address in the user's browser; failures are not reported.
   virtual void openUrl(const std::string& url) = 0;

@@ -59,11 +59,12 @@ Answer QtToolkit::messageBox(WindowId window, const std::string& caption, const 
   return chosen == QMessageBox::No ? Answer::No : Answer::Yes;
 }
 
-std::string QtToolkit::inputBox(WindowId window, const std::string& caption, const std::string& prompt,
-                                const std::string& initial) {
+std::optional<std::string> QtToolkit::inputBox(WindowId window, const std::string& caption,
+                                               const std::string& prompt, const std::string& initial) {
   bool ok = false;
   QString answer = QInputDialog::getText(&win(window), qs(caption), qs(prompt), QLineEdit::Normal, qs(initial), &ok);
-  return ok ? answer.toStdString() : std::string();
+  if (!ok) return std::nullopt;
+  return answer.toStdString();
 }
 
 void QtToolkit::openUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(qs(url))); }

@@ -36,6 +36,7 @@ QKeySequence qtKey(Key key) {
     case Key::CtrlN: return Qt::CTRL | Qt::Key_N;
     case Key::CtrlO: return Qt::CTRL | Qt::Key_O;
     case Key::CtrlS: return Qt::CTRL | Qt::Key_S;
+    case Key::CtrlShiftS: return Qt::CTRL | Qt::SHIFT | Qt::Key_S;
     case Key::CtrlQ: return Qt::CTRL | Qt::Key_Q;
     case Key::CtrlZ: return Qt::CTRL | Qt::Key_Z;
     case Key::CtrlShiftZ: return Qt::CTRL | Qt::SHIFT | Qt::Key_Z;

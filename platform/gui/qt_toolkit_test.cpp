@@ -178,7 +178,7 @@ TEST_F(QtToolkitTest, MessageAndInputBoxesAnswer) {
   EXPECT_EQ(qt.inputBox(window, "Title", "Width?", "40"), "$2A");
   EXPECT_EQ(proposed, "40");
   testing::NextDialog cancelled([](QWidget* box) { static_cast<QInputDialog*>(box)->reject(); });
-  EXPECT_EQ(qt.inputBox(window, "Title", "Width?", "40"), "") << "cancelled";
+  EXPECT_EQ(qt.inputBox(window, "Title", "Width?", "40"), std::nullopt) << "cancelled";
 }
 
 }  // namespace

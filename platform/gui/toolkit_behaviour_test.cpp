@@ -41,7 +41,7 @@ class MemoryUser {
   void point(WindowId window, Point client) { fake_.movePointer(window, client); }
   void close(WindowId window) { fake_.queueEvent({EventKind::Close, window}); }
   void answerQuestion(Answer answer) { fake_.answerMessage(answer); }
-  void answerInput(std::optional<std::string> text) { fake_.answerInput(text.value_or("")); }
+  void answerInput(std::optional<std::string> text) { text ? fake_.answerInput(*text) : fake_.cancelInput(); }
   void ready(WindowId) {}
 
  private:
@@ -316,8 +316,10 @@ TYPED_TEST(ToolkitBehaviour, DialogsReturnTheUsersAnswer) {
   EXPECT_EQ(ui.messageBox(window, "Caption", "Done.\r", Buttons::Ok), Answer::Ok);
   this->user.answerInput("$2A");
   EXPECT_EQ(ui.inputBox(window, "Title", "Width?", "40"), "$2A");
+  this->user.answerInput("");
+  EXPECT_EQ(ui.inputBox(window, "Title", "Width?", "40"), "") << "an empty text confirmed";
   this->user.answerInput(std::nullopt);
-  EXPECT_EQ(ui.inputBox(window, "Title", "Width?", "40"), "") << "cancelled";
+  EXPECT_EQ(ui.inputBox(window, "Title", "Width?", "40"), std::nullopt) << "cancelled";
 }
 
 }  // namespace
