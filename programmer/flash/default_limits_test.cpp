@@ -1,0 +1,98 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "programmer/flash/flash_chip.h"
+#include "programmer/flash/testing/flash_rig.h"
+#include "programmer/port/lines.h"
+
+namespace winkelvor {
+namespace {
+
+using testing::FlashRig;
+
+const ChipInfo& listed(JedecId id) {
+  const ChipInfo* chip = FindChipById(id);
+  if (chip == nullptr) throw std::logic_error("chip not listed");
+  return *chip;
+}
+
+// The largest chip of the table, with the slowest whole-chip erase (250 s at worst), on the
+// limits the flash layer takes from the chip itself: a healthy erase ends well inside them and
+// a stuck one is given up only after three times the datasheet's worst case.
+TEST(DefaultLimits, BulkEraseOfTheLargestChipRunsToItsOwnLimit) {
+  const struct {
+    const char* name;
+    bool stuck;
+    const char* last;
+    std::int64_t fromUs;
+    std::int64_t toUs;
+  } cases[] = {
+      {"healthy", false, "Erase OK", 1'000'000, 250'000'000},
+      {"stuck busy", true, "Timeout: bulk erase at address 00000000 still busy after 750000 ms", 750'000'000,
+       751'000'000},
+  };
+  // Each command takes 100 ms here, so that minutes of virtual time are a few thousand polls.
+  struct SlowPort final : platform::PortIo {
+    platform::PortIo& target;
+    platform::Clock& clock;
+    SlowPort(platform::PortIo& t, platform::Clock& c) : target(t), clock(c) {}
+    std::uint8_t in(platform::PortRegister a) override { return target.in(a); }
+    void out(platform::PortRegister a, std::uint8_t v) override {
+      target.out(a, v);
+      if (v == LINES_IDLE) clock.spendUs(100'000);
+    }
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlashRig rig(listed({0x20, 0xBA, 0x18}));
+    SlowPort slow(rig.adapter, rig.clock);
+    PortLink link(slow, rig.clock);
+    FlashChip flash(link, rig.screen, std::nullopt);
+    ASSERT_EQ(flash.Identify(nullptr), 16 * 1024 * 1024 / 256);
+    rig.chip().memory().back() = 0x00;
+    rig.chip().setFaults({.stuckBusy = c.stuck});
+    const std::int64_t start = rig.clock.nowUs();
+    EXPECT_EQ(flash.BulkErase(), !c.stuck);
+    EXPECT_EQ(rig.messages().back(), c.last);
+    const std::int64_t took = rig.clock.nowUs() - start;
+    EXPECT_GE(took, c.fromUs);
+    EXPECT_LT(took, c.toUs);
+    if (!c.stuck) {
+      EXPECT_EQ(rig.chip().memory().back(), 0xFF);
+    }
+  }
+}
+
+TEST(DefaultLimits, BulkEraseReachesTheChipsImageFile) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("bulk_erase_image_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string path = (dir / "chip.img").string();
+  {
+    std::ofstream out(path, std::ios::binary);
+    const std::vector<char> written(0x20000, '\x5A');
+    out.write(written.data(), static_cast<std::streamsize>(written.size()));
+  }
+  FlashRig rig(0x10);
+  std::string error;
+  ASSERT_TRUE(rig.chip().attachImage(path, error)) << error;
+  ASSERT_EQ(rig.chip().memory()[0x1FFFF], 0x5A);
+  ASSERT_TRUE(rig.flash.BulkErase());
+  // Read while the chip is still attached: the file is never behind the chip.
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<char> saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(saved.size(), 0x20000u);
+  EXPECT_TRUE(std::all_of(saved.begin(), saved.end(), [](char b) { return b == '\xFF'; }));
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace winkelvor
