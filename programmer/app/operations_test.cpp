@@ -216,6 +216,8 @@ TEST(Operations, AStatusWriteTheChipRefusedIsShownAsNotTaken) {
        "Status register REFUSED : SRWD [0],X,X,BP2[0]BP1[0]BP0[0],WEL[0],WIP[0]", true},
       {"SRWD and write-protect pin", 0x90, {.writeProtectPin = true}, "0",
        "Status register REFUSED : SRWD [1],X,X,BP2[1]BP1[0]BP0[0],WEL[1],WIP[0]", true},
+      {"only SRWD asked off, write-protect pin held", 0x90, {.writeProtectPin = true}, "10",
+       "Status register REFUSED : SRWD [1],X,X,BP2[1]BP1[0]BP0[0],WEL[1],WIP[0]", true},
       {"deaf, asked what it holds", 0x90, {.deaf = true}, "90",
        "Status register WRITE : SRWD [1],X,X,BP2[1]BP1[0]BP0[0],WEL[0],WIP[0]", false},
   };
