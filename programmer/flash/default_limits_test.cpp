@@ -24,6 +24,18 @@ const ChipInfo& listed(JedecId id) {
   return *chip;
 }
 
+// Each command takes 100 ms here, so that minutes of virtual time are a few thousand polls.
+struct SlowPort final : platform::PortIo {
+  platform::PortIo& target;
+  platform::Clock& clock;
+  SlowPort(platform::PortIo& t, platform::Clock& c) : target(t), clock(c) {}
+  std::uint8_t in(platform::PortRegister a) override { return target.in(a); }
+  void out(platform::PortRegister a, std::uint8_t v) override {
+    target.out(a, v);
+    if (v == LINES_IDLE) clock.spendUs(100'000);
+  }
+};
+
 // The largest chip of the table, with the slowest whole-chip erase (250 s at worst), on the
 // limits the flash layer takes from the chip itself: a healthy erase ends well inside them and
 // a stuck one is given up only after three times the datasheet's worst case.
@@ -38,17 +50,6 @@ TEST(DefaultLimits, BulkEraseOfTheLargestChipRunsToItsOwnLimit) {
       {"healthy", false, "Erase OK", 1'000'000, 250'000'000},
       {"stuck busy", true, "Timeout: bulk erase at address 00000000 still busy after 750000 ms", 750'000'000,
        751'000'000},
-  };
-  // Each command takes 100 ms here, so that minutes of virtual time are a few thousand polls.
-  struct SlowPort final : platform::PortIo {
-    platform::PortIo& target;
-    platform::Clock& clock;
-    SlowPort(platform::PortIo& t, platform::Clock& c) : target(t), clock(c) {}
-    std::uint8_t in(platform::PortRegister a) override { return target.in(a); }
-    void out(platform::PortRegister a, std::uint8_t v) override {
-      target.out(a, v);
-      if (v == LINES_IDLE) clock.spendUs(100'000);
-    }
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,6 +93,37 @@ TEST(DefaultLimits, BulkEraseReachesTheChipsImageFile) {
   EXPECT_EQ(saved.size(), 0x20000u);
   EXPECT_TRUE(std::all_of(saved.begin(), saved.end(), [](char b) { return b == '\xFF'; }));
   fs::remove_all(dir);
+}
+
+// A page that stays busy is given up after twenty times the chip's worst page-program time.
+TEST(DefaultLimits, AStuckPageProgramEndsAtTheChipsOwnLimit) {
+  FlashRig rig(listed({0x20, 0xBA, 0x18}));
+  ASSERT_EQ(rig.flash.Identify(nullptr), 16 * 1024 * 1024 / 256);
+  rig.chip().setFaults({.stuckBusy = true});
+  const std::uint8_t data[4] = {1, 2, 3, 4};
+  const std::int64_t start = rig.clock.nowUs();
+  EXPECT_EQ(rig.flash.BulkProgram(0x100, data, 4, 3, false), ProgramResult::Failed);
+  EXPECT_EQ(rig.messages().back(), "Timeout: page program at address 00000100 still busy after 36 ms");
+  EXPECT_GE(rig.clock.nowUs() - start, 36'000);
+}
+
+// A data line held low answers all zeros: that is no chip, and a forced size does not make one.
+TEST(DefaultLimits, ASocketAnsweringOnlyZerosGetsNoForcedSize) {
+  struct HeldLow final : platform::PortIo {
+    platform::PortIo& target;
+    explicit HeldLow(platform::PortIo& t) : target(t) {}
+    std::uint8_t in(platform::PortRegister a) override { return target.in(a) | INPUT_DATA_LOW; }
+    void out(platform::PortRegister a, std::uint8_t v) override { target.out(a, v); }
+  };
+  FlashRig rig(-1);
+  HeldLow held(rig.adapter);
+  PortLink link(held, rig.clock);
+  FlashChip flash(link, rig.screen, testing::kTestLimits);
+  flash.ForceSize(0x100000);
+  std::uint8_t signature = 0xAA;
+  EXPECT_EQ(flash.Identify(&signature), 0);
+  EXPECT_EQ(signature, 0x00);
+  EXPECT_EQ(rig.messages().back(), "JEDEC Command returned 00 00 00");
 }
 
 }  // namespace
