@@ -39,7 +39,7 @@ struct SlowPort final : platform::PortIo {
 // The largest chip of the table, with the slowest whole-chip erase (250 s at worst), on the
 // limits the flash layer takes from the chip itself: a healthy erase ends well inside them and
 // a stuck one is given up only after three times the datasheet's worst case.
-TEST(DefaultLimits, BulkEraseOfTheLargestChipRunsToItsOwnLimit) {
+TEST(LargestChip, BulkEraseOfTheLargestChipRunsToItsOwnLimit) {
   const struct {
     const char* name;
     bool stuck;
@@ -72,7 +72,7 @@ TEST(DefaultLimits, BulkEraseOfTheLargestChipRunsToItsOwnLimit) {
   }
 }
 
-TEST(DefaultLimits, BulkEraseReachesTheChipsImageFile) {
+TEST(LargestChip, BulkEraseReachesTheChipsImageFile) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("bulk_erase_image_" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -95,8 +95,25 @@ TEST(DefaultLimits, BulkEraseReachesTheChipsImageFile) {
   fs::remove_all(dir);
 }
 
+// Every address byte reaches the chip: data written at the top of each half lands there and reads back.
+TEST(LargestChip, WritesAndReadsReachEveryAddressBit) {
+  FlashRig rig(listed({0x20, 0xBA, 0x18}), testing::kTestLimits);
+  ASSERT_EQ(rig.flash.Identify(nullptr), 16 * 1024 * 1024 / 256);
+  for (const int address : {0x7FFFF0, 0xFFFFF0, 0x80A5C3}) {
+    SCOPED_TRACE(address);
+    const std::uint8_t data[4] = {0x12, 0x34, 0x56, static_cast<std::uint8_t>(address)};
+    ASSERT_EQ(rig.flash.BulkProgram(address, data, 4, 3, false), ProgramResult::Programmed);
+    EXPECT_TRUE(std::equal(data, data + 4, rig.chip().memory().begin() + address));
+    rig.chip().memory()[static_cast<std::size_t>(address) + 4] = 0x77;
+    std::uint8_t back[5] = {};
+    rig.flash.ReadFlash(address, 5, back, false);
+    EXPECT_TRUE(std::equal(data, data + 4, back));
+    EXPECT_EQ(back[4], 0x77);
+  }
+}
+
 // A page that stays busy is given up after twenty times the chip's worst page-program time.
-TEST(DefaultLimits, AStuckPageProgramEndsAtTheChipsOwnLimit) {
+TEST(LargestChip, AStuckPageProgramEndsAtTheChipsOwnLimit) {
   FlashRig rig(listed({0x20, 0xBA, 0x18}));
   ASSERT_EQ(rig.flash.Identify(nullptr), 16 * 1024 * 1024 / 256);
   rig.chip().setFaults({.stuckBusy = true});
@@ -108,7 +125,7 @@ TEST(DefaultLimits, AStuckPageProgramEndsAtTheChipsOwnLimit) {
 }
 
 // A data line held low answers all zeros: that is no chip, and a forced size does not make one.
-TEST(DefaultLimits, ASocketAnsweringOnlyZerosGetsNoForcedSize) {
+TEST(LargestChip, ASocketAnsweringOnlyZerosGetsNoForcedSize) {
   struct HeldLow final : platform::PortIo {
     platform::PortIo& target;
     explicit HeldLow(platform::PortIo& t) : target(t) {}
