@@ -231,6 +231,16 @@ TEST(Operations, AStatusWriteTheChipRefusedIsShownAsNotTaken) {
   }
 }
 
+// A refused status write leaves the write-enable latch set in the chip; it is dropped again, so
+// the next look at the register shows no write pending.
+TEST(Operations, AStatusWriteLeavesTheWriteEnableLatchOff) {
+  Rig rig;
+  ASSERT_EQ(rig.flash.WriteStatus(0x90), 0x90);
+  rig.chip().setFaults({.writeProtectPin = true});
+  rig.run('8', {"10"});
+  EXPECT_EQ(rig.run('8', {""}).back(), "Status register READ : SRWD [1],X,X,BP2[1]BP1[0]BP0[0],WEL[0],WIP[0]");
+}
+
 TEST(Operations, AStatusThatNoChipGivesIsShownAsNotAnswering) {
   Rig rig(-1);
   // As if the chip had gone after it was identified: its data line floats high.
