@@ -112,6 +112,17 @@ TEST(LargestChip, WritesAndReadsReachEveryAddressBit) {
   }
 }
 
+// A chip with four block-protect bits leaves only bit 6 unused: a status with it set is a line
+// nobody drives, never a busy chip.
+TEST(LargestChip, AFloatingLineIsNotAnsweringOnAChipWithFourProtectBits) {
+  FlashRig rig(listed({0xC2, 0x20, 0x18}), testing::kTestLimits);
+  ASSERT_EQ(rig.flash.Identify(nullptr), 16 * 1024 * 1024 / 256);
+  EXPECT_FALSE(rig.flash.NotAnswering(0x3C)) << "every protect bit set";
+  EXPECT_FALSE(rig.flash.NotAnswering(0x83));
+  EXPECT_TRUE(rig.flash.NotAnswering(0xFF));
+  EXPECT_TRUE(rig.flash.NotAnswering(0x40));
+}
+
 // A page that stays busy is given up after twenty times the chip's worst page-program time.
 TEST(LargestChip, AStuckPageProgramEndsAtTheChipsOwnLimit) {
   FlashRig rig(listed({0x20, 0xBA, 0x18}));
