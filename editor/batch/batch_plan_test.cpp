@@ -33,6 +33,12 @@ TEST(BatchPlan, BadArgumentsAreNamed) {
       {{"--batch", "--background", "16"}, "mosaiker: --background 16: expected a C64 colour 0..15"},
       {{"--batch", "--map-size", "0x6"}, "mosaiker: --map-size 0x6: expected WxH"},
       {{"--batch", "--trigger-map", "yes"}, "mosaiker: --trigger-map yes: expected on or off"},
+      // Anything after a number is a typing error, never the end of the number.
+      {{"--batch", "--background", "1O"}, "mosaiker: --background 1O: expected a C64 colour 0..15"},
+      {{"--batch", "--map-size", "12x3q"}, "mosaiker: --map-size 12x3q: expected WxH"},
+      {{"--batch", "--map-size", "12qx3"}, "mosaiker: --map-size 12qx3: expected WxH"},
+      {{"--batch", "--save-tiles", "t", "--prg-address", "$08g0"},
+       "mosaiker: --prg-address $08g0: expected an address 0..65535"},
       {{"--batch", "--save-map", "m", "--prg-address", "65536"},
        "mosaiker: --prg-address 65536: expected an address 0..65535"},
       {{"--batch", "--export-asm", "a", "--dialect", "dasm"},
@@ -79,6 +85,24 @@ TEST(BatchPlan, StepsCarryTheAnswersOfTheirDialogs) {
   EXPECT_EQ(whole[0].inputs, (std::vector<std::optional<std::string>>{""}));
   EXPECT_TRUE(whole[1].inputs.empty()) << "no answer for a picture in no known palette";
   EXPECT_EQ(whole[1].questions.at("Screenshot"), gui::Answer::No);
+}
+
+TEST(BatchPlan, EveryRawSaveTakesALoadAddressAndBecomesItsPrgForm) {
+  const struct {
+    const char* option;
+    int prgId;
+  } cases[] = {{"--save-charset", id::kSaveCharsetPrg},    {"--save-colours", id::kSaveColourDataPrg},
+               {"--save-tiles", id::kSaveTileDataPrg},     {"--save-map", id::kSaveMapDataPrg},
+               {"--save-trigs", id::kSaveTrigmapDataPrg},  {"--export-charmap", id::kExportCharMapPrg}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    const auto s = steps({"--batch", c.option, "f.bin", "--prg-address", "0xC000"});
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].id, c.prgId);
+    EXPECT_EQ(s[0].files, (std::vector<std::string>{"f.bin"}));
+    ASSERT_FALSE(s[0].inputs.empty());
+    EXPECT_EQ(s[0].inputs.back(), "49152");
+  }
 }
 
 TEST(BatchPlan, APaletteIsOneOfThePublishedOnes) {

@@ -170,6 +170,21 @@ TEST_F(BatchRun, SettingsCommandsAndSavesActLikeTheControls) {
   EXPECT_NE(std::string(source.begin(), source.end()).find("New_trigmap:\n\t.byte $00"), std::string::npos);
 }
 
+// A load after a change replaces the changed document: batch mode has nobody to ask about it.
+TEST_F(BatchRun, AProjectLoadsOverUnsavedChangesAndTheTriggerMapSavesAsPrg) {
+  ASSERT_EQ(run({"--background", "3", "--map-size", "4x2", "--save-project", path("p.msk")}), 0) << err.str();
+  ASSERT_EQ(run({"--background", "5", "--map-size", "6x6", "--load-project", path("p.msk"), "--save-project",
+                 path("q.msk")}),
+            0)
+      << err.str();
+  EXPECT_EQ(TempDir::read(path("q.msk")), TempDir::read(path("p.msk")));
+
+  ASSERT_EQ(run({"--map-size", "4x2", "--trigger-map", "on", "--save-trigs", path("t.prg"), "--prg-address", "$C000"}),
+            0)
+      << err.str();
+  EXPECT_EQ(TempDir::read(path("t.prg")), (std::vector<std::uint8_t>{0x00, 0xC0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(BatchRun, StepsTheDocumentCannotTakeAreRefused) {
   EXPECT_EQ(run({"--save-trigs", path("t.bin")}), 1);
   EXPECT_EQ(err.str(), "mosaiker: --save-trigs needs the trigger map (--trigger-map on)\n");

@@ -62,6 +62,8 @@ TEST(CommandLine, UnusableArgumentsAreRefused) {
         {"--device="}, {"--device=/dev/parport0", "--simulate"},
         // Anything after a number is a typing error, not the end of the number.
         {"378x"}, {"378", "1x"}, {"378", "x"}, {"--chip=14z"}, {"--fpga-bits=64k"},
+        // A signature is one byte: what a listed one would be in its low byte is no signature.
+        {"--chip=110"}, {"--chip=114"},
         // Only listed chips are simulated; sizes are whole 64 KB blocks within three address bytes.
         {"--simulate-chip=EF40"}, {"--simulate-chip=1F8601"}, {"--simulate-chip=EF40170"}, {"--chip=10", "--simulate-chip=EF4017"},
         {"--chip-size=12345"}, {"--chip-size=0"}, {"--chip-size=2000000"}, {"--chip-size=40000k"}}) {
@@ -86,6 +88,7 @@ TEST(CommandLine, OperationsTakeTheirValuesAndSettings) {
       {{"--read=b.bin", "--length=D100", "--address=0x20"}, {.kind = Kind::Read, .file = "b.bin", .address = 0x20, .length = 100}},
       {{"--compare", "c.bin", "278"}, {.kind = Kind::Compare, .file = "c.bin"}},
       {{"--blank-check", "--length", "-1"}, {.kind = Kind::BlankCheck, .length = -1}},
+      {{"--blank-check", "--length", "0"}, {.kind = Kind::BlankCheck, .length = 0}},
       {{"--erase-sector", "1F0000"}, {.kind = Kind::EraseSector, .address = 0x1F0000}},
       {{"--erase-chip"}, {.kind = Kind::EraseChip}},
       {{"--status"}, {.kind = Kind::Status}},

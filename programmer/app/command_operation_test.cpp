@@ -258,6 +258,9 @@ TEST(CommandOperation, OutcomesAndExitStatus) {
        "Can not open INPUT file. /nonexistent/fpga.bit: No such file or directory\n"},
       {"not blank", 0x10, {.kind = Kind::BlankCheck}, EXIT_OPERATION_FAILED, "Range is NOT BLANK ! Address 00010010 = 00\n"},
       {"blank range", 0x10, {.kind = Kind::BlankCheck, .length = 0x10010}, EXIT_OPERATION_OK, ""},
+      // As the menu does, a length of 0 is taken as the rest of the chip.
+      {"zero length", 0x10, {.kind = Kind::BlankCheck, .length = 0}, EXIT_OPERATION_FAILED,
+       "Range is NOT BLANK ! Address 00010010 = 00\n"},
       {"differs", 0x10, {.kind = Kind::Compare, .file = "zeros.bin", .address = 0x10000}, EXIT_OPERATION_FAILED,
        "Contents differ ! Address 00010000 Is ff should be 00\n"},
       {"identify", 0x10, {.kind = Kind::Identify}, EXIT_OPERATION_OK, ""},

@@ -232,6 +232,8 @@ TEST(Operations, AStatusWriteTheChipRefusedIsShownAsNotTaken) {
        "Status register REFUSED : SRWD [0],X,X,BP2[0]BP1[0]BP0[0],WEL[0],WIP[0]", true},
       {"SRWD and write-protect pin", 0x90, {.writeProtectPin = true}, "0",
        "Status register REFUSED : SRWD [1],X,X,BP2[1]BP1[0]BP0[0],WEL[1],WIP[0]", true},
+      {"only SRWD asked off, write-protect pin held", 0x90, {.writeProtectPin = true}, "10",
+       "Status register REFUSED : SRWD [1],X,X,BP2[1]BP1[0]BP0[0],WEL[1],WIP[0]", true},
       {"deaf, asked what it holds", 0x90, {.deaf = true}, "90",
        "Status register WRITE : SRWD [1],X,X,BP2[1]BP1[0]BP0[0],WEL[0],WIP[0]", false},
   };
@@ -243,6 +245,16 @@ TEST(Operations, AStatusWriteTheChipRefusedIsShownAsNotTaken) {
     EXPECT_EQ(rig.run('8', {c.asked}).back(), c.shown);
     EXPECT_EQ(rig.console.attribute(1, 18), c.refused ? ATTR_ERROR : ATTR_WARNING);
   }
+}
+
+// A refused status write leaves the write-enable latch set in the chip; it is dropped again, so
+// the next look at the register shows no write pending.
+TEST(Operations, AStatusWriteLeavesTheWriteEnableLatchOff) {
+  Rig rig;
+  ASSERT_EQ(rig.flash.WriteStatus(0x90), 0x90);
+  rig.chip().setFaults({.writeProtectPin = true});
+  rig.run('8', {"10"});
+  EXPECT_EQ(rig.run('8', {""}).back(), "Status register READ : SRWD [1],X,X,BP2[1]BP1[0]BP0[0],WEL[0],WIP[0]");
 }
 
 TEST(Operations, AStatusThatNoChipGivesIsShownAsNotAnswering) {

@@ -88,5 +88,28 @@ TEST(PortLink, ReceiveByteSamplesInvertedBit6BeforeEachRisingEdge) {
   }
 }
 
+TEST(PortLink, PowerLinesAndThePowerOnWait) {
+  const struct {
+    const char* name;
+    void (*step)(PortLink&);
+    std::uint8_t lines;
+    std::int64_t waitedUs;
+  } cases[] = {
+      {"power on", [](PortLink& l) { l.PowerOn(); }, 0x1F, 30'000},
+      {"power off", [](PortLink& l) { l.PowerOff(false); }, 0x00, 0},
+      {"power off in FPGA mode", [](PortLink& l) { l.PowerOff(true); }, 0x3C, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixedInputs port;
+    platform::RecordingPortIo recorder(port);
+    platform::VirtualClock clock;
+    PortLink link(recorder, clock);
+    c.step(link);
+    EXPECT_EQ(recorder.accesses(), (std::vector<PortAccess>{{true, Data, c.lines}}));
+    EXPECT_EQ(clock.nowUs(), c.waitedUs);
+  }
+}
+
 }  // namespace
 }  // namespace winkelvor
