@@ -131,6 +131,9 @@ TEST(CommandOperation, WritesThatLeaveOutPartOfTheFileFail) {
       {"at the chip's size", 16, kChipSize, false, 0,
        "The file holds 16 bytes, only 0 fit from address 00020000: nothing written (--allow-truncation writes what "
        "fits).\n"},
+      {"one byte too long", 0x101, kChipSize - 0x100, false, 0,
+       "The file holds 257 bytes, only 256 fit from address 0001ff00: nothing written (--allow-truncation writes "
+       "what fits).\n"},
       {"empty", 0, 0, false, 0, "The file is empty: nothing to write.\n"},
       {"cut where allowed", 0x300, kChipSize - 0x100, true, 0x100,
        "512 bytes of the file did not fit and were not written.\n"},
@@ -148,6 +151,38 @@ TEST(CommandOperation, WritesThatLeaveOutPartOfTheFileFail) {
     Bytes expected(kChipSize, 0xFF);
     std::copy_n(data.begin(), c.written, expected.begin() + std::min(c.address, kChipSize));
     EXPECT_EQ(run.chip().memory(), expected);
+  }
+}
+
+// Reads and blank checks reach the chip's last byte and the first byte of every block they read.
+TEST(CommandOperation, RangesReachTheirFirstAndLastBytes) {
+  ScriptRun run;
+  const Bytes image = pattern(kChipSize);
+  run.chip().memory() = image;
+  const Bytes lastPage(image.end() - 0x100, image.end());
+  EXPECT_EQ(run({.kind = Kind::Read, .file = run.file("rest.bin"), .address = kChipSize - 0x100}), EXIT_OPERATION_OK);
+  EXPECT_EQ(run.readFile("rest.bin"), lastPage) << "without a length the read runs to the chip's end";
+  EXPECT_EQ(run({.kind = Kind::Read, .file = run.file("exact.bin"), .address = kChipSize - 0x100, .length = 0x100}),
+            EXIT_OPERATION_OK);
+  EXPECT_EQ(run.readFile("exact.bin"), lastPage);
+  EXPECT_EQ(run.out.text().find("Warning size adjusted"), std::string::npos)
+      << "a length that fills the rest of the chip exactly fits";
+
+  const struct {
+    int address;  // the one byte that is not blank
+    const char* error;
+  } cases[] = {
+      {0x10100, "Range is NOT BLANK ! Address 00010100 = 00\n"},  // first byte of a block
+      {kChipSize - 1, "Range is NOT BLANK ! Address 0001ffff = 00\n"},
+      {0, "Range is NOT BLANK ! Address 00000000 = 00\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    ScriptRun blank;
+    blank.chip().memory().assign(kChipSize, 0xFF);
+    blank.chip().memory()[static_cast<std::size_t>(c.address)] = 0x00;
+    EXPECT_EQ(blank({.kind = Kind::BlankCheck}), EXIT_OPERATION_FAILED);
+    EXPECT_EQ(blank.err.text(), c.error);
   }
 }
 

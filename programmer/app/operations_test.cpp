@@ -192,6 +192,9 @@ TEST(Operations, ComparingAnEmptyFileOrOnePastTheEnd) {
   const Strings shown = rig.run('5', {"1fff00", rig.file("long.bin")});
   EXPECT_EQ(shown.at(2), "Warning file will be truncated to fit.");
   EXPECT_EQ(shown.back(), "EEPROM matches file, all OK");
+  rig.writeFile("over.bin", Bytes(0x101, 0xFF));
+  EXPECT_EQ(rig.run('5', {"1fff00", rig.file("over.bin")}).at(2), "Warning file will be truncated to fit.")
+      << "one byte past the end is truncated too";
 }
 
 TEST(Operations, BlankCheckReportsTheHighestNonBlankByteOfABlock) {
