@@ -236,6 +236,30 @@ TEST_F(Undo, EveryCommandIsOneStepThatUndoesAndRedoesByteForByte) {
     const std::vector<std::uint8_t> after = snapshot();
     ASSERT_NE(after, start) << "the command changed nothing";
     EXPECT_EQ(ui.window(window).menuItems.at(id::kUndo).text, std::string("Undo ") + command.label);
+    // The next paint is a step of its own: undo takes back only the paint.
+    const ProjectData& p = editor.project();
+    const bool onMap = p.tileCount > 1;  // with one tile left a map paint could change nothing
+    if (onMap) {
+      ui.switchPage(window, id::kPanel, kMapPage);
+      pass();
+      ui.userSets(window, id::kUseBrush, 0);
+      click(id::kUseBrush);
+      ui.userSets(window, id::kEditMap, 1);
+      click(id::kEditMap);
+      const int cell = editor.state().scrollY * p.mapWidth + editor.state().scrollX;
+      editor.state().selectedTile = (p.mapData[cell] + 1) % p.tileCount;
+      pointAt(id::kMapImage, 5, 5);
+      click(id::kMapImage, gui::Click::Left);
+    } else {
+      tilePage();
+      pointAt(id::kCharEditorImage, 16 * 7 + 3, 16 * 6 + 3);
+      click(id::kCharEditorImage, gui::Click::Left);
+    }
+    ASSERT_NE(snapshot(), after) << "the paint changed nothing";
+    EXPECT_EQ(ui.window(window).menuItems.at(id::kUndo).text, onMap ? "Undo Paint Map" : "Undo Paint Pixel");
+    menu(id::kUndo);
+    ASSERT_EQ(snapshot(), after);
+    EXPECT_EQ(ui.window(window).menuItems.at(id::kUndo).text, std::string("Undo ") + command.label);
     menu(id::kUndo);
     EXPECT_EQ(snapshot(), start);
     EXPECT_FALSE(ui.isMenuEnabled(window, id::kUndo)) << "one action is one step";
