@@ -40,8 +40,8 @@ expect "Power : OFF"
 [[ $(screen | sed -n 2p) == "║                         WinKelvor ver 1.05 by Tarimo                         ║" ]]
 [[ $(screen | sed -n 21p) == "║ 1. Identify chip ( power ON ) 2. Hexdump 128 bytes  3. Write file to EEPROM  ║" ]]
 
-# Powers the chip on and writes in.bin at 0, answering the auto-erase question with $1.
-power_on_and_write() {
+# Powers the chip on and starts writing in.bin at 0, answering the auto-erase question with $1.
+start_write() {
   tm send-keys -t "$session" 1
   expect "Chip power ON"
   expect "128 Kbyte"
@@ -52,20 +52,15 @@ power_on_and_write() {
   type_line in.bin
   expect "Auto erase sectors [n] (Y/N) :"
   type_line "$1"
+}
+power_on_and_write() {
+  start_write "$1"
   expect "Program OK"
 }
 
 # The first write has the terminal resized while it runs: the screen is laid out again for the
 # new size at once, and the result line survives, also the way back to 80 x 25.
-tm send-keys -t "$session" 1
-expect "128 Kbyte"
-tm send-keys -t "$session" 3
-expect "Address Hex (D)[00000000H] :"
-type_line 0
-expect "Filename :"
-type_line in.bin
-expect "Auto erase sectors [n] (Y/N) :"
-type_line y
+start_write y
 tm resize-window -t "$session" -x 100 -y 30
 expect "Program OK"
 [[ $(screen | sed -n 1p) == "╔$(printf '═%.0s' $(seq 98))╗" ]]

@@ -261,19 +261,9 @@ TEST(FlashChip, ProgrammingFailuresAreRedLinesAndEndTheOperation) {
 }
 
 TEST(FlashChip, EraseAndProgramGoOnWhenTheChipFinishedBeforeTheFirstPoll) {
-  // Every command close takes 10 ms here, longer than a page program or status write.
-  struct SlowPort final : platform::PortIo {
-    platform::PortIo& target;
-    platform::Clock& clock;
-    SlowPort(platform::PortIo& t, platform::Clock& c) : target(t), clock(c) {}
-    std::uint8_t in(platform::PortRegister a) override { return target.in(a); }
-    void out(platform::PortRegister a, std::uint8_t v) override {
-      target.out(a, v);
-      if (v == LINES_IDLE) clock.spendUs(10'000);
-    }
-  };
   FlashRig rig;
-  SlowPort slow(rig.adapter, rig.clock);
+  // Every command takes 10 ms, longer than a page program or status write.
+  testing::SlowPort slow(rig.adapter, rig.clock, 10'000);
   PortLink link(slow, rig.clock);
   FlashChip flash(link, rig.screen, testing::kTestLimits);
   const auto data = pattern(600);

@@ -24,18 +24,6 @@ const ChipInfo& listed(JedecId id) {
   return *chip;
 }
 
-// Each command takes 100 ms here, so that minutes of virtual time are a few thousand polls.
-struct SlowPort final : platform::PortIo {
-  platform::PortIo& target;
-  platform::Clock& clock;
-  SlowPort(platform::PortIo& t, platform::Clock& c) : target(t), clock(c) {}
-  std::uint8_t in(platform::PortRegister a) override { return target.in(a); }
-  void out(platform::PortRegister a, std::uint8_t v) override {
-    target.out(a, v);
-    if (v == LINES_IDLE) clock.spendUs(100'000);
-  }
-};
-
 // The largest chip of the table, with the slowest whole-chip erase (250 s at worst), on the
 // limits the flash layer takes from the chip itself: a healthy erase ends well inside them and
 // a stuck one is given up only after three times the datasheet's worst case.
@@ -54,7 +42,8 @@ TEST(LargestChip, BulkEraseOfTheLargestChipRunsToItsOwnLimit) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FlashRig rig(listed({0x20, 0xBA, 0x18}));
-    SlowPort slow(rig.adapter, rig.clock);
+    // Each command takes 100 ms, so that minutes of virtual time are a few thousand polls.
+    testing::SlowPort slow(rig.adapter, rig.clock, 100'000);
     PortLink link(slow, rig.clock);
     FlashChip flash(link, rig.screen, std::nullopt);
     ASSERT_EQ(flash.Identify(nullptr), 16 * 1024 * 1024 / 256);

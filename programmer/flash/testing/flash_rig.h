@@ -10,6 +10,7 @@
 #include "platform/portio/recording_port_io.h"
 #include "programmer/sim/simulated_adapter.h"
 #include "programmer/flash/flash_chip.h"
+#include "programmer/port/lines.h"
 #include "programmer/port/port_link.h"
 #include "programmer/screenstuff/screen.h"
 
@@ -29,6 +30,20 @@ std::unique_ptr<SpiFlashModel> simulatedChip(int signature, platform::Clock& clo
 
 // Bounds above the simulated chip's times but short enough for tests on virtual time.
 inline constexpr FlashWaitLimits kTestLimits{1'000, 10'000, 1'000'000, 20'000'000};
+
+// A port on which every SPI command costs commandUs of virtual time when it ends (the lines
+// go back to idle), so that slow links and long waits take few polls.
+struct SlowPort final : platform::PortIo {
+  platform::PortIo& target;
+  platform::Clock& clock;
+  std::int64_t commandUs;
+  SlowPort(platform::PortIo& t, platform::Clock& c, std::int64_t us) : target(t), clock(c), commandUs(us) {}
+  std::uint8_t in(platform::PortRegister a) override { return target.in(a); }
+  void out(platform::PortRegister a, std::uint8_t v) override {
+    target.out(a, v);
+    if (v == LINES_IDLE) clock.spendUs(commandUs);
+  }
+};
 
 // A powered simulated chip (or an empty socket) and perhaps an FPGA behind a recording port, on an 80 x 25 screen.
 struct FlashRig {
