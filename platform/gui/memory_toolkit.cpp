@@ -6,15 +6,6 @@
 #include "platform/gui/typed_number.h"
 
 namespace gui {
-namespace {
-
-// Qt's offsets with the programs' style and font: a panel page starts below its tab row, and an
-// image gadget's picture sits inside its 2-pixel border.
-constexpr Point kPageOrigin{2, 25};
-constexpr int kImageBorder = 2;
-
-}  // namespace
-
 MemoryToolkit::Window& MemoryToolkit::win(WindowId window) {
   if (window < 1 || window > static_cast<int>(windows_.size())) throw std::out_of_range("no such window");
   return windows_[window - 1];
@@ -210,105 +201,5 @@ void MemoryToolkit::setMenuChecked(WindowId window, int id, bool checked) { win(
 bool MemoryToolkit::isMenuChecked(WindowId window, int id) const { return win(window).menuChecks.at(id); }
 
 void MemoryToolkit::addShortcut(WindowId window, Key key, int menuId) { win(window).shortcuts[key] = menuId; }
-
-Point MemoryToolkit::contentOrigin(const Window& w, const Gadget& g) const {
-  Point origin{g.rect.x, g.rect.y};
-  if (g.page != kNoPage)
-    for (const auto& [id, panel] : w.gadgets)
-      if (panel.kind == Kind::Panel) {
-        origin.x += panel.rect.x + kPageOrigin.x;
-        origin.y += panel.rect.y + kPageOrigin.y;
-        break;
-      }
-  if (g.kind == Kind::Image) {
-    origin.x += kImageBorder;
-    origin.y += kImageBorder;
-  }
-  return origin;
-}
-
-void MemoryToolkit::movePointerTo(WindowId window, int id, Point content) {
-  Point origin = contentOrigin(win(window), gadget(window, id));
-  movePointer(window, {origin.x + content.x, origin.y + content.y});
-}
-
-std::optional<Point> MemoryToolkit::pointerIn(WindowId window, int id) const {
-  if (pointerWindow_ != window) return std::nullopt;
-  const Window& w = win(window);
-  Point origin = contentOrigin(w, gadget(window, id));
-  return Point{pointer_.x - origin.x, pointer_.y - origin.y};
-}
-
-void MemoryToolkit::click(WindowId window, int id, Click click) {
-  Gadget& g = gadget(window, id);
-  if (!win(window).open || !g.enabled) return;
-  const bool left = click == Click::Left;
-  switch (g.kind) {
-    case Kind::Image:
-      // A double click is a click and then the double click.
-      if (click == Click::LeftDouble) queueEvent({EventKind::Gadget, window, id, Click::Left});
-      if (click == Click::RightDouble) queueEvent({EventKind::Gadget, window, id, Click::Right});
-      return queueEvent({EventKind::Gadget, window, id, click});
-    case Kind::Link:
-      if (left) queueEvent({EventKind::Gadget, window, id, Click::Left});
-      return;
-    case Kind::CheckBox:
-    case Kind::Option:
-    case Kind::Button:
-      if (!left) return;
-      if (g.kind != Kind::Button) setValue(window, id, g.kind == Kind::CheckBox ? !g.value : 1);
-      return queueEvent({EventKind::Gadget, window, id, Click::Change});
-    default:
-      return;
-  }
-}
-
-void MemoryToolkit::userMoves(WindowId window, int id, int value) {
-  Gadget& g = gadget(window, id);
-  if (!win(window).open || !g.enabled) return;
-  const int before = g.value;
-  setValue(window, id, value);
-  if (g.value != before) queueEvent({EventKind::Gadget, window, id, Click::Change});
-}
-
-void MemoryToolkit::pressKey(WindowId window, Key key) {
-  const Window& w = win(window);
-  auto shortcut = w.shortcuts.find(key);
-  if (w.open && shortcut != w.shortcuts.end()) events_.push_back({{EventKind::Menu, window, shortcut->second}, true});
-}
-
-// Whether Qt would deliver the event; a delivered click on an option selects it.
-bool MemoryToolkit::deliverable(const Queued& queued) {
-  const Event& event = queued.event;
-  if (event.window < 1 || event.window > static_cast<int>(windows_.size()) || !win(event.window).open) return false;
-  Window& w = win(event.window);
-  if (event.kind == EventKind::Menu) {
-    // A shortcut is no menu item: it works while the item it stands for is disabled.
-    auto item = w.menuItems.find(event.id);
-    return queued.fromShortcut || item == w.menuItems.end() || item->second.enabled;
-  }
-  if (event.kind != EventKind::Gadget) return true;
-  auto g = w.gadgets.find(event.id);
-  if (g == w.gadgets.end() || !g->second.enabled) return false;
-  if (g->second.kind == Kind::Option) setValue(event.window, event.id, 1);
-  return true;
-}
-
-std::optional<Event> MemoryToolkit::waitEvent(std::optional<int>) {
-  while (!events_.empty()) {
-    Queued queued = events_.front();
-    events_.pop_front();
-    if (deliverable(queued)) return queued.event;
-  }
-  return std::nullopt;
-}
-
-void MemoryToolkit::switchPage(WindowId window, int panelId, int page) {
-  Gadget& panel = gadget(window, panelId);
-  // A click on the tab already shown changes nothing, and Qt reports nothing.
-  if (!win(window).open || !panel.enabled || page == panel.value) return;
-  setValue(window, panelId, page);
-  queueEvent({EventKind::PageChange, window, panelId});
-}
 
 }  // namespace gui

@@ -126,6 +126,11 @@ class MemoryToolkit : public Toolkit {
   std::optional<Event> waitEvent(std::optional<int> timeoutMs) override;
 
  private:
+  // Qt's offsets with the programs' style and font: a panel page starts below its tab row, and an
+  // image gadget's picture sits inside its 2-pixel border.
+  static constexpr Point kPageOrigin{2, 25};
+  static constexpr int kImageBorder = 2;
+
   Window& win(WindowId window);
   const Window& win(WindowId window) const;
   Gadget& add(WindowId window, int id, Kind kind, int page, Rect rect, const std::string& text);
