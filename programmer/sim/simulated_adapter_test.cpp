@@ -32,5 +32,13 @@ TEST(PortLink, TalksToTheSimulatedChipAndAnEmptySocket) {
   }
 }
 
+TEST(SimulatedAdapter, EmptySocketAnswersAllOnes) {
+  platform::VirtualClock clock;
+  SimulatedAdapter adapter(clock, nullptr);
+  adapter.out(platform::PortRegister::Data, 0x18);
+  EXPECT_EQ(adapter.in(platform::PortRegister::Status) & 0x40, 0);  // data line high reads as 0
+  EXPECT_EQ(clock.nowUs(), 2);
+}
+
 }  // namespace
 }  // namespace winkelvor

@@ -1,52 +1,23 @@
 #include "programmer/sim/spi_flash_model.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
-#include <fstream>
-#include <iterator>
 #include <vector>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "programmer/sim/simulated_adapter.h"
+#include "programmer/sim/testing/spi_pins.h"
 
 namespace winkelvor {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// One SPI mode-0 transaction on the chip's pins: sends the bytes, then clocks in replyCount bytes.
-Bytes transact(SpiFlashModel& chip, const Bytes& out, int replyCount = 0) {
-  Bytes reply;
-  chip.select();
-  auto exchange = [&](std::uint8_t value) {
-    std::uint8_t in = 0;
-    for (int bit = 7; bit >= 0; --bit) {
-      in = static_cast<std::uint8_t>(in << 1 | (chip.dataOut() ? 1 : 0));
-      chip.clockRise(((value >> bit) & 1) != 0);
-      chip.clockFall();
-    }
-    return in;
-  };
-  for (std::uint8_t b : out) exchange(b);
-  for (int i = 0; i < replyCount; ++i) reply.push_back(exchange(0));
-  chip.deselect();
-  return reply;
-}
-
-std::uint8_t readStatus(SpiFlashModel& chip) { return transact(chip, {0x05}, 1)[0]; }
-void writeEnable(SpiFlashModel& chip) { transact(chip, {0x06}); }
-Bytes read(SpiFlashModel& chip, std::uint32_t address, int count) {
-  return transact(chip, {0x03, std::uint8_t(address >> 16), std::uint8_t(address >> 8), std::uint8_t(address)}, count);
-}
-void program(SpiFlashModel& chip, std::uint32_t address, const Bytes& data) {
-  Bytes command{0x02, std::uint8_t(address >> 16), std::uint8_t(address >> 8), std::uint8_t(address)};
-  command.insert(command.end(), data.begin(), data.end());
-  transact(chip, command);
-}
+using spi_pins::Bytes;
+using spi_pins::program;
+using spi_pins::read;
+using spi_pins::readStatus;
+using spi_pins::transact;
+using spi_pins::writeEnable;
 
 class FlashModel : public ::testing::Test {
  protected:
@@ -308,82 +279,6 @@ TEST_F(FlashModel, DeafAndWriteProtectPinFaults) {
   EXPECT_EQ(readStatus(chip), 0x00);
   program(chip, 0x10, {0x00});
   EXPECT_EQ(chip.memory()[0x10], 0xFF);
-}
-
-TEST(FlashModelImage, CreatedErasedAndSavedWhole) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("chip_image_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const std::string path = (dir / "chip.img").string();
-  platform::VirtualClock clock;
-  std::string error;
-  {
-    SpiFlashModel chip(0x10, clock);
-    ASSERT_TRUE(chip.attachImage(path, error)) << error;
-    EXPECT_EQ(fs::file_size(path), 0x20000u);
-    writeEnable(chip);
-    program(chip, 0x1234, {0xA5});
-  }  // saved when the chip goes away
-  std::ifstream in(path, std::ios::binary);
-  const Bytes saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  ASSERT_EQ(saved.size(), 0x20000u);
-  EXPECT_EQ(saved[0x1234], 0xA5);
-  EXPECT_EQ(saved[0x1235], 0xFF);
-
-  {
-    // Every change reaches the file as it is made, with no time passing and the chip kept.
-    SpiFlashModel chip(0x10, clock);
-    ASSERT_TRUE(chip.attachImage(path, error));
-    writeEnable(chip);
-    program(chip, 0x10, {0x11});
-    auto onDisk = [&] {
-      std::ifstream file(path, std::ios::binary);
-      return Bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    };
-    EXPECT_EQ(onDisk()[0x10], 0x11);
-    clock.waitMs(100);
-    writeEnable(chip);
-    program(chip, 0x10010, {0x00});
-    clock.waitMs(100);
-    EXPECT_EQ(onDisk()[0x10010], 0x00);
-    writeEnable(chip);
-    transact(chip, {0xD8, 0x01, 0, 0});
-    EXPECT_EQ(onDisk()[0x10010], 0xFF) << "the erase reached it";
-  }
-  SpiFlashModel reopened(0x10, clock);
-  ASSERT_TRUE(reopened.attachImage(path, error));
-  EXPECT_EQ(reopened.memory()[0x1234], 0xA5);
-  SpiFlashModel larger(0x11, clock);
-  EXPECT_FALSE(larger.attachImage(path, error)) << "an image of another size is refused";
-  fs::remove_all(dir);
-}
-
-TEST(FlashModelImage, OneImageServesOneRunAtATime) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("winkelvor_lock_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const std::string path = (dir / "chip.img").string();
-  platform::VirtualClock clock;
-  std::string error;
-  {
-    SpiFlashModel first(0x10, clock);
-    ASSERT_TRUE(first.attachImage(path, error)) << error;
-    SpiFlashModel second(0x10, clock);
-    EXPECT_FALSE(second.attachImage(path, error));
-    EXPECT_EQ(error, "the chip image " + path + " is in use by another run of winkelvor");
-  }
-  SpiFlashModel later(0x10, clock);
-  error.clear();
-  EXPECT_TRUE(later.attachImage(path, error)) << "free again once the first run ended: " << error;
-  fs::remove_all(dir);
-}
-
-TEST(SimulatedAdapter, EmptySocketAnswersAllOnes) {
-  platform::VirtualClock clock;
-  SimulatedAdapter adapter(clock, nullptr);
-  adapter.out(platform::PortRegister::Data, 0x18);
-  EXPECT_EQ(adapter.in(platform::PortRegister::Status) & 0x40, 0);  // data line high reads as 0
-  EXPECT_EQ(clock.nowUs(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "programmer/sim/spi_flash_model.h"
+#include "programmer/sim/testing/spi_pins.h"
+
+namespace winkelvor {
+namespace {
+
+using spi_pins::Bytes;
+using spi_pins::program;
+using spi_pins::transact;
+using spi_pins::writeEnable;
+
+TEST(FlashModelImage, CreatedErasedAndSavedWhole) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("chip_image_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string path = (dir / "chip.img").string();
+  platform::VirtualClock clock;
+  std::string error;
+  {
+    SpiFlashModel chip(0x10, clock);
+    ASSERT_TRUE(chip.attachImage(path, error)) << error;
+    EXPECT_EQ(fs::file_size(path), 0x20000u);
+    writeEnable(chip);
+    program(chip, 0x1234, {0xA5});
+  }  // saved when the chip goes away
+  std::ifstream in(path, std::ios::binary);
+  const Bytes saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_EQ(saved.size(), 0x20000u);
+  EXPECT_EQ(saved[0x1234], 0xA5);
+  EXPECT_EQ(saved[0x1235], 0xFF);
+
+  {
+    // Every change reaches the file as it is made, with no time passing and the chip kept.
+    SpiFlashModel chip(0x10, clock);
+    ASSERT_TRUE(chip.attachImage(path, error));
+    writeEnable(chip);
+    program(chip, 0x10, {0x11});
+    auto onDisk = [&] {
+      std::ifstream file(path, std::ios::binary);
+      return Bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    };
+    EXPECT_EQ(onDisk()[0x10], 0x11);
+    clock.waitMs(100);
+    writeEnable(chip);
+    program(chip, 0x10010, {0x00});
+    clock.waitMs(100);
+    EXPECT_EQ(onDisk()[0x10010], 0x00);
+    writeEnable(chip);
+    transact(chip, {0xD8, 0x01, 0, 0});
+    EXPECT_EQ(onDisk()[0x10010], 0xFF) << "the erase reached it";
+  }
+  SpiFlashModel reopened(0x10, clock);
+  ASSERT_TRUE(reopened.attachImage(path, error));
+  EXPECT_EQ(reopened.memory()[0x1234], 0xA5);
+  SpiFlashModel larger(0x11, clock);
+  EXPECT_FALSE(larger.attachImage(path, error)) << "an image of another size is refused";
+  fs::remove_all(dir);
+}
+
+TEST(FlashModelImage, OneImageServesOneRunAtATime) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("winkelvor_lock_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string path = (dir / "chip.img").string();
+  platform::VirtualClock clock;
+  std::string error;
+  {
+    SpiFlashModel first(0x10, clock);
+    ASSERT_TRUE(first.attachImage(path, error)) << error;
+    SpiFlashModel second(0x10, clock);
+    EXPECT_FALSE(second.attachImage(path, error));
+    EXPECT_EQ(error, "the chip image " + path + " is in use by another run of winkelvor");
+  }
+  SpiFlashModel later(0x10, clock);
+  error.clear();
+  EXPECT_TRUE(later.attachImage(path, error)) << "free again once the first run ended: " << error;
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace winkelvor
