@@ -42,7 +42,9 @@ TEST_F(PictureImport, FoldsCharactersAndTilesIntoTheMap) {
   EXPECT_EQ(p->tileCell(0, 0, 1), 1);
   EXPECT_EQ(p->mapCell(1, 0), 0);
   EXPECT_EQ(p->trigData[0], 42) << "the trigger map is left alone";
-  const auto zero = [](const auto& bytes) { return std::all_of(bytes.begin(), bytes.end(), [](auto b) { return b == 0; }); };
+  const auto zero = [](std::span<const std::uint8_t> bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
+  };
   EXPECT_TRUE(zero(std::span(p->charset).subspan(16))) << "nothing of the old characters remains";
   EXPECT_TRUE(zero(std::span(p->tileData).subspan(16))) << "nothing of the old tiles remains";
   EXPECT_TRUE(zero(std::span(p->mapData).subspan(2))) << "nothing of the old map remains";
