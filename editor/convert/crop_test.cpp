@@ -27,7 +27,7 @@ TEST(Crop, TheScreenIsFoundInTheSizesKnownAndNowhereElse) {
   EXPECT_FALSE(findScreen(framed)) << "a frame of two colours";
 
   // Only a 320 x 200 area is a screen.
-  for (const auto [width, height] : {std::pair{319, 200}, {321, 200}, {320, 199}, {320, 201}}) {
+  for (const auto& [width, height] : {std::pair{319, 200}, {321, 200}, {320, 199}, {320, 201}}) {
     gfx::Image wrong(352, 240, gfx::rgb(1, 2, 3));
     wrong.fillRect(16, 20, width, height, gfx::rgb(9, 9, 9));
     EXPECT_FALSE(findScreen(wrong)) << width << " x " << height;
