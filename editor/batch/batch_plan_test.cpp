@@ -37,6 +37,19 @@ TEST(BatchPlan, BadArgumentsAreNamed) {
       {{"--batch", "--background", "1O"}, "mosaiker: --background 1O: expected a C64 colour 0..15"},
       {{"--batch", "--map-size", "12x3q"}, "mosaiker: --map-size 12x3q: expected WxH"},
       {{"--batch", "--map-size", "12qx3"}, "mosaiker: --map-size 12qx3: expected WxH"},
+      // Signs and sizes out of range.
+      {{"--batch", "--multicolour1", "-1"}, "mosaiker: --multicolour1 -1: expected a C64 colour 0..15"},
+      {{"--batch", "--map-size", "6x0"}, "mosaiker: --map-size 6x0: expected WxH"},
+      {{"--batch", "--map-size", "1x65536"}, "mosaiker: --map-size 1x65536: expected WxH"},
+      {{"--batch", "--map-size", "65536x1"}, "mosaiker: --map-size 65536x1: expected WxH"},
+      {{"--batch", "--export-charmap", "m", "--charmap-size", "4x0"}, "mosaiker: --charmap-size 4x0: expected WxH"},
+      {{"--batch", "--save-map", "m", "--prg-address", "-1"},
+       "mosaiker: --prg-address -1: expected an address 0..65535"},
+      {{"--batch", "--save-map", "m", "--prg-address", "$-1"},
+       "mosaiker: --prg-address $-1: expected an address 0..65535"},
+      {{"--batch", "--save-map", "m", "--prg-address", "+1"},
+       "mosaiker: --prg-address +1: expected an address 0..65535"},
+      {{"--batch", "--save-map", "m", "--prg-address", "$"}, "mosaiker: --prg-address $: expected an address 0..65535"},
       {{"--batch", "--save-tiles", "t", "--prg-address", "$08g0"},
        "mosaiker: --prg-address $08g0: expected an address 0..65535"},
       {{"--batch", "--save-map", "m", "--prg-address", "65536"},
@@ -102,6 +115,19 @@ TEST(BatchPlan, EveryRawSaveTakesALoadAddressAndBecomesItsPrgForm) {
     EXPECT_EQ(s[0].files, (std::vector<std::string>{"f.bin"}));
     ASSERT_FALSE(s[0].inputs.empty());
     EXPECT_EQ(s[0].inputs.back(), "49152");
+  }
+}
+
+TEST(BatchPlan, LoadAddressesAreReadInDecimalAndHexUpToTheTop) {
+  const struct {
+    const char* text;
+    const char* address;
+  } cases[] = {{"0", "0"},         {"2049", "2049"},   {"65535", "65535"},  {"$801", "2049"},
+               {"$FFFF", "65535"}, {"$ffff", "65535"}, {"0xC000", "49152"}, {"0XC000", "49152"}};
+  for (const auto& c : cases) {
+    const auto s = steps({"--batch", "--save-charset", "c.prg", "--prg-address", c.text});
+    ASSERT_EQ(s.size(), 1u) << c.text;
+    EXPECT_EQ(s[0].inputs, (std::vector<std::optional<std::string>>{c.address})) << c.text;
   }
 }
 

@@ -129,6 +129,13 @@ TEST_F(BatchRun, CropAutoTakesTheScreenOfTheKnownSizesAndRefusesOthersFirst) {
   ASSERT_EQ(run({"--import", path("screen.bmp"), "--crop", "auto", "--save-project", path("screen.msk")}), 0)
       << err.str();
   EXPECT_EQ(TempDir::read(path("shot.msk")), TempDir::read(path("screen.msk")));
+  // Without --crop a screenshot is imported whole, border and all.
+  ASSERT_EQ(run({"--import", path("shot.bmp"), "--export-map-bmp", path("whole.bmp")}), 0) << err.str();
+  const auto whole = gfx::loadPicture(path("whole.bmp"));
+  ASSERT_TRUE(std::holds_alternative<gfx::Image>(whole));
+  EXPECT_EQ(std::get<gfx::Image>(whole).width(), 384);
+  EXPECT_EQ(std::get<gfx::Image>(whole).height(), 256);
+  EXPECT_EQ(std::get<gfx::Image>(whole).pixel(0, 0), c64Palette[1]);
 
   // Refused before the shared colours are chosen or anything is converted.
   save(gfx::Image(64, 40, c64Palette[6]), "small.bmp");
@@ -155,7 +162,7 @@ TEST_F(BatchRun, SettingsCommandsAndSavesActLikeTheControls) {
   ASSERT_EQ(run({"--background", "3", "--hires-only", "--map-size", "12x3", "--trigger-map", "on", "--save-trigs",
                  path("t.bin"), "--save-project", path("p.msk"), "--save-charset", path("c.prg"), "--prg-address",
                  "0x2000", "--export-charmap", path("m.bin"), "--charmap-size", "5x2", "--export-asm", path("a.asm"),
-                 "--dialect", "64tass"}),
+                 "--dialect", "64tass", "--export-asm", path("b.asm")}),
             0)
       << err.str();
   const auto project = TempDir::read(path("p.msk"));
@@ -168,6 +175,40 @@ TEST_F(BatchRun, SettingsCommandsAndSavesActLikeTheControls) {
   EXPECT_EQ(TempDir::read(path("m.bin")).size(), 10u);
   const auto source = TempDir::read(path("a.asm"));
   EXPECT_NE(std::string(source.begin(), source.end()).find("New_trigmap:\n\t.byte $00"), std::string::npos);
+  const auto acme = TempDir::read(path("b.asm"));
+  EXPECT_NE(std::string(acme.begin(), acme.end()).find("New_trigmap:\n\t!byte $00"), std::string::npos)
+      << "without --dialect the source is for acme";
+}
+
+TEST_F(BatchRun, SharedColourSettingsReachTheProject) {
+  ASSERT_EQ(run({"--hires-only", "--multicolour-allowed", "--background", "3", "--multicolour0", "4",
+                 "--multicolour1", "5", "--save-project", path("p.msk")}),
+            0)
+      << err.str();
+  const auto project = TempDir::read(path("p.msk"));
+  ASSERT_GE(project.size(), 8u);
+  EXPECT_EQ(project[4], 0) << "multicolour allowed again";
+  EXPECT_EQ(project[5], 3);
+  EXPECT_EQ(project[6], 4);
+  EXPECT_EQ(project[7], 5);
+}
+
+TEST_F(BatchRun, TheTriggerMapIsSwitchedToTheStateAskedAndLoadsItsOwnFile) {
+  ASSERT_EQ(run({"--map-size", "2x1", "--trigger-map", "on", "--trigger-map", "on", "--save-trigs", path("t.bin")}),
+            0)
+      << err.str();
+  ASSERT_EQ(run({"--map-size", "2x1", "--trigger-map", "on", "--trigger-map", "off", "--save-project", path("p.msk")}),
+            0)
+      << err.str();
+  EXPECT_EQ(TempDir::read(path("p.msk")).size(), 18u + 9 + 16 + 2) << "no trigger map in the project";
+
+  TempDir::write(path("trigs.bin"), {7, 9});
+  ASSERT_EQ(run({"--map-size", "2x1", "--trigger-map", "on", "--load-trigs", path("trigs.bin"), "--save-trigs",
+                 path("back.bin"), "--save-map", path("map.bin")}),
+            0)
+      << err.str();
+  EXPECT_EQ(TempDir::read(path("back.bin")), (std::vector<std::uint8_t>{7, 9}));
+  EXPECT_EQ(TempDir::read(path("map.bin")), (std::vector<std::uint8_t>{0, 0})) << "the map is left alone";
 }
 
 // A load after a change replaces the changed document: batch mode has nobody to ask about it.
@@ -188,6 +229,8 @@ TEST_F(BatchRun, AProjectLoadsOverUnsavedChangesAndTheTriggerMapSavesAsPrg) {
 TEST_F(BatchRun, StepsTheDocumentCannotTakeAreRefused) {
   EXPECT_EQ(run({"--save-trigs", path("t.bin")}), 1);
   EXPECT_EQ(err.str(), "mosaiker: --save-trigs needs the trigger map (--trigger-map on)\n");
+  EXPECT_EQ(run({"--load-trigs", path("t.bin")}), 1);
+  EXPECT_EQ(err.str(), "mosaiker: --load-trigs needs the trigger map (--trigger-map on)\n");
   EXPECT_EQ(run({"--export-charmap", path("m.bin"), "--charmap-size", "41x1"}), 1);
   EXPECT_EQ(err.str(), "mosaiker: --export-charmap: the arguments give no (acceptable) answer to \"Charmap width?\"\n");
   EXPECT_EQ(run({"--hires-only", "--multicolour0", "4"}), 1);

@@ -96,6 +96,31 @@ TEST(AutoColours, FallsBackToHiResOnlyAndGivesUpOnStrangeColours) {
   EXPECT_FALSE(chooseSharedColours(picture));
 }
 
+TEST(AutoColours, AmongEqualCountsTheFirstChoiceInOrderWins) {
+  // A blank picture converts under every choice with one character: the defaults come first.
+  const std::optional<ColourChoice> blank = chooseSharedColours(gfx::Image(16, 16, c64Palette[0]));
+  ASSERT_TRUE(blank);
+  EXPECT_EQ(blank->charCount, 1);
+  EXPECT_EQ(blank->colours.background, 0);
+  EXPECT_EQ(blank->colours.multicolour0, 1);
+  EXPECT_EQ(blank->colours.multicolour1, 2);
+  EXPECT_FALSE(blank->colours.hiResOnly);
+}
+
+TEST(AutoColours, AMulticolourCellsOwnColourMayBeUpToSeven) {
+  // Colours 8, 9 and 10 can only be shared, so the fourth colour of the cell is its own.
+  gfx::Image picture(8, 8);
+  multicolourCell(picture, 0, {8, 9, 10, 7});
+  const std::optional<ColourChoice> choice = chooseSharedColours(picture);
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->colours.background, 8);
+  EXPECT_EQ(choice->colours.multicolour0, 9);
+  EXPECT_EQ(choice->colours.multicolour1, 10);
+  EXPECT_TRUE(importWith(picture, choice->colours).messages.empty());
+  multicolourCell(picture, 0, {8, 9, 10, 11});
+  EXPECT_FALSE(chooseSharedColours(picture)) << "no fourth shared colour, and 4 colours are too many for hi-res";
+}
+
 TEST(AutoColours, SaysWhenEveryChoiceNeedsMoreThan256Characters) {
   // 264 distinct hi-res cells of colours 0 and 1 convert under many choices, never into 256.
   constexpr int kCells = 264;

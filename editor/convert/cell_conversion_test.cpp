@@ -65,6 +65,33 @@ TEST(CellConversion, FailuresNameTheCellsPixelPosition) {
   EXPECT_EQ(convertCell(picture, 2, 0, kMixed).error, "Too many colours for multi-colour character at 16,0");
 }
 
+TEST(CellConversion, HiResCharacterColoursStopAtSevenInAMixedSet) {
+  // One pixel of the colour on background: the attribute is the colour itself, which in a
+  // mixed set must leave bit 3 clear; hi-res only takes every C64 colour.
+  for (const int colour : {1, 7, 8, 15}) {
+    gfx::Image picture = cellOf(0);
+    picture.setPixel(4, 6, c64Palette[colour]);
+    const CellResult mixed = convertCell(picture, 0, 0, kMixed);
+    EXPECT_EQ(mixed.error, colour > 7 ? "Invalid attribute colour at 0,0" : "") << colour;
+    const CellResult hiRes = convertCell(picture, 0, 0, kHiResOnly);
+    ASSERT_EQ(hiRes.error, "") << colour;
+    EXPECT_EQ(hiRes.attribute, colour);
+    EXPECT_EQ(hiRes.bytes[6], 0x08) << colour;
+  }
+}
+
+TEST(CellConversion, PairsAreComparedWithinTheirRow) {
+  // Rows of two colours: every pair is equal, so the cell is multicolour.
+  gfx::Image stripes = cellOf(0);
+  for (int y = 1; y < 8; y += 2) stripes.fillRect(0, y, 8, 1, c64Palette[5]);
+  const CellResult r = convertCell(stripes, 0, 0, kMixed);
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.multicolour);
+  EXPECT_EQ(r.bytes[0], 0x00);
+  EXPECT_EQ(r.bytes[7], 0xFF);
+  EXPECT_EQ(r.attribute, 13);
+}
+
 TEST(CellConversion, MulticolourPairsTestBackgroundFirst) {
   gfx::Image picture(8, 8, c64Palette[0]);
   picture.fillRect(0, 0, 2, 8, c64Palette[7]);  // pair 0: character colour

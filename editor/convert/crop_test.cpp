@@ -26,6 +26,13 @@ TEST(Crop, TheScreenIsFoundInTheSizesKnownAndNowhereElse) {
   framed.setPixel(351, 239, gfx::rgb(9, 9, 9));
   EXPECT_FALSE(findScreen(framed)) << "a frame of two colours";
 
+  // Only a 320 x 200 area is a screen.
+  for (const auto& [width, height] : {std::pair{319, 200}, {321, 200}, {320, 199}, {320, 201}}) {
+    gfx::Image wrong(352, 240, gfx::rgb(1, 2, 3));
+    wrong.fillRect(16, 20, width, height, gfx::rgb(9, 9, 9));
+    EXPECT_FALSE(findScreen(wrong)) << width << " x " << height;
+  }
+
   EXPECT_FALSE(findScreen(gfx::Image(384, 270)));
   EXPECT_FALSE(findScreen(gfx::Image(64, 32)));
 }
@@ -57,6 +64,7 @@ TEST(Crop, RectanglesAreReadStrictly) {
       {"0,0,8,8", CropRect{0, 0, 8, 8}}, {"32,35,320,200", CropRect{32, 35, 320, 200}},
       {"1,2,3", std::nullopt},         {"1,2,3,4,5", std::nullopt},
       {"-1,0,8,8", std::nullopt},      {"0,0,0,8", std::nullopt},
+      {"0,0,8,0", std::nullopt},
       {"0, 0,8,8", std::nullopt},      {"0,0,8,99999999999", std::nullopt},
       {"", std::nullopt},              {"a,b,c,d", std::nullopt},
   };

@@ -1,6 +1,8 @@
 #include "editor/convert/picture_import.h"
 
+#include <algorithm>
 #include <memory>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,9 @@ TEST_F(PictureImport, FoldsCharactersAndTilesIntoTheMap) {
   picture.fillRect(8, 0, 8, 8, c64Palette[5]);  // cell (1, 0)
   picture.fillRect(32 + 8, 0, 8, 8, c64Palette[5]);  // the same in the second tile
   p->trigData[0] = 42;
+  p->charset[8 * 5] = 0x81;  // left over from the document before
+  p->tileData[16 * 3 + 2] = 7;
+  p->mapData[300] = 9;
   const ImportResult r = importPictureInto(picture, *p);
   EXPECT_TRUE(r.messages.empty());
   EXPECT_EQ(p->charCount, 2) << "blank cells are character 0, the first non-blank one character 1";
@@ -37,6 +42,12 @@ TEST_F(PictureImport, FoldsCharactersAndTilesIntoTheMap) {
   EXPECT_EQ(p->tileCell(0, 0, 1), 1);
   EXPECT_EQ(p->mapCell(1, 0), 0);
   EXPECT_EQ(p->trigData[0], 42) << "the trigger map is left alone";
+  const auto zero = [](std::span<const std::uint8_t> bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
+  };
+  EXPECT_TRUE(zero(std::span(p->charset).subspan(16))) << "nothing of the old characters remains";
+  EXPECT_TRUE(zero(std::span(p->tileData).subspan(16))) << "nothing of the old tiles remains";
+  EXPECT_TRUE(zero(std::span(p->mapData).subspan(2))) << "nothing of the old map remains";
 }
 
 TEST_F(PictureImport, ACellReusesOnlyACharacterOfItsOwnMode) {

@@ -83,6 +83,22 @@ TEST_F(SourceExport, KickAssemblerUsesItsCommentStyle) {
   EXPECT_FALSE(parseAsmDialect("dasm"));
 }
 
+TEST_F(SourceExport, SixteenBytesToALineAndNoArrayForAnEmptyTable) {
+  std::vector<std::uint8_t> seventeen(17);
+  for (int i = 0; i < 17; ++i) seventeen[i] = static_cast<std::uint8_t>(i);
+  const ExportContent content{{}, {{"t", seventeen}, {"e", {}}}};
+  EXPECT_EQ(assemblerSource(content, AsmDialect::Acme),
+            "; Exported by Mosaiker\n\n\n; 17 bytes\nt:\n"
+            "\t!byte $00,$01,$02,$03,$04,$05,$06,$07,$08,$09,$0a,$0b,$0c,$0d,$0e,$0f\n\t!byte $10\n"
+            "\n; 0 bytes\ne:\n");
+  EXPECT_EQ(cHeader(content, "G"),
+            "/* Exported by Mosaiker */\n#ifndef G\n#define G\n\n"
+            "\n#define T_LENGTH 17\nstatic const unsigned char t[] = {\n"
+            "  0x00,0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08,0x09,0x0a,0x0b,0x0c,0x0d,0x0e,0x0f,\n  0x10\n};\n"
+            "\n#define E_LENGTH 0\n"
+            "\n#endif\n");
+}
+
 TEST_F(SourceExport, CHeaderIncludedInTwoFilesLinksToTheRawBytesAndConstants) {
   const auto content = sampleContent();
   write("export.h", cHeader(content, "LEVEL_H"));
