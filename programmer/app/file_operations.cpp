@@ -43,7 +43,7 @@ ProgramResult ChipSession::EraseAndProgramFile(int address, InputFile& file, int
 
 bool ChipSession::allocateUnits(const UnitSpan& span, std::vector<std::uint8_t>& buffer) {
   return tryAllocate(buffer, static_cast<std::size_t>(span.end - span.first)) ||
-         fail("Not enough memory for the sectors to erase.");
+         fail("Not enough memory for the sectors around the range.");
 }
 
 void ChipSession::placeChipBuffer(const UnitSpan& span, int address, int size, std::vector<std::uint8_t>& units) {
