@@ -7,8 +7,14 @@
 // polls are not part of the floor: they run while the chip is busy.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
+#include "programmer/app/command_operation.h"
 #include "programmer/flash/testing/flash_rig.h"
 
 namespace {
@@ -85,5 +91,57 @@ void BM_WriteAndVerify(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_WriteAndVerify)->Arg(64 * 1024)->Arg(2 * 1024 * 1024)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+constexpr int kImageBytes = 2 * 1024 * 1024;
+
+// The simulated time of one command-line write of the file into a 2 MB chip with a 4 KB erase
+// that holds held; false when it did not succeed or the chip does not hold wanted after it.
+bool timedWrite(const std::vector<std::uint8_t>& held, const std::vector<std::uint8_t>& wanted,
+                const winkelvor::OperationOptions& options, double& us) {
+  FlashRig rig(*winkelvor::FindChipById({0xEF, 0x40, 0x15}));
+  rig.port.setRecording(false);
+  rig.chip().memory() = held;
+  winkelvor::ChipSession session(rig.link, rig.screen, rig.flash);
+  const std::int64_t startUs = rig.clock.nowUs();
+  const bool written = winkelvor::RunOperation(options, session) == winkelvor::EXIT_OPERATION_OK;
+  us = static_cast<double>(rig.clock.nowUs() - startUs);
+  return written && rig.chip().memory() == wanted;
+}
+
+// Re-flashing a 2 MB image of which 5% of the pages changed: --changed-only against a full
+// --erase --verify of the same file, in simulated time ("to_full" is their ratio, a goal of at
+// most 0.6). The changed pages come in runs of Arg pages, spread evenly and off the 4 KB units,
+// with contents that need an erase; runs of 1 scatter them over more than half the units, each
+// of which is then erased and programmed whole, and carry no goal.
+void BM_ReflashChangedPages(benchmark::State& state) {
+  const int run = static_cast<int>(state.range(0));
+  const std::vector<std::uint8_t> wanted = image(kImageBytes);
+  std::vector<std::uint8_t> held = wanted;
+  const int pages = kImageBytes / kPageBytes;
+  const int changed = pages * 5 / 100;
+  const int runs = (changed + run - 1) / run;
+  for (int i = 0, left = changed; i < runs; ++i, left -= run)
+    for (int page = i * (pages / runs) + 5, end = page + std::min(run, left); page < end; ++page)
+      for (int b = page * kPageBytes; b < (page + 1) * kPageBytes; ++b) held[static_cast<std::size_t>(b)] ^= 0x5A;
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("winkelvor_bench_" + std::to_string(::getpid()) + ".bin")).string();
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wanted.data()), kImageBytes);
+  using winkelvor::OperationKind;
+  for (auto _ : state) {
+    double fullUs = 0;
+    double changedUs = 0;
+    if (!timedWrite(held, wanted, {.kind = OperationKind::Write, .file = path, .erase = true, .verify = true}, fullUs) ||
+        !timedWrite(held, wanted, {.kind = OperationKind::Write, .file = path, .changedOnly = true}, changedUs)) {
+      state.SkipWithError("the write did not give the image");
+      break;
+    }
+    state.counters["full_sim_s"] = fullUs / 1e6;
+    state.counters["changed_sim_s"] = changedUs / 1e6;
+    state.counters["to_full"] = changedUs / fullUs;
+    if (run > 1 && changedUs / fullUs > 0.6) state.SkipWithError("writing only what changed saves too little");
+  }
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_ReflashChangedPages)->Arg(8)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

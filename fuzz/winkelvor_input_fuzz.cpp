@@ -1,5 +1,6 @@
 // winkelvor's input files: any file written into the simulated chip near its end (so that longer
-// files are cut), compared with the chip, and loaded into a simulated FPGA. What was written must
+// files are cut), written again changing only what differs, compared with the chip, and loaded
+// into a simulated FPGA. The second write must find nothing to change, and what was written must
 // compare equal.
 #include <cstddef>
 #include <cstdint>
@@ -42,7 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file = fuzz::writeInputFile(data, size);
   Rig rig(size);
   rig.run('1', {});
-  if (rig.run('3', {kNearTheEnd, file, "n"}) != "Program OK") fuzz::finding("writing the file failed");
+  if (rig.run('3', {kNearTheEnd, file, "n", "n"}) != "Program OK") fuzz::finding("writing the file failed");
+  // Writing it again, only what changed, finds nothing to change.
+  if (rig.run('3', {kNearTheEnd, file, "n", "y"}).rfind("Changed only: programmed 0 of ", 0) != 0)
+    fuzz::finding("writing the same file again changed the chip");
   if (rig.run('5', {kNearTheEnd, file}) != "EEPROM matches file, all OK")
     fuzz::finding("the chip does not hold what was written");
   rig.run('F', {file});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "programmer/app/programmer_state.h"
 #include "programmer/flash/flash_chip.h"
@@ -11,6 +12,10 @@
 namespace winkelvor {
 
 class InputFile;
+struct UnitSpan;
+
+// How often a page is programmed before its read-back counts as failed.
+inline constexpr int kProgramAttempts = 3;
 
 // How long the FPGA may take to answer each step of a load.
 inline constexpr std::int64_t FPGA_ANSWER_LIMIT_US = 1'000'000;
@@ -45,6 +50,10 @@ class ChipSession {
   // The same with the sectors it touches erased first, but no byte outside the file's range
   // changed: the rest of the partly covered sectors is read first and written back.
   ProgramResult EraseAndProgramFile(int address, InputFile& file, int& size);
+  // The same reading the erase units around the range first: erases only those where a bit must
+  // go from 0 to 1 and programs only the pages the chip does not already hold, keeping every byte
+  // outside the range; says how many it erased and programmed.
+  ProgramResult ProgramChangedFile(int address, InputFile& file, int& size);
   bool SaveRange(int address, int size);
   bool CompareFile(int address, InputFile& file);
   // Compares the first size bytes of ChipBuffer with the chip from the address on.
@@ -65,6 +74,12 @@ class ChipSession {
   // its message when the file could not be read whole.
   bool readIntoChipBuffer(InputFile& file, int room, int& size, bool announce);
   bool readAll(InputFile& file, std::uint8_t* buffer, int size);
+  // Sizes a buffer for the units; false after its message when memory is short.
+  bool allocateUnits(const UnitSpan& span, std::vector<std::uint8_t>& buffer);
+  // Copies the size bytes read into ChipBuffer to their place from the address among the units.
+  void placeChipBuffer(const UnitSpan& span, int address, int size, std::vector<std::uint8_t>& units);
+  // Reads the chip with its progress, after saying how much.
+  void readChip(int address, int size, std::uint8_t* buffer);
   bool waitForInputs(std::uint8_t mask, std::uint8_t wanted, int pauseMs, const char* failure);
   // One status-register line after its label; a chip that does not answer gets a red line instead.
   bool showStatus(const char* label, std::uint8_t status, Severity severity);

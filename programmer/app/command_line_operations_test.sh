@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs winkelvor's command-line operations against the simulated adapter as a script would:
-# a write with verification gives the image and status 0, a compare that differs one plain line
+# a write with verification gives the image and status 0, a write of only what changed touches
+# only that, a compare that differs one plain line
 # on standard error and status 1, bad usage status 2.
 # usage: command_line_operations_test.sh WINKELVOR_BINARY
 set -uo pipefail
@@ -17,6 +18,23 @@ status=$?
 [[ ! -s err.txt ]] || fail "write and verify wrote to standard error: $(cat err.txt)"
 tail -n 2 out.txt | diff - <(printf 'Program OK\nEEPROM matches file, all OK\n') > /dev/null || fail "unexpected results: $(cat out.txt)"
 cmp -s <(tail -c +1001 chip.img | head -c 100000) image.bin || fail "the chip image does not hold the file"
+
+# Writing only what changed: the same file touches nothing, a run of zeros in it programs only
+# the 9 pages it reaches, without an erase.
+"$binary" --simulate=chip.img --chip=10 --write image.bin --address D1000 --changed-only > out.txt 2> err.txt
+status=$?
+[[ $status -eq 0 && $(tail -n 1 out.txt) == "Changed only: programmed 0 of 512 pages, erased 0 of 4 sectors (32 KB each)" ]] ||
+  fail "rewriting the same file: $status $(cat out.txt err.txt)"
+cp image.bin changed.bin
+head -c 2048 /dev/zero | dd of=changed.bin bs=1 seek=50000 conv=notrunc status=none
+"$binary" --simulate=chip.img --chip=10 --write changed.bin --address D1000 --changed-only > out.txt 2> err.txt
+status=$?
+[[ $status -eq 0 && $(tail -n 1 out.txt) == "Changed only: programmed 9 of 512 pages, erased 0 of 4 sectors (32 KB each)" ]] ||
+  fail "writing a changed file: $status $(cat out.txt err.txt)"
+cmp -s <(tail -c +1001 chip.img | head -c 100000) changed.bin || fail "the chip image does not hold the changed file"
+"$binary" --simulate --write changed.bin --changed-only --erase > /dev/null 2>&1
+status=$?
+[[ $status -eq 2 ]] || fail "--changed-only with --erase ended with $status"
 
 head -c 100000 /dev/zero > zeros.bin
 "$binary" --simulate=chip.img --chip=10 --compare zeros.bin --address D1000 > out.txt 2> err.txt

@@ -85,6 +85,8 @@ TEST(CommandLine, OperationsTakeTheirValuesAndSettings) {
       {{"--simulate", "--write", "a.bin", "--address", "10000", "--erase", "--verify", "--allow-truncation"},
        {.kind = Kind::Write, .file = "a.bin", .address = 0x10000, .erase = true, .verify = true,
         .allowTruncation = true}},
+      {{"--write", "a.bin", "--changed-only", "--verify"},
+       {.kind = Kind::Write, .file = "a.bin", .verify = true, .changedOnly = true}},
       {{"--read=b.bin", "--length=D100", "--address=0x20"}, {.kind = Kind::Read, .file = "b.bin", .address = 0x20, .length = 100}},
       {{"--compare", "c.bin", "278"}, {.kind = Kind::Compare, .file = "c.bin"}},
       {{"--blank-check", "--length", "-1"}, {.kind = Kind::BlankCheck, .length = -1}},
@@ -106,6 +108,7 @@ TEST(CommandLine, OperationsTakeTheirValuesAndSettings) {
     EXPECT_EQ(got.length, c.expected.length) << c.args[0];
     EXPECT_EQ(got.erase, c.expected.erase) << c.args[0];
     EXPECT_EQ(got.verify, c.expected.verify) << c.args[0];
+    EXPECT_EQ(got.changedOnly, c.expected.changedOnly) << c.args[0];
     EXPECT_EQ(got.allowTruncation, c.expected.allowTruncation) << c.args[0];
     EXPECT_EQ(got.statusValue, c.expected.statusValue) << c.args[0];
   }
@@ -124,6 +127,8 @@ TEST(CommandLine, OperationsThatCannotBeRunAreRefused) {
       {"--read", "a", "--erase"},
       {"--verify"},
       {"--read", "a", "--allow-truncation"},
+      {"--compare", "a", "--changed-only"},
+      {"--write", "a", "--changed-only", "--erase"},  // it erases only where it must
       {"--write-status", "100"},                   // a byte only
       {"--write-status", "-1"},
       {"--write-status"},

@@ -32,9 +32,15 @@ bool writeFile(const OperationOptions& options, ChipSession& session, int addres
                                       static_cast<unsigned long long>(fileSize), static_cast<unsigned long long>(room),
                                       static_cast<unsigned>(address)));
   int size = 0;
-  const ProgramResult result =
-      options.erase ? session.EraseAndProgramFile(address, file, size) : session.ProgramFile(address, file, false, size);
-  if (result == ProgramResult::NotErased)
+  ProgramResult result = ProgramResult::Failed;
+  if (options.changedOnly)
+    result = session.ProgramChangedFile(address, file, size);
+  else if (options.erase)
+    result = session.EraseAndProgramFile(address, file, size);
+  else
+    result = session.ProgramFile(address, file, false, size);
+  // A changed-only write erases wherever a bit must rise: --erase would not help it.
+  if (result == ProgramResult::NotErased && !options.changedOnly)
     return refuse(session, "The chip was not erased there (programming cannot turn a 0 into a 1): write with --erase.");
   if (result != ProgramResult::Programmed || (options.verify && !session.CompareWithChip(address, size))) return false;
   if (fileSize > room)

@@ -234,6 +234,32 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
+// A write of only what changed takes --verify for a compare of the whole range; a page that does
+// not verify fails the run without sending the user to --erase, which it would not need.
+TEST(CommandOperation, AChangedOnlyWriteVerifiesAndReportsAFailedPage) {
+  ScriptRun run;
+  const Bytes image = pattern(0x3000);
+  std::copy(image.begin(), image.end(), run.chip().memory().begin() + 0x1000);
+  Bytes changed = image;
+  changed[0x10] = 0x00;
+  changed[0x2345] = 0xFF;
+  run.writeFile("in.bin", changed);
+  const OperationOptions write{
+      .kind = Kind::Write, .file = run.file("in.bin"), .address = 0x1000, .verify = true, .changedOnly = true};
+  EXPECT_EQ(run(write), EXIT_OPERATION_OK);
+  EXPECT_TRUE(std::equal(changed.begin(), changed.end(), run.chip().memory().begin() + 0x1000));
+  const std::string out = run.out.text();
+  EXPECT_NE(out.find("Program OK\nChanged only: programmed "), std::string::npos) << out;
+  EXPECT_NE(out.find("EEPROM matches file, all OK\n"), std::string::npos) << out;
+
+  run.chip().setFaults({.stuckAddress = 0x1234, .stuckBits = 0x01});
+  run.chip().memory()[0x1234] = 0xFF;
+  changed[0x234] = 0x00;
+  run.writeFile("in.bin", changed);
+  EXPECT_EQ(run(write), EXIT_OPERATION_FAILED);
+  EXPECT_EQ(run.err.text(), "Program failure at address 00001234, should be 00 but is 01\n");
+}
+
 // A write with --erase at an address off a sector boundary once wiped the rest of its sectors; it
 // erases with the chip's smallest erase, so a chip with a 4 KB erase reads back the least.
 TEST(CommandOperation, AnErasingWriteChangesNoByteOutsideItsRange) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Drives winkelvor in a detached 80 x 25 tmux terminal against the simulated adapter: identifies
-# the chip, writes a file while the terminal is resized, compares it, saves it back and checks the copy is byte-identical. Then
+# the chip, writes a file while the terminal is resized, writes it again changing nothing, compares
+# it, saves it back and checks the copy is byte-identical. Then
 # writes with a page that fails its first verify and leaves by Ctrl-C, SIGTERM and a closed
 # terminal: each time the chip image must hold the file and the exit status be 128 + the signal.
 # Last, Ctrl-C during a command-line bulk erase lets the erase finish.
@@ -40,7 +41,8 @@ expect "Power : OFF"
 [[ $(screen | sed -n 2p) == "║                         WinKelvor ver 1.05 by Tarimo                         ║" ]]
 [[ $(screen | sed -n 21p) == "║ 1. Identify chip ( power ON ) 2. Hexdump 128 bytes  3. Write file to EEPROM  ║" ]]
 
-# Powers the chip on and starts writing in.bin at 0, answering the auto-erase question with $1.
+# Powers the chip on and starts writing in.bin at 0, answering the auto-erase question with $1
+# and, when that is not yes, the question of writing only what changed with $2 (default n).
 start_write() {
   tm send-keys -t "$session" 1
   expect "Chip power ON"
@@ -52,9 +54,13 @@ start_write() {
   type_line in.bin
   expect "Auto erase sectors [n] (Y/N) :"
   type_line "$1"
+  if [[ $1 != y ]]; then
+    expect "Write only what changed [n] (Y/N) :"
+    type_line "${2:-n}"
+  fi
 }
 power_on_and_write() {
-  start_write "$1"
+  start_write "$@"
   expect "Program OK"
 }
 
@@ -67,6 +73,10 @@ expect "Program OK"
 tm resize-window -t "$session" -x 80 -y 25
 expect "║ 1. Identify chip ( power ON ) 2. Hexdump 128 bytes  3. Write file to EEPROM  ║"
 expect "Program OK"
+
+# Writing the same file again, only what changed: nothing is erased or programmed.
+power_on_and_write n y
+expect "Changed only: programmed 0 of 128 pages, erased 0 of 1 sectors (32 KB each)"
 
 tm send-keys -t "$session" 5
 expect "Address Hex (D)[00000000H] : "

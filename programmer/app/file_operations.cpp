@@ -6,51 +6,59 @@
 #include "platform/files/atomic_file.h"
 #include "programmer/app/chip_session.h"
 #include "programmer/app/input_file.h"
+#include "programmer/flash/change_plan.h"
 #include "programmer/report/message_text.h"
 #include "programmer/report/progress.h"
 
 namespace winkelvor {
 namespace {
 
-constexpr int kAttempts = 3;
 constexpr int kBlockBytes = 256;
 
 }  // namespace
 
 ProgramResult ChipSession::ProgramFile(int address, InputFile& file, bool autoErase, int& size) {
   if (!readIntoChipBuffer(file, state_.chipSize() - address, size, true)) return ProgramResult::Failed;
-  return flash_.BulkProgram(address, state_.ChipBuffer.data(), size, kAttempts, autoErase);
+  return flash_.BulkProgram(address, state_.ChipBuffer.data(), size, kProgramAttempts, autoErase);
 }
 
 ProgramResult ChipSession::EraseAndProgramFile(int address, InputFile& file, int& size) {
   if (!readIntoChipBuffer(file, state_.chipSize() - address, size, true)) return ProgramResult::Failed;
   // The smallest erase clears, and so reads back, the least beside the file.
   const SectorEraseCommand erase = SmallestEraseOf(flash_.chip());
-  const int sectorBytes = static_cast<int>(erase.bytes);
-  const int first = address & ~(sectorBytes - 1);
-  const int end = std::min(state_.chipSize(), (address + size + sectorBytes - 1) & ~(sectorBytes - 1));
+  const UnitSpan span = UnitSpanOf(address, size, erase.bytes, state_.chipSize());
   std::vector<std::uint8_t> sectors;
-  if (!tryAllocate(sectors, static_cast<std::size_t>(end - first))) {
-    fail("Not enough memory for the sectors to erase.");
-    return ProgramResult::Failed;
-  }
+  if (!allocateUnits(span, sectors)) return ProgramResult::Failed;
   const int fileEnd = address + size;
-  flash_.ReadFlash(first, address - first, sectors.data(), false);
-  flash_.ReadFlash(fileEnd, end - fileEnd, sectors.data() + (fileEnd - first), false);
-  std::copy_n(state_.ChipBuffer.begin(), size, sectors.begin() + (address - first));
-  if (end - first > size)
+  flash_.ReadFlash(span.first, address - span.first, sectors.data(), false);
+  flash_.ReadFlash(fileEnd, span.end - fileEnd, sectors.data() + (fileEnd - span.first), false);
+  placeChipBuffer(span, address, size, sectors);
+  if (span.end - span.first > size)
     reporter_.Report(FormatLine("Keeping %08x bytes of the sectors %08x - %08x outside the file",
-                                static_cast<unsigned>(end - first - size), static_cast<unsigned>(first),
-                                static_cast<unsigned>(end - 1)),
+                                static_cast<unsigned>(span.end - span.first - size), static_cast<unsigned>(span.first),
+                                static_cast<unsigned>(span.end - 1)),
                      Severity::Normal);
-  return flash_.BulkProgram(first, sectors.data(), end - first, kAttempts, true, erase);
+  return flash_.BulkProgram(span.first, sectors.data(), span.end - span.first, kProgramAttempts, true, erase);
+}
+
+bool ChipSession::allocateUnits(const UnitSpan& span, std::vector<std::uint8_t>& buffer) {
+  return tryAllocate(buffer, static_cast<std::size_t>(span.end - span.first)) ||
+         fail("Not enough memory for the sectors around the range.");
+}
+
+void ChipSession::placeChipBuffer(const UnitSpan& span, int address, int size, std::vector<std::uint8_t>& units) {
+  std::copy_n(state_.ChipBuffer.begin(), size, units.begin() + (address - span.first));
+}
+
+void ChipSession::readChip(int address, int size, std::uint8_t* buffer) {
+  reporter_.Report(FormatLine("Reading %08x bytes from EEPROM ..", static_cast<unsigned>(size)), Severity::Normal);
+  flash_.ReadFlash(address, size, buffer, true);
 }
 
 bool ChipSession::SaveRange(int address, int size) {
   // The file itself is written whole at the end; a place where it cannot be made is refused now.
   if (!outputCreatable(state_.fileName)) return fail("Can not open OUTPUT file.");
-  reporter_.Report(FormatLine("Reading %08x bytes from EEPROM ..", static_cast<unsigned>(size)), Severity::Normal);
-  flash_.ReadFlash(address, size, state_.ChipBuffer.data(), true);
+  readChip(address, size, state_.ChipBuffer.data());
   reporter_.Report("Writing data to file ..", Severity::Normal);
   if (!files::writeFileAtomically(state_.fileName,
                                   std::span(state_.ChipBuffer.data(), static_cast<std::size_t>(size))))

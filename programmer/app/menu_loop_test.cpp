@@ -192,7 +192,7 @@ void interruptedWhileBusy() {
   Programmer programmer(link, rig.screen, flash);
   platform::catchTerminationSignals();
   rig.console.queueKeys("13");
-  for (const char* reply : {"1000", path.c_str(), "n"}) rig.console.queueLine(reply);
+  for (const char* reply : {"1000", path.c_str(), "n", "n"}) rig.console.queueLine(reply);
   programmer.Run();
   std::remove(path.c_str());
   bool pageWhole = true;

@@ -58,7 +58,11 @@ void Programmer::WriteFileToChip() {
                                    static_cast<unsigned>(address + fits - 1) | sectorMask),
                         ATTR_WARNING);
   int size = 0;
-  session_.ProgramFile(address, file, autoErase, size);
+  // Without the erase of every sector, the write may read first and change only what differs.
+  if (!autoErase && AskYesNo(screen_, "Write only what changed [n] (Y/N) : "))
+    session_.ProgramChangedFile(address, file, size);
+  else
+    session_.ProgramFile(address, file, autoErase, size);
 }
 
 void Programmer::SaveChipToFile() {

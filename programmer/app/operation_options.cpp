@@ -30,6 +30,7 @@ constexpr OptionSpec kOptions[] = {
     {"--length", OperationKind::None, Value::Number},
     {"--erase", OperationKind::None, Value::None},
     {"--verify", OperationKind::None, Value::None},
+    {"--changed-only", OperationKind::None, Value::None},
     {"--allow-truncation", OperationKind::None, Value::None},
 };
 
@@ -103,6 +104,8 @@ OptionUse takeOperationOption(const std::vector<std::string>& args, std::size_t&
     options.erase = true;
   } else if (name == "--verify") {
     options.verify = true;
+  } else if (name == "--changed-only") {
+    options.changedOnly = true;
   } else {
     options.allowTruncation = true;
   }
@@ -117,8 +120,10 @@ bool checkOperationOptions(const OperationOptions& options, std::string& error) 
     error = "--address goes with --read, --write, --compare or --blank-check";
   else if (options.length && !oneOf(kind, {Read, BlankCheck}))
     error = "--length goes with --read or --blank-check";
-  else if ((options.erase || options.verify || options.allowTruncation) && kind != Write)
-    error = "--erase, --verify and --allow-truncation go with --write";
+  else if ((options.erase || options.verify || options.changedOnly || options.allowTruncation) && kind != Write)
+    error = "--erase, --verify, --changed-only and --allow-truncation go with --write";
+  else if (options.erase && options.changedOnly)
+    error = "--changed-only erases only the sectors it must: leave out --erase";
   return error.empty();
 }
 

@@ -21,6 +21,7 @@ struct OperationOptions {
   int statusValue = 0;           // --write-status
   bool erase = false;
   bool verify = false;
+  bool changedOnly = false;      // read first, erase and program only what differs
   bool allowTruncation = false;  // a file longer than the room from its address is cut, not refused
 };
 

@@ -120,11 +120,24 @@ TEST(Operations, TheMenusAutoEraseTakesTheSectorEraseOnAChipWithFourKilobyteSect
   EXPECT_EQ(rig.messages().back(), "Program OK");
 }
 
+// Declining the erase of every sector brings the question of writing only what changed.
+TEST(Operations, TheMenusWriteOfOnlyWhatChangedProgramsTheOnePageThatDiffers) {
+  Rig rig;
+  Bytes data = pattern(0x1234);
+  std::copy(data.begin(), data.end(), rig.chip().memory().begin() + 0x1000);
+  data[0x345] = 0x00;
+  rig.writeFile("in.bin", data);
+  const Strings written = rig.run('3', {"1000", rig.file("in.bin"), "", "y"});
+  EXPECT_EQ(written.at(3), "Write only what changed [n] (Y/N) : y");
+  EXPECT_EQ(written.back(), "Changed only: programmed 1 of 256 pages, erased 0 of 1 sectors (64 KB each)");
+  EXPECT_TRUE(std::equal(data.begin(), data.end(), rig.chip().memory().begin() + 0x1000));
+}
+
 TEST(Operations, WriteReportsTheFileBytesItReads) {
   Rig rig;
   rig.writeFile("in.bin", pattern(300));
-  const Strings shown = rig.run('3', {"D240", rig.file("in.bin"), ""});
-  EXPECT_EQ(shown.at(3), "Reading 0000012c bytes from file ..");
+  const Strings shown = rig.run('3', {"D240", rig.file("in.bin"), "", ""});
+  EXPECT_EQ(shown.at(4), "Reading 0000012c bytes from file ..");
   EXPECT_EQ(shown.back(), "Program OK");
   EXPECT_EQ(rig.chip().memory()[240 + 299], pattern(300)[299]);
 }
@@ -141,8 +154,8 @@ TEST(Operations, CompareReportsTheFirstDifference) {
 TEST(Operations, AddressAtTheChipsEndIsAcceptedAndTruncatesToNothing) {
   Rig rig;
   rig.writeFile("in.bin", pattern(16));
-  const Strings written = rig.run('3', {"200000", rig.file("in.bin"), ""});
-  EXPECT_EQ(written.at(3), "Warning file will be truncated to fit.");
+  const Strings written = rig.run('3', {"200000", rig.file("in.bin"), "", ""});
+  EXPECT_EQ(written.at(4), "Warning file will be truncated to fit.");
   EXPECT_EQ(written.back(), "Program OK");
   const Strings saved = rig.run('4', {"200000", "", rig.file("empty.bin")});
   EXPECT_EQ(saved.at(2), "Warning size adjusted to fit within EEPROM address boundaries.");
@@ -320,7 +333,7 @@ TEST(Operations, AFileThatDeliversLessThanItsSizeIsReported) {
   const std::string shortFile = "/sys/kernel/mm/transparent_hugepage/enabled";
   if (!fs::exists(shortFile)) GTEST_SKIP() << "no such file here";
   Rig rig;
-  const Strings shown = rig.run('3', {"", shortFile, ""});
+  const Strings shown = rig.run('3', {"", shortFile, "", ""});
   EXPECT_EQ(shown.back(), "Could not read 00001000 bytes from the file.");
   EXPECT_EQ(rig.console.attribute(1, 18), ATTR_ERROR);
 }

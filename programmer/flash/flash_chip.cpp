@@ -1,8 +1,5 @@
 #include "programmer/flash/flash_chip.h"
 
-#include <algorithm>
-#include <exception>
-
 #include "platform/console/termination_signals.h"
 
 #include "programmer/flash/status_bits.h"
@@ -19,19 +16,8 @@ constexpr int kWriteEnableWaitMs = 10;
 constexpr int kWriteDisableWaitMs = 20;
 constexpr int kStatusWriteWaitMs = 20;
 
-constexpr const char* kProgramming = "Programming : ";
 constexpr const char* kProgress = "Progress : ";
 constexpr const char* kErasing = "Erasing : ";
-
-// Keeps the position of a BulkProgram that a termination signal cut short, for the message
-// that says where it stopped; one that returned leaves none.
-struct PositionKept {
-  std::optional<ProgramPosition>& position;
-  int exceptions = std::uncaught_exceptions();
-  ~PositionKept() {
-    if (std::uncaught_exceptions() == exceptions) position.reset();
-  }
-};
 
 }  // namespace
 
@@ -214,82 +200,6 @@ bool FlashChip::BulkErase() {
   WriteDisable();
   reporter_.Report("Erase OK", Severity::Good);
   return true;
-}
-
-bool FlashChip::programPage(int address, const std::uint8_t* data, int count, Progress& progress) {
-  const platform::TerminationHold hold;  // the chip finishes the page it was given
-  open(spi::PAGE_PROGRAM);
-  sendAddress(address);
-  for (int i = 0; i < count; ++i) {
-    link_.SendByte(data[i]);
-    progress.Add(1);
-  }
-  close();
-  // A page may be done before the first poll; the read-back after it tells whether it took.
-  return waitForBusy("page program", address) != BusyRise::NotAnswering &&
-         waitUntilIdle(limits().pageProgramUs, "page program", address);
-}
-
-int FlashChip::verifyPage(int address, const std::uint8_t* data, int count, std::uint8_t& found) {
-  int differs = -1;
-  open(spi::READ);
-  sendAddress(address);
-  for (int i = 0; i < count; ++i) {
-    found = link_.ReceiveByte();
-    if (found != data[i]) {
-      differs = i;
-      break;
-    }
-  }
-  close();
-  return differs;
-}
-
-ProgramResult FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase,
-                                     std::optional<SectorEraseCommand> erase) {
-  const SectorEraseCommand eraseUnit = erase.value_or(SectorEraseOf(chip_));
-  // With auto-erase the progress line is opened after each erase message instead.
-  Progress progress(&reporter_, kProgramming, count, autoErase);
-  std::optional<std::uint32_t> lastErased;
-  const PositionKept kept(position_);
-  const int end = address + count;
-  if (!WriteEnable()) return programFailed("BulkP WREN failure !");
-  while (count > 0) {
-    position_ = ProgramPosition{address, end};
-    const std::uint32_t sector = static_cast<std::uint32_t>(address) & ~(eraseUnit.bytes - 1);
-    if (autoErase && lastErased != sector) {
-      if (!EraseWith(eraseUnit, address)) return ProgramResult::Failed;
-      lastErased = sector;
-      if (!WriteEnable()) return programFailed("BulkP WREN 2 failure !");
-      progress.Open();
-    }
-    const int pageBytes = chip_.family.pageBytes;
-    const int chunk = std::min(pageBytes - address % pageBytes, count);
-    for (int attempt = 1; attempt <= attempts; ++attempt) {
-      if (!programPage(address, data, chunk, progress)) return ProgramResult::Failed;
-      std::uint8_t found = 0;
-      const int differs = verifyPage(address, data, chunk, found);
-      if (differs < 0) break;
-      if (attempt == attempts) {
-        reporter_.Report(FormatLine("Program failure at address %08x, should be %02x but is %02x",
-                                    static_cast<unsigned>(address + differs), data[differs], found),
-                         Severity::Failure);
-        ReportProtection();
-        // Programming only clears bits: a 1 wanted where the chip holds a 0 needs an erase.
-        return (found & data[differs]) != data[differs] ? ProgramResult::NotErased : ProgramResult::Failed;
-      }
-      if (!WriteEnable()) return programFailed("BulkP WREN 3 failure !");
-    }
-    address += chunk;
-    data += chunk;
-    count -= chunk;
-    progress.ShowPrevious();
-    if (!WriteEnable()) return programFailed("BulkP WREN 3 failure !");
-  }
-  if (!WriteDisable()) return programFailed("BulkP WRDI failure !");
-  progress.Finish();
-  reporter_.Report("Program OK", Severity::Good);
-  return ProgramResult::Programmed;
 }
 
 }  // namespace winkelvor

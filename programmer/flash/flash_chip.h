@@ -11,6 +11,8 @@
 
 namespace winkelvor {
 
+struct ChangePlan;
+
 // How long the busy bit may take. The rise is short: a chip may finish a page before the first
 // poll.
 struct FlashWaitLimits {
@@ -94,6 +96,10 @@ class FlashChip {
   // Auto-erase clears with the given erase command, or the chip's sector erase when none is given.
   ProgramResult BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase,
                             std::optional<SectorEraseCommand> erase = std::nullopt);
+  // The same over a range that starts and ends on the plan's erase units, erasing only the units
+  // and programming only the pages the plan marks.
+  ProgramResult ProgramChanges(int address, const std::uint8_t* data, int count, const ChangePlan& plan,
+                               int attempts);
 
   // Set only when a BulkProgram was stopped by a termination signal.
   const std::optional<ProgramPosition>& stoppedAt() const { return position_; }
@@ -123,6 +129,13 @@ class FlashChip {
   bool programPage(int address, const std::uint8_t* data, int count, class Progress& progress);
   // Index of the first byte that differs from the chip, or -1; the chip's byte goes to found.
   int verifyPage(int address, const std::uint8_t* data, int count, std::uint8_t& found);
+  // Programs and reads back one page, up to attempts times; anything but Programmed comes after
+  // its red message.
+  ProgramResult programVerified(int address, const std::uint8_t* data, int count, int attempts, class Progress& progress);
+  // The run of BulkProgram and ProgramChanges: with an erase command each unit reached is erased
+  // first, unless a plan says which.
+  ProgramResult program(int address, const std::uint8_t* data, int count, int attempts,
+                        std::optional<SectorEraseCommand> erase, const ChangePlan* plan);
 
   PortLink& link_;
   Reporter& reporter_;

@@ -1,0 +1,34 @@
+#include <algorithm>
+#include <vector>
+
+#include "programmer/app/chip_session.h"
+#include "programmer/app/input_file.h"
+#include "programmer/flash/change_plan.h"
+#include "programmer/report/message_text.h"
+
+namespace winkelvor {
+
+ProgramResult ChipSession::ProgramChangedFile(int address, InputFile& file, int& size) {
+  if (!readIntoChipBuffer(file, state_.chipSize() - address, size, true)) return ProgramResult::Failed;
+  // The smallest erase clears the least where a unit must be erased after all.
+  const SectorEraseCommand erase = SmallestEraseOf(flash_.chip());
+  const UnitSpan span = UnitSpanOf(address, size, erase.bytes, state_.chipSize());
+  const int length = span.end - span.first;
+  std::vector<std::uint8_t> held;
+  std::vector<std::uint8_t> wanted;
+  if (!allocateUnits(span, held) || !allocateUnits(span, wanted)) return ProgramResult::Failed;
+  readChip(span.first, length, held.data());
+  // An erased unit gets the bytes beside the file back from what was read.
+  std::copy(held.begin(), held.end(), wanted.begin());
+  placeChipBuffer(span, address, size, wanted);
+  const ChangePlan plan = PlanChanges(held, wanted, erase, flash_.chip().family.pageBytes);
+  const ProgramResult result = flash_.ProgramChanges(span.first, wanted.data(), length, plan, kProgramAttempts);
+  if (result == ProgramResult::Programmed)
+    reporter_.Report(FormatLine("Changed only: programmed %d of %d pages, erased %d of %d sectors (%u KB each)",
+                                plan.PagesProgrammed(), static_cast<int>(plan.programs.size()), plan.UnitsErased(),
+                                static_cast<int>(plan.erases.size()), erase.bytes / 1024),
+                     Severity::Normal);
+  return result;
+}
+
+}  // namespace winkelvor
