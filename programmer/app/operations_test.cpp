@@ -12,7 +12,7 @@
 
 #include "programmer/app/input_file.h"
 #include "programmer/app/programmer.h"
-#include "programmer/flash/testing/flash_rig.h"
+#include "programmer/app/testing/menu_rig.h"
 #include "programmer/port/lines.h"
 #include "programmer/screenstuff/attributes.h"
 
@@ -22,46 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 using Strings = std::vector<std::string>;
-
-constexpr int kChipSize = 0x200000;
-
-struct Rig : testing::FlashRig {
-  Programmer programmer{link, screen, flash};
-  fs::path dir = fs::temp_directory_path() / ("winkelvor_ops_" + std::to_string(::getpid()));
-
-  explicit Rig(int signature = 0x14) : FlashRig(signature) { start(); }
-  // A simulated chip of the table.
-  explicit Rig(const ChipInfo& listed) : FlashRig(listed, testing::kTestLimits) { start(); }
-  void start() {
-    fs::create_directories(dir);
-    programmer.Start();
-    programmer.IdentifyAndPowerOn();
-  }
-  ~Rig() { fs::remove_all(dir); }
-
-  std::string file(const std::string& name) const { return (dir / name).string(); }
-  void writeFile(const std::string& name, const Bytes& bytes) const {
-    std::ofstream out(file(name), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-  Bytes readFile(const std::string& name) const {
-    std::ifstream in(file(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  // Runs one menu key with the typed replies in order; returns the messages it added.
-  Strings run(char key, const Strings& replies) {
-    for (const std::string& reply : replies) console.queueLine(reply);
-    for (int i = 0; i < 13; ++i) screen.ShowMessage("", ATTR_TEXT);  // start from an empty area
-    programmer.RunKey(key);
-    return messages();
-  }
-};
-
-Bytes pattern(std::size_t count, int seed = 1) {
-  Bytes data(count);
-  for (std::size_t i = 0; i < count; ++i) data[i] = static_cast<std::uint8_t>(i * 31 + seed);
-  return data;
-}
+using testing::kChipSize;
+using testing::pattern;
+using Rig = testing::MenuRig;
 
 TEST(Operations, IdentifyPowersTheChipAndShowsItsSize) {
   Rig rig;
@@ -133,15 +96,6 @@ TEST(Operations, TheMenusWriteOfOnlyWhatChangedProgramsTheOnePageThatDiffers) {
   EXPECT_TRUE(std::equal(data.begin(), data.end(), rig.chip().memory().begin() + 0x1000));
 }
 
-TEST(Operations, WriteReportsTheFileBytesItReads) {
-  Rig rig;
-  rig.writeFile("in.bin", pattern(300));
-  const Strings shown = rig.run('3', {"D240", rig.file("in.bin"), "", ""});
-  EXPECT_EQ(shown.at(4), "Reading 0000012c bytes from file ..");
-  EXPECT_EQ(shown.back(), "Program OK");
-  EXPECT_EQ(rig.chip().memory()[240 + 299], pattern(300)[299]);
-}
-
 TEST(Operations, CompareReportsTheFirstDifference) {
   Rig rig;
   Bytes data(0x300, 0xFF);
@@ -193,21 +147,6 @@ TEST(Operations, SizePromptsEnterWithANonZeroAddressUsesTheRestOfTheChip) {
   const Bytes tail = rig.readFile("tail.bin");
   ASSERT_EQ(tail.size(), 0x100u);
   EXPECT_EQ(tail.back(), 0x5A);
-}
-
-TEST(Operations, ComparingAnEmptyFileOrOnePastTheEnd) {
-  Rig rig;
-  rig.writeFile("empty.bin", {});
-  EXPECT_EQ(rig.run('5', {"", rig.file("empty.bin")}),
-            (Strings{"Address Hex (D)[00000000H] :", "Filename : " + rig.file("empty.bin"), "Comparing : 100.0%",
-                     "EEPROM matches file, all OK"}));
-  rig.writeFile("long.bin", Bytes(0x300, 0xFF));
-  const Strings shown = rig.run('5', {"1fff00", rig.file("long.bin")});
-  EXPECT_EQ(shown.at(2), "Warning file will be truncated to fit.");
-  EXPECT_EQ(shown.back(), "EEPROM matches file, all OK");
-  rig.writeFile("over.bin", Bytes(0x101, 0xFF));
-  EXPECT_EQ(rig.run('5', {"1fff00", rig.file("over.bin")}).at(2), "Warning file will be truncated to fit.")
-      << "one byte past the end is truncated too";
 }
 
 TEST(Operations, BlankCheckReportsTheHighestNonBlankByteOfABlock) {
@@ -291,59 +230,6 @@ TEST(Operations, BulkEraseClearsTheChip) {
   // The time taken, against the chip's worst case, stays on the line the erase updated.
   EXPECT_EQ(rig.run('7', {}), (Strings{"Erasing ENTIERE chip ...", "Erasing : 12 s of about 40 s", "Erase OK"}));
   EXPECT_EQ(rig.chip().memory()[0x12345], 0xFF);
-}
-
-TEST(Operations, FileProblemsEndTheOperation) {
-  Rig rig;
-  EXPECT_EQ(rig.run('3', {"", ""}).back(), "Operation aborted.");
-  EXPECT_EQ(rig.console.attribute(1, 18), ATTR_WARNING);
-  // The message area shows the first 78 characters of a line (read back without trailing blanks).
-  const auto shown = [](const std::string& line) {
-    std::string cut = line.substr(0, 78);
-    return cut.erase(cut.find_last_not_of(' ') + 1);
-  };
-  EXPECT_EQ(rig.run('3', {"", rig.file("missing.bin")}).back(),
-            shown("Can not open INPUT file. " + rig.file("missing.bin") + ": No such file or directory"));
-  EXPECT_EQ(rig.run('5', {"", rig.dir.string()}).back(),
-            shown("Can not open INPUT file. " + rig.dir.string() + ": not a regular file"));
-  EXPECT_EQ(rig.run('4', {"", "10", rig.file("no/such/folder.bin")}).back(), "Can not open OUTPUT file.");
-  EXPECT_EQ(rig.run('4', {"", "10", rig.dir.string()}).back(), "Can not open OUTPUT file.");
-}
-
-TEST(Operations, OnlyRegularFilesAreInputFiles) {
-  Rig rig;
-  const std::string fifo = rig.file("pipe");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  {
-    // With a writer present the pipe would open; it is still refused.
-    const int writer = ::open(fifo.c_str(), O_RDWR);
-    ASSERT_GE(writer, 0);
-    const bool opened = InputFile(fifo).isOpen();
-    ::close(writer);
-    ASSERT_FALSE(opened);
-  }
-  EXPECT_FALSE(InputFile(fifo).isOpen()) << "a pipe without a writer must not block";
-  EXPECT_EQ(rig.run('3', {"", "/dev/null"}).back(), "Can not open INPUT file. /dev/null: not a regular file");
-  rig.writeFile("plain.bin", pattern(4));
-  EXPECT_TRUE(InputFile(rig.file("plain.bin")).isOpen());
-}
-
-TEST(Operations, AFileThatDeliversLessThanItsSizeIsReported) {
-  // Files of this kind report a page as their size but hold a few bytes.
-  const std::string shortFile = "/sys/kernel/mm/transparent_hugepage/enabled";
-  if (!fs::exists(shortFile)) GTEST_SKIP() << "no such file here";
-  Rig rig;
-  const Strings shown = rig.run('3', {"", shortFile, "", ""});
-  EXPECT_EQ(shown.back(), "Could not read 00001000 bytes from the file.");
-  EXPECT_EQ(rig.console.attribute(1, 18), ATTR_ERROR);
-}
-
-TEST(Operations, MemoryThatCannotBeHadIsRefused) {
-  Bytes buffer(4);
-  EXPECT_FALSE(tryAllocate(buffer, SIZE_MAX));
-  EXPECT_TRUE(buffer.empty());
-  EXPECT_TRUE(tryAllocate(buffer, 16));
-  EXPECT_EQ(buffer.size(), 16u);
 }
 
 }  // namespace

@@ -28,6 +28,21 @@ inline constexpr int kUnlistedSignature = 0x30;
 // an empty socket.
 std::unique_ptr<SpiFlashModel> simulatedChip(int signature, platform::Clock& clock);
 
+// Data for writes: varied bytes, none of whose pages is all FF.
+inline std::vector<std::uint8_t> pattern(int count) {
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) data[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 7 + 1);
+  return data;
+}
+
+// Opcode, address and data length of every command with the given opcode.
+inline std::vector<std::pair<int, std::size_t>> commandsWith(const std::vector<Transaction>& all, std::uint8_t opcode) {
+  std::vector<std::pair<int, std::size_t>> found;
+  for (const Transaction& t : all)
+    if (!t.empty() && t[0] == opcode) found.emplace_back(t.size() >= 4 ? (t[1] << 16 | t[2] << 8 | t[3]) : -1, t.size());
+  return found;
+}
+
 // Bounds above the simulated chip's times but short enough for tests on virtual time.
 inline constexpr FlashWaitLimits kTestLimits{1'000, 10'000, 1'000'000, 20'000'000};
 
