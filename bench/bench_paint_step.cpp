@@ -21,7 +21,7 @@ void againstRefreshAll(benchmark::State& state, FullEditor& e, Step step) {
     step(++i);
     const auto t1 = Clock::now();
     state.PauseTiming();
-    e.editor.refreshAll();
+    e.editor.views().redrawAll();
     refreshTime += Clock::now() - t1;
     state.ResumeTiming();
     stepTime += t1 - t0;

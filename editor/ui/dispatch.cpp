@@ -30,7 +30,7 @@ void Editor::dispatchControl(int id, gui::Click click) {
 
   static const Row rows[] = {
       {id::kCharsetImage, rightDoubleClick,
-       [](Editor& e) { e.copyChar(e.charsetHover_.cell.y * 16 + e.charsetHover_.cell.x); }},
+       [](Editor& e) { e.copyChar(e.views_->charset().hoveredChar()); }},
       {id::kTileStrip, rightDoubleClick, [](Editor& e) { e.stripRightDoubleClick(); }},
       {id::kMapImage, leftClick, [](Editor& e) { e.mapLeftClick(); }},
       {id::kTileEditorImage, leftClick, [](Editor& e) { e.tileEditorLeftClick(); }},
@@ -55,7 +55,6 @@ void Editor::dispatchControl(int id, gui::Click click) {
       {id::kHideTrigs, any,
        [](Editor& e) {
          e.state_.hideTrigs = e.ui_.value(e.window_, id::kHideTrigs) != 0;
-         e.refreshMapView();
        }},
       {id::kCurrentTrigSpin, any,
        [](Editor& e) { e.state_.currentTrig = e.ui_.value(e.window_, id::kCurrentTrigSpin); }},
@@ -67,7 +66,6 @@ void Editor::dispatchControl(int id, gui::Click click) {
       {id::kShowGrid, any,
        [](Editor& e) {
          e.state_.showGrid = e.ui_.value(e.window_, id::kShowGrid) != 0;
-         e.refreshMapView();
        }},
       {id::kTileCountMinus, [](Editor& e, gui::Click) { return e.doc().tileCount > 1; },
        [](Editor& e) { e.removeLastTile(); }},

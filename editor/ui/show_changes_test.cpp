@@ -24,12 +24,13 @@ class ShowChanges : public testing::EditorFixture {
       p.trigData[i] = static_cast<std::uint8_t>(i);
     }
     editor.setTrigMap(true);
-    editor.refreshAll();
+    editor.views().redrawAll();
   }
-  std::vector<std::vector<gfx::Rgb>> views() const {
-    const ViewImages& v = editor.images();
+  std::vector<std::vector<gfx::Rgb>> views() {
+    Views& v = editor.views();
     std::vector<std::vector<gfx::Rgb>> all;
-    for (const gfx::Image* image : {&v.map, &v.strip, &v.tileEditor, &v.charset, &v.charEditor, &v.colourStrip})
+    for (const gfx::Image* image : {&v.map().image(), &v.strip().image(), &v.tileEditor().image(), &v.charset().image(),
+                                    &v.charEditor().image(), &v.colourStrip().image()})
       all.push_back(image->pixels());
     return all;
   }
@@ -37,11 +38,11 @@ class ShowChanges : public testing::EditorFixture {
   void select(int character, int tile) {
     editor.state().selectedChar = character;
     editor.state().selectedTile = tile;
-    editor.refreshAll();
+    editor.views().redrawAll();
   }
   void expectAsFullRedraw(const char* what) {
     const auto shown = views();
-    editor.refreshAll();
+    editor.views().redrawAll();
     const auto full = views();
     for (std::size_t v = 0; v < shown.size(); ++v)
       for (std::size_t i = 0; i < shown[v].size(); ++i)
