@@ -59,7 +59,7 @@ void TileStrip::showSelection() {
 }
 
 void TileStrip::show(const ChangedParts& changed) {
-  if (drawn_ != current()) return redraw();
+  if (drawn_ != current() || selectionShown_ != ctx_.state.selectedTile) return followState();
   bool any = false;
   for (int slot = 0; slot < id::kSlotCount; ++slot) {
     const int t = slotTile(slot);
