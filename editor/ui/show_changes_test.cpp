@@ -94,7 +94,8 @@ TEST_F(ShowChanges, ViewsFollowTheEditorsStateAfterEveryCommand) {
   pass();
   const std::pair<const char*, std::function<void()>> commands[] = {
       {"next tile", [&] { menu(id::kNextTileKey); }},
-      {"strip click", [&] { ui.movePointerTo(window, id::kMapStrip, {64 * 7 + 5, 5}), click(id::kMapStrip, gui::Click::Left); }},
+      {"strip click",
+       [&] { ui.movePointerTo(window, id::kMapStrip, {64 * 7 + 5, 5}), click(id::kMapStrip, gui::Click::Left); }},
       {"strip scrolled", [&] { ui.userSets(window, id::kMapStripScroll, 30), pass(); }},
       {"scroll key", [&] { menu(id::kScrollRight); }},
       {"scroll bar", [&] { ui.userSets(window, id::kMapScrollY, 1), pass(); }},

@@ -5,13 +5,12 @@
 #include "editor/data/renderers.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/views/view_colours.h"
 
 namespace editor {
 namespace {
 
 constexpr int kPixelSize = 16;
-constexpr gfx::Rgb kGrid = gfx::rgb(48, 48, 48);
-constexpr gfx::Rgb kHoverFrame = gfx::rgb(255, 192, 255);
 // Off the 8 x 8 grid, so that coming back onto any cell frames it again.
 constexpr gui::Point kHoverGone{8, 8};
 
@@ -28,15 +27,17 @@ void CharEditorView::drawRows(int first, int last) {
   // what every other view shows.
   drawChar(work_, ctx_.doc(), 0, 0, selected, 1);
   for (int y = first; y <= last; ++y)
-    for (int x = 0; x < 8; ++x) image_.fillRect(kPixelSize * x, kPixelSize * y, kPixelSize, kPixelSize, work_.pixel(x, y));
+    for (int x = 0; x < 8; ++x)
+      image_.fillRect(kPixelSize * x, kPixelSize * y, kPixelSize, kPixelSize, work_.pixel(x, y));
   const bool multicolour = ctx_.doc().isMulticolour(selected);
-  for (int i = first; i <= last; ++i) image_.line(0, kPixelSize * i, 127, kPixelSize * i, kGrid);
+  for (int i = first; i <= last; ++i) image_.line(0, kPixelSize * i, 127, kPixelSize * i, kEditorGrid);
   const int columnWidth = multicolour ? 2 * kPixelSize : kPixelSize;
-  for (int x = 0; x < 128; x += columnWidth) image_.line(x, kPixelSize * first, x, kPixelSize * (last + 1) - 1, kGrid);
+  for (int x = 0; x < 128; x += columnWidth)
+    image_.line(x, kPixelSize * first, x, kPixelSize * (last + 1) - 1, kEditorGrid);
   if (hover_.shown) {
     const int hx = multicolour ? columnWidth * (hover_.cell.x / 2) : columnWidth * hover_.cell.x;
     const int hy = kPixelSize * hover_.cell.y;
-    image_.outlineRect(hx, hy, columnWidth, kPixelSize, kHoverFrame);
+    image_.outlineRect(hx, hy, columnWidth, kPixelSize, kCellFrame);
     image_.outlineRect(hx + 1, hy + 1, columnWidth - 2, kPixelSize - 2, 0);
   }
   ctx_.showImage(id::kCharEditorImage, image_);

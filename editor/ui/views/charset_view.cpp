@@ -5,13 +5,12 @@
 #include "editor/data/renderers.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/views/view_colours.h"
 
 namespace editor {
 namespace {
 
 constexpr int kCellSize = 16;
-constexpr gfx::Rgb kGrid = gfx::rgb(48, 48, 48);
-constexpr gfx::Rgb kSelectionFrame = gfx::rgb(255, 192, 255);
 
 }  // namespace
 
@@ -22,22 +21,22 @@ void CharsetView::drawCell(int n) {
   const int x = kCellSize * (n % 16), y = kCellSize * (n / 16);
   drawChar(image_, ctx_.doc(), x, y, n, 2);
   // The grid lines along the cell's top and left edges; together they make the whole grid.
-  image_.line(x, y, x + kCellSize - 1, y, kGrid);
-  image_.line(x, y, x, y + kCellSize - 1, kGrid);
+  image_.line(x, y, x + kCellSize - 1, y, kEditorGrid);
+  image_.line(x, y, x, y + kCellSize - 1, kEditorGrid);
 }
 
 void CharsetView::finish() {
   const int selected = ctx_.state.selectedChar;
   const int sx = kCellSize * (selected % 16), sy = kCellSize * (selected / 16);
   image_.outlineRect(sx - 2, sy - 2, 21, 21, 0);
-  image_.outlineRect(sx - 1, sy - 1, 19, 19, kSelectionFrame);
-  image_.outlineRect(sx, sy, 17, 17, kSelectionFrame);
+  image_.outlineRect(sx - 1, sy - 1, 19, 19, kCellFrame);
+  image_.outlineRect(sx, sy, 17, 17, kCellFrame);
   image_.outlineRect(sx + 1, sy + 1, 15, 15, 0);
   hover_.shown = hover_.valid;
   if (hover_.valid) {
     const int hx = kCellSize * hover_.cell.x, hy = kCellSize * hover_.cell.y;
     image_.outlineRect(hx - 1, hy - 1, 19, 19, 0);
-    image_.outlineRect(hx, hy, 17, 17, kSelectionFrame);
+    image_.outlineRect(hx, hy, 17, 17, kCellFrame);
     image_.outlineRect(hx + 1, hy + 1, 15, 15, 0);
   }
   ctx_.showImage(id::kCharsetImage, image_);

@@ -97,8 +97,9 @@ void MapView::trackPointer() {
 }
 
 void MapView::showPointerReadout() const {
-  ctx_.setText(id::kMousePosition, "Mouse position: " + std::to_string(lastPointer_.x / kMapCellSize + ctx_.state.scrollX) +
-                                       "," + std::to_string(lastPointer_.y / kMapCellSize + ctx_.state.scrollY));
+  ctx_.setText(id::kMousePosition, "Mouse position: " +
+                                       std::to_string(lastPointer_.x / kMapCellSize + ctx_.state.scrollX) + "," +
+                                       std::to_string(lastPointer_.y / kMapCellSize + ctx_.state.scrollY));
 }
 
 std::optional<gui::Point> MapView::hoveredMapCell() const {

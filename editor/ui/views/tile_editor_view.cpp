@@ -3,13 +3,12 @@
 #include "editor/data/renderers.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/views/view_colours.h"
 
 namespace editor {
 namespace {
 
 constexpr int kCellSize = 32;
-constexpr gfx::Rgb kGrid = gfx::rgb(48, 48, 48);
-constexpr gfx::Rgb kHoverFrame = gfx::rgb(255, 192, 255);
 constexpr gui::Point kHoverGone{4, 4};
 
 }  // namespace
@@ -21,14 +20,14 @@ void TileEditorView::drawCell(int column, int row) {
   const int x = kCellSize * column, y = kCellSize * row;
   // The character covers its whole square, so nothing of the black underneath ever shows.
   drawChar(image_, ctx_.doc(), x, y, ctx_.doc().tileCell(ctx_.state.selectedTile, row, column), 4);
-  image_.line(x, y, x + kCellSize - 1, y, kGrid);
-  image_.line(x, y, x, y + kCellSize - 1, kGrid);
+  image_.line(x, y, x + kCellSize - 1, y, kEditorGrid);
+  image_.line(x, y, x, y + kCellSize - 1, kEditorGrid);
 }
 
 void TileEditorView::finish() {
   if (hover_.shown) {
     const int x = kCellSize * hover_.cell.x, y = kCellSize * hover_.cell.y;
-    image_.outlineRect(x, y, kCellSize, kCellSize, kHoverFrame);
+    image_.outlineRect(x, y, kCellSize, kCellSize, kCellFrame);
     image_.outlineRect(x + 1, y + 1, kCellSize - 2, kCellSize - 2, 0);
   }
   ctx_.showImage(id::kTileEditorImage, image_);

@@ -5,13 +5,13 @@
 #include "editor/data/renderers.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/views/view_colours.h"
 
 namespace editor {
 namespace {
 
 constexpr int kSlotSize = 64;
 constexpr int kSlotsBeforeSelected = 5;
-constexpr gfx::Rgb kSelectionFrame = gfx::rgb(255, 192, 255);
 constexpr gfx::Rgb kSlotSeparator = gfx::rgb(80, 80, 80);
 
 }  // namespace
@@ -32,8 +32,8 @@ void TileStrip::drawSlot(int slot) {
   }
   drawTile(image_, p, x, 0, t, 2);
   if (t == ctx_.state.selectedTile) {
-    image_.outlineRect(x, 0, kSlotSize, kSlotSize, kSelectionFrame);
-    image_.outlineRect(x + 1, 1, kSlotSize - 2, kSlotSize - 2, kSelectionFrame);
+    image_.outlineRect(x, 0, kSlotSize, kSlotSize, kCellFrame);
+    image_.outlineRect(x + 1, 1, kSlotSize - 2, kSlotSize - 2, kCellFrame);
   } else {
     image_.line(x, 0, x, kSlotSize - 1, kSlotSeparator);
   }
