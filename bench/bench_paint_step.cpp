@@ -32,8 +32,10 @@ void againstRefreshAll(benchmark::State& state, FullEditor& e, Step step) {
 void BM_PaintMapStep(benchmark::State& state) {
   FullEditor e;
   e.editor.state().selectedTile = 1;
-  againstRefreshAll(state, e, [&](int i) {
-    e.editor.state().selectedTile = 1 + i % 2;  // every step changes the cell
+  againstRefreshAll(state, e, [&](int) {
+    // Put back unrecorded, so that every step changes the cell; the selection stays, as it does
+    // while the user paints.
+    e.editor.project().mapCell(4, 3) = 0;
     e.editor.paintMapCell(4, 3);
   });
 }
