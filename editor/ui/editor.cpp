@@ -56,6 +56,7 @@ bool Editor::start() {
   document_->listen([this](const Changes& changes) {
     showHistory();
     views_->show(changes);
+    // Whether the selected character is multicolour decides which paint sources it offers.
     if (changes[Buffer::Colours].contains(state_.selectedChar)) enableMulticolourSources();
   });
   showHistory();
@@ -93,6 +94,7 @@ void Editor::run() {
 bool Editor::loopPass() {
   const std::optional<gui::Event> event = ui_.waitEvent(kLoopWaitMs);
   views_->trackPointer(onPage(kMapPage), onPage(kTilePage));
+  // The map view shows where its scroll bars stand.
   state_.scrollX = ui_.value(window_, id::kMapScrollX);
   state_.scrollY = ui_.value(window_, id::kMapScrollY);
 
