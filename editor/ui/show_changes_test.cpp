@@ -69,6 +69,14 @@ TEST_F(ShowChanges, PaintStepsShowWhatAFullRedrawShows) {
       {"character pixel", [&] { editor.paintCharPixel({3, 4}); }},
       {"pixel of a character used on the map", [&] { select(21, 7), editor.paintCharPixel({0, 0}); }},
       {"tile cell", [&] { select(5, 7), editor.placeCharInTile({1, 2}); }},
+      // Character 136 sits in tile 3's first cell; the views are already drawn for this selection.
+      {"pixel of a character in the selected tile",
+       [&] { select(136, 3), editor.views().redrawAll(), editor.paintCharPixel({0, 0}); }},
+      {"colour of the selected character",
+       [&] {
+         ui.movePointerTo(window, id::kColourStrip, {16 * 5 + 3, 16 + 3});
+         click(id::kColourStrip, gui::Click::Left);
+       }},
       {"undo", [&] { editor.undo(); }},
       {"redo", [&] { editor.redo(); }},
   };
