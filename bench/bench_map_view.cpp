@@ -8,8 +8,8 @@ namespace {
 void BM_RedrawMapView(benchmark::State& state) {
   bench::FullEditor view;
   for (auto _ : state) {
-    view.editor.redrawMapView();
-    benchmark::DoNotOptimize(view.editor.images().map.pixels().data());
+    view.editor.views().map().redraw();
+    benchmark::DoNotOptimize(view.editor.views().map().image().pixels().data());
   }
 }
 BENCHMARK(BM_RedrawMapView);

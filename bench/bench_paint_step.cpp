@@ -21,7 +21,7 @@ void againstRefreshAll(benchmark::State& state, FullEditor& e, Step step) {
     step(++i);
     const auto t1 = Clock::now();
     state.PauseTiming();
-    e.editor.refreshAll();
+    e.editor.views().redrawAll();
     refreshTime += Clock::now() - t1;
     state.ResumeTiming();
     stepTime += t1 - t0;
@@ -32,8 +32,10 @@ void againstRefreshAll(benchmark::State& state, FullEditor& e, Step step) {
 void BM_PaintMapStep(benchmark::State& state) {
   FullEditor e;
   e.editor.state().selectedTile = 1;
-  againstRefreshAll(state, e, [&](int i) {
-    e.editor.state().selectedTile = 1 + i % 2;  // every step changes the cell
+  againstRefreshAll(state, e, [&](int) {
+    // Put back unrecorded, so that every step changes the cell; the selection stays, as it does
+    // while the user paints.
+    e.editor.project().mapCell(4, 3) = 0;
     e.editor.paintMapCell(4, 3);
   });
 }

@@ -20,7 +20,7 @@ struct FullEditor {
     for (int c = 0; c < 256; ++c) p.colourData[c] = static_cast<std::uint8_t>(c % 16);
     for (int i = 0; i < 4096; ++i) p.tileData[i] = static_cast<std::uint8_t>(i * 7);
     for (int i = 0; i < 60; ++i) p.mapData[i] = static_cast<std::uint8_t>(i * 3);
-    editor.refreshAll();
+    editor.views().redrawAll();
   }
 };
 

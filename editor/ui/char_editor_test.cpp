@@ -17,7 +17,7 @@ class CharEditor : public testing::EditorFixture {
     ui.switchPage(window, id::kPanel, 1);
     pass();
     editor.project().charCount = 20;
-    editor.refreshAll();
+    editor.views().redrawAll();
   }
   const gfx::Image& view() const { return *gadget(id::kCharEditorImage).image; }
   void clickPixel(int column, int row, gui::Click button) {
@@ -32,7 +32,7 @@ class CharEditor : public testing::EditorFixture {
 
 TEST_F(CharEditor, MulticolourCharacterPaintsPairsAndShowsFourColumns) {
   editor.project().colourData[0] = 13;
-  editor.refreshAll();
+  editor.views().redrawAll();
   chooseSource(id::kSourceMulticolour1);
   EXPECT_EQ(editor.state().colourSource, 2);
   clickPixel(5, 2, gui::Click::Left);
@@ -124,7 +124,7 @@ TEST_F(CharEditor, RemovingACharacterATileUsesAsksAboutTheFirstTile) {
 
 TEST_F(CharEditor, CharsetViewSelectsDefinedCharactersAndFramesTheHover) {
   editor.project().charCount = 1;
-  editor.refreshAll();
+  editor.views().redrawAll();
   const gfx::Image& set = *gadget(id::kCharsetImage).image;
   EXPECT_EQ(set.pixel(16 * 3 + 8, 16 * 2 + 4), kUndefinedFill);
   editor.project().charCount = 40;
@@ -143,10 +143,10 @@ TEST_F(CharEditor, CharsetViewSelectsDefinedCharactersAndFramesTheHover) {
   ui.movePointerOff();
   pass();
   EXPECT_EQ(gadget(id::kCharsetImage).showCount, shows + 1);
-  EXPECT_FALSE(editor.charsetHover().shown);
+  EXPECT_FALSE(editor.views().charset().hover().shown);
   ui.movePointerTo(window, id::kCharsetImage, {16 * 15 + 8, 16 * 15 + 8});
   pass();
-  EXPECT_TRUE(editor.charsetHover().shown);
+  EXPECT_TRUE(editor.views().charset().hover().shown);
   EXPECT_EQ(gadget(id::kCharsetImage).showCount, shows + 2);
 }
 

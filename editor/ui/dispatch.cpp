@@ -30,7 +30,7 @@ void Editor::dispatchControl(int id, gui::Click click) {
 
   static const Row rows[] = {
       {id::kCharsetImage, rightDoubleClick,
-       [](Editor& e) { e.copyChar(e.charsetHover_.cell.y * 16 + e.charsetHover_.cell.x); }},
+       [](Editor& e) { e.copyChar(e.views_->charset().hoveredChar()); }},
       {id::kTileStrip, rightDoubleClick, [](Editor& e) { e.stripRightDoubleClick(); }},
       {id::kMapImage, leftClick, [](Editor& e) { e.mapLeftClick(); }},
       {id::kTileEditorImage, leftClick, [](Editor& e) { e.tileEditorLeftClick(); }},
@@ -52,11 +52,7 @@ void Editor::dispatchControl(int id, gui::Click click) {
       {id::kPreviousTile, any, [](Editor& e) { e.previousTile(); }},
       {id::kNextChar, any, [](Editor& e) { e.nextChar(); }},
       {id::kPreviousChar, any, [](Editor& e) { e.previousChar(); }},
-      {id::kHideTrigs, any,
-       [](Editor& e) {
-         e.state_.hideTrigs = e.ui_.value(e.window_, id::kHideTrigs) != 0;
-         e.refreshMapView();
-       }},
+      {id::kHideTrigs, any, [](Editor& e) { e.state_.hideTrigs = e.ui_.value(e.window_, id::kHideTrigs) != 0; }},
       {id::kCurrentTrigSpin, any,
        [](Editor& e) { e.state_.currentTrig = e.ui_.value(e.window_, id::kCurrentTrigSpin); }},
       {id::kEditMap, any, [](Editor& e) { e.selectEditMap(); }},
@@ -64,11 +60,7 @@ void Editor::dispatchControl(int id, gui::Click click) {
       {id::kUseBrush, any, [](Editor& e) { e.setUseBrush(); }},
       {id::kMapStrip, leftClick, [](Editor& e) { e.stripLeftClick(id::kMapStrip); }},
       {id::kTileStrip, leftClick, [](Editor& e) { e.stripLeftClick(id::kTileStrip); }},
-      {id::kShowGrid, any,
-       [](Editor& e) {
-         e.state_.showGrid = e.ui_.value(e.window_, id::kShowGrid) != 0;
-         e.refreshMapView();
-       }},
+      {id::kShowGrid, any, [](Editor& e) { e.state_.showGrid = e.ui_.value(e.window_, id::kShowGrid) != 0; }},
       {id::kTileCountMinus, [](Editor& e, gui::Click) { return e.doc().tileCount > 1; },
        [](Editor& e) { e.removeLastTile(); }},
       {id::kTileCountPlus, [](Editor& e, gui::Click) { return e.doc().tileCount < 256; },

@@ -18,14 +18,10 @@ void Editor::beginStroke(int view, gui::Point cell, const char* label, gui::Poin
 }
 
 std::optional<gui::Point> Editor::strokeCell(int view) const {
-  if (view == id::kTileEditorImage) return tileEditorCell();
-  if (view == id::kCharEditorImage) return charEditorPixel();
-  // The map cell under the pointer, also beyond the map's edge (painting ignores it there).
-  const auto pointer = ui_.pointerIn(window_, id::kMapImage);
-  if (!pointer || pointer->x < 0 || pointer->y < 0 || pointer->x >= kMapImageSize.width ||
-      pointer->y >= kMapImageSize.height)
-    return std::nullopt;
-  return gui::Point{state_.scrollX + pointer->x / kMapCellSize, state_.scrollY + pointer->y / kMapCellSize};
+  if (view == id::kTileEditorImage) return views_->tileEditor().cellUnderPointer();
+  if (view == id::kCharEditorImage) return views_->charEditor().pixelUnderPointer();
+  // Painting ignores a cell beyond the map's edge.
+  return views_->map().mapCellUnderPointer();
 }
 
 void Editor::paintStrokeCell(int view, gui::Point cell) {

@@ -35,7 +35,6 @@ void Editor::removeDuplicateChars() {
   state_.selectedChar = 0;
   for (int k = 0; k < p.tileCount * ProjectData::kTileCells; ++k) p.tileData[k] = newNumber[p.tileData[k]];
   ui_.setValue(window_, id::kCopyCharTarget, p.charCount);
-  refreshAll();
 }
 
 void Editor::removeDuplicateTiles() {
@@ -59,7 +58,6 @@ void Editor::removeDuplicateTiles() {
   const int cells = p.mapWidth * p.mapHeight;
   for (int k = 0; k < cells; ++k) p.mapData[k] = newNumber[p.mapData[k]];
   ui_.setValue(window_, id::kCopyTileTarget, p.tileCount);
-  refreshAll();
 }
 
 }  // namespace editor

@@ -29,14 +29,7 @@ Editor::Editor(gui::Toolkit& toolkit, DocumentAllocator allocate) : ui_(toolkit)
 
 void Editor::allocateBuffers() {
   document_ = std::make_unique<Document>(allocate_());
-  images_.map = gfx::Image(kMapImageSize.width, kMapImageSize.height);
-  images_.strip = gfx::Image(kStripImageSize.width, kStripImageSize.height);
-  images_.tileEditor = gfx::Image(kTileEditorImageSize.width, kTileEditorImageSize.height);
-  images_.charset = gfx::Image(kCharsetImageSize.width, kCharsetImageSize.height);
-  images_.charWork = gfx::Image(kCharWorkImageSize.width, kCharWorkImageSize.height);
-  images_.charEditor = gfx::Image(kCharEditorImageSize.width, kCharEditorImageSize.height);
-  images_.colourStrip = gfx::Image(kColourStripImageSize.width, kColourStripImageSize.height);
-  for (auto& swatch : images_.swatches) swatch = gfx::Image(kSwatchImageSize.width, kSwatchImageSize.height);
+  views_ = std::make_unique<Views>(ViewContext{ui_, window_, *document_, state_}, brush_);
 }
 
 bool Editor::start() {
@@ -62,10 +55,12 @@ bool Editor::start() {
   document_->clearHistory();
   document_->listen([this](const Changes& changes) {
     showHistory();
-    showChanges(changes);
+    views_->show(changes);
+    // Whether the selected character is multicolour decides which paint sources it offers.
+    if (changes[Buffer::Colours].contains(state_.selectedChar)) enableMulticolourSources();
   });
   showHistory();
-  refreshAll();
+  views_->redrawAll();
   resetMapView();
   return true;
 }
@@ -98,11 +93,10 @@ void Editor::run() {
 
 bool Editor::loopPass() {
   const std::optional<gui::Event> event = ui_.waitEvent(kLoopWaitMs);
-  trackCharsetHover();
-  if (onPage(kMapPage)) trackMapPointer();
-  if (onPage(kTilePage)) trackTilePagePointer();
-  if (ui_.value(window_, id::kMapScrollX) != state_.scrollX || ui_.value(window_, id::kMapScrollY) != state_.scrollY)
-    refreshMapView();
+  views_->trackPointer(onPage(kMapPage), onPage(kTilePage));
+  // The map view shows where its scroll bars stand.
+  state_.scrollX = ui_.value(window_, id::kMapScrollX);
+  state_.scrollY = ui_.value(window_, id::kMapScrollY);
 
   const bool ours = event && event->window == window_;
   if (ours && event->kind == gui::EventKind::PageChange) onPageChange();
@@ -110,6 +104,8 @@ bool Editor::loopPass() {
   if (ours && event->kind == gui::EventKind::Menu) dispatchMenu(event->id);
   continueStroke();
   syncStripScrollBars();
+  // Commands change the editor's state without drawing; the views catch up once a pass.
+  views_->followState();
 
   if ((ours && event->kind == gui::EventKind::Close) || state_.quitRequested) {
     if (confirmQuit()) return false;
@@ -139,26 +135,12 @@ void Editor::syncStripScrollBars() {
   if (mapStrip != lastMapStripScroll_) {
     ui_.setValue(window_, id::kTileStripScroll, mapStrip);
     lastMapStripScroll_ = lastTileStripScroll_ = state_.stripScroll = mapStrip;
-    redrawTileStrip();
   }
   const int tileStrip = ui_.value(window_, id::kTileStripScroll);
   if (tileStrip != lastTileStripScroll_) {
     ui_.setValue(window_, id::kMapStripScroll, tileStrip);
     lastMapStripScroll_ = lastTileStripScroll_ = state_.stripScroll = tileStrip;
-    redrawTileStrip();
   }
-}
-
-void Editor::refreshAll() {
-  redrawCharsetView();
-  redrawCharEditor();
-  redrawTileEditor();
-  refreshMapView();
-  redrawColourStrip();
-  updateTileCountCaption();
-  redrawColourSwatches();
-  updateSelectedTileCaption();
-  ui_.setText(window_, id::kCharCount, "Char Count:" + std::to_string(doc().charCount));
 }
 
 bool Editor::onPage(int page) const { return ui_.value(window_, id::kPanel) == page; }

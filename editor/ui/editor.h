@@ -11,39 +11,12 @@
 #include "editor/data/document.h"
 #include "editor/data/editor_state.h"
 #include "editor/data/project_data.h"
+#include "editor/ui/brush.h"
+#include "editor/ui/views/views.h"
 #include "platform/gfx/image.h"
 #include "platform/gui/gui.h"
 
 namespace editor {
-
-// The cell of a view under the pointer, and whether the view shows its hover frame.
-struct HoverTracker {
-  gui::Point cell{1, 1};
-  bool shown = true;
-};
-
-// The character set view's hover: the cell under the pointer, whether the pointer is over the
-// view in this pass, whether the view was last drawn with the frame, and for which cell.
-struct CharsetHover {
-  gui::Point cell{0, 0};
-  bool valid = false;
-  bool shown = false;
-  std::optional<gui::Point> lastDrawn;
-};
-
-// A captured rectangle of map cells with their trigger bytes.
-struct Brush {
-  int left = 0, top = 0;        // map cell of the first corner
-  int scrollX = 0, scrollY = 0; // view position when the first corner was set
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> tiles, trigs;  // row by row
-};
-
-// The off-screen pictures the views draw into before handing them to their gadgets.
-struct ViewImages {
-  gfx::Image map, strip, tileEditor, charset, charWork, charEditor, colourStrip;
-  gfx::Image swatches[3];
-};
 
 // A drag with the left button held over a view that paints: every cell the pointer passes on the
 // stroke's grid is painted, and the whole stroke is one step. A brush's grid is its own size from
@@ -76,11 +49,6 @@ class Editor {
   // has confirmed quitting.
   bool loopPass();
 
-  // Redraws every view and count caption.
-  void refreshAll();
-  // Redraws what shows the changed parts of the document.
-  void showChanges(const Changes& changes);
-
   // Undo and redo of document changes; both go back to where the change was made.
   void undo();
   void redo();
@@ -88,8 +56,6 @@ class Editor {
   void openProjectFile(const std::string& path);
 
   // Map view.
-  void redrawMapView();
-  void refreshMapView();
   void resetMapView();
   void mapLeftClick();
   void mapRightClick();
@@ -102,30 +68,20 @@ class Editor {
   void paintCharPixel(gui::Point pixel);
 
   // Tile editor, tile strip and tile selection.
-  void redrawTileEditor();
   void tileEditorLeftClick();
   void tileEditorRightClick();
-  void redrawTileStrip();
   void stripLeftClick(int stripId);
   void stripRightDoubleClick();
   void selectTile();
-  void updateSelectedTileCaption();
   void previousTile();
   void nextTile();
   void copyTile(int dest);
   void addTile();
   bool removeLastTile();  // false when the user declined
   void setTileCount();
-  void updateTileCountCaption();
 
   // Character set view, character editor and colours.
-  void redrawCharsetView();
-  void trackCharsetHover();
   void selectHoveredChar();
-  void redrawCharEditor();
-  void redrawColourStrip();
-  void redrawColourSwatches();
-  void redrawCharViews();
   void charEditorLeftClick();
   void charEditorRightClick();
   void colourStripClick();
@@ -187,11 +143,7 @@ class Editor {
   Document& document() { return *document_; }
   bool trigMapOn() const { return document_->trigMapOn(); }
   EditorState& state() { return state_; }
-  const ViewImages& images() const { return images_; }
-  const HoverTracker& mapHover() const { return mapHover_; }
-  const HoverTracker& tileHover() const { return tileHover_; }
-  const HoverTracker& charHover() const { return charHover_; }
-  const CharsetHover& charsetHover() const { return charsetHover_; }
+  Views& views() { return *views_; }
   gui::WindowId window() const { return window_; }
 
  private:
@@ -213,23 +165,10 @@ class Editor {
   std::optional<gui::Point> strokeCell(int view) const;
   void paintStrokeCell(int view, gui::Point cell);
 
-  void drawMapCell(int column, int row);
-  void finishMapView();
-  void drawCharsetCell(int n);
-  void finishCharsetView();
-  void drawCharEditorRows(int first, int last);
-  void drawTileEditorCell(int column, int row);
-  void finishTileEditor();
-  int stripSlotTile(int slot) const;
-  void drawStripSlot(int slot);
-  void showStrip();
-
   void allocateBuffers();
   void applyStartupStates();
   void clearAfterConfirmation(const char* question, void (Editor::*reset)());
   int askMapSide(const char* prompt, int current);
-  void showPointerReadout();
-  void drawBrushMarks();
   void showError(const char* message);
   void writeProject(const std::string& path);
   // Back to "Edit Map" from wherever: the controls of map editing, and stamping again when it
@@ -247,20 +186,12 @@ class Editor {
   void savePrg(std::span<const std::uint8_t> bytes, const std::string& defaultName);
   void endBrushWithoutBrush();
 
-  void trackMapPointer();
-  void trackTilePagePointer();
   void syncStripScrollBars();
   void onPageChange();
   void dispatchControl(int id, gui::Click click);
   void dispatchMenu(int id);
   bool confirmQuit();
   void showAbout();
-
-  // The map cell under the hover frame, when the hover is on one of the view's cells.
-  std::optional<gui::Point> clickedMapCell() const;
-  std::optional<gui::Point> tileEditorCell() const;
-  int stripTileUnderPointer(int stripId) const;
-  std::optional<gui::Point> charEditorPixel() const;
 
   void setColourSource(int source);
   void pickSwatch(int option);
@@ -277,16 +208,13 @@ class Editor {
   std::unique_ptr<Document> document_;
   std::string projectFile_;  // where the project was opened from or last saved; empty: nowhere yet
   EditorState state_;
-  ViewImages images_;
-  HoverTracker mapHover_, tileHover_, charHover_;
-  gui::Point lastMapPointer_{-1, -1};  // pointer over the map image, as last measured
-  CharsetHover charsetHover_;
   int lastMapStripScroll_ = 1;
   int lastTileStripScroll_ = 1;
   // The brush state when "Edit Trigs" was chosen, used once on the way back to "Edit Map".
   BrushState savedBrushState_ = BrushState::Painting;
   Brush brush_;
   std::optional<Stroke> stroke_;
+  std::unique_ptr<Views> views_;
 };
 
 }  // namespace editor

@@ -198,36 +198,36 @@ TEST_F(EditorLoop, PointerTrackingRedrawsOnlyWhenTheCellChanges) {
   EXPECT_EQ(mapShows(), shows);
   pointAtMap(130, 70);  // cell (2, 1)
   EXPECT_EQ(mapShows(), shows + 1);
-  EXPECT_EQ(editor.mapHover().cell, (gui::Point{2, 1}));
-  EXPECT_TRUE(editor.mapHover().shown);
+  EXPECT_EQ(editor.views().map().hover().cell, (gui::Point{2, 1}));
+  EXPECT_TRUE(editor.views().map().hover().shown);
   EXPECT_EQ(gadget(id::kMousePosition).text, "Mouse position: 2,1");
 
   ui.movePointerOff();
   pass();
   EXPECT_EQ(mapShows(), shows + 2);
-  EXPECT_FALSE(editor.mapHover().shown);
-  EXPECT_EQ(editor.mapHover().cell, (gui::Point{50, 50}));
+  EXPECT_FALSE(editor.views().map().hover().shown);
+  EXPECT_EQ(editor.views().map().hover().cell, (gui::Point{50, 50}));
   pass();
   EXPECT_EQ(mapShows(), shows + 2) << "once hidden, nothing more to redraw";
 
   pointAtMap(10, 384);  // the row below the view: stored, but no frame and no redraw
-  EXPECT_EQ(editor.mapHover().cell, (gui::Point{0, 6}));
-  EXPECT_FALSE(editor.mapHover().shown);
+  EXPECT_EQ(editor.views().map().hover().cell, (gui::Point{0, 6}));
+  EXPECT_FALSE(editor.views().map().hover().shown);
   EXPECT_EQ(mapShows(), shows + 2);
 }
 
 TEST_F(EditorLoop, TilePageHoverIsTrackedOnlyWhileItsPageIsShown) {
   ui.movePointerTo(window, id::kTileEditorImage, {40, 100});
   pass();
-  EXPECT_EQ(editor.tileHover().cell, (gui::Point{1, 1})) << "page 0 shown: untouched";
+  EXPECT_EQ(editor.views().tileEditor().hover().cell, (gui::Point{1, 1})) << "page 0 shown: untouched";
   ui.switchPage(window, id::kPanel, 1);
   pass();
-  EXPECT_EQ(editor.tileHover().cell, (gui::Point{1, 3}));
+  EXPECT_EQ(editor.views().tileEditor().hover().cell, (gui::Point{1, 3}));
   ui.movePointerTo(window, id::kCharEditorImage, {127, 0});
   pass();
-  EXPECT_EQ(editor.charHover().cell, (gui::Point{7, 0}));
-  EXPECT_FALSE(editor.tileHover().shown);
-  EXPECT_EQ(editor.tileHover().cell, (gui::Point{4, 4}));
+  EXPECT_EQ(editor.views().charEditor().hover().cell, (gui::Point{7, 0}));
+  EXPECT_FALSE(editor.views().tileEditor().hover().shown);
+  EXPECT_EQ(editor.views().tileEditor().hover().cell, (gui::Point{4, 4}));
 }
 
 TEST_F(EditorLoop, PageChangeLoadsTheSpinsOfTheNewPage) {
@@ -244,7 +244,7 @@ TEST_F(EditorLoop, PageChangeLoadsTheSpinsOfTheNewPage) {
 
 TEST_F(EditorLoop, StripScrollBarsFollowEachOther) {
   editor.project().tileCount = 20;
-  editor.refreshAll();
+  editor.views().redrawAll();
   ui.userSets(window, id::kMapStripScroll, 4);
   pass();
   EXPECT_EQ(gadget(id::kTileStripScroll).value, 4);

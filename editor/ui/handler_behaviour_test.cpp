@@ -63,7 +63,7 @@ class HandlerBehaviour : public testing::EditorFixture {
     p.mapHeight = 20;
     p.tileCount = 3;
     editor.resetMapView();
-    editor.refreshAll();
+    editor.views().redrawAll();
   }
 };
 
@@ -96,7 +96,7 @@ TEST_F(HandlerBehaviour, ARightDoubleClickOnTheCharacterSetCopiesTheSelectedChar
   for (int row = 0; row < 8; ++row) p.charset[8 + row] = static_cast<std::uint8_t>(0x11 * row);
   p.colourData[1] = 5;
   p.charCount = 2;
-  editor.refreshAll();
+  editor.views().redrawAll();
   showPage(1);
   clickAt(id::kCharsetImage, 16 + 4, 4, Click::Left);  // selects character 1
   EXPECT_EQ(text(id::kSelectedCharCaption), "Selected Character:1");
@@ -141,7 +141,7 @@ TEST_F(HandlerBehaviour, ARightDoubleClickOnTheTileStripCopiesTheSelectedTile) {
 TEST_F(HandlerBehaviour, TileAndCharacterEditorsPlaceWithTheLeftButtonAndPickWithTheRight) {
   auto& p = editor.project();
   p.charCount = 3;
-  editor.refreshAll();
+  editor.views().redrawAll();
   showPage(1);
   click(id::kNextChar);
   click(id::kNextChar);

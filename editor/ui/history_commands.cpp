@@ -32,14 +32,15 @@ void Editor::goTo(const Changes& changes, const Place& where) {
   state_.selectedTile = std::clamp(where.selectedTile, 0, std::max(0, doc().tileCount - 1));
   ui_.setValue(window_, id::kMapScrollX, where.scrollX);
   ui_.setValue(window_, id::kMapScrollY, where.scrollY);
+  state_.scrollX = ui_.value(window_, id::kMapScrollX);
+  state_.scrollY = ui_.value(window_, id::kMapScrollY);
   const Place after = place();
   const bool stayed = before.page == after.page && before.selectedChar == after.selectedChar &&
-                      before.selectedTile == after.selectedTile && ui_.value(window_, id::kMapScrollX) == state_.scrollX &&
-                      ui_.value(window_, id::kMapScrollY) == state_.scrollY;
-  // A change seen where it was made has been redrawn as the document announced it.
+                      before.selectedTile == after.selectedTile && before.scrollX == after.scrollX &&
+                      before.scrollY == after.scrollY;
+  // Back where another character may be selected: the paint sources follow it.
   if (!changes.fields && stayed) return;
   enableMulticolourSources();
-  refreshAll();
 }
 
 void Editor::showHistory() {

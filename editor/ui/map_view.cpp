@@ -1,70 +1,13 @@
-// The map view on page "Map Editor": 10 x 6 map cells at double size, painting and picking
-// tiles or trigger bytes, scrolling, the grid and the hover frame.
+// Commands of the map view on page "Map Editor": painting and picking tiles or trigger bytes,
+// choosing between map and trigger editing, and its scroll position and size.
 #include <algorithm>
 #include <string>
 
-#include "editor/data/renderers.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 
 namespace editor {
-namespace {
-
-constexpr gfx::Rgb kOutsideMap = gfx::rgb(240, 240, 240);
-constexpr gfx::Rgb kGridLine = gfx::rgb(80, 80, 80);
-constexpr gfx::Rgb kEditMapFrame = gfx::rgb(240, 192, 240);
-constexpr gfx::Rgb kEditTrigsFrame = gfx::rgb(192, 240, 240);
-
-}  // namespace
-
-void Editor::drawMapCell(int column, int row) {
-  gfx::Image& view = images_.map;
-  const ProjectData& p = doc();
-  const int x = state_.scrollX + column, y = state_.scrollY + row;
-  const int px = kMapCellSize * column, py = kMapCellSize * row;
-  if (!p.containsCell(x, y)) {
-    view.fillRect(px, py, kMapCellSize, kMapCellSize, kOutsideMap);
-  } else if (const int tile = p.mapCell(x, y); p.isDefinedTile(tile)) {
-    drawTile(view, p, px, py, tile, 2);
-    const int trig = p.trigCell(x, y);
-    if (trig != 0 && trigMapOn() && !state_.hideTrigs) view.drawText(px, py, std::to_string(trig));
-  } else {
-    drawUndefinedMark(view, px, py, kMapCellSize);
-    view.drawText(px + 4, py + 4, std::to_string(tile));
-  }
-  // The grid lines along the cell's top and left edges; together they make the whole grid.
-  if (state_.showGrid) {
-    view.line(px, py, px + kMapCellSize - 1, py, kGridLine);
-    view.line(px, py, px, py + kMapCellSize - 1, kGridLine);
-  }
-}
-
-void Editor::finishMapView() {
-  gfx::Image& view = images_.map;
-  if (mapHover_.shown && state_.brushState != BrushState::Painting) drawBrushMarks();
-  if (mapHover_.shown && state_.brushState == BrushState::Painting) {
-    const int x = kMapCellSize * mapHover_.cell.x, y = kMapCellSize * mapHover_.cell.y;
-    const gfx::Rgb frame = state_.editTrigs ? kEditTrigsFrame : kEditMapFrame;
-    view.outlineRect(x, y, kMapCellSize + 1, kMapCellSize + 1, frame);
-    view.outlineRect(x + 1, y + 1, kMapCellSize - 1, kMapCellSize - 1, frame);
-  }
-  ui_.showImage(window_, id::kMapImage, view);
-  ui_.setText(window_, id::kMapCoords,
-              "Map coords:" + std::to_string(state_.scrollX) + "," + std::to_string(state_.scrollY));
-}
-
-void Editor::redrawMapView() {
-  for (int r = 0; r < kMapViewRows; ++r)
-    for (int c = 0; c < kMapViewColumns; ++c) drawMapCell(c, r);
-  finishMapView();
-}
-
-void Editor::refreshMapView() {
-  state_.scrollX = ui_.value(window_, id::kMapScrollX);
-  state_.scrollY = ui_.value(window_, id::kMapScrollY);
-  redrawMapView();
-}
 
 void Editor::resetMapView() {
   state_.scrollX = state_.scrollY = 0;
@@ -83,14 +26,8 @@ void Editor::showMapSize() {
               "Map size: " + std::to_string(doc().mapWidth) + " x " + std::to_string(doc().mapHeight));
 }
 
-std::optional<gui::Point> Editor::clickedMapCell() const {
-  const gui::Point cell = mapHover_.cell;
-  if (cell.x < 0 || cell.x >= kMapViewColumns || cell.y < 0 || cell.y >= kMapViewRows) return std::nullopt;
-  return gui::Point{state_.scrollX + cell.x, state_.scrollY + cell.y};
-}
-
 void Editor::mapLeftClick() {
-  const auto clicked = clickedMapCell();
+  const auto clicked = views_->map().hoveredMapCell();
   if (!clicked) return;
   const bool settingCorner = state_.brushState == BrushState::AwaitingTopLeft ||
                              state_.brushState == BrushState::AwaitingBottomRight;
@@ -113,7 +50,7 @@ void Editor::paintMapCell(int x, int y) {
 }
 
 void Editor::mapRightClick() {
-  const auto clicked = clickedMapCell();
+  const auto clicked = views_->map().hoveredMapCell();
   if (!clicked) return;
   const int x = clicked->x, y = clicked->y;
   const bool inside = doc().containsCell(x, y);

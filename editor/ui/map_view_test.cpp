@@ -18,7 +18,7 @@ class MapView : public testing::EditorFixture {
     editor.project().mapWidth = static_cast<std::uint16_t>(width);
     editor.project().mapHeight = static_cast<std::uint16_t>(height);
     editor.resetMapView();
-    editor.refreshMapView();
+    editor.views().map().redraw();
   }
   // Whether any pixel of the 64 x 64 cell's top-left 20 x 16 corner is white (a number).
   bool hasNumber(int c, int r, int dx = 0, int dy = 0) const {
@@ -73,7 +73,7 @@ TEST_F(MapView, UndefinedTileShowsItsNumberButNoTrigger) {
   editor.project().mapCell(1, 0) = 20;
   editor.project().trigCell(1, 0) = 7;
   turnTriggerMapOn();
-  editor.refreshMapView();
+  editor.views().map().redraw();
   EXPECT_EQ(view().pixel(64 + 40, 20), kUndefinedFill);
   EXPECT_EQ(view().pixel(64 + 63, 63), kUndefinedDiagonals);
   EXPECT_TRUE(hasNumber(1, 0, 4, 4));
@@ -83,10 +83,10 @@ TEST_F(MapView, UndefinedTileShowsItsNumberButNoTrigger) {
 TEST_F(MapView, TriggerNumbersShowOnlyWithTheTriggerMapOnAndNotHidden) {
   editor.project().trigCell(2, 1) = 255;
   editor.project().trigCell(3, 1) = 0;
-  editor.refreshMapView();
+  editor.views().map().redraw();
   EXPECT_FALSE(hasNumber(2, 1, 2, 2)) << "trigger map off";
   turnTriggerMapOn();
-  editor.refreshMapView();
+  editor.views().map().redraw();
   EXPECT_TRUE(hasNumber(2, 1, 2, 2));
   EXPECT_FALSE(hasNumber(3, 1, 2, 2)) << "trigger byte 0 is never drawn";
   ui.userSets(window, id::kHideTrigs, 1);

@@ -116,8 +116,7 @@ void Editor::scrollMap(int dx, int dy) {
   ui_.setValue(window_, id::kMapScrollY, y);
   state_.scrollX = x;
   state_.scrollY = y;
-  redrawMapView();
-  showPointerReadout();
+  views_->map().showPointerReadout();
 }
 
 }  // namespace editor

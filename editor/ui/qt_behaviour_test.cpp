@@ -114,7 +114,7 @@ TEST_F(EditorOnQtBehaviour, ReadoutsShowInFullAtTheirLargestValues) {
   editor.project().tileCount = 256;
   editor.state().selectedChar = 255;
   editor.state().selectedTile = 255;
-  editor.refreshAll();
+  editor.views().redrawAll();
   for (int id : {id::kCharCount, id::kTileCount, id::kSelectedTileCaption, id::kSelectedCharCaption})
     EXPECT_TRUE(showsInFull(id));
   EXPECT_EQ(qt.text(window, id::kCharCount), "Char Count:256");

@@ -24,24 +24,35 @@ class ShowChanges : public testing::EditorFixture {
       p.trigData[i] = static_cast<std::uint8_t>(i);
     }
     editor.setTrigMap(true);
-    editor.refreshAll();
+    editor.views().redrawAll();
   }
-  std::vector<std::vector<gfx::Rgb>> views() const {
-    const ViewImages& v = editor.images();
+  std::vector<std::vector<gfx::Rgb>> views() {
+    Views& v = editor.views();
     std::vector<std::vector<gfx::Rgb>> all;
-    for (const gfx::Image* image : {&v.map, &v.strip, &v.tileEditor, &v.charset, &v.charEditor, &v.colourStrip})
+    for (const gfx::Image* image : {&v.map().image(), &v.strip().image(), &v.tileEditor().image(), &v.charset().image(),
+                                    &v.charEditor().image(), &v.colourStrip().image()})
       all.push_back(image->pixels());
     return all;
   }
-  // Selects a character and a tile and shows them, as the selection commands do.
+  // The readouts that show the editor's state.
+  std::vector<std::string> captions() const {
+    std::vector<std::string> all;
+    for (int id : {id::kSelectedTileCaption, id::kSelectedCharCaption, id::kMapCoords, id::kSelectedTileSpin})
+      all.push_back(gadget(id).text + "|" + std::to_string(gadget(id).value));
+    for (int slot = 0; slot < id::kSlotCount; ++slot) all.push_back(gadget(id::kFirstSlotCaption + slot).text);
+    return all;
+  }
+  // Selects a character and a tile without drawing, as the selection commands do: the next step
+  // is shown on views drawn for another selection.
   void select(int character, int tile) {
     editor.state().selectedChar = character;
     editor.state().selectedTile = tile;
-    editor.refreshAll();
   }
   void expectAsFullRedraw(const char* what) {
     const auto shown = views();
-    editor.refreshAll();
+    const auto shownCaptions = captions();
+    editor.views().redrawAll();
+    EXPECT_EQ(shownCaptions, captions()) << what;
     const auto full = views();
     for (std::size_t v = 0; v < shown.size(); ++v)
       for (std::size_t i = 0; i < shown[v].size(); ++i)
@@ -58,6 +69,14 @@ TEST_F(ShowChanges, PaintStepsShowWhatAFullRedrawShows) {
       {"character pixel", [&] { editor.paintCharPixel({3, 4}); }},
       {"pixel of a character used on the map", [&] { select(21, 7), editor.paintCharPixel({0, 0}); }},
       {"tile cell", [&] { select(5, 7), editor.placeCharInTile({1, 2}); }},
+      // Character 136 sits in tile 3's first cell; the views are already drawn for this selection.
+      {"pixel of a character in the selected tile",
+       [&] { select(136, 3), editor.views().redrawAll(), editor.paintCharPixel({0, 0}); }},
+      {"colour of the selected character",
+       [&] {
+         ui.movePointerTo(window, id::kColourStrip, {16 * 5 + 3, 16 + 3});
+         click(id::kColourStrip, gui::Click::Left);
+       }},
       {"undo", [&] { editor.undo(); }},
       {"redo", [&] { editor.redo(); }},
   };
@@ -70,6 +89,48 @@ TEST_F(ShowChanges, PaintStepsShowWhatAFullRedrawShows) {
   editor.state().currentTrig = 99;
   editor.paintMapCell(4, 2);
   expectAsFullRedraw("trigger byte");
+}
+
+// Commands change the editor's state and draw nothing; after the loop's pass every view shows
+// what a full redraw shows.
+TEST_F(ShowChanges, ViewsFollowTheEditorsStateAfterEveryCommand) {
+  ProjectData& p = editor.project();
+  p.mapWidth = 40;
+  p.mapHeight = 20;
+  std::fill_n(p.trigData.begin(), 40 * 20, 5);
+  editor.resetMapView();
+  pass();
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"next tile", [&] { menu(id::kNextTileKey); }},
+      {"strip click",
+       [&] { ui.movePointerTo(window, id::kMapStrip, {64 * 7 + 5, 5}), click(id::kMapStrip, gui::Click::Left); }},
+      {"strip scrolled", [&] { ui.userSets(window, id::kMapStripScroll, 30), pass(); }},
+      {"scroll key", [&] { menu(id::kScrollRight); }},
+      {"scroll bar", [&] { ui.userSets(window, id::kMapScrollY, 1), pass(); }},
+      // The rest of the map's commands with the pointer on the view, whose frame they change.
+      {"grid off", [&] { pointAtMap(64 * 3 + 5, 5), ui.userSets(window, id::kShowGrid, 0), click(id::kShowGrid); }},
+      {"triggers hidden", [&] { ui.userSets(window, id::kHideTrigs, 1), click(id::kHideTrigs); }},
+      {"edit trigs", [&] { ui.userSets(window, id::kEditTrigs, 1), click(id::kEditTrigs); }},
+      {"edit map", [&] { ui.userSets(window, id::kEditMap, 1), click(id::kEditMap); }},
+      {"make brush", [&] { menu(id::kMakeBrush); }},
+      {"pick on the map", [&] { pointAtMap(64 * 2 + 5, 5), click(id::kMapImage, gui::Click::Right); }},
+      {"next character", [&] { click(id::kNextChar); }},
+      {"colour source", [&] { ui.userSets(window, id::kSourceBackground, 1), click(id::kSourceBackground); }},
+      {"character picked in the tile",
+       [&] { ui.movePointerTo(window, id::kTileEditorImage, {40, 70}), click(id::kTileEditorImage, gui::Click::Right); }},
+      {"paint, then undo from elsewhere",
+       [&] {
+         pointAtMap(5, 5), click(id::kMapImage, gui::Click::Left);
+         menu(id::kScrollDown), click(id::kPreviousChar), click(id::kPreviousTile);
+         menu(id::kUndo);
+       }},
+  };
+  for (const auto& [what, command] : commands) {
+    const auto before = views();
+    command();
+    EXPECT_TRUE(views() != before) << what << ": the command shows";
+    expectAsFullRedraw(what);
+  }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class TileEditor : public testing::EditorFixture {
  protected:
   void setTileCount(int count) {
     editor.project().tileCount = static_cast<std::uint16_t>(count);
-    editor.refreshAll();
+    editor.views().redrawAll();
   }
   std::string caption(int slot) const { return gadget(id::kFirstSlotCaption + slot).text; }
   const gfx::Image& strip() const { return *gadget(id::kTileStrip).image; }

@@ -38,7 +38,7 @@ class Undo : public testing::EditorFixture {
     }
     editor.setTrigMap(true);
     editor.document().clearHistory();
-    editor.refreshAll();
+    editor.views().redrawAll();
   }
 
   // The whole document as its project file holds it, and whether the trigger map is on.
@@ -274,7 +274,7 @@ TEST_F(Undo, EveryCommandIsOneStepThatUndoesAndRedoesByteForByte) {
 
 TEST_F(Undo, KeysUndoAndRedoAndTheViewsShowTheRestoredDocument) {
   const auto shown = [&] {
-    const auto pixels = editor.images().map.pixels();
+    const auto pixels = editor.views().map().image().pixels();
     return std::vector<gfx::Rgb>(pixels.begin(), pixels.end());
   };
   pointAt(id::kMapImage, 5, 5);
@@ -376,7 +376,7 @@ TEST_F(Undo, DraggingPaintsCharacterPixelsAndStampsTheBrushAtEachCell) {
   editor.state().selectedChar = 2;
   ProjectData& p = editor.project();
   std::fill_n(&p.charset[16], 8, 0);
-  editor.refreshAll();
+  editor.views().redrawAll();
   pointAt(id::kCharEditorImage, 1, 1);
   ui.pressLeft();
   click(id::kCharEditorImage, gui::Click::Left);

@@ -1,0 +1,53 @@
+#include "editor/ui/views/brush_marks.h"
+
+#include "editor/ui/main_layout.h"
+
+namespace editor {
+namespace {
+
+constexpr gfx::Rgb kAwaitingTopLeft = gfx::rgb(255, 0, 0);
+constexpr gfx::Rgb kAwaitingBottomRight = gfx::rgb(0, 255, 0);
+constexpr gfx::Rgb kStamping = gfx::rgb(0, 0, 255);
+
+// The cell's top and left edges, two pixels thick.
+void topLeftMarks(gfx::Image& view, int x, int y, gfx::Rgb colour) {
+  view.line(x, y, x + 63, y, colour);
+  view.line(x, y + 1, x + 63, y + 1, colour);
+  view.line(x, y, x, y + 63, colour);
+  view.line(x + 1, y, x + 1, y + 63, colour);
+}
+
+// The cell's right and bottom edges, two pixels thick.
+void bottomRightMarks(gfx::Image& view, int x, int y, gfx::Rgb colour) {
+  view.line(x + 63, y, x + 63, y + 63, colour);
+  view.line(x + 62, y, x + 62, y + 63, colour);
+  view.line(x, y + 63, x + 63, y + 63, colour);
+  view.line(x, y + 62, x + 63, y + 62, colour);
+}
+
+}  // namespace
+
+void drawBrushMarks(gfx::Image& view, gui::Point cell, BrushState state, const Brush& brush) {
+  const int x = kMapCellSize * cell.x, y = kMapCellSize * cell.y;
+  switch (state) {
+    case BrushState::Painting: break;
+    case BrushState::AwaitingTopLeft:
+      topLeftMarks(view, x, y, kAwaitingTopLeft);
+      view.drawText(x - 8, y - 20, "Set Top / Left");
+      break;
+    case BrushState::AwaitingBottomRight:
+      bottomRightMarks(view, x, y, kAwaitingBottomRight);
+      view.drawText(x - 24, y - 20, "Set Bottom / Right");
+      break;
+    case BrushState::Stamping: {
+      topLeftMarks(view, x, y, kStamping);
+      view.drawText(x + 12, y - 20, "Brush");
+      const int farX = kMapCellSize * (cell.x + brush.width - 1);
+      const int farY = kMapCellSize * (cell.y + brush.height - 1);
+      if (farX < kMapImageSize.width && farY < kMapImageSize.height) bottomRightMarks(view, farX, farY, kStamping);
+      break;
+    }
+  }
+}
+
+}  // namespace editor

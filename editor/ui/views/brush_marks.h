@@ -1,0 +1,14 @@
+#pragma once
+
+#include "editor/data/editor_state.h"
+#include "editor/ui/brush.h"
+#include "platform/gfx/image.h"
+#include "platform/gui/gui.h"
+
+namespace editor {
+
+// The marks on the map view's hovered cell while a brush is being made or stamped: the corner
+// to set next, or the brush's outline from the hovered cell.
+void drawBrushMarks(gfx::Image& view, gui::Point cell, BrushState state, const Brush& brush);
+
+}  // namespace editor

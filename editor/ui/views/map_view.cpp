@@ -1,0 +1,119 @@
+#include "editor/ui/views/map_view.h"
+
+#include <string>
+
+#include "editor/data/renderers.h"
+#include "editor/ui/ids.h"
+#include "editor/ui/main_layout.h"
+#include "editor/ui/views/brush_marks.h"
+
+namespace editor {
+namespace {
+
+constexpr gfx::Rgb kOutsideMap = gfx::rgb(240, 240, 240);
+constexpr gfx::Rgb kGridLine = gfx::rgb(80, 80, 80);
+constexpr gfx::Rgb kEditMapFrame = gfx::rgb(240, 192, 240);
+constexpr gfx::Rgb kEditTrigsFrame = gfx::rgb(192, 240, 240);
+constexpr gui::Point kHoverGone{50, 50};
+
+}  // namespace
+
+MapView::MapView(const ViewContext& context, const Brush& brush)
+    : ctx_(context), brush_(brush), image_(kMapImageSize.width, kMapImageSize.height) {}
+
+MapView::Drawn MapView::current() const {
+  const EditorState& s = ctx_.state;
+  return {s.scrollX, s.scrollY, s.showGrid, s.hideTrigs, s.editTrigs, s.brushState, brush_.width, brush_.height};
+}
+
+void MapView::drawCell(int column, int row) {
+  const ProjectData& p = ctx_.doc();
+  const EditorState& s = ctx_.state;
+  const int x = s.scrollX + column, y = s.scrollY + row;
+  const int px = kMapCellSize * column, py = kMapCellSize * row;
+  if (!p.containsCell(x, y)) {
+    image_.fillRect(px, py, kMapCellSize, kMapCellSize, kOutsideMap);
+  } else if (const int tile = p.mapCell(x, y); p.isDefinedTile(tile)) {
+    drawTile(image_, p, px, py, tile, 2);
+    const int trig = p.trigCell(x, y);
+    if (trig != 0 && ctx_.document.trigMapOn() && !s.hideTrigs) image_.drawText(px, py, std::to_string(trig));
+  } else {
+    drawUndefinedMark(image_, px, py, kMapCellSize);
+    image_.drawText(px + 4, py + 4, std::to_string(tile));
+  }
+  // The grid lines along the cell's top and left edges; together they make the whole grid.
+  if (s.showGrid) {
+    image_.line(px, py, px + kMapCellSize - 1, py, kGridLine);
+    image_.line(px, py, px, py + kMapCellSize - 1, kGridLine);
+  }
+}
+
+void MapView::finish() {
+  const EditorState& s = ctx_.state;
+  if (hover_.shown && s.brushState != BrushState::Painting) drawBrushMarks(image_, hover_.cell, s.brushState, brush_);
+  if (hover_.shown && s.brushState == BrushState::Painting) {
+    const int x = kMapCellSize * hover_.cell.x, y = kMapCellSize * hover_.cell.y;
+    const gfx::Rgb frame = s.editTrigs ? kEditTrigsFrame : kEditMapFrame;
+    image_.outlineRect(x, y, kMapCellSize + 1, kMapCellSize + 1, frame);
+    image_.outlineRect(x + 1, y + 1, kMapCellSize - 1, kMapCellSize - 1, frame);
+  }
+  ctx_.showImage(id::kMapImage, image_);
+  ctx_.setText(id::kMapCoords, "Map coords:" + std::to_string(s.scrollX) + "," + std::to_string(s.scrollY));
+}
+
+void MapView::redraw() {
+  for (int r = 0; r < kMapViewRows; ++r)
+    for (int c = 0; c < kMapViewColumns; ++c) drawCell(c, r);
+  finish();
+  drawn_ = current();
+}
+
+void MapView::show(const ChangedParts& changed) {
+  if (drawn_ != current()) return redraw();
+  const ProjectData& p = ctx_.doc();
+  bool any = false;
+  for (int r = 0; r < kMapViewRows; ++r)
+    for (int c = 0; c < kMapViewColumns; ++c) {
+      const int x = ctx_.state.scrollX + c, y = ctx_.state.scrollY + r;
+      if (!p.containsCell(x, y) || !changed.mapCellChanged(y * p.mapWidth + x)) continue;
+      drawCell(c, r);
+      any = true;
+    }
+  if (any) finish();
+}
+
+void MapView::followState() {
+  if (drawn_ != current()) redraw();
+}
+
+void MapView::trackPointer() {
+  const auto pointer = ctx_.pointerIn(id::kMapImage);
+  lastPointer_ = pointer.value_or(gui::Point{-1, -1});
+  // The bottom bound reaches two pixels past the image, into its border; such a cell is row 6,
+  // which frames nothing and which map clicks ignore.
+  if (!trackHover(hover_, pointer, {639, 385}, kMapCellSize, {kMapViewColumns, kMapViewRows}, kHoverGone)) return;
+  redraw();
+  if (hover_.shown) showPointerReadout();
+}
+
+void MapView::showPointerReadout() const {
+  ctx_.setText(id::kMousePosition, "Mouse position: " +
+                                       std::to_string(lastPointer_.x / kMapCellSize + ctx_.state.scrollX) + "," +
+                                       std::to_string(lastPointer_.y / kMapCellSize + ctx_.state.scrollY));
+}
+
+std::optional<gui::Point> MapView::hoveredMapCell() const {
+  const gui::Point cell = hover_.cell;
+  if (cell.x < 0 || cell.x >= kMapViewColumns || cell.y < 0 || cell.y >= kMapViewRows) return std::nullopt;
+  return gui::Point{ctx_.state.scrollX + cell.x, ctx_.state.scrollY + cell.y};
+}
+
+std::optional<gui::Point> MapView::mapCellUnderPointer() const {
+  const auto pointer = ctx_.pointerIn(id::kMapImage);
+  if (!pointer || pointer->x < 0 || pointer->y < 0 || pointer->x >= kMapImageSize.width ||
+      pointer->y >= kMapImageSize.height)
+    return std::nullopt;
+  return gui::Point{ctx_.state.scrollX + pointer->x / kMapCellSize, ctx_.state.scrollY + pointer->y / kMapCellSize};
+}
+
+}  // namespace editor

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+
+#include "editor/ui/brush.h"
+#include "editor/ui/views/changed_parts.h"
+#include "editor/ui/views/hover.h"
+#include "editor/ui/views/view_context.h"
+
+namespace editor {
+
+// The map view on page "Map Editor": 10 x 6 map cells at double size from the scroll position,
+// the grid, the hover frame or the brush's marks, and the readouts of scroll and pointer.
+class MapView {
+ public:
+  MapView(const ViewContext& context, const Brush& brush);
+
+  void redraw();
+  void show(const ChangedParts& changed);
+  // Redraws when the scroll position, grid, trigger display or brush differ from the last drawing.
+  void followState();
+  // Follows the pointer; redraws when the hovered cell changes or the pointer leaves.
+  void trackPointer();
+  // "Mouse position: " of the pointer as last measured over the view, at the scroll position.
+  void showPointerReadout() const;
+
+  // The map cell under the hover frame, when the hover is on one of the view's cells.
+  std::optional<gui::Point> hoveredMapCell() const;
+  // The map cell under the pointer, also beyond the map's edge.
+  std::optional<gui::Point> mapCellUnderPointer() const;
+  const HoverTracker& hover() const { return hover_; }
+  const gfx::Image& image() const { return image_; }
+
+ private:
+  // What of the editor's state the picture shows.
+  struct Drawn {
+    int scrollX, scrollY;
+    bool showGrid, hideTrigs, editTrigs;
+    BrushState brushState;
+    int brushWidth, brushHeight;
+    bool operator==(const Drawn&) const = default;
+  };
+  Drawn current() const;
+  void drawCell(int column, int row);
+  void finish();
+
+  const ViewContext& ctx_;
+  const Brush& brush_;
+  gfx::Image image_;
+  HoverTracker hover_;
+  gui::Point lastPointer_{-1, -1};  // pointer over the image, as last measured
+  std::optional<Drawn> drawn_;
+};
+
+}  // namespace editor

@@ -1,0 +1,65 @@
+#include "editor/ui/views/tile_editor_view.h"
+
+#include "editor/data/renderers.h"
+#include "editor/ui/ids.h"
+#include "editor/ui/main_layout.h"
+#include "editor/ui/views/view_colours.h"
+
+namespace editor {
+namespace {
+
+constexpr int kCellSize = 32;
+constexpr gui::Point kHoverGone{4, 4};
+
+}  // namespace
+
+TileEditorView::TileEditorView(const ViewContext& context)
+    : ctx_(context), image_(kTileEditorImageSize.width, kTileEditorImageSize.height) {}
+
+void TileEditorView::drawCell(int column, int row) {
+  const int x = kCellSize * column, y = kCellSize * row;
+  // The character covers its whole square, so nothing of the black underneath ever shows.
+  drawChar(image_, ctx_.doc(), x, y, ctx_.doc().tileCell(ctx_.state.selectedTile, row, column), 4);
+  image_.line(x, y, x + kCellSize - 1, y, kEditorGrid);
+  image_.line(x, y, x, y + kCellSize - 1, kEditorGrid);
+}
+
+void TileEditorView::finish() {
+  if (hover_.shown) {
+    const int x = kCellSize * hover_.cell.x, y = kCellSize * hover_.cell.y;
+    image_.outlineRect(x, y, kCellSize, kCellSize, kCellFrame);
+    image_.outlineRect(x + 1, y + 1, kCellSize - 2, kCellSize - 2, 0);
+  }
+  ctx_.showImage(id::kTileEditorImage, image_);
+}
+
+void TileEditorView::redraw() {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) drawCell(c, r);
+  finish();
+  drawnTile_ = ctx_.state.selectedTile;
+}
+
+void TileEditorView::show(const ChangedParts& changed) {
+  const int tile = ctx_.state.selectedTile;
+  if (drawnTile_ != tile) return redraw();
+  if (!changed.tileChanged(tile)) return;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      if (changed.tileCellChanged(tile * ProjectData::kTileCells + r * 4 + c)) drawCell(c, r);
+  finish();
+}
+
+void TileEditorView::followState() {
+  if (drawnTile_ != ctx_.state.selectedTile) redraw();
+}
+
+void TileEditorView::trackPointer() {
+  if (trackHover(hover_, ctx_.pointerIn(id::kTileEditorImage), {127, 127}, kCellSize, {4, 4}, kHoverGone)) redraw();
+}
+
+std::optional<gui::Point> TileEditorView::cellUnderPointer() const {
+  return editor::cellUnderPointer(ctx_.pointerIn(id::kTileEditorImage), kTileEditorImageSize.width, kCellSize);
+}
+
+}  // namespace editor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "editor/ui/views/changed_parts.h"
+#include "editor/ui/views/hover.h"
+#include "editor/ui/views/view_context.h"
+
+namespace editor {
+
+// The tile editor on page "Tile Editor": the selected tile's 4 x 4 characters at four times
+// their size, the grid and the hover frame.
+class TileEditorView {
+ public:
+  explicit TileEditorView(const ViewContext& context);
+
+  void redraw();
+  void show(const ChangedParts& changed);
+  // Redraws when the selected tile differs from the one last drawn.
+  void followState();
+  // Follows the pointer; redraws when the hovered cell changes or the pointer leaves.
+  void trackPointer();
+
+  // The tile cell under the pointer, or none off the view.
+  std::optional<gui::Point> cellUnderPointer() const;
+  const HoverTracker& hover() const { return hover_; }
+  const gfx::Image& image() const { return image_; }
+
+ private:
+  void drawCell(int column, int row);
+  void finish();
+
+  const ViewContext& ctx_;
+  gfx::Image image_;
+  HoverTracker hover_;
+  std::optional<int> drawnTile_;
+};
+
+}  // namespace editor

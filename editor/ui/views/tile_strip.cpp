@@ -1,0 +1,93 @@
+#include "editor/ui/views/tile_strip.h"
+
+#include <string>
+
+#include "editor/data/renderers.h"
+#include "editor/ui/ids.h"
+#include "editor/ui/main_layout.h"
+#include "editor/ui/views/view_colours.h"
+
+namespace editor {
+namespace {
+
+constexpr int kSlotSize = 64;
+constexpr int kSlotsBeforeSelected = 5;
+constexpr gfx::Rgb kSlotSeparator = gfx::rgb(80, 80, 80);
+
+}  // namespace
+
+TileStrip::TileStrip(const ViewContext& context)
+    : ctx_(context), image_(kStripImageSize.width, kStripImageSize.height) {}
+
+int TileStrip::slotTile(int slot) const { return ctx_.state.stripScroll - kSlotsBeforeSelected + slot; }
+
+void TileStrip::drawSlot(int slot) {
+  const ProjectData& p = ctx_.doc();
+  const int t = slotTile(slot);
+  const int x = kSlotSize * slot;
+  if (!p.isDefinedTile(t)) {
+    drawUndefinedMark(image_, x, 0, kSlotSize);
+    ctx_.setText(id::kFirstSlotCaption + slot, " ");
+    return;
+  }
+  drawTile(image_, p, x, 0, t, 2);
+  if (t == ctx_.state.selectedTile) {
+    image_.outlineRect(x, 0, kSlotSize, kSlotSize, kCellFrame);
+    image_.outlineRect(x + 1, 1, kSlotSize - 2, kSlotSize - 2, kCellFrame);
+  } else {
+    image_.line(x, 0, x, kSlotSize - 1, kSlotSeparator);
+  }
+  ctx_.setText(id::kFirstSlotCaption + slot, "Tile " + std::to_string(t) + ":");
+}
+
+void TileStrip::showStrip() {
+  ctx_.showImage(id::kMapStrip, image_);
+  ctx_.showImage(id::kTileStrip, image_);
+}
+
+void TileStrip::redraw() {
+  for (int i = 0; i < id::kSlotCount; ++i) drawSlot(i);
+  showStrip();
+  drawn_ = current();
+}
+
+void TileStrip::showSelection() {
+  const int selected = ctx_.state.selectedTile;
+  ctx_.setText(id::kSelectedTileCaption, "Selected Tile:" + std::to_string(selected));
+  ctx_.ui.setValue(ctx_.window, id::kSelectedTileSpin, selected);
+  selectionShown_ = selected;
+}
+
+void TileStrip::show(const ChangedParts& changed) {
+  if (drawn_ != current() || selectionShown_ != ctx_.state.selectedTile) return followState();
+  bool any = false;
+  for (int slot = 0; slot < id::kSlotCount; ++slot) {
+    const int t = slotTile(slot);
+    if (!ctx_.doc().isDefinedTile(t) || !changed.tileChanged(t)) continue;
+    drawSlot(slot);
+    any = true;
+  }
+  if (any) showStrip();
+}
+
+void TileStrip::followState() {
+  if (drawn_ != current()) redraw();
+  if (selectionShown_ != ctx_.state.selectedTile) showSelection();
+}
+
+void TileStrip::showTileCount() {
+  const int count = ctx_.doc().tileCount;
+  ctx_.setText(id::kTileCount, "Tile Count:" + std::to_string(count));
+  ctx_.ui.setMaximum(ctx_.window, id::kSelectedTileSpin, count - 1);
+  ctx_.ui.setMaximum(ctx_.window, id::kMapStripScroll, count + 4);
+  ctx_.ui.setMaximum(ctx_.window, id::kTileStripScroll, count + 4);
+  redraw();
+}
+
+int TileStrip::tileUnderPointer(int stripId) const {
+  const auto pointer = ctx_.pointerIn(stripId);
+  if (!pointer || pointer->x < 0 || pointer->x >= kStripImageSize.width) return -1;
+  return ctx_.state.stripScroll + pointer->x / kSlotSize - kSlotsBeforeSelected;
+}
+
+}  // namespace editor

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "editor/ui/views/changed_parts.h"
+#include "editor/ui/views/view_context.h"
+
+namespace editor {
+
+// The tile strip under the map and on the tile page (one picture in both): ten tiles from the
+// strip's scroll position with their captions, the selected one framed; and the readouts of the
+// selected tile and of the tile count.
+class TileStrip {
+ public:
+  explicit TileStrip(const ViewContext& context);
+
+  // The slots and their captions.
+  void redraw();
+  void show(const ChangedParts& changed);
+  // The selected tile's caption and spin.
+  void showSelection();
+  // Redraws when the scroll position or the selected tile differ from the last drawing, and
+  // shows the selection when it moved.
+  void followState();
+  // The tile count's caption and the ranges that depend on it, then the strip.
+  void showTileCount();
+
+  // The tile under the pointer over strip gadget `stripId`; -1 off the strip.
+  int tileUnderPointer(int stripId) const;
+  const gfx::Image& image() const { return image_; }
+
+ private:
+  struct Drawn {
+    int stripScroll, selectedTile;
+    bool operator==(const Drawn&) const = default;
+  };
+  Drawn current() const { return {ctx_.state.stripScroll, ctx_.state.selectedTile}; }
+  int slotTile(int slot) const;
+  void drawSlot(int slot);
+  void showStrip();
+
+  const ViewContext& ctx_;
+  gfx::Image image_;
+  std::optional<Drawn> drawn_;
+  std::optional<int> selectionShown_;
+};
+
+}  // namespace editor

@@ -1,0 +1,57 @@
+#include "editor/ui/views/views.h"
+
+namespace editor {
+
+Views::Views(const ViewContext& context, const Brush& brush)
+    : ctx_(context),
+      map_(ctx_, brush),
+      strip_(ctx_),
+      tileEditor_(ctx_),
+      charset_(ctx_),
+      charEditor_(ctx_),
+      colourStrip_(ctx_),
+      swatches_(ctx_) {}
+
+void Views::redrawAll() {
+  charset_.redraw();
+  charEditor_.redraw();
+  tileEditor_.redraw();
+  map_.redraw();
+  colourStrip_.redraw();
+  strip_.showTileCount();
+  swatches_.redraw();
+  strip_.showSelection();
+  charset_.showCharCount();
+}
+
+void Views::show(const Changes& changes) {
+  // Counts, sizes and shared colours can change how everything looks.
+  if (changes.fields) return redrawAll();
+  const ChangedParts changed(ctx_.doc(), changes);
+  charset_.show(changed);
+  colourStrip_.show(changed);
+  charEditor_.show(changed);
+  tileEditor_.show(changed);
+  strip_.show(changed);
+  map_.show(changed);
+}
+
+void Views::followState() {
+  charset_.followState();
+  charEditor_.followState();
+  tileEditor_.followState();
+  map_.followState();
+  colourStrip_.followState();
+  strip_.followState();
+}
+
+void Views::trackPointer(bool onMapPage, bool onTilePage) {
+  charset_.trackPointer(onTilePage);
+  if (onMapPage) map_.trackPointer();
+  if (onTilePage) {
+    tileEditor_.trackPointer();
+    charEditor_.trackPointer();
+  }
+}
+
+}  // namespace editor

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "editor/ui/brush.h"
+#include "editor/ui/views/char_editor_view.h"
+#include "editor/ui/views/charset_view.h"
+#include "editor/ui/views/colour_strip.h"
+#include "editor/ui/views/map_view.h"
+#include "editor/ui/views/swatches.h"
+#include "editor/ui/views/tile_editor_view.h"
+#include "editor/ui/views/tile_strip.h"
+#include "editor/ui/views/view_context.h"
+
+namespace editor {
+
+// The main window's views. Each redraws itself from what it is told: the document's changes,
+// the editor's state after every pass of the loop, and the pointer.
+class Views {
+ public:
+  Views(const ViewContext& context, const Brush& brush);
+  Views(const Views&) = delete;
+  Views& operator=(const Views&) = delete;
+
+  // Every view and count caption.
+  void redrawAll();
+  // What shows the changed parts of the document.
+  void show(const Changes& changes);
+  // The views whose part of the editor's state changed since they were drawn.
+  void followState();
+  // The hover frames of the views on the page shown.
+  void trackPointer(bool onMapPage, bool onTilePage);
+
+  MapView& map() { return map_; }
+  TileStrip& strip() { return strip_; }
+  TileEditorView& tileEditor() { return tileEditor_; }
+  CharsetView& charset() { return charset_; }
+  CharEditorView& charEditor() { return charEditor_; }
+  const ColourStrip& colourStrip() const { return colourStrip_; }
+  const Swatches& swatches() const { return swatches_; }
+
+ private:
+  ViewContext ctx_;
+  MapView map_;
+  TileStrip strip_;
+  TileEditorView tileEditor_;
+  CharsetView charset_;
+  CharEditorView charEditor_;
+  ColourStrip colourStrip_;
+  Swatches swatches_;
+};
+
+}  // namespace editor
