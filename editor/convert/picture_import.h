@@ -11,6 +11,8 @@ namespace editor {
 
 struct ImportResult {
   std::vector<std::string> messages;  // errors and warnings, in the order they arose
+  bool failed = false;    // a cell could not be converted; the conversion stopped there
+  bool leftOut = false;   // characters or tiles past 256 were left out
 };
 
 // Whether a picture can be imported at all: at least one 8 x 8 cell, and a map that fits.

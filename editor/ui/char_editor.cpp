@@ -5,6 +5,10 @@
 
 #include "editor/data/palette.h"
 #include "editor/data/renderers.h"
+#include "editor/operations/answers.h"
+#include "editor/operations/chars_and_tiles.h"
+#include "editor/operations/labels.h"
+#include "editor/operations/whole_document.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
@@ -142,21 +146,13 @@ std::optional<gui::Point> Editor::charEditorPixel() const {
 void Editor::charEditorLeftClick() {
   const auto pixel = charEditorPixel();
   if (!pixel) return;
-  beginStroke(id::kCharEditorImage, *pixel, "Paint Pixel");
+  beginStroke(id::kCharEditorImage, *pixel, label::kPaintPixel);
   paintCharPixel(*pixel);
 }
 
 void Editor::paintCharPixel(gui::Point pixel) {
-  const int index = state_.selectedChar * ProjectData::kCharBytes + pixel.y;
-  const Edit step = edit("Paint Pixel");
-  std::uint8_t& bits = document_->byte(Buffer::Charset, index);
-  if (doc().isMulticolour(state_.selectedChar)) {
-    const int shift = 6 - 2 * (pixel.x / 2);
-    bits = static_cast<std::uint8_t>((bits & ~(3 << shift)) | (state_.colourSource << shift));
-  } else {
-    const int mask = 0x80 >> pixel.x;
-    bits = static_cast<std::uint8_t>(state_.colourSource != 0 ? bits | mask : bits & ~mask);
-  }
+  const Edit step = edit(label::kPaintPixel);
+  editor::paintCharPixel(*document_, state_.selectedChar, pixel.x, pixel.y, state_.colourSource);
 }
 
 void Editor::charEditorRightClick() {
@@ -180,8 +176,8 @@ void Editor::colourStripClick() {
   if (!pointer || pointer->x < 0 || pointer->y < 0 || pointer->x > 127 || pointer->y > 31) return;
   const int attribute = (pointer->y / 16) * 8 + pointer->x / 16;
   {
-    const Edit step = edit("Set Character Colour");
-    document_->byte(Buffer::Colours, state_.selectedChar) = static_cast<std::uint8_t>(attribute);
+    const Edit step = edit(label::kSetCharColour);
+    setCharColour(*document_, state_.selectedChar, attribute);
   }
   enableMulticolourSources();
   setColourSource(3);
@@ -202,8 +198,12 @@ void Editor::selectColourSource() {
 }
 
 void Editor::setHiResOnly() {
-  const Edit step = edit("Hi-Res Only");
-  document_->setHiResOnly(ui_.value(window_, id::kHiResOnly) != 0);
+  const Edit step = edit(label::kHiResOnly);
+  editor::setHiResOnly(*document_, ui_.value(window_, id::kHiResOnly) != 0);
+  showHiResOnly();
+}
+
+void Editor::showHiResOnly() {
   ui_.setEnabled(window_, id::kMulticolour0Spin, !doc().hiResOnly);
   ui_.setEnabled(window_, id::kMulticolour1Spin, !doc().hiResOnly);
   enableMulticolourSources();
@@ -212,10 +212,14 @@ void Editor::setHiResOnly() {
 
 void Editor::setSharedColours() {
   {
-    const Edit step = edit("Set Shared Colours");
-    document_->setSharedColours(ui_.value(window_, id::kBackgroundSpin), ui_.value(window_, id::kMulticolour0Spin),
-                                ui_.value(window_, id::kMulticolour1Spin));
+    const Edit step = edit(label::kSetSharedColours);
+    editor::setSharedColours(*document_, ui_.value(window_, id::kBackgroundSpin),
+                             ui_.value(window_, id::kMulticolour0Spin), ui_.value(window_, id::kMulticolour1Spin));
   }
+  showSharedColours();
+}
+
+void Editor::showSharedColours() {
   ui_.setValue(window_, id::kBackgroundSpin, doc().background);
   ui_.setValue(window_, id::kMulticolour0Spin, doc().multicolour0);
   ui_.setValue(window_, id::kMulticolour1Spin, doc().multicolour1);
@@ -234,52 +238,27 @@ void Editor::nextChar() {
 }
 
 void Editor::copyChar(int dest) {
-  if (dest < 0 || dest > 255) {
-    ui_.messageBox(window_, "Error", "Invalid Destination Character", gui::Buttons::Ok);
-    return;
-  }
-  const Edit step = edit("Copy Character");
-  while (dest >= doc().charCount) addChar();
-  constexpr int bytes = ProjectData::kCharBytes;
-  const auto from = document_->bytes(Buffer::Charset, state_.selectedChar * bytes, bytes);
-  std::ranges::copy(from, document_->bytes(Buffer::Charset, dest * bytes, bytes).begin());
-  document_->byte(Buffer::Colours, dest) = doc().colourData[state_.selectedChar];
+  const Edit step = edit(label::kCopyChar);
+  if (const auto failure = editor::copyChar(*document_, state_.selectedChar, dest)) return showFailure(*failure);
   ui_.setValue(window_, id::kCopyCharTarget, dest + 1);
 }
 
 void Editor::addChar() {
-  const Edit step = edit("Add Character");
-  const int n = doc().charCount;
-  std::ranges::fill(document_->bytes(Buffer::Charset, n * ProjectData::kCharBytes, ProjectData::kCharBytes), 0);
-  document_->byte(Buffer::Colours, n) = 1;
-  document_->setCharCount(n + 1);
+  const Edit step = edit(label::kAddChar);
+  editor::addChar(*document_);
 }
 
-bool Editor::removeLastChar() {
-  const int last = doc().charCount - 1;
-  const int used = doc().tileCount * ProjectData::kTileCells;
-  for (int k = 0; k < used; ++k)
-    if (doc().tileData[k] == last) {
-      const std::string question =
-          "Tile " + std::to_string(k / 16) + " contains character " + std::to_string(last) + ". Continue?";
-      if (ui_.messageBox(window_, "Warning", question, gui::Buttons::YesNo) == gui::Answer::No) return false;
-      break;
-    }
-  const Edit step = edit("Remove Character");
-  document_->setCharCount(last);
-  if (state_.selectedChar >= doc().charCount) state_.selectedChar = doc().charCount - 1;
-  return true;
+void Editor::removeLastChar() {
+  const Edit step = edit(label::kRemoveChar);
+  editor::removeLastChar(*document_, confirmRemoval());
+  keepSelectionDefined();
 }
 
 void Editor::setCharCount() {
-  const int n = askCount("Enter character set size (1-256)", doc().charCount);
-  const Edit step = edit("Set Character Count");
-  if (n < doc().charCount) {
-    while (doc().charCount > n && removeLastChar()) {
-    }
-  } else {
-    document_->setCharCount(n);
-  }
+  const int n = askCount(kCharCountPrompt, doc().charCount);
+  const Edit step = edit(label::kSetCharCount);
+  editor::setCharCount(*document_, n, confirmRemoval());
+  keepSelectionDefined();
 }
 
 }  // namespace editor

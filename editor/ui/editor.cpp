@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "editor/operations/whole_document.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 
@@ -44,7 +45,7 @@ bool Editor::start() {
     allocateBuffers();
   } catch (const std::bad_alloc&) {
     // The document's buffers are allocated once, here; without them there is no editor.
-    ui_.messageBox(0, kProgramName, "Not enough memory to start.", gui::Buttons::Ok);
+    ui_.messageBox(0, kProgramName, kNoMemoryToStart, gui::Buttons::Ok);
     return false;
   }
   window_ = ui_.openWindow({kMainTitle, kMainClientWidth, kMainClientHeight, std::nullopt, false, true});
@@ -55,11 +56,9 @@ bool Editor::start() {
   createMainGadgets(ui_, window_);
   applyStartupStates();
   for (const auto& [key, menuId] : kShortcuts) ui_.addShortcut(window_, key, menuId);
-  resetCharset();
-  resetColourData();
-  resetTileData();
-  resetMapData();
-  document_->clearHistory();
+  startNewProject(*document_);
+  ui_.setValue(window_, id::kCopyCharTarget, 1);
+  ui_.setValue(window_, id::kCopyTileTarget, 1);
   document_->listen([this](const Changes& changes) {
     showHistory();
     showChanges(changes);

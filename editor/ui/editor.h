@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/convert/crop.h"
@@ -11,6 +13,9 @@
 #include "editor/data/document.h"
 #include "editor/data/editor_state.h"
 #include "editor/data/project_data.h"
+#include "editor/operations/chars_and_tiles.h"
+#include "editor/operations/failure.h"
+#include "editor/operations/painting.h"
 #include "platform/gfx/image.h"
 #include "platform/gui/gui.h"
 
@@ -29,14 +34,6 @@ struct CharsetHover {
   bool valid = false;
   bool shown = false;
   std::optional<gui::Point> lastDrawn;
-};
-
-// A captured rectangle of map cells with their trigger bytes.
-struct Brush {
-  int left = 0, top = 0;        // map cell of the first corner
-  int scrollX = 0, scrollY = 0; // view position when the first corner was set
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> tiles, trigs;  // row by row
 };
 
 // The off-screen pictures the views draw into before handing them to their gadgets.
@@ -114,7 +111,7 @@ class Editor {
   void nextTile();
   void copyTile(int dest);
   void addTile();
-  bool removeLastTile();  // false when the user declined
+  void removeLastTile();
   void setTileCount();
   void updateTileCountCaption();
 
@@ -136,7 +133,7 @@ class Editor {
   void nextChar();
   void copyChar(int dest);
   void addChar();
-  bool removeLastChar();  // false when the user declined
+  void removeLastChar();
   void setCharCount();
 
   // Brush.
@@ -227,20 +224,17 @@ class Editor {
   void allocateBuffers();
   void applyStartupStates();
   void clearAfterConfirmation(const char* question, void (Editor::*reset)());
-  int askMapSide(const char* prompt, int current);
   void showPointerReadout();
   void drawBrushMarks();
   void showError(const char* message);
+  void showFailure(const Failure& failure);
   void writeProject(const std::string& path);
   // Back to "Edit Map" from wherever: the controls of map editing, and stamping again when it
   // was on as "Edit Trigs" was chosen and "Use Brush" still says so.
   void returnToMapEditing();
   void hideTrigsOff();
-  int askCharMapSide(const char* prompt, int largest);
   std::optional<std::vector<std::uint8_t>> askCharMapRectangle();
   void importPreparedPicture(const gfx::Image& picture);
-  // Shows the too-big error and is false when the picture at path cannot fit the map.
-  bool pictureFitsMap(const std::string& path);
   // The picture (or its part) in the editor's palette; notes say how its colours were read.
   std::optional<gfx::Image> askPicture(const char* titleSuffix, const std::optional<PartRequest>& part, bool showNotes);
   std::optional<gfx::Image> inEditorColours(const gfx::Image& picture, bool showNotes);
@@ -265,8 +259,17 @@ class Editor {
   void setColourSource(int source);
   void pickSwatch(int option);
   void enableMulticolourSources();
-  // Asks for a count of 1..256 until one is given.
-  int askCount(const std::string& prompt, int current);
+  // Asks until the answer reads as a number; the proposal is the current value.
+  int askNumber(const char* caption, const char* prompt, int proposal,
+                const std::function<std::optional<int>(std::string_view)>& read);
+  int askCount(const char* prompt, int current);
+  // Asks before a character or tile in use is removed.
+  ConfirmRemoval confirmRemoval();
+  // The selections stay on characters and tiles that exist.
+  void keepSelectionDefined();
+  // The controls that show the shared colours and hi-res only, after they changed.
+  void showSharedColours();
+  void showHiResOnly();
 
   bool onPage(int page) const;
   void setSpin(int id, int value);

@@ -1,31 +1,32 @@
 // Saving and loading the components one by one, and the project commands New, Load and Save.
 #include <string>
 
-#include "editor/data/component_files.h"
-#include "editor/data/project_file.h"
+#include "editor/operations/files.h"
+#include "editor/operations/labels.h"
+#include "editor/operations/whole_document.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
-#include "platform/files/atomic_file.h"
-#include "platform/files/read_file.h"
 
 namespace editor {
 namespace {
 
 constexpr const char* kAllFiles = "All files (*.*)|*.*";
-constexpr std::size_t kLargestProjectFile = 18 + 9 * 256 + 16 * 256 + 2 * 65536;
 
 }  // namespace
 
 void Editor::showError(const char* message) { ui_.messageBox(window_, kProgramName, message, gui::Buttons::Ok); }
+
+void Editor::showFailure(const Failure& failure) {
+  ui_.messageBox(window_, failure.caption.empty() ? kProgramName : failure.caption, failure.text, gui::Buttons::Ok);
+}
 
 void Editor::saveComponent(Component component) {
   const ComponentFormat& format = componentFormat(component);
   const std::string path = ui_.saveFileDialog(
       window_, {std::string(kProgramName) + format.saveCaption, doc().name + format.fileSuffix, kAllFiles});
   if (path.empty()) return;
-  // A file that cannot be written whole is reported like one that cannot be created.
-  if (!files::writeFileAtomically(path, componentBytes(doc(), component))) showError("ERROR: Cannot create file\r");
+  if (const auto failure = saveBytes(path, componentBytes(doc(), component))) showFailure(*failure);
 }
 
 void Editor::loadComponent(Component component) {
@@ -33,14 +34,12 @@ void Editor::loadComponent(Component component) {
   const std::string path = ui_.openFileDialog(
       window_, {std::string(kProgramName) + format.loadCaption, doc().name + format.fileSuffix, kAllFiles});
   if (path.empty()) return;
-  const files::ReadResult file = files::readWholeFile(path, longestFile(format, path));
-  if (file.status == files::ReadResult::Status::CannotOpen) return showError("ERROR: Couldnt load file\r");
-  if (file.status == files::ReadResult::Status::TooBig) return showError(format.tooBigMessage);
-  const ComponentData data = componentData(path, file.bytes);
-  if (!data.error.empty()) return showError(data.error.c_str());
-  if (!data.note.empty()) ui_.messageBox(window_, kProgramName, data.note, gui::Buttons::Ok);
+  const auto read = readComponentFile(component, path);
+  if (const auto* failure = std::get_if<Failure>(&read)) return showFailure(*failure);
+  const ComponentFile& file = std::get<ComponentFile>(read);
+  if (!file.note.empty()) ui_.messageBox(window_, kProgramName, file.note, gui::Buttons::Ok);
   const Edit step = edit(format.loadLabel);
-  loadComponentBytes(document_->whole(), component, data.bytes);
+  editor::loadComponent(*document_, component, file);
   if (component == Component::Charset) {
     state_.selectedChar = 0;
     ui_.setValue(window_, id::kCopyCharTarget, doc().charCount);
@@ -65,10 +64,8 @@ void Editor::saveProject() {
 }
 
 void Editor::writeProject(const std::string& path) {
-  if (!files::writeFileAtomically(path, encodeProject(doc(), trigMapOn())))
-    return showError("ERROR: Cannot create file\r");
+  if (const auto failure = editor::saveProject(*document_, path)) return showFailure(*failure);
   projectFile_ = path;
-  document_->markSaved();
   updateTitle();
 }
 
@@ -82,20 +79,13 @@ void Editor::loadProject() {
 }
 
 void Editor::openProjectFile(const std::string& path) {
-  // A file longer than the largest project cannot be one; it is not read in.
-  const files::ReadResult file = files::readWholeFile(path, kLargestProjectFile);
-  if (file.status == files::ReadResult::Status::CannotOpen) return showError("ERROR: Couldnt load file\r");
-  std::optional<std::size_t> trigBytes;
-  if (file.status == files::ReadResult::Status::Ok) trigBytes = loadProjectFile(file.bytes, document_->unrecorded());
-  if (!trigBytes) return showError("ERROR: Project file is not in the correct format");
-  if (*trigBytes > 0) document_->setTrigMapUnrecorded(true);
+  if (const auto failure = editor::loadProject(*document_, path)) return showFailure(*failure);
   state_.selectedChar = 0;
   state_.selectedTile = 0;
   syncControls();
   resetMapView();
   returnToMapEditing();
   hideTrigsOff();
-  document_->unrecorded().name = projectNameFromPath(path);
   projectFile_ = path;
   document_->clearHistory();
 }
@@ -108,16 +98,12 @@ void Editor::newProject() {
   document_->unrecorded().name = *name;
   projectFile_.clear();
   {
-    const Edit step = edit("New Project");
-    document_->setMapSize(ProjectData::kDefaultMapWidth, ProjectData::kDefaultMapHeight);
-    resetCharset();
-    resetColourData();
-    resetTileData();
-    resetMapData();
-    resetTrigData();
-    document_->setSharedColours(ProjectData::kDefaultBackground, ProjectData::kDefaultMulticolour0,
-                                ProjectData::kDefaultMulticolour1);
-    document_->setTrigMapOn(false);
+    const Edit step = edit(label::kNewProject);
+    clearProject(*document_);
+    state_.selectedChar = 0;
+    state_.selectedTile = 0;
+    ui_.setValue(window_, id::kCopyCharTarget, 1);
+    ui_.setValue(window_, id::kCopyTileTarget, 1);
   }
   state_.brushCaptured = false;
   syncControls();
