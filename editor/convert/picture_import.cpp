@@ -94,6 +94,4 @@ ImportResult importPictureInto(const gfx::Image& picture, ProjectData& p) {
   return result;
 }
 
-bool dropsData(const std::string& message) { return message == kTooManyChars || message == kTooManyTiles; }
-
 }  // namespace editor

@@ -24,7 +24,4 @@ ImportCheck checkImportSize(int width, int height);
 // picture's size in tiles. The trigger map, the name and the shared colours stay.
 ImportResult importPictureInto(const gfx::Image& picture, ProjectData& project);
 
-// Whether an import message says characters or tiles were left out (past 256 of them).
-bool dropsData(const std::string& message);
-
 }  // namespace editor
