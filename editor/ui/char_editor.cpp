@@ -1,14 +1,10 @@
-// The character set view, the character editor, the colour controls, character selection,
-// copying characters and the character count.
+// The character set view, the character editor, the colour controls and character selection.
 #include <algorithm>
 #include <string>
 
 #include "editor/data/palette.h"
 #include "editor/data/renderers.h"
-#include "editor/operations/answers.h"
-#include "editor/operations/chars_and_tiles.h"
 #include "editor/operations/labels.h"
-#include "editor/operations/whole_document.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
@@ -197,26 +193,11 @@ void Editor::selectColourSource() {
   redrawColourStrip();
 }
 
-void Editor::setHiResOnly() {
-  const Edit step = edit(label::kHiResOnly);
-  editor::setHiResOnly(*document_, ui_.value(window_, id::kHiResOnly) != 0);
-  showHiResOnly();
-}
-
 void Editor::showHiResOnly() {
   ui_.setEnabled(window_, id::kMulticolour0Spin, !doc().hiResOnly);
   ui_.setEnabled(window_, id::kMulticolour1Spin, !doc().hiResOnly);
   enableMulticolourSources();
   if (doc().hiResOnly && (state_.colourSource == 1 || state_.colourSource == 2)) setColourSource(3);
-}
-
-void Editor::setSharedColours() {
-  {
-    const Edit step = edit(label::kSetSharedColours);
-    editor::setSharedColours(*document_, ui_.value(window_, id::kBackgroundSpin),
-                             ui_.value(window_, id::kMulticolour0Spin), ui_.value(window_, id::kMulticolour1Spin));
-  }
-  showSharedColours();
 }
 
 void Editor::showSharedColours() {
@@ -235,30 +216,6 @@ void Editor::nextChar() {
   if (state_.selectedChar >= doc().charCount - 1) return;
   ++state_.selectedChar;
   redrawCharViews();
-}
-
-void Editor::copyChar(int dest) {
-  const Edit step = edit(label::kCopyChar);
-  if (const auto failure = editor::copyChar(*document_, state_.selectedChar, dest)) return showFailure(*failure);
-  ui_.setValue(window_, id::kCopyCharTarget, dest + 1);
-}
-
-void Editor::addChar() {
-  const Edit step = edit(label::kAddChar);
-  editor::addChar(*document_);
-}
-
-void Editor::removeLastChar() {
-  const Edit step = edit(label::kRemoveChar);
-  editor::removeLastChar(*document_, confirmRemoval());
-  keepSelectionDefined();
-}
-
-void Editor::setCharCount() {
-  const int n = askCount(kCharCountPrompt, doc().charCount);
-  const Edit step = edit(label::kSetCharCount);
-  editor::setCharCount(*document_, n, confirmRemoval());
-  keepSelectionDefined();
 }
 
 }  // namespace editor

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editor/operations/whole_document.h"
+#include "editor/ui/commands.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 
@@ -27,6 +28,8 @@ constexpr std::pair<gui::Key, int> kShortcuts[] = {
 }  // namespace
 
 Editor::Editor(gui::Toolkit& toolkit, DocumentAllocator allocate) : ui_(toolkit), allocate_(allocate) {}
+
+Editor::~Editor() = default;
 
 void Editor::allocateBuffers() {
   document_ = std::make_unique<Document>(allocate_());
@@ -53,6 +56,7 @@ bool Editor::start() {
     ui_.messageBox(0, kProgramName, "Cant open main window.", gui::Buttons::Ok);
     return false;
   }
+  commands_ = std::make_unique<Commands>(ui_, window_, *document_, state_, static_cast<WindowSync&>(*this));
   createMainGadgets(ui_, window_);
   applyStartupStates();
   for (const auto& [key, menuId] : kShortcuts) ui_.addShortcut(window_, key, menuId);
@@ -120,7 +124,7 @@ bool Editor::loopPass() {
 bool Editor::confirmQuit() {
   return ui_.messageBox(window_, kProgramName, "   Quit Mosaiker - Are You Sure?", gui::Buttons::YesNo) !=
              gui::Answer::No &&
-         confirmDiscard();
+         commands_->context.dialogs.confirmDiscard();
 }
 
 void Editor::onPageChange() {

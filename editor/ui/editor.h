@@ -1,11 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "editor/convert/crop.h"
@@ -13,9 +11,8 @@
 #include "editor/data/document.h"
 #include "editor/data/editor_state.h"
 #include "editor/data/project_data.h"
-#include "editor/operations/chars_and_tiles.h"
-#include "editor/operations/failure.h"
 #include "editor/operations/painting.h"
+#include "editor/ui/command_context.h"
 #include "platform/gfx/image.h"
 #include "platform/gui/gui.h"
 
@@ -55,13 +52,16 @@ struct Stroke {
   }
 };
 
+struct Commands;
+
 // The editor: its one document, its state, the main window and the loop that dispatches the
 // window's events to the commands.
-class Editor {
+class Editor : private WindowSync {
  public:
   // `allocate` makes the document; tests hand in one that fails.
   using DocumentAllocator = std::unique_ptr<ProjectData> (*)();
   explicit Editor(gui::Toolkit& toolkit, DocumentAllocator allocate = &newDocument);
+  ~Editor();
   static std::unique_ptr<ProjectData> newDocument() { return std::make_unique<ProjectData>(); }
 
   // Allocates the document, opens the main window and sets everything to its start-up state;
@@ -74,20 +74,18 @@ class Editor {
   bool loopPass();
 
   // Redraws every view and count caption.
-  void refreshAll();
+  void refreshAll() override;
   // Redraws what shows the changed parts of the document.
   void showChanges(const Changes& changes);
 
   // Undo and redo of document changes; both go back to where the change was made.
   void undo();
   void redo();
-  // Loads a project file as Load Project does after its question and dialog.
-  void openProjectFile(const std::string& path);
 
   // Map view.
   void redrawMapView();
   void refreshMapView();
-  void resetMapView();
+  void resetMapView() override;
   void mapLeftClick();
   void mapRightClick();
   void selectEditMap();
@@ -109,10 +107,6 @@ class Editor {
   void updateSelectedTileCaption();
   void previousTile();
   void nextTile();
-  void copyTile(int dest);
-  void addTile();
-  void removeLastTile();
-  void setTileCount();
   void updateTileCountCaption();
 
   // Character set view, character editor and colours.
@@ -127,57 +121,16 @@ class Editor {
   void charEditorRightClick();
   void colourStripClick();
   void selectColourSource();
-  void setHiResOnly();
-  void setSharedColours();
   void previousChar();
   void nextChar();
-  void copyChar(int dest);
-  void addChar();
-  void removeLastChar();
-  void setCharCount();
 
   // Brush.
   void makeBrush();
   void brushClick(int x, int y);
   void setUseBrush();
 
-  // Duplicate removal.
-  void removeDuplicateChars();
-  void removeDuplicateTiles();
-
-  // Files: the components one by one, and the project.
-  void saveComponent(Component component);
-  void loadComponent(Component component);
-  void newProject();
-  void loadProject();
-  // Writes the project to its file at once; without one yet, as Save Project.
-  void save();
-  void saveProject();
-
-  // Picture import and exports.
-  void importPicture();
-  void exportMapPicture();
-  void exportCharMap();
-
-  // Pictures as other programs save them, and exports for assemblers, C and the C64's loader.
-  void importPicturePart();
-  void chooseColoursForPicture();
-  void exportAssembler();
-  void exportCHeader();
-  void saveComponentPrg(Component component);
-  void exportCharMapPrg();
-
-  // Whole-document commands, and the question that guards changes not saved in a project file.
-  bool confirmDiscard();
-  void setTrigMap(bool on);
-  void setMapSize();
   void toggleIncludeTrigsInBrush();
   void scrollMap(int dx, int dy);
-  void resetCharset();
-  void resetColourData();
-  void resetTileData();
-  void resetMapData();
-  void resetTrigData();
 
   // Tests and benchmarks arrange documents through these; commands change it only in steps.
   ProjectData& project() { return document_->unrecorded(); }
@@ -190,17 +143,19 @@ class Editor {
   const HoverTracker& charHover() const { return charHover_; }
   const CharsetHover& charsetHover() const { return charsetHover_; }
   gui::WindowId window() const { return window_; }
+  // The commands that change the document or write its files (after start()).
+  Commands& commands() { return *commands_; }
 
  private:
   const ProjectData& doc() const { return document_->data(); }
   Place place() const;
   // Opens a step for the life of the returned object.
-  Edit edit(const char* label) { return Edit(*document_, label, place()); }
+  Edit edit(const char* label);
   void showHistory();
-  void updateTitle();
+  void updateTitle() override;
   // Brings the controls that show document fields in line with the document.
-  void syncControls();
-  void showTrigMapControls(bool on);
+  void syncControls() override;
+  void showTrigMapControls(bool on) override;
   // Shows the document after undo or redo, back where the change was made.
   void goTo(const Changes& changes, const Place& where);
   void showMapSize();
@@ -223,22 +178,11 @@ class Editor {
 
   void allocateBuffers();
   void applyStartupStates();
-  void clearAfterConfirmation(const char* question, void (Editor::*reset)());
   void showPointerReadout();
   void drawBrushMarks();
-  void showError(const char* message);
-  void showFailure(const Failure& failure);
-  void writeProject(const std::string& path);
   // Back to "Edit Map" from wherever: the controls of map editing, and stamping again when it
   // was on as "Edit Trigs" was chosen and "Use Brush" still says so.
-  void returnToMapEditing();
-  void hideTrigsOff();
-  std::optional<std::vector<std::uint8_t>> askCharMapRectangle();
-  void importPreparedPicture(const gfx::Image& picture);
-  // The picture (or its part) in the editor's palette; notes say how its colours were read.
-  std::optional<gfx::Image> askPicture(const char* titleSuffix, const std::optional<PartRequest>& part, bool showNotes);
-  std::optional<gfx::Image> inEditorColours(const gfx::Image& picture, bool showNotes);
-  void savePrg(std::span<const std::uint8_t> bytes, const std::string& defaultName);
+  void returnToMapEditing() override;
   void endBrushWithoutBrush();
 
   void trackMapPointer();
@@ -259,17 +203,9 @@ class Editor {
   void setColourSource(int source);
   void pickSwatch(int option);
   void enableMulticolourSources();
-  // Asks until the answer reads as a number; the proposal is the current value.
-  int askNumber(const char* caption, const char* prompt, int proposal,
-                const std::function<std::optional<int>(std::string_view)>& read);
-  int askCount(const char* prompt, int current);
-  // Asks before a character or tile in use is removed.
-  ConfirmRemoval confirmRemoval();
-  // The selections stay on characters and tiles that exist.
-  void keepSelectionDefined();
   // The controls that show the shared colours and hi-res only, after they changed.
-  void showSharedColours();
-  void showHiResOnly();
+  void showSharedColours() override;
+  void showHiResOnly() override;
 
   bool onPage(int page) const;
   void setSpin(int id, int value);
@@ -278,7 +214,7 @@ class Editor {
   DocumentAllocator allocate_;
   gui::WindowId window_ = 0;
   std::unique_ptr<Document> document_;
-  std::string projectFile_;  // where the project was opened from or last saved; empty: nowhere yet
+  std::unique_ptr<Commands> commands_;
   EditorState state_;
   ViewImages images_;
   HoverTracker mapHover_, tileHover_, charHover_;

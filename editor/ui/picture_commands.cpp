@@ -1,65 +1,66 @@
-// Importing a picture as characters, tiles and map; exporting the map as a picture and as a
-// character map.
+// Importing a picture as characters, tiles and map, whole or a part of it, and choosing the
+// shared colours that suit a picture.
 #include <optional>
 #include <string>
 
-#include "editor/operations/answers.h"
-#include "editor/operations/exports.h"
-#include "editor/operations/files.h"
 #include "editor/operations/labels.h"
 #include "editor/operations/pictures.h"
-#include "editor/ui/editor.h"
+#include "editor/ui/picture_commands.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 
 namespace editor {
+namespace {
 
-void Editor::importPicture() {
-  if (!confirmDiscard()) return;
+constexpr const char* kImportPartQuestion = "Import which part of the image (X,Y,W,H, or auto for its 320 x 200 screen)?";
+constexpr const char* kColoursPartQuestion = "Use which part of the image (X,Y,W,H or auto; empty for all)?";
+constexpr const char* kPartFormatError = "ERROR: Give the part as X,Y,W,H or auto\r";
+
+}  // namespace
+
+void PictureCommands::importPicture() {
+  if (!c_.dialogs.confirmDiscard()) return;
   if (const auto picture = askPicture(" - Load Image For Conversion..", std::nullopt, true))
     importPreparedPicture(*picture);
 }
 
-void Editor::importPreparedPicture(const gfx::Image& picture) {
-  if (const auto failure = checkImport(picture)) return showFailure(*failure);
-  const Edit step = edit(label::kImportPicture);  // undo returns to the selections from before
-  state_.selectedTile = 0;
-  state_.selectedChar = 0;
-  for (const std::string& message : editor::importPicture(*document_, picture).messages) showError(message.c_str());
-  ui_.setValue(window_, id::kCopyCharTarget, doc().charCount);
-  ui_.setValue(window_, id::kCopyTileTarget, doc().tileCount);
-  resetMapView();
+void PictureCommands::importPreparedPicture(const gfx::Image& picture) {
+  if (const auto failure = checkImport(picture)) return c_.dialogs.showFailure(*failure);
+  const Edit step = c_.edit(label::kImportPicture);  // undo returns to the selections from before
+  c_.state.selectedTile = 0;
+  c_.state.selectedChar = 0;
+  for (const std::string& message : editor::importPicture(c_.document, picture).messages) c_.dialogs.tell(message);
+  c_.ui.setValue(c_.window, id::kCopyCharTarget, c_.doc().charCount);
+  c_.ui.setValue(c_.window, id::kCopyTileTarget, c_.doc().tileCount);
+  c_.sync.resetMapView();
 }
 
-void Editor::exportMapPicture() {
-  if (const auto failure = checkMapPicture(doc())) return showFailure(*failure);
-  const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + " - Save Map As Image..", doc().name + "_exported_map.bmp",
-                "All files (*.*)|*.*"});
-  if (const auto failure = saveMapPicture(doc(), path)) showFailure(*failure);
+void PictureCommands::importPicturePart() {
+  if (!c_.dialogs.confirmDiscard()) return;
+  const std::string answer = c_.ui.inputBox(c_.window, kProgramName, kImportPartQuestion, "auto").value_or("");
+  if (answer.empty()) return;
+  const std::optional<PartRequest> part = parsePartRequest(answer);
+  if (!part) return c_.dialogs.tell(kPartFormatError);
+  if (const auto picture = askPicture(" - Load Image For Conversion..", part, true)) importPreparedPicture(*picture);
 }
 
-std::optional<std::vector<std::uint8_t>> Editor::askCharMapRectangle() {
-  if (const auto failure = checkCharMap(doc())) {
-    showFailure(*failure);
-    return std::nullopt;
+void PictureCommands::chooseColoursForPicture() {
+  const std::string answer = c_.ui.inputBox(c_.window, kProgramName, kColoursPartQuestion, "").value_or("");
+  std::optional<PartRequest> part;
+  if (!answer.empty() && !(part = parsePartRequest(answer))) return c_.dialogs.tell(kPartFormatError);
+  // How the picture's colours were read is said by the import that follows, once.
+  const auto picture = askPicture(" - Load Image For Colours..", part, false);
+  if (!picture) return;
+  const auto choice = chooseColoursFor(*picture);
+  if (const auto* failure = std::get_if<Failure>(&choice)) return c_.dialogs.showFailure(*failure);
+  {
+    const Edit step = c_.edit(label::kChooseSharedColours);  // colours and hi-res go back together
+    applyColourChoice(c_.document, std::get<ColourChoice>(choice).colours);
+    c_.sync.showSharedColours();
+    c_.ui.setValue(c_.window, id::kHiResOnly, c_.doc().hiResOnly ? 1 : 0);
+    c_.sync.showHiResOnly();
   }
-  const CharMapSize size = charMapSize(doc());
-  const auto side = [](int largest) {
-    return [largest](std::string_view answer) { return parseCharMapSide(answer, largest); };
-  };
-  const int width = askNumber("Save Charmap", kCharMapWidthPrompt, size.columns, side(size.columns));
-  const int height = askNumber("Save Charmap", kCharMapHeightPrompt, size.rows, side(size.rows));
-  return charMapPart(doc(), width, height);
-}
-
-void Editor::exportCharMap() {
-  const auto rectangle = askCharMapRectangle();
-  if (!rectangle) return;
-  const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + " - Save Character Map As..", doc().name + "_Charmap.bin",
-                "All files (*.*)|*.*"});
-  if (const auto failure = saveBytes(path, *rectangle)) showFailure(*failure);
+  c_.dialogs.tell(colourChoiceReport(std::get<ColourChoice>(choice)));
 }
 
 }  // namespace editor

@@ -1,12 +1,10 @@
-// The tile editor, the tile strip under the map and on the tile page, tile selection, copying
-// tiles and the tile count.
+// The tile editor, the tile strip under the map and on the tile page, and tile selection.
 #include <algorithm>
 #include <string>
 
 #include "editor/data/renderers.h"
-#include "editor/operations/answers.h"
-#include "editor/operations/chars_and_tiles.h"
 #include "editor/operations/labels.h"
+#include "editor/ui/commands.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
@@ -123,7 +121,7 @@ void Editor::stripLeftClick(int stripId) {
 
 void Editor::stripRightDoubleClick() {
   if (!ui_.pointerIn(window_, id::kTileStrip)) return;
-  copyTile(stripTileUnderPointer(id::kTileStrip));
+  commands_->charsAndTiles.copyTile(stripTileUnderPointer(id::kTileStrip));
 }
 
 void Editor::updateSelectedTileCaption() {
@@ -152,30 +150,6 @@ void Editor::nextTile() {
   if (state_.selectedTile >= doc().tileCount - 1) return;
   ++state_.selectedTile;
   selectTile();
-}
-
-void Editor::copyTile(int dest) {
-  const Edit step = edit(label::kCopyTile);
-  if (const auto failure = editor::copyTile(*document_, state_.selectedTile, dest)) return showFailure(*failure);
-  ui_.setValue(window_, id::kCopyTileTarget, dest + 1);
-}
-
-void Editor::addTile() {
-  const Edit step = edit(label::kAddTile);
-  editor::addTile(*document_);
-}
-
-void Editor::removeLastTile() {
-  const Edit step = edit(label::kRemoveTile);
-  editor::removeLastTile(*document_, confirmRemoval());
-  keepSelectionDefined();
-}
-
-void Editor::setTileCount() {
-  const int n = askCount(kTileCountPrompt, doc().tileCount);
-  const Edit step = edit(label::kSetTileCount);
-  editor::setTileCount(*document_, n, confirmRemoval());
-  keepSelectionDefined();
 }
 
 void Editor::updateTileCountCaption() {
