@@ -33,6 +33,7 @@ TEST(Painting, ABrushIsCapturedWithZerosBeyondTheEdgeAndStampedInsideTheMap) {
   OpenDocument d;
   d.data().mapCell(8, 4) = 5;
   d.data().trigCell(9, 5) = 6;
+  d.data().mapCell(0, 5) = 9;  // the next row's first cell, not the cell right of (9, 4)
   Brush brush;
   brush.left = 8;
   brush.top = 4;

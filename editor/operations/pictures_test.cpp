@@ -69,6 +69,11 @@ TEST(Pictures, ImportAndChosenColours) {
   EXPECT_TRUE(result.messages.empty());
   EXPECT_EQ(d.data().charCount, std::get<ColourChoice>(choice).charCount);
   EXPECT_EQ(d.data().background, std::get<ColourChoice>(choice).colours.background);
+  OpenDocument hiRes;
+  applyColourChoice(hiRes.document, {6, 11, 12, true});
+  EXPECT_TRUE(hiRes.commit().fields);
+  EXPECT_TRUE(hiRes.data().hiResOnly);
+  EXPECT_EQ(hiRes.data().multicolour1, 12);
   EXPECT_EQ(colourChoiceReport({{6, 11, 12, true}, 35}),
             "Shared colours: background 6, multicolour 0 11, multicolour 1 12, hi-res only (35 characters)\r");
   EXPECT_EQ(failureOf(chooseColoursFor(gfx::Image(8, 8, gfx::rgb(3, 3, 3)))).rfind("ERROR", 0), 0u);
