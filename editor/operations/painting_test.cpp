@@ -34,11 +34,12 @@ TEST(Painting, ABrushIsCapturedWithZerosBeyondTheEdgeAndStampedInsideTheMap) {
   d.data().mapCell(8, 4) = 5;
   d.data().trigCell(9, 5) = 6;
   d.data().mapCell(0, 5) = 9;  // the next row's first cell, not the cell right of (9, 4)
+  d.data().mapCell(8, 5) = 4;
   Brush brush;
   brush.left = 8;
   brush.top = 4;
   captureBrush(d.data(), brush, 3, 2);
-  EXPECT_EQ(brush.tiles, (std::vector<std::uint8_t>{5, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(brush.tiles, (std::vector<std::uint8_t>{5, 0, 0, 4, 0, 0}));
   EXPECT_EQ(brush.trigs, (std::vector<std::uint8_t>{0, 0, 0, 0, 6, 0}));
 
   stampBrush(d.document, brush, 0, 0, false);
@@ -49,6 +50,7 @@ TEST(Painting, ABrushIsCapturedWithZerosBeyondTheEdgeAndStampedInsideTheMap) {
   EXPECT_EQ(d.data().mapCell(8, 5), 5);
   EXPECT_EQ(d.data().trigCell(8, 5), 0);
   EXPECT_EQ(d.data().mapCell(9, 5), 0);
+  EXPECT_EQ(d.data().mapData[6 * 10 + 8], 0) << "nothing below the map's last row";
 }
 
 TEST(Painting, CharacterPixelsHiResAndMulticolour) {
