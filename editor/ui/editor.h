@@ -2,12 +2,7 @@
 
 #include <memory>
 #include <optional>
-#include <span>
-#include <string>
-#include <vector>
 
-#include "editor/convert/crop.h"
-#include "editor/data/component_files.h"
 #include "editor/data/document.h"
 #include "editor/data/editor_state.h"
 #include "editor/data/project_data.h"
