@@ -1,13 +1,12 @@
 #include "editor/batch/batch_plan.h"
 
 #include <charconv>
+#include <map>
 #include <set>
 
 #include "editor/convert/colour_numbering.h"
-#include "editor/convert/crop.h"
 #include "editor/convert/published_palettes.h"
 #include "editor/convert/source_export.h"
-#include "editor/ui/ids.h"
 
 namespace editor {
 
@@ -54,11 +53,12 @@ std::string batchHelp() {
 
 namespace {
 
-BatchStep makeStep(const std::string& option, BatchStep::Kind kind, int id, int value = 0) {
+using Kind = BatchStep::Kind;
+
+BatchStep makeStep(const std::string& option, Kind kind, int value = 0) {
   BatchStep step;
   step.option = option;
   step.kind = kind;
-  step.id = id;
   step.value = value;
   return step;
 }
@@ -72,27 +72,33 @@ struct Entry {
 
 struct StepOption {
   const char* name;
-  int menuId;
-  int prgMenuId;  // 0: no PRG form
+  Kind kind;
+  Component component;
 };
 
 constexpr StepOption kFileSteps[] = {
-    {"--load-project", id::kLoadProject, 0},       {"--load-charset", id::kLoadCharset, 0},
-    {"--load-colours", id::kLoadColourData, 0},    {"--load-tiles", id::kLoadTileData, 0},
-    {"--load-map", id::kLoadMapData, 0},           {"--load-trigs", id::kLoadTrigmapData, 0},
-    {"--save-project", id::kSaveProject, 0},       {"--save-charset", id::kSaveCharset, id::kSaveCharsetPrg},
-    {"--save-colours", id::kSaveColourData, id::kSaveColourDataPrg},
-    {"--save-tiles", id::kSaveTileData, id::kSaveTileDataPrg},
-    {"--save-map", id::kSaveMapData, id::kSaveMapDataPrg},
-    {"--save-trigs", id::kSaveTrigmapData, id::kSaveTrigmapDataPrg},
-    {"--export-map-bmp", id::kExportMapPicture, 0}, {"--export-charmap", id::kExportCharMap, id::kExportCharMapPrg},
-    {"--export-asm", id::kExportAssembler, 0},     {"--export-c-header", id::kExportCHeader, 0},
-    {"--import", id::kImportPicture, 0},
+    {"--load-project", Kind::LoadProject, Component::Charset},
+    {"--load-charset", Kind::LoadComponent, Component::Charset},
+    {"--load-colours", Kind::LoadComponent, Component::Colours},
+    {"--load-tiles", Kind::LoadComponent, Component::Tiles},
+    {"--load-map", Kind::LoadComponent, Component::Map},
+    {"--load-trigs", Kind::LoadComponent, Component::Trigs},
+    {"--save-project", Kind::SaveProject, Component::Charset},
+    {"--save-charset", Kind::SaveComponent, Component::Charset},
+    {"--save-colours", Kind::SaveComponent, Component::Colours},
+    {"--save-tiles", Kind::SaveComponent, Component::Tiles},
+    {"--save-map", Kind::SaveComponent, Component::Map},
+    {"--save-trigs", Kind::SaveComponent, Component::Trigs},
+    {"--export-map-bmp", Kind::ExportMapPicture, Component::Charset},
+    {"--export-charmap", Kind::ExportCharMap, Component::Charset},
+    {"--export-asm", Kind::ExportAssembler, Component::Charset},
+    {"--export-c-header", Kind::ExportCHeader, Component::Charset},
+    {"--import", Kind::Import, Component::Charset},
 };
 
 constexpr StepOption kPlainSteps[] = {
-    {"--remove-duplicate-chars", id::kRemoveDuplicateChars, 0},
-    {"--remove-duplicate-tiles", id::kRemoveDuplicateTiles, 0},
+    {"--remove-duplicate-chars", Kind::RemoveDuplicateChars, Component::Charset},
+    {"--remove-duplicate-tiles", Kind::RemoveDuplicateTiles, Component::Charset},
 };
 
 const StepOption* find(const StepOption* first, const StepOption* last, const std::string& name) {
@@ -167,37 +173,22 @@ std::variant<BatchUsageError, std::optional<std::string>> paletteAnswer(const En
 
 // The import's own step, preceded by choosing the shared colours on the same picture when asked.
 std::variant<BatchUsageError, std::vector<BatchStep>> importSteps(const Entry& e) {
-  BatchStep import = makeStep(e.option, BatchStep::Kind::Menu, id::kImportPicture);
-  import.files = {e.value};
+  BatchStep import = makeStep(e.option, Kind::Import);
+  import.file = e.value;
   import.allowTruncation = e.modifiers.count("--allow-truncation") > 0;
-  std::optional<std::string> part;  // for the part import
-  if (const auto crop = e.modifiers.find("--crop"); crop == e.modifiers.end()) {
-    import.questions["Screenshot"] = gui::Answer::No;
-  } else if (parsePartRequest(crop->second)) {
-    import.id = id::kImportPicturePart;
-    part = crop->second;
-  } else {
-    return bad("--crop", crop->second, "expected auto or X,Y,W,H");
+  if (const auto crop = e.modifiers.find("--crop"); crop != e.modifiers.end()) {
+    import.part = parsePartRequest(crop->second);
+    if (!import.part) return bad("--crop", crop->second, "expected auto or X,Y,W,H");
   }
   auto palette = paletteAnswer(e);
   if (auto* error = std::get_if<BatchUsageError>(&palette)) return *error;
-  const std::optional<std::string>& answer = std::get<std::optional<std::string>>(palette);
-  const auto inputs = [&](std::optional<std::string> first) {
-    std::vector<std::optional<std::string>> all;
-    if (first) all.push_back(first);
-    if (answer) all.push_back(answer);
-    return all;
-  };
-  import.inputs = inputs(part);
+  import.palette = std::get<std::optional<std::string>>(palette);
   std::vector<BatchStep> steps;
   if (const auto colours = e.modifiers.find("--colours"); colours != e.modifiers.end()) {
     if (colours->second != "auto") return bad("--colours", colours->second, "expected auto");
     BatchStep choose = import;
     choose.option = "--colours";
-    choose.id = id::kChooseColoursForPicture;
-    choose.quietQuestions = true;
-    // The same part of the picture; an empty answer means the whole picture.
-    choose.inputs = inputs(part.value_or(""));
+    choose.kind = Kind::ChooseColours;
     steps.push_back(choose);
   }
   steps.push_back(import);
@@ -208,50 +199,46 @@ std::variant<BatchUsageError, std::vector<BatchStep>> stepsOf(const Entry& e) {
   using Steps = std::vector<BatchStep>;
   if (e.option == "--import") return importSteps(e);
   if (const StepOption* o = find(std::begin(kPlainSteps), std::end(kPlainSteps), e.option))
-    return Steps{makeStep(e.option, BatchStep::Kind::Menu, o->menuId)};
-  if (e.option == "--hires-only") return Steps{makeStep(e.option, BatchStep::Kind::Control, id::kHiResOnly, 1)};
-  if (e.option == "--multicolour-allowed")
-    return Steps{makeStep(e.option, BatchStep::Kind::Control, id::kHiResOnly, 0)};
-  const std::map<std::string, int> colourSpins = {
-      {"--background", id::kBackgroundSpin}, {"--multicolour0", id::kMulticolour0Spin},
-      {"--multicolour1", id::kMulticolour1Spin}};
+    return Steps{makeStep(e.option, o->kind)};
+  if (e.option == "--hires-only") return Steps{makeStep(e.option, Kind::HiResOnly, 1)};
+  if (e.option == "--multicolour-allowed") return Steps{makeStep(e.option, Kind::HiResOnly, 0)};
+  const std::map<std::string, int> colourSpins = {{"--background", 0}, {"--multicolour0", 1}, {"--multicolour1", 2}};
   if (const auto spin = colourSpins.find(e.option); spin != colourSpins.end()) {
     const auto colour = decimal(e.value);
     if (!colour || *colour > 15) return bad(e.option, e.value, "expected a C64 colour 0..15");
-    return Steps{makeStep(e.option, BatchStep::Kind::Control, spin->second, *colour)};
+    BatchStep step = makeStep(e.option, Kind::SharedColour, *colour);
+    step.colour = spin->second;
+    return Steps{step};
   }
   if (e.option == "--trigger-map") {
     if (e.value != "on" && e.value != "off") return bad(e.option, e.value, "expected on or off");
-    return Steps{makeStep(e.option, BatchStep::Kind::TriggerMap, id::kUseTrigMap, e.value == "on" ? 1 : 0)};
+    return Steps{makeStep(e.option, Kind::TriggerMap, e.value == "on" ? 1 : 0)};
   }
   if (e.option == "--map-size") {
     const auto wh = size(e.value);
     if (!wh) return bad(e.option, e.value, "expected WxH");
-    BatchStep step = makeStep(e.option, BatchStep::Kind::Menu, id::kSetMapSize);
-    step.inputs = {std::to_string(wh->first), std::to_string(wh->second)};
+    BatchStep step = makeStep(e.option, Kind::MapSize);
+    step.width = std::to_string(wh->first);
+    step.height = std::to_string(wh->second);
     return Steps{step};
   }
   const StepOption* o = find(std::begin(kFileSteps), std::end(kFileSteps), e.option);
-  BatchStep step = makeStep(e.option, BatchStep::Kind::Menu, o->menuId);
-  step.files = {e.value};
+  BatchStep step = makeStep(e.option, o->kind);
+  step.component = o->component;
+  step.file = e.value;
   if (const auto size = e.modifiers.find("--charmap-size"); size != e.modifiers.end()) {
     const auto wh = ::editor::size(size->second);
     if (!wh) return bad("--charmap-size", size->second, "expected WxH");
-    step.inputs = {std::to_string(wh->first), std::to_string(wh->second)};
-  } else if (e.option == "--export-charmap") {
-    step.inputs = {std::nullopt, std::nullopt};  // the whole character map
+    step.width = std::to_string(wh->first);
+    step.height = std::to_string(wh->second);
   }
   if (const auto dialect = e.modifiers.find("--dialect"); dialect != e.modifiers.end()) {
     if (!parseAsmDialect(dialect->second)) return bad("--dialect", dialect->second, "expected acme, 64tass, ca65 or kickass");
-    step.inputs = {dialect->second};
-  } else if (e.option == "--export-asm") {
-    step.inputs = {"acme"};
+    step.dialect = dialect->second;
   }
   if (const auto address = e.modifiers.find("--prg-address"); address != e.modifiers.end()) {
-    const auto text = loadAddress(address->second);
-    if (!text) return bad("--prg-address", address->second, "expected an address 0..65535");
-    step.id = o->prgMenuId;
-    step.inputs.push_back(*text);
+    step.loadAddress = loadAddress(address->second);
+    if (!step.loadAddress) return bad("--prg-address", address->second, "expected an address 0..65535");
   }
   return Steps{step};
 }

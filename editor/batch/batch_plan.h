@@ -1,32 +1,41 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "platform/gui/gui.h"
+#include "editor/convert/crop.h"
+#include "editor/data/component_files.h"
 
 namespace editor {
 
-// One step of a batch run: what the user would do in the window, with the answers for every
-// dialog it brings up.
+// One step of a batch run: an editor command with the answers the arguments give to its
+// questions, as the user would type them (nothing: the answer the dialog proposes).
 struct BatchStep {
   enum class Kind {
-    Menu,        // choose menu item `id`
-    Control,     // set gadget `id` to `value` and let it report the change
-    TriggerMap,  // tick "Use Trigger Map" when `value` is 1, untick it when 0
+    LoadProject, LoadComponent, SaveProject, SaveComponent, ExportMapPicture, ExportCharMap, ExportAssembler,
+    ExportCHeader,
+    Import,         // convert the picture in `file`
+    ChooseColours,  // choose the shared colours for the picture in `file`
+    RemoveDuplicateChars, RemoveDuplicateTiles,
+    HiResOnly,      // `value` 1: on, 0: off
+    SharedColour,   // shared colour `colour` (0 background, 1 and 2 the multicolours) to `value`
+    TriggerMap,     // `value` 1: on, 0: off
+    MapSize,        // `width` x `height`
   };
   std::string option;  // the argument that asked for it, for messages
-  Kind kind = Kind::Menu;
-  int id = 0;
+  Kind kind = Kind::LoadProject;
+  std::string file;
+  Component component = Component::Charset;
   int value = 0;
-  std::vector<std::string> files;                   // file dialog answers, in order
-  std::vector<std::optional<std::string>> inputs;   // input box answers; nothing takes the proposal
-  std::map<std::string, gui::Answer> questions;     // question answers by caption
-  bool quietQuestions = false;                      // the next step asks and prints the same
-  bool allowTruncation = false;                     // a warning that data was left out is no failure
+  int colour = 0;
+  std::optional<PartRequest> part;        // the part of the picture; nothing: the whole picture
+  std::optional<std::string> palette;     // the answer to the palette question, when given
+  std::optional<std::string> width, height;
+  std::optional<std::string> loadAddress; // given: saved as a PRG file from that address
+  std::string dialect = "acme";
+  bool allowTruncation = false;           // a warning that data was left out is no failure
 };
 
 // What the command line asks for: help, a bad argument, or the steps of a run.

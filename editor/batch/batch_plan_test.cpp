@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "editor/convert/published_palettes.h"
-#include "editor/ui/ids.h"
 
 namespace editor {
 namespace {
@@ -67,55 +66,62 @@ TEST(BatchPlan, BadArgumentsAreNamed) {
 }
 
 TEST(BatchPlan, StepsCarryTheAnswersOfTheirDialogs) {
+  using Kind = BatchStep::Kind;
   const auto s = steps({"--batch", "--import", "a.png", "--colours", "auto", "--crop", "8,8,32,32", "--nearest",
                         "--save-charset", "c.prg", "--prg-address", "$0800", "--export-charmap", "m.bin",
-                        "--trigger-map", "on", "--hires-only"});
-  ASSERT_EQ(s.size(), 6u);
-  EXPECT_EQ(s[0].id, id::kChooseColoursForPicture);
-  EXPECT_EQ(s[0].inputs, (std::vector<std::optional<std::string>>{"8,8,32,32", "auto"}));
-  EXPECT_EQ(s[0].files, (std::vector<std::string>{"a.png"}));
-  EXPECT_TRUE(s[0].quietQuestions) << "the import after it asks the same";
-  EXPECT_EQ(s[1].id, id::kImportPicturePart);
-  EXPECT_EQ(s[1].inputs, (std::vector<std::optional<std::string>>{"8,8,32,32", "auto"}));
+                        "--trigger-map", "on", "--hires-only", "--multicolour1", "7", "--map-size", "12x3"});
+  ASSERT_EQ(s.size(), 8u);
+  EXPECT_EQ(s[0].kind, Kind::ChooseColours);
+  EXPECT_EQ(s[0].option, "--colours");
+  EXPECT_EQ(s[0].file, "a.png");
+  ASSERT_TRUE(s[0].part && s[0].part->rect);
+  EXPECT_EQ(*s[0].part->rect, (CropRect{8, 8, 32, 32}));
+  EXPECT_EQ(s[0].palette, "auto");
+  EXPECT_EQ(s[1].kind, Kind::Import);
+  EXPECT_EQ(s[1].option, "--import");
+  EXPECT_EQ(s[1].palette, "auto");
   EXPECT_FALSE(s[1].allowTruncation);
-  EXPECT_EQ(s[2].id, id::kSaveCharsetPrg);
-  EXPECT_EQ(s[2].inputs, (std::vector<std::optional<std::string>>{"2048"}));
-  EXPECT_EQ(s[3].inputs, (std::vector<std::optional<std::string>>{std::nullopt, std::nullopt}));
-  EXPECT_EQ(s[4].kind, BatchStep::Kind::TriggerMap);
-  EXPECT_EQ(s[5].kind, BatchStep::Kind::Control);
-  EXPECT_EQ(s[5].id, id::kHiResOnly);
+  EXPECT_EQ(s[2].kind, Kind::SaveComponent);
+  EXPECT_EQ(s[2].component, Component::Charset);
+  EXPECT_EQ(s[2].loadAddress, "2048");
+  EXPECT_EQ(s[3].kind, Kind::ExportCharMap);
+  EXPECT_FALSE(s[3].width) << "the whole character map";
+  EXPECT_EQ(s[4].kind, Kind::TriggerMap);
+  EXPECT_EQ(s[4].value, 1);
+  EXPECT_EQ(s[5].kind, Kind::HiResOnly);
+  EXPECT_EQ(s[5].value, 1);
+  EXPECT_EQ(s[6].kind, Kind::SharedColour);
+  EXPECT_EQ(s[6].colour, 2);
+  EXPECT_EQ(s[6].value, 7);
+  EXPECT_EQ(s[7].width, "12");
+  EXPECT_EQ(s[7].height, "3");
 
-  // --crop auto is the part import's "auto"; a chosen palette answers the palette question.
+  // --crop auto asks for the screen; a chosen palette answers the palette question.
   const auto screenshot = steps({"--batch", "--import", "shot.png", "--crop", "auto", "--palette", "colodore",
                                  "--allow-truncation"});
   ASSERT_EQ(screenshot.size(), 1u);
-  EXPECT_EQ(screenshot[0].id, id::kImportPicturePart);
-  EXPECT_EQ(screenshot[0].inputs, (std::vector<std::optional<std::string>>{"auto", "colodore"}));
-  EXPECT_TRUE(screenshot[0].questions.empty());
+  ASSERT_TRUE(screenshot[0].part);
+  EXPECT_FALSE(screenshot[0].part->rect);
+  EXPECT_EQ(screenshot[0].palette, "colodore");
   EXPECT_TRUE(screenshot[0].allowTruncation);
   const auto whole = steps({"--batch", "--import", "art.png", "--colours", "auto"});
   ASSERT_EQ(whole.size(), 2u);
-  EXPECT_EQ(whole[0].inputs, (std::vector<std::optional<std::string>>{""}));
-  EXPECT_TRUE(whole[1].inputs.empty()) << "no answer for a picture in no known palette";
-  EXPECT_EQ(whole[1].questions.at("Screenshot"), gui::Answer::No);
+  EXPECT_FALSE(whole[0].part) << "the whole picture";
+  EXPECT_FALSE(whole[1].palette) << "no answer for a picture in no known palette";
 }
 
-TEST(BatchPlan, EveryRawSaveTakesALoadAddressAndBecomesItsPrgForm) {
-  const struct {
-    const char* option;
-    int prgId;
-  } cases[] = {{"--save-charset", id::kSaveCharsetPrg},    {"--save-colours", id::kSaveColourDataPrg},
-               {"--save-tiles", id::kSaveTileDataPrg},     {"--save-map", id::kSaveMapDataPrg},
-               {"--save-trigs", id::kSaveTrigmapDataPrg},  {"--export-charmap", id::kExportCharMapPrg}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.option);
-    const auto s = steps({"--batch", c.option, "f.bin", "--prg-address", "0xC000"});
+TEST(BatchPlan, EveryRawSaveTakesALoadAddress) {
+  for (const char* option : {"--save-charset", "--save-colours", "--save-tiles", "--save-map", "--save-trigs",
+                             "--export-charmap"}) {
+    SCOPED_TRACE(option);
+    const auto s = steps({"--batch", option, "f.bin", "--prg-address", "0xC000"});
     ASSERT_EQ(s.size(), 1u);
-    EXPECT_EQ(s[0].id, c.prgId);
-    EXPECT_EQ(s[0].files, (std::vector<std::string>{"f.bin"}));
-    ASSERT_FALSE(s[0].inputs.empty());
-    EXPECT_EQ(s[0].inputs.back(), "49152");
+    EXPECT_EQ(s[0].file, "f.bin");
+    EXPECT_EQ(s[0].loadAddress, "49152");
   }
+  const auto asm_ = steps({"--batch", "--export-asm", "a.asm"});
+  ASSERT_EQ(asm_.size(), 1u);
+  EXPECT_EQ(asm_[0].dialect, "acme") << "the dialog's proposal";
 }
 
 TEST(BatchPlan, LoadAddressesAreReadInDecimalAndHexUpToTheTop) {
@@ -127,7 +133,7 @@ TEST(BatchPlan, LoadAddressesAreReadInDecimalAndHexUpToTheTop) {
   for (const auto& c : cases) {
     const auto s = steps({"--batch", "--save-charset", "c.prg", "--prg-address", c.text});
     ASSERT_EQ(s.size(), 1u) << c.text;
-    EXPECT_EQ(s[0].inputs, (std::vector<std::optional<std::string>>{c.address})) << c.text;
+    EXPECT_EQ(s[0].loadAddress, c.address) << c.text;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "editor/data/palette.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
+#include "platform/files/atomic_file.h"
 #include "platform/files/testing/temp_dir.h"
 #include "platform/gfx/bmp_writer.h"
 #include "platform/gfx/picture_loader.h"
@@ -238,6 +239,41 @@ TEST_F(BatchRun, StepsTheDocumentCannotTakeAreRefused) {
   EXPECT_EQ(run({"--map-size", "256x256"}), 1);
   EXPECT_EQ(err.str(), "Map can be 65536 bytes max!\n");
 
+}
+
+TEST_F(BatchRun, FailuresOfCommandsEndTheRunWithTheEditorsMessage) {
+  save(gfx::Image(32, 32, gfx::rgb(3, 3, 3)), "foreign.bmp");
+  const std::vector<std::uint8_t> junk{1, 2, 3};
+  ASSERT_TRUE(files::writeFileAtomically(path("junk.msk"), junk));
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--load-charset", path("none.bin")}, "ERROR: Couldnt load file\n"},
+      {{"--load-project", path("junk.msk")}, "ERROR: Project file is not in the correct format\n"},
+      {{"--save-map", path("no/such/folder/m.bin")}, "ERROR: Cannot create file\n"},
+      {{"--map-size", "255x255", "--save-map", path("m.prg"), "--prg-address", "$FF00"},
+       "ERROR: The data would run past $FFFF from that load address\n"},
+      {{"--import", path("junk.msk")}, "ERROR: Cannot load image file\n"},
+      {{"--import", path("foreign.bmp"), "--colours", "auto"},
+       "mosaiker: --colours: the arguments give no (acceptable) answer to \"" + paletteQuestion() + "\"\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(c.args), 1) << c.args[0];
+    EXPECT_EQ(err.str(), c.err) << c.args[0];
+  }
+  EXPECT_FALSE(std::filesystem::exists(path("m.prg")));
+}
+
+TEST_F(BatchRun, AScreenshotWithoutCropIsTakenWholeAndTheAnswerIsShownOnce) {
+  gfx::Image shot(384, 272, c64Palette[0]);
+  shot.fillRect(32, 35, 320, 200, c64Palette[6]);
+  save(shot, "shot.bmp");
+  ASSERT_EQ(run({"--import", path("shot.bmp"), "--colours", "auto", "--save-project", path("p.msk")}), 0) << err.str();
+  EXPECT_EQ(err.str().substr(err.str().find('\n') + 1),
+            "This is a full-border screenshot. Take only its 320 x 200 screen? No\n");
+  const auto project = TempDir::read(path("p.msk"));
+  EXPECT_EQ(project.size(), 18u + 9 * 4 + 16 * 4 + 12 * 8) << "four characters, four tiles, a 12 x 8 map";
 }
 
 TEST_F(BatchRun, HelpAndBadArguments) {

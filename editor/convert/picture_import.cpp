@@ -20,6 +20,7 @@ bool convertCharacters(const gfx::Image& picture, ProjectData& p, std::vector<st
       const CellResult cell = convertCell(picture, cx, cy, shared);
       if (!cell.error.empty()) {
         result.messages.push_back("ERROR:" + cell.error + "\r");
+        result.failed = true;
         return false;
       }
       const std::uint16_t reusable = reusableAttributes(cell, p.hiResOnly);
@@ -30,6 +31,7 @@ bool convertCharacters(const gfx::Image& picture, ProjectData& p, std::vector<st
       if (match == p.charCount) {
         if (p.charCount == ProjectData::kMaxChars) {
           result.messages.push_back(kTooManyChars);
+          result.leftOut = true;
           return true;
         }
         std::copy(cell.bytes.begin(), cell.bytes.end(), &p.charset[match * 8]);
@@ -57,6 +59,7 @@ void buildTilesAndMap(ProjectData& p, const std::vector<std::uint8_t>& cells, in
       if (match == p.tileCount) {
         if (p.tileCount == ProjectData::kMaxTiles) {
           result.messages.push_back(kTooManyTiles);
+          result.leftOut = true;
           return;
         }
         std::copy_n(tile, 16, &p.tileData[match * 16]);
@@ -90,7 +93,5 @@ ImportResult importPictureInto(const gfx::Image& picture, ProjectData& p) {
   if (p.charCount == 0) p.charCount = 1;
   return result;
 }
-
-bool dropsData(const std::string& message) { return message == kTooManyChars || message == kTooManyTiles; }
 
 }  // namespace editor

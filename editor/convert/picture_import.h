@@ -11,6 +11,8 @@ namespace editor {
 
 struct ImportResult {
   std::vector<std::string> messages;  // errors and warnings, in the order they arose
+  bool failed = false;    // a cell could not be converted; the conversion stopped there
+  bool leftOut = false;   // characters or tiles past 256 were left out
 };
 
 // Whether a picture can be imported at all: at least one 8 x 8 cell, and a map that fits.
@@ -21,8 +23,5 @@ ImportCheck checkImportSize(int width, int height);
 // checkImportSize): characters and tiles are folded as they are found, the map takes the
 // picture's size in tiles. The trigger map, the name and the shared colours stay.
 ImportResult importPictureInto(const gfx::Image& picture, ProjectData& project);
-
-// Whether an import message says characters or tiles were left out (past 256 of them).
-bool dropsData(const std::string& message);
 
 }  // namespace editor

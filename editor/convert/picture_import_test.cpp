@@ -76,6 +76,7 @@ TEST_F(PictureImport, AFailingCellKeepsTheCharactersSoFarAndTheOldMapSize) {
   picture.setPixel(0, 0, gfx::rgb(1, 2, 3));
   const ImportResult r = importPictureInto(picture, *p);
   EXPECT_EQ(r.messages, (std::vector<std::string>{"ERROR:Non-C64 colour at 0,0\r"}));
+  EXPECT_TRUE(r.failed && !r.leftOut);
   EXPECT_EQ(p->charCount, 1);
   EXPECT_EQ(p->mapWidth, 33);
   EXPECT_EQ(p->tileCount, 7);
@@ -100,9 +101,8 @@ TEST_F(PictureImport, WarnsPastTwoHundredFiftySixCharactersOrTiles) {
   auto q = std::make_unique<ProjectData>();
   const ImportResult rt = importPictureInto(tiles, *q);
   EXPECT_EQ(rt.messages, (std::vector<std::string>{"WARNING: More than 256 tiles!\r"}));
-  EXPECT_TRUE(dropsData(rt.messages[0]));
-  EXPECT_TRUE(dropsData(r.messages[0]));
-  EXPECT_FALSE(dropsData("ERROR:Non-C64 colour at 0,0\r"));
+  EXPECT_TRUE(rt.leftOut && !rt.failed);
+  EXPECT_TRUE(r.leftOut && !r.failed);
   EXPECT_EQ(q->tileCount, 256);
   EXPECT_EQ(q->mapCell(255, 0), 255);
   EXPECT_EQ(q->mapCell(256, 0), 0) << "the cell that needed the 257th tile";

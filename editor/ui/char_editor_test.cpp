@@ -2,6 +2,7 @@
 
 #include "editor/data/palette.h"
 #include "editor/data/renderers.h"
+#include "editor/ui/commands.h"
 #include "editor/ui/testing/editor_fixture.h"
 
 namespace editor {
@@ -91,7 +92,7 @@ TEST_F(CharEditor, ColourStripSetsTheAttributeAndTheMulticolourOptions) {
 TEST_F(CharEditor, CopyCharAddsCharactersWithAttributeOne) {
   editor.project().charset[3] = 0x3C;
   editor.project().colourData[0] = 6;
-  editor.copyChar(40);
+  editor.commands().charsAndTiles.copyChar(40);
   EXPECT_EQ(editor.project().charCount, 41);
   EXPECT_EQ(editor.project().colourData[25], 1);
   EXPECT_EQ(editor.project().charset[25 * 8 + 3], 0);

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "editor/operations/whole_document.h"
+#include "editor/ui/commands.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 
@@ -27,6 +29,8 @@ constexpr std::pair<gui::Key, int> kShortcuts[] = {
 
 Editor::Editor(gui::Toolkit& toolkit, DocumentAllocator allocate) : ui_(toolkit), allocate_(allocate) {}
 
+Editor::~Editor() = default;
+
 void Editor::allocateBuffers() {
   document_ = std::make_unique<Document>(allocate_());
   views_ = std::make_unique<Views>(ViewContext{ui_, window_, *document_, state_}, brush_);
@@ -37,7 +41,7 @@ bool Editor::start() {
     allocateBuffers();
   } catch (const std::bad_alloc&) {
     // The document's buffers are allocated once, here; without them there is no editor.
-    ui_.messageBox(0, kProgramName, "Not enough memory to start.", gui::Buttons::Ok);
+    ui_.messageBox(0, kProgramName, kNoMemoryToStart, gui::Buttons::Ok);
     return false;
   }
   window_ = ui_.openWindow({kMainTitle, kMainClientWidth, kMainClientHeight, std::nullopt, false, true});
@@ -45,14 +49,13 @@ bool Editor::start() {
     ui_.messageBox(0, kProgramName, "Cant open main window.", gui::Buttons::Ok);
     return false;
   }
+  commands_ = std::make_unique<Commands>(ui_, window_, *document_, state_, static_cast<WindowSync&>(*this));
   createMainGadgets(ui_, window_);
   applyStartupStates();
   for (const auto& [key, menuId] : kShortcuts) ui_.addShortcut(window_, key, menuId);
-  resetCharset();
-  resetColourData();
-  resetTileData();
-  resetMapData();
-  document_->clearHistory();
+  startNewProject(*document_);
+  ui_.setValue(window_, id::kCopyCharTarget, 1);
+  ui_.setValue(window_, id::kCopyTileTarget, 1);
   document_->listen([this](const Changes& changes) {
     showHistory();
     views_->show(changes);
@@ -117,7 +120,7 @@ bool Editor::loopPass() {
 bool Editor::confirmQuit() {
   return ui_.messageBox(window_, kProgramName, "   Quit Mosaiker - Are You Sure?", gui::Buttons::YesNo) !=
              gui::Answer::No &&
-         confirmDiscard();
+         commands_->context.dialogs.confirmDiscard();
 }
 
 void Editor::onPageChange() {

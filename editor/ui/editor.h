@@ -2,17 +2,14 @@
 
 #include <memory>
 #include <optional>
-#include <span>
-#include <string>
-#include <vector>
 
-#include "editor/convert/crop.h"
-#include "editor/data/component_files.h"
 #include "editor/data/document.h"
 #include "editor/data/editor_state.h"
 #include "editor/data/project_data.h"
-#include "editor/ui/brush.h"
+#include "editor/operations/painting.h"
 #include "editor/ui/views/views.h"
+#include "editor/operations/painting.h"
+#include "editor/ui/command_context.h"
 #include "platform/gfx/image.h"
 #include "platform/gui/gui.h"
 
@@ -31,13 +28,16 @@ struct Stroke {
   }
 };
 
+struct Commands;
+
 // The editor: its one document, its state, the main window and the loop that dispatches the
 // window's events to the commands.
-class Editor {
+class Editor : private WindowSync {
  public:
   // `allocate` makes the document; tests hand in one that fails.
   using DocumentAllocator = std::unique_ptr<ProjectData> (*)();
   explicit Editor(gui::Toolkit& toolkit, DocumentAllocator allocate = &newDocument);
+  ~Editor();
   static std::unique_ptr<ProjectData> newDocument() { return std::make_unique<ProjectData>(); }
 
   // Allocates the document, opens the main window and sets everything to its start-up state;
@@ -52,11 +52,9 @@ class Editor {
   // Undo and redo of document changes; both go back to where the change was made.
   void undo();
   void redo();
-  // Loads a project file as Load Project does after its question and dialog.
-  void openProjectFile(const std::string& path);
 
   // Map view.
-  void resetMapView();
+  void resetMapView() override;
   void mapLeftClick();
   void mapRightClick();
   void selectEditMap();
@@ -75,10 +73,6 @@ class Editor {
   void selectTile();
   void previousTile();
   void nextTile();
-  void copyTile(int dest);
-  void addTile();
-  bool removeLastTile();  // false when the user declined
-  void setTileCount();
 
   // Character set view, character editor and colours.
   void selectHoveredChar();
@@ -86,57 +80,16 @@ class Editor {
   void charEditorRightClick();
   void colourStripClick();
   void selectColourSource();
-  void setHiResOnly();
-  void setSharedColours();
   void previousChar();
   void nextChar();
-  void copyChar(int dest);
-  void addChar();
-  bool removeLastChar();  // false when the user declined
-  void setCharCount();
 
   // Brush.
   void makeBrush();
   void brushClick(int x, int y);
   void setUseBrush();
 
-  // Duplicate removal.
-  void removeDuplicateChars();
-  void removeDuplicateTiles();
-
-  // Files: the components one by one, and the project.
-  void saveComponent(Component component);
-  void loadComponent(Component component);
-  void newProject();
-  void loadProject();
-  // Writes the project to its file at once; without one yet, as Save Project.
-  void save();
-  void saveProject();
-
-  // Picture import and exports.
-  void importPicture();
-  void exportMapPicture();
-  void exportCharMap();
-
-  // Pictures as other programs save them, and exports for assemblers, C and the C64's loader.
-  void importPicturePart();
-  void chooseColoursForPicture();
-  void exportAssembler();
-  void exportCHeader();
-  void saveComponentPrg(Component component);
-  void exportCharMapPrg();
-
-  // Whole-document commands, and the question that guards changes not saved in a project file.
-  bool confirmDiscard();
-  void setTrigMap(bool on);
-  void setMapSize();
   void toggleIncludeTrigsInBrush();
   void scrollMap(int dx, int dy);
-  void resetCharset();
-  void resetColourData();
-  void resetTileData();
-  void resetMapData();
-  void resetTrigData();
 
   // Tests and benchmarks arrange documents through these; commands change it only in steps.
   ProjectData& project() { return document_->unrecorded(); }
@@ -145,17 +98,19 @@ class Editor {
   EditorState& state() { return state_; }
   Views& views() { return *views_; }
   gui::WindowId window() const { return window_; }
+  // The commands that change the document or write its files (after start()).
+  Commands& commands() { return *commands_; }
 
  private:
   const ProjectData& doc() const { return document_->data(); }
   Place place() const;
   // Opens a step for the life of the returned object.
-  Edit edit(const char* label) { return Edit(*document_, label, place()); }
+  Edit edit(const char* label);
   void showHistory();
-  void updateTitle();
+  void updateTitle() override;
   // Brings the controls that show document fields in line with the document.
-  void syncControls();
-  void showTrigMapControls(bool on);
+  void syncControls() override;
+  void showTrigMapControls(bool on) override;
   // Shows the document after undo or redo, back where the change was made.
   void goTo(const Changes& changes, const Place& where);
   void showMapSize();
@@ -167,23 +122,9 @@ class Editor {
 
   void allocateBuffers();
   void applyStartupStates();
-  void clearAfterConfirmation(const char* question, void (Editor::*reset)());
-  int askMapSide(const char* prompt, int current);
-  void showError(const char* message);
-  void writeProject(const std::string& path);
   // Back to "Edit Map" from wherever: the controls of map editing, and stamping again when it
   // was on as "Edit Trigs" was chosen and "Use Brush" still says so.
-  void returnToMapEditing();
-  void hideTrigsOff();
-  int askCharMapSide(const char* prompt, int largest);
-  std::optional<std::vector<std::uint8_t>> askCharMapRectangle();
-  void importPreparedPicture(const gfx::Image& picture);
-  // Shows the too-big error and is false when the picture at path cannot fit the map.
-  bool pictureFitsMap(const std::string& path);
-  // The picture (or its part) in the editor's palette; notes say how its colours were read.
-  std::optional<gfx::Image> askPicture(const char* titleSuffix, const std::optional<PartRequest>& part, bool showNotes);
-  std::optional<gfx::Image> inEditorColours(const gfx::Image& picture, bool showNotes);
-  void savePrg(std::span<const std::uint8_t> bytes, const std::string& defaultName);
+  void returnToMapEditing() override;
   void endBrushWithoutBrush();
 
   void syncStripScrollBars();
@@ -196,8 +137,9 @@ class Editor {
   void setColourSource(int source);
   void pickSwatch(int option);
   void enableMulticolourSources();
-  // Asks for a count of 1..256 until one is given.
-  int askCount(const std::string& prompt, int current);
+  // The controls that show the shared colours and hi-res only, after they changed.
+  void showSharedColours() override;
+  void showHiResOnly() override;
 
   bool onPage(int page) const;
   void setSpin(int id, int value);
@@ -206,7 +148,7 @@ class Editor {
   DocumentAllocator allocate_;
   gui::WindowId window_ = 0;
   std::unique_ptr<Document> document_;
-  std::string projectFile_;  // where the project was opened from or last saved; empty: nowhere yet
+  std::unique_ptr<Commands> commands_;
   EditorState state_;
   int lastMapStripScroll_ = 1;
   int lastTileStripScroll_ = 1;

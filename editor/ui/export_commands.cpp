@@ -1,77 +1,91 @@
-// Exports for other tools: every table as assembler source or as a C header, and any raw
-// binary as a PRG file with its load address.
-#include <algorithm>
-#include <cctype>
-#include <string>
+// Exports for other tools: the map as a picture and as a character map, every table as
+// assembler source or as a C header, and any raw binary as a PRG file with its load address.
+#include "editor/ui/export_commands.h"
 
-#include "editor/convert/export_tables.h"
-#include "editor/convert/prg_file.h"
-#include "editor/convert/source_export.h"
-#include "editor/ui/editor.h"
+#include "editor/operations/answers.h"
+#include "editor/operations/exports.h"
+#include "editor/operations/files.h"
 #include "editor/ui/main_layout.h"
-#include "platform/files/atomic_file.h"
-#include "platform/gui/typed_number.h"
 
 namespace editor {
-namespace {
 
-bool writeText(const std::string& path, const std::string& text) {
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  return files::writeFileAtomically(path, std::span(bytes, text.size()));
+void ExportCommands::exportMapPicture() {
+  if (const auto failure = checkMapPicture(c_.doc())) return c_.dialogs.showFailure(*failure);
+  const std::string path = c_.ui.saveFileDialog(
+      c_.window, {std::string(kProgramName) + " - Save Map As Image..", c_.doc().name + "_exported_map.bmp",
+                  "All files (*.*)|*.*"});
+  if (const auto failure = saveMapPicture(c_.doc(), path)) c_.dialogs.showFailure(*failure);
 }
 
-}  // namespace
+std::optional<std::vector<std::uint8_t>> ExportCommands::askCharMapRectangle() {
+  if (const auto failure = checkCharMap(c_.doc())) {
+    c_.dialogs.showFailure(*failure);
+    return std::nullopt;
+  }
+  const CharMapSize size = charMapSize(c_.doc());
+  const auto side = [](int largest) {
+    return [largest](std::string_view answer) { return parseCharMapSide(answer, largest); };
+  };
+  const int width = c_.dialogs.askNumber("Save Charmap", kCharMapWidthPrompt, size.columns, side(size.columns));
+  const int height = c_.dialogs.askNumber("Save Charmap", kCharMapHeightPrompt, size.rows, side(size.rows));
+  return charMapPart(c_.doc(), width, height);
+}
 
-void Editor::exportAssembler() {
+void ExportCommands::exportCharMap() {
+  const auto rectangle = askCharMapRectangle();
+  if (!rectangle) return;
+  const std::string path = c_.ui.saveFileDialog(
+      c_.window, {std::string(kProgramName) + " - Save Character Map As..", c_.doc().name + "_Charmap.bin",
+                  "All files (*.*)|*.*"});
+  if (const auto failure = saveBytes(path, *rectangle)) c_.dialogs.showFailure(*failure);
+}
+
+void ExportCommands::exportAssembler() {
   std::optional<AsmDialect> dialect;
   while (!dialect) {
-    const std::string answer =
-        ui_.inputBox(window_, kProgramName, "Assembler (acme, 64tass, ca65 or kickass)?", "acme").value_or("");
+    const std::string answer = c_.ui.inputBox(c_.window, kProgramName, kAsmDialectPrompt, "acme").value_or("");
     if (answer.empty()) return;
     dialect = parseAsmDialect(answer);
   }
-  const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + " - Save Assembler Source As..", doc().name + ".asm",
-                "Assembler source (.asm)|*.asm|All files (*.*)|*.*"});
+  const std::string path = c_.ui.saveFileDialog(
+      c_.window, {std::string(kProgramName) + " - Save Assembler Source As..", c_.doc().name + ".asm",
+                  "Assembler source (.asm)|*.asm|All files (*.*)|*.*"});
   if (path.empty()) return;
-  if (!writeText(path, assemblerSource(exportContent(doc(), trigMapOn()), *dialect)))
-    showError("ERROR: Cannot create file\r");
+  if (const auto failure = saveAssemblerSource(c_.document, *dialect, path)) c_.dialogs.showFailure(*failure);
 }
 
-void Editor::exportCHeader() {
-  const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + " - Save C Header As..", doc().name + ".h",
-                "C header (.h)|*.h|All files (*.*)|*.*"});
+void ExportCommands::exportCHeader() {
+  const std::string path = c_.ui.saveFileDialog(
+      c_.window, {std::string(kProgramName) + " - Save C Header As..", c_.doc().name + ".h",
+                  "C header (.h)|*.h|All files (*.*)|*.*"});
   if (path.empty()) return;
-  std::string guard = labelPrefix(doc().name);
-  std::transform(guard.begin(), guard.end(), guard.begin(), [](unsigned char c) { return std::toupper(c); });
-  guard = (guard.empty() ? "" : guard + "_") + "MOSAIKER_H";
-  if (!writeText(path, cHeader(exportContent(doc(), trigMapOn()), guard))) showError("ERROR: Cannot create file\r");
+  if (const auto failure = saveCHeader(c_.document, path)) c_.dialogs.showFailure(*failure);
 }
 
-void Editor::savePrg(std::span<const std::uint8_t> bytes, const std::string& defaultName) {
-  int address = -1;
-  while (address < 0 || address > 0xFFFF) {
-    const std::string answer = ui_.inputBox(window_, kProgramName, "Load address?", "$2000").value_or("");
+void ExportCommands::savePrg(std::span<const std::uint8_t> bytes, const std::string& defaultName) {
+  std::optional<int> address;
+  while (!address) {
+    const std::string answer = c_.ui.inputBox(c_.window, kProgramName, kLoadAddressPrompt, "$2000").value_or("");
     if (answer.empty()) return;
-    address = gui::parseTypedNumber(answer);
+    address = parseLoadAddress(answer);
   }
-  const auto file = prgFile(bytes, address);
-  if (!file) return showError("ERROR: The data would run past $FFFF from that load address\r");
-  const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + " - Save PRG File As..", defaultName, "C64 program (.prg)|*.prg|All files (*.*)|*.*"});
+  const auto file = prgBytes(bytes, *address);
+  if (const auto* failure = std::get_if<Failure>(&file)) return c_.dialogs.showFailure(*failure);
+  const std::string path = c_.ui.saveFileDialog(
+      c_.window,
+      {std::string(kProgramName) + " - Save PRG File As..", defaultName, "C64 program (.prg)|*.prg|All files (*.*)|*.*"});
   if (path.empty()) return;
-  if (!files::writeFileAtomically(path, *file)) showError("ERROR: Cannot create file\r");
+  if (const auto failure = saveBytes(path, std::get<std::vector<std::uint8_t>>(file))) c_.dialogs.showFailure(*failure);
 }
 
-void Editor::saveComponentPrg(Component component) {
-  std::string name = doc().name + componentFormat(component).fileSuffix;
+void ExportCommands::saveComponentPrg(Component component) {
+  std::string name = c_.doc().name + componentFormat(component).fileSuffix;
   name.replace(name.size() - 4, 4, ".prg");  // every suffix ends in ".bin"
-  savePrg(componentBytes(doc(), component), name);
+  savePrg(componentBytes(c_.doc(), component), name);
 }
 
-void Editor::exportCharMapPrg() {
-  if (const auto rectangle = askCharMapRectangle()) savePrg(*rectangle, doc().name + "_Charmap.prg");
+void ExportCommands::exportCharMapPrg() {
+  if (const auto rectangle = askCharMapRectangle()) savePrg(*rectangle, c_.doc().name + "_Charmap.prg");
 }
 
 }  // namespace editor

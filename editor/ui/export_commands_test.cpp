@@ -10,7 +10,7 @@ namespace {
 
 using files::testing::TempDir;
 
-class ExportCommands : public testing::EditorFixture {
+class ExportCommandsTest : public testing::EditorFixture {
  protected:
   TempDir dir{"mosaiker_exports"};
   std::string path(const char* name) const { return dir.path(name); }
@@ -26,7 +26,7 @@ class ExportCommands : public testing::EditorFixture {
   }
 };
 
-TEST_F(ExportCommands, AssemblerSourceInTheDialectAskedFor) {
+TEST_F(ExportCommandsTest, AssemblerSourceInTheDialectAskedFor) {
   for (const char* answer : {"dasm", "ca65"}) ui.answerInput(answer);
   ui.answerFile(path("level.s"));
   menu(id::kExportAssembler);
@@ -43,7 +43,7 @@ TEST_F(ExportCommands, AssemblerSourceInTheDialectAskedFor) {
   EXPECT_EQ(ui.dialogs().size(), 4u);
 }
 
-TEST_F(ExportCommands, CHeaderWithTheTriggerMapWhileItIsOn) {
+TEST_F(ExportCommandsTest, CHeaderWithTheTriggerMapWhileItIsOn) {
   menu(id::kUseTrigMap);
   ui.answerFile(path("level.h"));
   menu(id::kExportCHeader);
@@ -57,7 +57,7 @@ TEST_F(ExportCommands, CHeaderWithTheTriggerMapWhileItIsOn) {
   EXPECT_EQ(ui.messages(), (std::vector<std::string>{"ERROR: Cannot create file\r"}));
 }
 
-TEST_F(ExportCommands, RawBinariesAsPrgFiles) {
+TEST_F(ExportCommandsTest, RawBinariesAsPrgFiles) {
   for (const char* answer : {"70000", "$0801"}) ui.answerInput(answer);
   ui.answerFile(path("chars.prg"));
   menu(id::kSaveCharsetPrg);

@@ -1,134 +1,113 @@
 // Saving and loading the components one by one, and the project commands New, Load and Save.
-#include <string>
+#include "editor/ui/file_commands.h"
 
-#include "editor/data/component_files.h"
-#include "editor/data/project_file.h"
-#include "editor/ui/editor.h"
+#include "editor/operations/files.h"
+#include "editor/operations/labels.h"
+#include "editor/operations/whole_document.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
-#include "platform/files/atomic_file.h"
-#include "platform/files/read_file.h"
 
 namespace editor {
 namespace {
 
 constexpr const char* kAllFiles = "All files (*.*)|*.*";
-constexpr std::size_t kLargestProjectFile = 18 + 9 * 256 + 16 * 256 + 2 * 65536;
 
 }  // namespace
 
-void Editor::showError(const char* message) { ui_.messageBox(window_, kProgramName, message, gui::Buttons::Ok); }
-
-void Editor::saveComponent(Component component) {
+void FileCommands::saveComponent(Component component) {
   const ComponentFormat& format = componentFormat(component);
-  const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + format.saveCaption, doc().name + format.fileSuffix, kAllFiles});
+  const std::string path = c_.ui.saveFileDialog(
+      c_.window, {std::string(kProgramName) + format.saveCaption, c_.doc().name + format.fileSuffix, kAllFiles});
   if (path.empty()) return;
-  // A file that cannot be written whole is reported like one that cannot be created.
-  if (!files::writeFileAtomically(path, componentBytes(doc(), component))) showError("ERROR: Cannot create file\r");
+  if (const auto failure = saveBytes(path, componentBytes(c_.doc(), component))) c_.dialogs.showFailure(*failure);
 }
 
-void Editor::loadComponent(Component component) {
+void FileCommands::loadComponent(Component component) {
   const ComponentFormat& format = componentFormat(component);
-  const std::string path = ui_.openFileDialog(
-      window_, {std::string(kProgramName) + format.loadCaption, doc().name + format.fileSuffix, kAllFiles});
+  const std::string path = c_.ui.openFileDialog(
+      c_.window, {std::string(kProgramName) + format.loadCaption, c_.doc().name + format.fileSuffix, kAllFiles});
   if (path.empty()) return;
-  const files::ReadResult file = files::readWholeFile(path, longestFile(format, path));
-  if (file.status == files::ReadResult::Status::CannotOpen) return showError("ERROR: Couldnt load file\r");
-  if (file.status == files::ReadResult::Status::TooBig) return showError(format.tooBigMessage);
-  const ComponentData data = componentData(path, file.bytes);
-  if (!data.error.empty()) return showError(data.error.c_str());
-  if (!data.note.empty()) ui_.messageBox(window_, kProgramName, data.note, gui::Buttons::Ok);
-  const Edit step = edit(format.loadLabel);
-  loadComponentBytes(document_->whole(), component, data.bytes);
+  const auto read = readComponentFile(component, path);
+  if (const auto* failure = std::get_if<Failure>(&read)) return c_.dialogs.showFailure(*failure);
+  const ComponentFile& file = std::get<ComponentFile>(read);
+  if (!file.note.empty()) c_.dialogs.tell(file.note);
+  const Edit step = c_.edit(format.loadLabel);
+  editor::loadComponent(c_.document, component, file);
   if (component == Component::Charset) {
-    state_.selectedChar = 0;
-    ui_.setValue(window_, id::kCopyCharTarget, doc().charCount);
+    c_.state.selectedChar = 0;
+    c_.ui.setValue(c_.window, id::kCopyCharTarget, c_.doc().charCount);
   }
   if (component == Component::Tiles) {
-    state_.selectedTile = 0;
-    ui_.setValue(window_, id::kCopyTileTarget, doc().tileCount);
+    c_.state.selectedTile = 0;
+    c_.ui.setValue(c_.window, id::kCopyTileTarget, c_.doc().tileCount);
   }
 }
 
-void Editor::save() {
+void FileCommands::save() {
   if (projectFile_.empty()) return saveProject();
   writeProject(projectFile_);
 }
 
-void Editor::saveProject() {
-  const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + " - Save Project As..", doc().name + ".msk",
-                "Mosaiker Project file (.msk)|*.msk|All files (*.*)|*.*"});
+void FileCommands::saveProject() {
+  const std::string path = c_.ui.saveFileDialog(
+      c_.window, {std::string(kProgramName) + " - Save Project As..", c_.doc().name + ".msk",
+                  "Mosaiker Project file (.msk)|*.msk|All files (*.*)|*.*"});
   if (path.empty()) return;
   writeProject(path);
 }
 
-void Editor::writeProject(const std::string& path) {
-  if (!files::writeFileAtomically(path, encodeProject(doc(), trigMapOn())))
-    return showError("ERROR: Cannot create file\r");
+void FileCommands::writeProject(const std::string& path) {
+  if (const auto failure = editor::saveProject(c_.document, path)) return c_.dialogs.showFailure(*failure);
   projectFile_ = path;
-  document_->markSaved();
-  updateTitle();
+  c_.sync.updateTitle();
 }
 
-void Editor::loadProject() {
-  if (!confirmDiscard()) return;
-  const std::string path = ui_.openFileDialog(
-      window_, {std::string(kProgramName) + " - Load Project..", doc().name + ".msk",
-                "Mosaiker Project File (.msk)|*.msk|All files (*.*)|*.*"});
+void FileCommands::loadProject() {
+  if (!c_.dialogs.confirmDiscard()) return;
+  const std::string path = c_.ui.openFileDialog(
+      c_.window, {std::string(kProgramName) + " - Load Project..", c_.doc().name + ".msk",
+                  "Mosaiker Project File (.msk)|*.msk|All files (*.*)|*.*"});
   if (path.empty()) return;
   openProjectFile(path);
 }
 
-void Editor::openProjectFile(const std::string& path) {
-  // A file longer than the largest project cannot be one; it is not read in.
-  const files::ReadResult file = files::readWholeFile(path, kLargestProjectFile);
-  if (file.status == files::ReadResult::Status::CannotOpen) return showError("ERROR: Couldnt load file\r");
-  std::optional<std::size_t> trigBytes;
-  if (file.status == files::ReadResult::Status::Ok) trigBytes = loadProjectFile(file.bytes, document_->unrecorded());
-  if (!trigBytes) return showError("ERROR: Project file is not in the correct format");
-  if (*trigBytes > 0) document_->setTrigMapUnrecorded(true);
-  state_.selectedChar = 0;
-  state_.selectedTile = 0;
-  syncControls();
-  resetMapView();
-  returnToMapEditing();
+void FileCommands::openProjectFile(const std::string& path) {
+  if (const auto failure = editor::loadProject(c_.document, path)) return c_.dialogs.showFailure(*failure);
+  c_.state.selectedChar = 0;
+  c_.state.selectedTile = 0;
+  c_.sync.syncControls();
+  c_.sync.resetMapView();
+  c_.sync.returnToMapEditing();
   hideTrigsOff();
-  document_->unrecorded().name = projectNameFromPath(path);
   projectFile_ = path;
-  document_->clearHistory();
+  c_.document.clearHistory();
 }
 
-void Editor::newProject() {
-  if (!confirmDiscard()) return;
+void FileCommands::newProject() {
+  if (!c_.dialogs.confirmDiscard()) return;
   // Cancel stops here; an empty name confirmed is a name.
-  const std::optional<std::string> name = ui_.inputBox(window_, kProgramName, "Enter Name For Project", "New");
+  const std::optional<std::string> name = c_.ui.inputBox(c_.window, kProgramName, "Enter Name For Project", "New");
   if (!name) return;
-  document_->unrecorded().name = *name;
+  c_.document.unrecorded().name = *name;
   projectFile_.clear();
   {
-    const Edit step = edit("New Project");
-    document_->setMapSize(ProjectData::kDefaultMapWidth, ProjectData::kDefaultMapHeight);
-    resetCharset();
-    resetColourData();
-    resetTileData();
-    resetMapData();
-    resetTrigData();
-    document_->setSharedColours(ProjectData::kDefaultBackground, ProjectData::kDefaultMulticolour0,
-                                ProjectData::kDefaultMulticolour1);
-    document_->setTrigMapOn(false);
+    const Edit step = c_.edit(label::kNewProject);
+    clearProject(c_.document);
+    c_.state.selectedChar = 0;
+    c_.state.selectedTile = 0;
+    c_.ui.setValue(c_.window, id::kCopyCharTarget, 1);
+    c_.ui.setValue(c_.window, id::kCopyTileTarget, 1);
   }
-  state_.brushCaptured = false;
-  syncControls();
-  resetMapView();
+  c_.state.brushCaptured = false;
+  c_.sync.syncControls();
+  c_.sync.resetMapView();
   hideTrigsOff();
-  document_->clearHistory();
+  c_.document.clearHistory();
 }
 
-void Editor::hideTrigsOff() {
-  ui_.setValue(window_, id::kHideTrigs, 0);
-  state_.hideTrigs = false;
+void FileCommands::hideTrigsOff() {
+  c_.ui.setValue(c_.window, id::kHideTrigs, 0);
+  c_.state.hideTrigs = false;
 }
 
 }  // namespace editor

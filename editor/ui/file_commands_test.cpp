@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "editor/data/project_file.h"
+#include "editor/ui/commands.h"
 #include "editor/ui/testing/editor_fixture.h"
 #include "platform/files/testing/temp_dir.h"
 
 namespace editor {
 namespace {
 
-class FileCommands : public testing::EditorFixture {
+class FileCommandsTest : public testing::EditorFixture {
  protected:
   files::testing::TempDir dir{"mosaiker_files"};
 
@@ -20,7 +21,7 @@ class FileCommands : public testing::EditorFixture {
   }
 };
 
-TEST_F(FileCommands, SavingAComponentProposesTheProjectNameAndWritesThePartInUse) {
+TEST_F(FileCommandsTest, SavingAComponentProposesTheProjectNameAndWritesThePartInUse) {
   editor.project().charCount = 3;
   editor.project().charset[8] = 0x42;
   ui.answerFile(path("chars.bin"));
@@ -41,7 +42,7 @@ TEST_F(FileCommands, SavingAComponentProposesTheProjectNameAndWritesThePartInUse
   EXPECT_EQ(ui.messages(), (std::vector<std::string>{"ERROR: Cannot create file\r"}));
 }
 
-TEST_F(FileCommands, LoadingAComponentChecksItsLengthAndCountsWhatItGot) {
+TEST_F(FileCommandsTest, LoadingAComponentChecksItsLengthAndCountsWhatItGot) {
   write(path("big.bin"), std::vector<std::uint8_t>(2049, 1));
   ui.answerFile(path("big.bin"));
   menu(id::kLoadCharset);
@@ -73,7 +74,7 @@ TEST_F(FileCommands, LoadingAComponentChecksItsLengthAndCountsWhatItGot) {
   EXPECT_EQ(ui.messages().back(), "      Lose All Changes - Sure?");
 }
 
-TEST_F(FileCommands, APrgFileLoadsWithoutItsLoadAddress) {
+TEST_F(FileCommandsTest, APrgFileLoadsWithoutItsLoadAddress) {
   std::vector<std::uint8_t> prg{0x00, 0x20};
   prg.resize(2 + 2048, 7);
   write(path("chars.PRG"), prg);
@@ -100,13 +101,13 @@ TEST_F(FileCommands, APrgFileLoadsWithoutItsLoadAddress) {
   EXPECT_EQ(ui.messages().back(), "ERROR: PRG file without a load address\r");
 }
 
-TEST_F(FileCommands, ProjectSavesAndLoadsBackWithItsNameAndTriggerMap) {
+TEST_F(FileCommandsTest, ProjectSavesAndLoadsBackWithItsNameAndTriggerMap) {
   auto& p = editor.project();
   p.charCount = 2;
   p.charset[9] = 0x81;
   p.mapCell(3, 2) = 0;
   p.trigCell(4, 4) = 9;
-  editor.setTrigMap(true);
+  editor.commands().wholeDocument.setTrigMap(true);
   ui.answerFile(path("level.one.msk"));
   menu(id::kSaveProject);
   EXPECT_EQ(ui.dialogs().back().title, "Mosaiker - Save Project As..");
@@ -138,12 +139,12 @@ TEST_F(FileCommands, ProjectSavesAndLoadsBackWithItsNameAndTriggerMap) {
   EXPECT_EQ(other.project().trigCell(4, 4), 9);
   EXPECT_TRUE(other.trigMapOn());
   EXPECT_TRUE(ui2.gadget(other.window(), id::kEditTrigs).enabled);
-  EXPECT_TRUE(other.confirmDiscard()) << "a loaded project counts as unchanged";
+  EXPECT_TRUE(other.commands().context.dialogs.confirmDiscard()) << "a loaded project counts as unchanged";
   EXPECT_EQ(ui2.gadget(other.window(), id::kMapCoords).text, "Map coords:0,0");
   EXPECT_EQ(ui2.messages().size(), 1u) << "only the question about the widened map";
 }
 
-TEST_F(FileCommands, ABadProjectFileChangesNothing) {
+TEST_F(FileCommandsTest, ABadProjectFileChangesNothing) {
   auto file = encodeProject(editor.project(), false);
   file[0] -= 1;
   write(path("bad.msk"), file);
@@ -160,7 +161,7 @@ TEST_F(FileCommands, ABadProjectFileChangesNothing) {
   EXPECT_EQ(editor.project().name, "New");
 }
 
-TEST_F(FileCommands, SaveWritesToTheProjectsFileWithoutADialogOnceItHasOne) {
+TEST_F(FileCommandsTest, SaveWritesToTheProjectsFileWithoutADialogOnceItHasOne) {
   auto& p = editor.project();
   const auto saved = [&](const char* name) { return read(path(name)) == encodeProject(p, false); };
   const auto dialogs = [&] { return ui.dialogs().size(); };
@@ -201,13 +202,13 @@ TEST_F(FileCommands, SaveWritesToTheProjectsFileWithoutADialogOnceItHasOne) {
   EXPECT_EQ(ui.dialogs().back().text, "fresh.msk");
 }
 
-TEST_F(FileCommands, NewProjectResetsTheDocumentButNotHiResOnly) {
+TEST_F(FileCommandsTest, NewProjectResetsTheDocumentButNotHiResOnly) {
   auto& p = editor.project();
   p.hiResOnly = true;
   p.background = 9;
   p.charCount = 30;
   p.mapWidth = 40;
-  editor.setTrigMap(true);
+  editor.commands().wholeDocument.setTrigMap(true);
   editor.state().brushCaptured = true;
   ui.answerMessage(gui::Answer::Yes);
   ui.answerInput("");
@@ -224,7 +225,7 @@ TEST_F(FileCommands, NewProjectResetsTheDocumentButNotHiResOnly) {
   ui.answerFile("");
   menu(id::kSaveCharset);
   EXPECT_EQ(ui.dialogs().back().text, "_Charset.bin");
-  EXPECT_TRUE(editor.confirmDiscard());
+  EXPECT_TRUE(editor.commands().context.dialogs.confirmDiscard());
 }
 
 }  // namespace

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/ui/commands.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 
 namespace editor {
 
-Place Editor::place() const {
-  return {ui_.value(window_, id::kPanel), state_.scrollX, state_.scrollY, state_.selectedChar, state_.selectedTile};
-}
+Place Editor::place() const { return commands_->context.place(); }
+
+Edit Editor::edit(const char* label) { return commands_->context.edit(label); }
 
 void Editor::undo() {
   if (const auto moved = document_->undo()) goTo(moved->changes, moved->place);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/operations/labels.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
@@ -33,20 +34,18 @@ void Editor::mapLeftClick() {
                              state_.brushState == BrushState::AwaitingBottomRight;
   if (!state_.editTrigs && settingCorner) return brushClick(clicked->x, clicked->y);
   const bool stamping = !state_.editTrigs && state_.brushState == BrushState::Stamping;
-  const char* label = state_.editTrigs ? "Paint Trigs" : stamping ? "Stamp Brush" : "Paint Map";
-  beginStroke(id::kMapImage, *clicked, label, stamping ? gui::Point{brush_.width, brush_.height} : gui::Point{1, 1});
+  const char* name = state_.editTrigs ? label::kPaintTrigs : stamping ? label::kStampBrush : label::kPaintMap;
+  beginStroke(id::kMapImage, *clicked, name, stamping ? gui::Point{brush_.width, brush_.height} : gui::Point{1, 1});
   paintMapCell(clicked->x, clicked->y);
 }
 
 void Editor::paintMapCell(int x, int y) {
   if (!state_.editTrigs && state_.brushState == BrushState::Stamping) return brushClick(x, y);
-  if (!doc().containsCell(x, y)) return;
-  const int index = y * doc().mapWidth + x;
-  const Edit step = edit(state_.editTrigs ? "Paint Trigs" : "Paint Map");
+  const Edit step = edit(state_.editTrigs ? label::kPaintTrigs : label::kPaintMap);
   if (state_.editTrigs)
-    document_->byte(Buffer::Trigs, index) = static_cast<std::uint8_t>(state_.currentTrig);
+    paintTrigCell(*document_, x, y, state_.currentTrig);
   else
-    document_->byte(Buffer::Map, index) = static_cast<std::uint8_t>(state_.selectedTile);
+    editor::paintMapCell(*document_, x, y, state_.selectedTile);
 }
 
 void Editor::mapRightClick() {

@@ -1,95 +1,66 @@
-// Importing a picture as characters, tiles and map; exporting the map as a picture and as a
-// character map.
+// Importing a picture as characters, tiles and map, whole or a part of it, and choosing the
+// shared colours that suit a picture.
 #include <optional>
 #include <string>
 
-#include "editor/convert/map_export.h"
-#include "editor/convert/picture_import.h"
-#include "editor/ui/editor.h"
+#include "editor/operations/labels.h"
+#include "editor/operations/pictures.h"
+#include "editor/ui/picture_commands.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
-#include "platform/files/atomic_file.h"
-#include "platform/gfx/bmp_writer.h"
-#include "platform/gfx/picture_loader.h"
-#include "platform/gui/typed_number.h"
 
 namespace editor {
 namespace {
 
-constexpr const char* kTooBig = "ERROR: Image too big (Map data max 65536 bytes)\r";
+constexpr const char* kImportPartQuestion = "Import which part of the image (X,Y,W,H, or auto for its 320 x 200 screen)?";
+constexpr const char* kColoursPartQuestion = "Use which part of the image (X,Y,W,H or auto; empty for all)?";
+constexpr const char* kPartFormatError = "ERROR: Give the part as X,Y,W,H or auto\r";
 
 }  // namespace
 
-void Editor::importPicture() {
-  if (!confirmDiscard()) return;
+void PictureCommands::importPicture() {
+  if (!c_.dialogs.confirmDiscard()) return;
   if (const auto picture = askPicture(" - Load Image For Conversion..", std::nullopt, true))
     importPreparedPicture(*picture);
 }
 
-bool Editor::pictureFitsMap(const std::string& path) {
-  // Read from the header alone, so a picture far too big is refused before any pixel is decoded.
-  const std::optional<gfx::PictureSize> size = gfx::pictureSize(path);
-  if (size && checkImportSize(size->width, size->height) == ImportCheck::MapTooBig) {
-    showError(kTooBig);
-    return false;
+void PictureCommands::importPreparedPicture(const gfx::Image& picture) {
+  if (const auto failure = checkImport(picture)) return c_.dialogs.showFailure(*failure);
+  const Edit step = c_.edit(label::kImportPicture);  // undo returns to the selections from before
+  c_.state.selectedTile = 0;
+  c_.state.selectedChar = 0;
+  for (const std::string& message : editor::importPicture(c_.document, picture).messages) c_.dialogs.tell(message);
+  c_.ui.setValue(c_.window, id::kCopyCharTarget, c_.doc().charCount);
+  c_.ui.setValue(c_.window, id::kCopyTileTarget, c_.doc().tileCount);
+  c_.sync.resetMapView();
+}
+
+void PictureCommands::importPicturePart() {
+  if (!c_.dialogs.confirmDiscard()) return;
+  const std::string answer = c_.ui.inputBox(c_.window, kProgramName, kImportPartQuestion, "auto").value_or("");
+  if (answer.empty()) return;
+  const std::optional<PartRequest> part = parsePartRequest(answer);
+  if (!part) return c_.dialogs.tell(kPartFormatError);
+  if (const auto picture = askPicture(" - Load Image For Conversion..", part, true)) importPreparedPicture(*picture);
+}
+
+void PictureCommands::chooseColoursForPicture() {
+  const std::string answer = c_.ui.inputBox(c_.window, kProgramName, kColoursPartQuestion, "").value_or("");
+  std::optional<PartRequest> part;
+  if (!answer.empty() && !(part = parsePartRequest(answer))) return c_.dialogs.tell(kPartFormatError);
+  // How the picture's colours were read is said by the import that follows, once.
+  const auto picture = askPicture(" - Load Image For Colours..", part, false);
+  if (!picture) return;
+  const auto choice = chooseColoursFor(*picture);
+  if (const auto* failure = std::get_if<Failure>(&choice)) return c_.dialogs.showFailure(*failure);
+  {
+    const Edit step = c_.edit(label::kChooseSharedColours);  // colours and hi-res go back together
+    applyColourChoice(c_.document, std::get<ColourChoice>(choice).colours);
+    c_.sync.showSharedColours();
+    c_.ui.setValue(c_.window, id::kHiResOnly, c_.doc().hiResOnly ? 1 : 0);
+    c_.sync.showHiResOnly();
   }
-  return true;
-}
-
-void Editor::importPreparedPicture(const gfx::Image& picture) {
-  switch (checkImportSize(picture.width(), picture.height())) {
-    case ImportCheck::NoCells: return showError("ERROR: Cannot allocate enough memory\r");
-    // A map of more than 65536 cells does not fit the editor's map.
-    case ImportCheck::MapTooBig: return showError(kTooBig);
-    case ImportCheck::Ok: break;
-  }
-  const Edit step = edit("Import Picture");  // undo returns to the selections from before
-  state_.selectedTile = 0;
-  state_.selectedChar = 0;
-  for (const std::string& message : importPictureInto(picture, document_->whole()).messages)
-    showError(message.c_str());
-  ui_.setValue(window_, id::kCopyCharTarget, doc().charCount);
-  ui_.setValue(window_, id::kCopyTileTarget, doc().tileCount);
-  resetMapView();
-}
-
-void Editor::exportMapPicture() {
-  // A map without cells makes a picture without pixels, which no program can use.
-  if (doc().mapWidth == 0 || doc().mapHeight == 0) return showError("ERROR: Map is empty\r");
-  const gfx::Image picture = mapPicture(doc());
-  const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + " - Save Map As Image..", doc().name + "_exported_map.bmp",
-                "All files (*.*)|*.*"});
-  if (!gfx::saveBmp24(picture, path)) showError("ERROR: Cannot save file\r");
-}
-
-int Editor::askCharMapSide(const char* prompt, int largest) {
-  for (;;) {
-    const std::string answer = ui_.inputBox(window_, "Save Charmap", prompt, std::to_string(largest)).value_or("");
-    const int value = gui::parseTypedNumber(answer);
-    if (value >= 1 && value <= largest) return value;
-  }
-}
-
-std::optional<std::vector<std::uint8_t>> Editor::askCharMapRectangle() {
-  const int columns = 4 * doc().mapWidth, rows = 4 * doc().mapHeight;
-  if (columns == 0 || rows == 0) {
-    showError("ERROR: Cannot allocate memory for buffer\r");
-    return std::nullopt;
-  }
-  const std::vector<std::uint8_t> charMap = characterMap(doc());
-  const int width = askCharMapSide("Charmap width?", columns);
-  const int height = askCharMapSide("Charmap height?", rows);
-  return charMapRectangle(charMap, columns, width, height);
-}
-
-void Editor::exportCharMap() {
-  const auto rectangle = askCharMapRectangle();
-  if (!rectangle) return;
-  const std::string path = ui_.saveFileDialog(
-      window_, {std::string(kProgramName) + " - Save Character Map As..", doc().name + "_Charmap.bin",
-                "All files (*.*)|*.*"});
-  if (!files::writeFileAtomically(path, *rectangle)) showError("ERROR: Cannot create file\r");
+  c_.dialogs.tell(colourChoiceReport(std::get<ColourChoice>(choice)));
 }
 
 }  // namespace editor

@@ -11,14 +11,14 @@
 namespace editor {
 namespace {
 
-class PictureCommands : public testing::EditorFixture {
+class PictureCommandsTest : public testing::EditorFixture {
  protected:
   files::testing::TempDir dir{"mosaiker_pictures"};
   std::string path(const char* name) const { return dir.path(name); }
   static std::vector<std::uint8_t> read(const std::string& file) { return files::testing::TempDir::read(file); }
 };
 
-TEST_F(PictureCommands, ImportReplacesTheDocumentAndResetsTheViews) {
+TEST_F(PictureCommandsTest, ImportReplacesTheDocumentAndResetsTheViews) {
   gfx::Image picture(64, 32, c64Palette[0]);
   picture.fillRect(8, 8, 8, 8, c64Palette[5]);
   ASSERT_TRUE(gfx::saveBmp24(picture, path("art.bmp")));
@@ -42,7 +42,7 @@ TEST_F(PictureCommands, ImportReplacesTheDocumentAndResetsTheViews) {
   EXPECT_EQ(ui.messages().size(), 1u) << "only the question";
 }
 
-TEST_F(PictureCommands, ImportFailuresLeaveTheDocument) {
+TEST_F(PictureCommandsTest, ImportFailuresLeaveTheDocument) {
   std::ofstream(path("text.bmp")) << "not a picture";
   ASSERT_TRUE(gfx::saveBmp24(gfx::Image(7, 64), path("thin.bmp")));
   editor.project().charset[0] = 0;
@@ -55,7 +55,7 @@ TEST_F(PictureCommands, ImportFailuresLeaveTheDocument) {
   EXPECT_EQ(editor.project().mapWidth, 10);
 }
 
-TEST_F(PictureCommands, MapPictureIsSavedAsA24BitBmp) {
+TEST_F(PictureCommandsTest, MapPictureIsSavedAsA24BitBmp) {
   editor.project().charset[0] = 0xFF;
   editor.project().colourData[0] = 3;
   ui.answerFile(path("map.bmp"));
@@ -73,7 +73,7 @@ TEST_F(PictureCommands, MapPictureIsSavedAsA24BitBmp) {
   EXPECT_EQ(ui.messages().back(), "ERROR: Map is empty\r");
 }
 
-TEST_F(PictureCommands, CharacterMapAsksForASizeInRange) {
+TEST_F(PictureCommandsTest, CharacterMapAsksForASizeInRange) {
   editor.project().tileCount = 2;
   editor.project().tileCell(1, 0, 0) = 9;
   editor.project().mapCell(0, 0) = 1;

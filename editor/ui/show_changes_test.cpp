@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/ui/commands.h"
 #include "editor/ui/testing/editor_fixture.h"
 
 namespace editor {
@@ -23,7 +24,7 @@ class ShowChanges : public testing::EditorFixture {
       p.mapData[i] = static_cast<std::uint8_t>(i * 3 % 100);
       p.trigData[i] = static_cast<std::uint8_t>(i);
     }
-    editor.setTrigMap(true);
+    editor.commands().wholeDocument.setTrigMap(true);
     editor.views().redrawAll();
   }
   std::vector<std::vector<gfx::Rgb>> views() {

@@ -4,6 +4,7 @@
 
 #include "editor/data/palette.h"
 #include "editor/data/project_file.h"
+#include "editor/ui/commands.h"
 #include "editor/ui/testing/editor_fixture.h"
 #include "platform/files/testing/temp_dir.h"
 #include "platform/gfx/bmp_writer.h"
@@ -36,7 +37,7 @@ class Undo : public testing::EditorFixture {
       p.mapData[i] = static_cast<std::uint8_t>(i % 2);
       p.trigData[i] = static_cast<std::uint8_t>(i);
     }
-    editor.setTrigMap(true);
+    editor.commands().wholeDocument.setTrigMap(true);
     editor.document().clearHistory();
     editor.views().redrawAll();
   }
@@ -430,7 +431,7 @@ TEST_F(Undo, AProjectNamedAtStartOpensAsLoadProjectWould) {
   gui::FakeToolkit otherUi;
   Editor other(otherUi);
   ASSERT_TRUE(other.start());
-  other.openProjectFile(project);
+  other.commands().files.openProjectFile(project);
   EXPECT_EQ(other.project().name, "castle");
   EXPECT_EQ(encodeProject(other.project(), true), encodeProject(p, true));
   EXPECT_TRUE(other.trigMapOn());
@@ -441,7 +442,7 @@ TEST_F(Undo, AProjectNamedAtStartOpensAsLoadProjectWould) {
   Editor bad(badUi);
   ASSERT_TRUE(bad.start());
   const auto startup = encodeProject(bad.project(), false);
-  bad.openProjectFile(file("broken.msk", {1, 2, 3}));
+  bad.commands().files.openProjectFile(file("broken.msk", {1, 2, 3}));
   EXPECT_EQ(badUi.messages(), std::vector<std::string>{"ERROR: Project file is not in the correct format"});
   EXPECT_EQ(encodeProject(bad.project(), false), startup);
   EXPECT_EQ(bad.project().name, "New");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/data/editor_state.h"
-#include "editor/ui/brush.h"
+#include "editor/operations/painting.h"
 #include "platform/gfx/image.h"
 #include "platform/gui/gui.h"
 

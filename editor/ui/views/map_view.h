@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "editor/ui/brush.h"
+#include "editor/operations/painting.h"
 #include "editor/ui/views/changed_parts.h"
 #include "editor/ui/views/hover.h"
 #include "editor/ui/views/view_context.h"

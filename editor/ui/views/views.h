@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/ui/brush.h"
+#include "editor/operations/painting.h"
 #include "editor/ui/views/char_editor_view.h"
 #include "editor/ui/views/charset_view.h"
 #include "editor/ui/views/colour_strip.h"

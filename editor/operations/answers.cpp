@@ -1,0 +1,26 @@
+#include "editor/operations/answers.h"
+
+#include <climits>
+
+#include "platform/gui/typed_number.h"
+
+namespace editor {
+namespace {
+
+std::optional<int> inRange(std::string_view answer, int lowest, int highest) {
+  const int value = gui::parseTypedNumber(answer);
+  if (answer.empty() || value < lowest || value > highest) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<int> parseCount(std::string_view answer) { return inRange(answer, 1, 256); }
+
+std::optional<int> parseMapSide(std::string_view answer) { return inRange(answer, 1, INT_MAX); }
+
+std::optional<int> parseCharMapSide(std::string_view answer, int largest) { return inRange(answer, 1, largest); }
+
+std::optional<int> parseLoadAddress(std::string_view answer) { return inRange(answer, 0, 0xFFFF); }
+
+}  // namespace editor

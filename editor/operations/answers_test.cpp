@@ -1,0 +1,36 @@
+#include "editor/operations/answers.h"
+
+#include <gtest/gtest.h>
+
+namespace editor {
+namespace {
+
+TEST(Answers, NumbersAreReadAsTypedAndKeptToTheirRange) {
+  const struct {
+    const char* answer;
+    std::optional<int> count, mapSide, charMapSideOf40, loadAddress;
+  } cases[] = {
+      {"", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"0", std::nullopt, std::nullopt, std::nullopt, 0},
+      {"1", 1, 1, 1, 1},
+      {"256", 256, 256, std::nullopt, 256},
+      {"257", std::nullopt, 257, std::nullopt, 257},
+      {"40", 40, 40, 40, 40},
+      {"41", 41, 41, std::nullopt, 41},
+      {"$FFFF", std::nullopt, 65535, std::nullopt, 65535},
+      {"$10000", std::nullopt, 65536, std::nullopt, std::nullopt},
+      {"-3", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {"%101", 5, 5, 5, 5},
+      {"12abc", 12, 12, 12, 12},
+      {"abc", std::nullopt, std::nullopt, std::nullopt, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(parseCount(c.answer), c.count) << c.answer;
+    EXPECT_EQ(parseMapSide(c.answer), c.mapSide) << c.answer;
+    EXPECT_EQ(parseCharMapSide(c.answer, 40), c.charMapSideOf40) << c.answer;
+    EXPECT_EQ(parseLoadAddress(c.answer), c.loadAddress) << c.answer;
+  }
+}
+
+}  // namespace
+}  // namespace editor

@@ -1,0 +1,86 @@
+// Adding, copying and removing characters and tiles, and setting their counts.
+#include "editor/operations/chars_and_tiles.h"
+
+#include <algorithm>
+
+namespace editor {
+namespace {
+
+constexpr int kCharBytes = ProjectData::kCharBytes;
+constexpr int kTileBytes = ProjectData::kTileCells;
+
+}  // namespace
+
+void addChar(Document& document) {
+  const int n = document.data().charCount;
+  std::ranges::fill(document.bytes(Buffer::Charset, n * kCharBytes, kCharBytes), 0);
+  document.byte(Buffer::Colours, n) = 1;
+  document.setCharCount(n + 1);
+}
+
+void addTile(Document& document) {
+  std::ranges::fill(document.bytes(Buffer::Tiles, document.data().tileCount * kTileBytes, kTileBytes), 0);
+  document.setTileCount(document.data().tileCount + 1);
+}
+
+MaybeFailure copyChar(Document& document, int from, int dest) {
+  if (dest < 0 || dest > 255) return Failure{"Invalid Destination Character", "Error"};
+  while (dest >= document.data().charCount) addChar(document);
+  const auto shape = document.bytes(Buffer::Charset, from * kCharBytes, kCharBytes);
+  std::ranges::copy(shape, document.bytes(Buffer::Charset, dest * kCharBytes, kCharBytes).begin());
+  document.byte(Buffer::Colours, dest) = document.data().colourData[from];
+  return std::nullopt;
+}
+
+MaybeFailure copyTile(Document& document, int from, int dest) {
+  if (dest < 0 || dest > 255) return Failure{"Invalid Destination Tile", "Error"};
+  while (dest >= document.data().tileCount) addTile(document);
+  const auto cells = document.bytes(Buffer::Tiles, from * kTileBytes, kTileBytes);
+  std::ranges::copy(cells, document.bytes(Buffer::Tiles, dest * kTileBytes, kTileBytes).begin());
+  return std::nullopt;
+}
+
+std::optional<std::string> lastCharInUse(const ProjectData& p) {
+  const int last = p.charCount - 1;
+  for (int k = 0; k < p.tileCount * kTileBytes; ++k)
+    if (p.tileData[k] == last)
+      return "Tile " + std::to_string(k / kTileBytes) + " contains character " + std::to_string(last) + ". Continue?";
+  return std::nullopt;
+}
+
+std::optional<std::string> lastTileInUse(const ProjectData& p) {
+  const int last = p.tileCount - 1;
+  // Only the first use, row by row, is reported.
+  for (int y = 0; y < p.mapHeight; ++y)
+    for (int x = 0; x < p.mapWidth; ++x)
+      if (p.mapCell(x, y) == last)
+        return "Map coord (" + std::to_string(x) + "," + std::to_string(y) + ") contains tile " +
+               std::to_string(last) + ". Continue?";
+  return std::nullopt;
+}
+
+bool removeLastChar(Document& document, const ConfirmRemoval& confirm) {
+  if (const auto question = lastCharInUse(document.data()); question && !confirm(*question)) return false;
+  document.setCharCount(document.data().charCount - 1);
+  return true;
+}
+
+bool removeLastTile(Document& document, const ConfirmRemoval& confirm) {
+  if (const auto question = lastTileInUse(document.data()); question && !confirm(*question)) return false;
+  document.setTileCount(document.data().tileCount - 1);
+  return true;
+}
+
+void setCharCount(Document& document, int n, const ConfirmRemoval& confirm) {
+  if (n >= document.data().charCount) return document.setCharCount(n);
+  while (document.data().charCount > n && removeLastChar(document, confirm)) {
+  }
+}
+
+void setTileCount(Document& document, int n, const ConfirmRemoval& confirm) {
+  if (n >= document.data().tileCount) return document.setTileCount(n);
+  while (document.data().tileCount > n && removeLastTile(document, confirm)) {
+  }
+}
+
+}  // namespace editor

@@ -1,0 +1,55 @@
+// Exports for other tools: the map as a picture, the character map and source tables.
+#include "editor/operations/exports.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "editor/convert/export_tables.h"
+#include "editor/convert/map_export.h"
+#include "editor/operations/files.h"
+#include "platform/gfx/bmp_writer.h"
+
+namespace editor {
+namespace {
+
+MaybeFailure saveText(const std::string& path, const std::string& text) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  return saveBytes(path, std::span(bytes, text.size()));
+}
+
+}  // namespace
+
+MaybeFailure checkMapPicture(const ProjectData& p) {
+  if (p.mapWidth == 0 || p.mapHeight == 0) return Failure{"ERROR: Map is empty\r", ""};
+  return std::nullopt;
+}
+
+MaybeFailure saveMapPicture(const ProjectData& p, const std::string& path) {
+  if (!gfx::saveBmp24(mapPicture(p), path)) return Failure{"ERROR: Cannot save file\r", ""};
+  return std::nullopt;
+}
+
+CharMapSize charMapSize(const ProjectData& p) { return {4 * p.mapWidth, 4 * p.mapHeight}; }
+
+MaybeFailure checkCharMap(const ProjectData& p) {
+  const CharMapSize size = charMapSize(p);
+  if (size.columns == 0 || size.rows == 0) return Failure{"ERROR: Cannot allocate memory for buffer\r", ""};
+  return std::nullopt;
+}
+
+std::vector<std::uint8_t> charMapPart(const ProjectData& p, int width, int height) {
+  return charMapRectangle(characterMap(p), charMapSize(p).columns, width, height);
+}
+
+MaybeFailure saveAssemblerSource(const Document& document, AsmDialect dialect, const std::string& path) {
+  return saveText(path, assemblerSource(exportContent(document.data(), document.trigMapOn()), dialect));
+}
+
+MaybeFailure saveCHeader(const Document& document, const std::string& path) {
+  std::string guard = labelPrefix(document.data().name);
+  std::transform(guard.begin(), guard.end(), guard.begin(), [](unsigned char c) { return std::toupper(c); });
+  guard = (guard.empty() ? "" : guard + "_") + "MOSAIKER_H";
+  return saveText(path, cHeader(exportContent(document.data(), document.trigMapOn()), guard));
+}
+
+}  // namespace editor

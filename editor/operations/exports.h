@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/convert/source_export.h"
+#include "editor/data/document.h"
+#include "editor/operations/failure.h"
+
+namespace editor {
+
+// The map as a 24-bit BMP; a map without cells (a picture without pixels) is refused.
+MaybeFailure checkMapPicture(const ProjectData& project);
+MaybeFailure saveMapPicture(const ProjectData& project, const std::string& path);
+
+// The character map: its full size (4 characters per tile side), refused when it has none, and
+// its top-left width x height part, row by row.
+struct CharMapSize {
+  int columns = 0, rows = 0;
+};
+MaybeFailure checkCharMap(const ProjectData& project);
+CharMapSize charMapSize(const ProjectData& project);
+std::vector<std::uint8_t> charMapPart(const ProjectData& project, int width, int height);
+
+// Every table as assembler source in a dialect, or as a C header.
+MaybeFailure saveAssemblerSource(const Document& document, AsmDialect dialect, const std::string& path);
+MaybeFailure saveCHeader(const Document& document, const std::string& path);
+
+}  // namespace editor

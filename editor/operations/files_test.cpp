@@ -1,0 +1,90 @@
+#include "editor/operations/files.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/operations/exports.h"
+#include "editor/operations/fixture.h"
+#include "platform/files/testing/temp_dir.h"
+
+namespace editor {
+namespace {
+
+using files::testing::TempDir;
+using testing::OpenDocument;
+
+class Files : public ::testing::Test {
+ protected:
+  TempDir dir{"mosaiker_operations"};
+  std::string path(const char* name) const { return dir.path(name); }
+  void write(const char* name, std::vector<std::uint8_t> bytes) { ASSERT_FALSE(saveBytes(path(name), bytes)); }
+  static std::string failureOf(const std::variant<ComponentFile, Failure>& read) {
+    return std::holds_alternative<Failure>(read) ? std::get<Failure>(read).text : "";
+  }
+};
+
+TEST_F(Files, ComponentFilesAreReadWithTheirNoteOrRefused) {
+  write("c.prg", {0x00, 0x20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+  const auto prg = readComponentFile(Component::Charset, path("c.prg"));
+  ASSERT_TRUE(std::holds_alternative<ComponentFile>(prg));
+  EXPECT_EQ(std::get<ComponentFile>(prg).note, "PRG file: load address $2000 skipped\r");
+  OpenDocument d;
+  loadComponent(d.document, Component::Charset, std::get<ComponentFile>(prg));
+  d.commit();
+  EXPECT_EQ(d.data().charCount, 2);
+  EXPECT_EQ(d.data().charRow(1, 7), 16);
+
+  write("big.bin", std::vector<std::uint8_t>(2049));
+  write("short.prg", {1});
+  EXPECT_EQ(failureOf(readComponentFile(Component::Charset, path("big.bin"))), "ERROR: File too big (256 characters max)\r");
+  EXPECT_EQ(failureOf(readComponentFile(Component::Tiles, path("short.prg"))), "ERROR: PRG file without a load address\r");
+  EXPECT_EQ(failureOf(readComponentFile(Component::Map, path("none.bin"))), "ERROR: Couldnt load file\r");
+}
+
+TEST_F(Files, AProjectSavedLoadsBackUnderTheFilesName) {
+  Document saved(std::make_unique<ProjectData>());
+  {
+    const Edit step(saved, "test", {});
+    saved.setMapSize(3, 2);
+    saved.byte(Buffer::Map, 5) = 4;
+    saved.setTrigMapOn(true);
+  }
+  EXPECT_TRUE(saved.modified());
+  ASSERT_FALSE(saveProject(saved, path("level.one.msk")));
+  EXPECT_FALSE(saved.modified()) << "saved";
+
+  Document loaded(std::make_unique<ProjectData>());
+  ASSERT_FALSE(loadProject(loaded, path("level.one.msk")));
+  EXPECT_EQ(loaded.data().name, "level");
+  EXPECT_EQ(loaded.data().mapWidth, 3);
+  EXPECT_EQ(loaded.data().mapData[5], 4);
+  EXPECT_TRUE(loaded.trigMapOn());
+
+  write("junk.msk", {1, 2, 3});
+  EXPECT_EQ(loadProject(loaded, path("junk.msk"))->text, "ERROR: Project file is not in the correct format");
+  EXPECT_EQ(loadProject(loaded, path("none.msk"))->text, "ERROR: Couldnt load file\r");
+  EXPECT_EQ(loaded.data().name, "level") << "untouched";
+  EXPECT_EQ(saveProject(loaded, dir.path("no/such/folder/p.msk"))->text, "ERROR: Cannot create file\r");
+}
+
+TEST_F(Files, PrgFilesMustEndAtFFFF) {
+  const std::vector<std::uint8_t> bytes(16, 7);
+  const auto fits = prgBytes(bytes, 0xFFF0);
+  ASSERT_TRUE(std::holds_alternative<std::vector<std::uint8_t>>(fits));
+  EXPECT_EQ(std::get<std::vector<std::uint8_t>>(fits).size(), 18u);
+  const auto past = prgBytes(bytes, 0xFFF1);
+  ASSERT_TRUE(std::holds_alternative<Failure>(past));
+  EXPECT_EQ(std::get<Failure>(past).text, "ERROR: The data would run past $FFFF from that load address\r");
+}
+
+TEST_F(Files, ExportsOfAnEmptyMapAreRefused) {
+  OpenDocument d;
+  EXPECT_FALSE(checkMapPicture(d.data()));
+  EXPECT_FALSE(checkCharMap(d.data()));
+  EXPECT_EQ(charMapPart(d.data(), 5, 2).size(), 10u);
+  d.data().mapHeight = 0;
+  EXPECT_EQ(checkMapPicture(d.data())->text, "ERROR: Map is empty\r");
+  EXPECT_EQ(checkCharMap(d.data())->text, "ERROR: Cannot allocate memory for buffer\r");
+}
+
+}  // namespace
+}  // namespace editor

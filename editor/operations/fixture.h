@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "editor/data/document.h"
+
+namespace editor::testing {
+
+// A document with an open step for the operation under test; `commit()` closes it.
+struct OpenDocument {
+  Document document{std::make_unique<ProjectData>()};
+  OpenDocument() { document.begin("test", {}); }
+  ProjectData& data() { return document.unrecorded(); }
+  Changes commit() { return document.commit(); }
+};
+
+}  // namespace editor::testing

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "editor/data/document.h"
+
+namespace editor {
+
+// A captured rectangle of map cells with their trigger bytes, row by row.
+struct Brush {
+  int left = 0, top = 0;        // map cell of the first corner
+  int scrollX = 0, scrollY = 0; // view position when the first corner was set
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> tiles, trigs;
+};
+
+// Takes the map cells of the brush's rectangle (width x height from left, top); cells beyond the
+// map's edge take tile 0 and trigger byte 0. Throws std::bad_alloc when the rectangle is too big.
+void captureBrush(const ProjectData& project, Brush& brush, int width, int height);
+
+// Every operation of this library writes into the step its caller opened (for a paint, one
+// sample of a stroke). Cells outside the map are left alone.
+void paintMapCell(Document& document, int x, int y, int tile);
+void paintTrigCell(Document& document, int x, int y, int trig);
+// The brush with its top-left corner on (x, y); the trigger bytes only when asked.
+void stampBrush(Document& document, const Brush& brush, int x, int y, bool withTrigs);
+// Character `c` into cell (column, row) of tile `tile`.
+void placeCharInTile(Document& document, int tile, int column, int row, int c);
+// Pixel (x, y) of character `c` in colour source `source` (0 background, 1 and 2 the
+// multicolours, 3 the character's colour); a hi-res pixel is set by any source but background.
+void paintCharPixel(Document& document, int c, int x, int y, int source);
+// The colour attribute of character `c`.
+void setCharColour(Document& document, int c, int attribute);
+
+}  // namespace editor

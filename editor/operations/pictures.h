@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "editor/convert/auto_colours.h"
+#include "editor/convert/crop.h"
+#include "editor/convert/picture_import.h"
+#include "editor/data/document.h"
+#include "editor/operations/failure.h"
+#include "platform/gfx/image.h"
+#include "platform/gfx/picture_size.h"
+
+namespace editor {
+
+// Whether a picture whose file header declares this size can fit the map; so a picture far too
+// big is refused before any pixel is decoded. A size unknown is left to the loading.
+MaybeFailure checkPictureFits(const std::optional<gfx::PictureSize>& size);
+// A picture as the loader gave it, or the failure to show for a reason it could not.
+std::variant<gfx::Image, Failure> loadedPicture(std::variant<gfx::Image, std::string> loaded);
+// The screen of a full-border screenshot: where the 320 x 200 screen lies in a picture that
+// holds more around it.
+std::optional<CropRect> screenInBorder(const gfx::Image& picture);
+// Asked when the picture is a full-border screenshot; yes takes only its screen.
+constexpr const char* kScreenshotQuestion = "This is a full-border screenshot. Take only its 320 x 200 screen?";
+// The part of the picture the user named.
+std::variant<gfx::Image, Failure> pictureUsingPart(const gfx::Image& picture, const PartRequest& part);
+
+// The picture in the editor's palette, and what to tell about how its colours were read (empty:
+// nothing, they were the editor's own).
+struct EditorColours {
+  gfx::Image picture;
+  std::string note;
+};
+// For colours (those of the picture) all in one known palette.
+std::optional<EditorColours> inKnownPalette(const gfx::Image& picture, const std::vector<gfx::Rgb>& colours);
+// Numbered as the answer to the palette question says; nothing for an answer it does not take.
+std::optional<std::variant<EditorColours, Failure>> inAnsweredColours(const gfx::Image& picture,
+                                                                     const std::vector<gfx::Rgb>& colours,
+                                                                     std::string_view answer);
+
+// Whether the picture can be imported at all.
+MaybeFailure checkImport(const gfx::Image& picture);
+// Replaces the characters, tiles and map with the converted picture (in an open step).
+ImportResult importPicture(Document& document, const gfx::Image& picture);
+
+// The shared colours that suit the picture best, or why there are none.
+std::variant<ColourChoice, Failure> chooseColoursFor(const gfx::Image& picture);
+// Sets the chosen colours and hi-res only (in an open step), and says what was chosen.
+void applyColourChoice(Document& document, const SharedColours& colours);
+std::string colourChoiceReport(const ColourChoice& choice);
+
+}  // namespace editor

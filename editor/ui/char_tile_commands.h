@@ -1,0 +1,32 @@
+#pragma once
+
+#include "editor/ui/command_context.h"
+
+namespace editor {
+
+// Adding, copying and removing characters and tiles, their counts and folding duplicates.
+class CharTileCommands {
+ public:
+  explicit CharTileCommands(CommandContext& context) : c_(context) {}
+
+  // The selected character (tile) to dest; a destination outside 0..255 is refused.
+  void copyChar(int dest);
+  void copyTile(int dest);
+  void addChar();
+  void addTile();
+  void removeLastChar();
+  void removeLastTile();
+  // Ask for the count, then add or remove to it.
+  void setCharCount();
+  void setTileCount();
+  void removeDuplicateChars();
+  void removeDuplicateTiles();
+
+ private:
+  // The selections stay on characters and tiles that exist.
+  void keepSelectionDefined();
+
+  CommandContext& c_;
+};
+
+}  // namespace editor

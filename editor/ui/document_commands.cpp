@@ -1,0 +1,76 @@
+// Commands on the whole document: the clears, the map size, the trigger-map switch, the shared
+// colours and hi-res only.
+#include "editor/ui/document_commands.h"
+
+#include "editor/operations/answers.h"
+#include "editor/operations/labels.h"
+#include "editor/operations/whole_document.h"
+#include "editor/ui/ids.h"
+#include "editor/ui/main_layout.h"
+
+namespace editor {
+
+void DocumentCommands::resetCharset() {
+  const Edit step = c_.edit(label::kClearCharset);
+  clearCharset(c_.document);
+  c_.state.selectedChar = 0;
+  c_.ui.setValue(c_.window, id::kCopyCharTarget, 1);
+}
+
+void DocumentCommands::resetColourData() {
+  const Edit step = c_.edit(label::kClearColours);
+  clearColours(c_.document);
+}
+
+void DocumentCommands::resetTileData() {
+  const Edit step = c_.edit(label::kClearTiles);
+  clearTiles(c_.document);
+  c_.state.selectedTile = 0;
+  c_.ui.setValue(c_.window, id::kCopyTileTarget, 1);
+}
+
+void DocumentCommands::resetMapData() {
+  const Edit step = c_.edit(label::kClearMap);
+  clearMap(c_.document);
+}
+
+void DocumentCommands::resetTrigData() {
+  const Edit step = c_.edit(label::kClearTrigs);
+  clearTrigs(c_.document);
+}
+
+void DocumentCommands::clearAfterConfirmation(const char* question, void (DocumentCommands::*reset)()) {
+  if (c_.dialogs.confirm("Confirm", question)) (this->*reset)();
+}
+
+void DocumentCommands::setMapSize() {
+  const int width = c_.dialogs.askNumber(kProgramName, kMapWidthPrompt, c_.doc().mapWidth, parseMapSide);
+  const int height = c_.dialogs.askNumber(kProgramName, kMapHeightPrompt, c_.doc().mapHeight, parseMapSide);
+  const Edit step = c_.edit(label::kSetMapSize);
+  if (const auto failure = editor::setMapSize(c_.document, width, height)) return c_.dialogs.showFailure(*failure);
+  c_.sync.resetMapView();
+}
+
+void DocumentCommands::setTrigMap(bool on) {
+  const Edit step = c_.edit(on ? label::kUseTrigMap : label::kStopTrigMap);
+  editor::setTrigMap(c_.document, on);
+  c_.sync.showTrigMapControls(on);
+}
+
+void DocumentCommands::setHiResOnly() {
+  const Edit step = c_.edit(label::kHiResOnly);
+  editor::setHiResOnly(c_.document, c_.ui.value(c_.window, id::kHiResOnly) != 0);
+  c_.sync.showHiResOnly();
+}
+
+void DocumentCommands::setSharedColours() {
+  {
+    const Edit step = c_.edit(label::kSetSharedColours);
+    editor::setSharedColours(c_.document, c_.ui.value(c_.window, id::kBackgroundSpin),
+                             c_.ui.value(c_.window, id::kMulticolour0Spin),
+                             c_.ui.value(c_.window, id::kMulticolour1Spin));
+  }
+  c_.sync.showSharedColours();
+}
+
+}  // namespace editor

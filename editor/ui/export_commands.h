@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "editor/data/component_files.h"
+#include "editor/ui/command_context.h"
+
+namespace editor {
+
+// Exports for other tools: the map as a picture and as a character map, every table as
+// assembler source or as a C header, and any raw binary as a PRG file with its load address.
+class ExportCommands {
+ public:
+  explicit ExportCommands(CommandContext& context) : c_(context) {}
+
+  void exportMapPicture();
+  void exportCharMap();
+  void exportAssembler();
+  void exportCHeader();
+  void saveComponentPrg(Component component);
+  void exportCharMapPrg();
+
+ private:
+  std::optional<std::vector<std::uint8_t>> askCharMapRectangle();
+  void savePrg(std::span<const std::uint8_t> bytes, const std::string& defaultName);
+
+  CommandContext& c_;
+};
+
+}  // namespace editor
