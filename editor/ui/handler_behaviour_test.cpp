@@ -62,7 +62,7 @@ class HandlerBehaviour : public testing::EditorFixture {
     p.mapWidth = 40;
     p.mapHeight = 20;
     p.tileCount = 3;
-    editor.resetMapView();
+    editor.mapEditing().resetMapView();
     editor.views().redrawAll();
   }
 };

@@ -297,7 +297,7 @@ TEST_F(Undo, KeysUndoAndRedoAndTheViewsShowTheRestoredDocument) {
 
 TEST_F(Undo, GoesBackToWhereTheChangeWasMade) {
   editor.project().mapWidth = 30;
-  editor.resetMapView();
+  editor.mapEditing().resetMapView();
   ui.setValue(window, id::kMapScrollX, 7);
   pass();
   editor.state().selectedTile = 2;
