@@ -1,8 +1,7 @@
 #include "editor/ui/editor.h"
 
-#include <algorithm>
 #include <new>
-#include <string>
+#include <optional>
 #include <utility>
 
 #include "editor/operations/whole_document.h"

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "editor/data/document.h"
 #include "editor/data/editor_state.h"
 #include "editor/data/project_data.h"
 #include "editor/operations/painting.h"
-#include "editor/ui/views/views.h"
 #include "editor/ui/command_context.h"
+#include "editor/ui/views/views.h"
 #include "platform/gfx/image.h"
 #include "platform/gui/gui.h"
 
@@ -21,7 +20,7 @@ class Selection;
 class StrokePainter;
 
 // The editor: its one document, its state, the main window and the loop that dispatches the
-// window's events to the commands.
+// window's events to the commands and to the flows of map editing, painting and selection.
 class Editor : private WindowSync {
  public:
   // `allocate` makes the document; tests hand in one that fails.
