@@ -73,6 +73,19 @@ TEST_F(CharEditor, RightClickTakesTheSourceFromThePixel) {
   EXPECT_EQ(gadget(id::kSourceBackground).value, 1);
 }
 
+TEST_F(CharEditor, RightClickOnAMulticolourPixelTakesItsPairsSource) {
+  editor.project().colourData[0] = 8 + 5;
+  editor.project().charset[0] = 0x1B;  // pairs 00, 01, 10, 11
+  editor.views().redrawAll();
+  const int options[] = {id::kSourceBackground, id::kSourceMulticolour0, id::kSourceMulticolour1,
+                         id::kSourceCharColour};
+  for (int column : {7, 6, 5, 4, 3, 2, 1, 0}) {
+    clickPixel(column, 0, gui::Click::Right);
+    EXPECT_EQ(editor.state().colourSource, column / 2) << column;
+    EXPECT_EQ(gadget(options[column / 2]).value, 1) << column;
+  }
+}
+
 TEST_F(CharEditor, ColourStripSetsTheAttributeAndTheMulticolourOptions) {
   ui.movePointerTo(window, id::kColourStrip, {16 * 5 + 4, 16 + 4});
   click(id::kColourStrip, gui::Click::Left);

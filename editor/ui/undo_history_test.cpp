@@ -106,6 +106,39 @@ TEST_F(Undo, DraggingPaintsEveryCellOnTheWayAsOneStep) {
   EXPECT_FALSE(ui.isMenuEnabled(window, id::kUndo));
 }
 
+TEST_F(Undo, ADragThatTurnsPaintsFromEachSampleToTheNext) {
+  editor.state().selectedTile = 2;
+  pointAt(id::kMapImage, 5, 5);
+  ui.pressLeft();
+  click(id::kMapImage, gui::Click::Left);
+  pointAt(id::kMapImage, 64 * 3 + 5, 5);
+  pointAt(id::kMapImage, 64 * 3 + 5, 64 * 3 + 5);
+  ui.releaseLeft();
+  pass();
+  for (int x = 0; x < 5; ++x)
+    for (int y = 0; y < 5; ++y) {
+      const bool onPath = (y == 0 && x <= 3) || (x == 3 && y <= 3);
+      EXPECT_EQ(editor.project().mapCell(x, y) == 2, onPath) << x << "," << y;
+    }
+}
+
+TEST_F(Undo, AClickDuringADragStaysInTheDragsOneStep) {
+  const std::vector<std::uint8_t> start = snapshot();
+  editor.state().selectedTile = 2;
+  pointAt(id::kMapImage, 5, 5);
+  ui.pressLeft();
+  click(id::kMapImage, gui::Click::Left);
+  pointAt(id::kMapImage, 64 * 2 + 5, 5);
+  click(id::kMapImage, gui::Click::Left);  // a second press arrives before the release
+  ui.releaseLeft();
+  pass();
+  EXPECT_EQ(editor.project().mapCell(2, 0), 2);
+  ASSERT_TRUE(ui.isMenuEnabled(window, id::kUndo)) << "the drag's step is closed";
+  menu(id::kUndo);
+  EXPECT_EQ(snapshot(), start);
+  EXPECT_FALSE(ui.isMenuEnabled(window, id::kUndo)) << "one step";
+}
+
 TEST_F(Undo, DraggingPaintsCharacterPixelsAndStampsTheBrushAtEachCell) {
   tilePage();
   editor.state().selectedChar = 2;
