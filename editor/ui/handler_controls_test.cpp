@@ -55,6 +55,19 @@ TEST_F(HandlerBehaviour, KeysScrollAndStepThroughTilesWithinBounds) {
   EXPECT_EQ(text(id::kMousePosition), "Mouse position: 2,4");
 }
 
+TEST_F(HandlerBehaviour, ArrowKeysStopWithTheMapsLastCellsInView) {
+  bigMap();  // 40 x 20 cells, 10 x 6 in view
+  const struct {
+    int key, x, y;
+  } stops[] = {{id::kScrollRight, 30, 0}, {id::kScrollDown, 30, 14}, {id::kScrollLeft, 0, 14}, {id::kScrollUp, 0, 0}};
+  for (const auto& stop : stops) {
+    for (int i = 0; i < 50; ++i) menu(stop.key);
+    EXPECT_EQ(editor.state().scrollX, stop.x) << stop.key;
+    EXPECT_EQ(editor.state().scrollY, stop.y) << stop.key;
+    EXPECT_EQ(gadget(id::kMapScrollY).value, stop.y) << stop.key;
+  }
+}
+
 TEST_F(HandlerBehaviour, ShowGridFollowsItsCheckBox) {
   tick(id::kShowGrid, false);
   EXPECT_NE(mapView().pixel(64, 300), kGrid);
