@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include "editor/ui/editor.h"
+#include "editor/ui/map_editing.h"
 #include "platform/gui/fake_toolkit.h"
 
 namespace {
@@ -20,7 +21,7 @@ void BM_HistoryOf10000Paints(benchmark::State& state) {
     editor.state().selectedTile = 1;
     state.ResumeTiming();
     const std::size_t heapBefore = mallinfo2().uordblks;
-    for (int i = 0; i < 10000; ++i) editor.paintMapCell(i % 200, i / 200);
+    for (int i = 0; i < 10000; ++i) editor.mapEditing().paintCell(i % 200, i / 200);
     const std::size_t heapAfter = mallinfo2().uordblks;
     state.counters["steps"] = static_cast<double>(editor.document().history().steps());
     state.counters["history_bytes"] = static_cast<double>(editor.document().history().bytes());

@@ -36,7 +36,7 @@ void BM_PaintMapStep(benchmark::State& state) {
     // Put back unrecorded, so that every step changes the cell; the selection stays, as it does
     // while the user paints.
     e.editor.project().mapCell(4, 3) = 0;
-    e.editor.paintMapCell(4, 3);
+    e.editor.mapEditing().paintCell(4, 3);
   });
 }
 BENCHMARK(BM_PaintMapStep);
@@ -45,7 +45,7 @@ void BM_PaintPixelStep(benchmark::State& state) {
   FullEditor e;
   againstRefreshAll(state, e, [&](int i) {
     e.editor.state().colourSource = i % 2 ? 3 : 0;  // set and clear the pixel in turn
-    e.editor.paintCharPixel({2, 5});
+    e.editor.painter().paintCharPixel({2, 5});
   });
 }
 BENCHMARK(BM_PaintPixelStep);

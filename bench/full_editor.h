@@ -1,6 +1,8 @@
 #pragma once
 
 #include "editor/ui/editor.h"
+#include "editor/ui/map_editing.h"
+#include "editor/ui/stroke_painter.h"
 #include "platform/gui/fake_toolkit.h"
 
 namespace bench {

@@ -3,61 +3,68 @@
 #include <new>
 
 #include "editor/operations/labels.h"
-#include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/map_editing.h"
 
 namespace editor {
 
-void Editor::makeBrush() { state_.brushState = BrushState::AwaitingTopLeft; }
+void MapEditing::makeBrush() { c_.state.brushState = BrushState::AwaitingTopLeft; }
 
-void Editor::endBrushWithoutBrush() {
-  state_.brushState = BrushState::Painting;
-  ui_.setValue(window_, id::kUseBrush, 0);
-  ui_.setEnabled(window_, id::kUseBrush, false);
-  state_.brushCaptured = false;
+void MapEditing::endBrushWithoutBrush() {
+  c_.state.brushState = BrushState::Painting;
+  c_.ui.setValue(c_.window, id::kUseBrush, 0);
+  c_.ui.setEnabled(c_.window, id::kUseBrush, false);
+  c_.state.brushCaptured = false;
 }
 
-void Editor::brushClick(int x, int y) {
-  switch (state_.brushState) {
+void MapEditing::brushClick(int x, int y) {
+  EditorState& s = c_.state;
+  switch (s.brushState) {
     case BrushState::Painting: return;
     case BrushState::AwaitingTopLeft:
       brush_.left = x;
       brush_.top = y;
-      brush_.scrollX = state_.scrollX;
-      brush_.scrollY = state_.scrollY;
-      state_.brushState = BrushState::AwaitingBottomRight;
+      brush_.scrollX = s.scrollX;
+      brush_.scrollY = s.scrollY;
+      s.brushState = BrushState::AwaitingBottomRight;
       return;
     case BrushState::AwaitingBottomRight: {
       const int width = x - brush_.left + 1, height = y - brush_.top + 1;
       if (width < 1 || height < 1) return endBrushWithoutBrush();
       try {
-        captureBrush(doc(), brush_, width, height);
+        captureBrush(c_.doc(), brush_, width, height);
       } catch (const std::bad_alloc&) {
-        ui_.messageBox(window_, kProgramName, "Could not allocate memory for brush buffer!", gui::Buttons::Ok);
+        c_.ui.messageBox(c_.window, kProgramName, "Could not allocate memory for brush buffer!", gui::Buttons::Ok);
         return endBrushWithoutBrush();
       }
-      state_.brushState = BrushState::Stamping;
-      ui_.setValue(window_, id::kUseBrush, 1);
-      ui_.setEnabled(window_, id::kUseBrush, true);
-      state_.brushCaptured = true;
-      state_.scrollX = brush_.scrollX;
-      state_.scrollY = brush_.scrollY;
-      ui_.setValue(window_, id::kMapScrollX, brush_.scrollX);
-      ui_.setValue(window_, id::kMapScrollY, brush_.scrollY);
+      s.brushState = BrushState::Stamping;
+      c_.ui.setValue(c_.window, id::kUseBrush, 1);
+      c_.ui.setEnabled(c_.window, id::kUseBrush, true);
+      s.brushCaptured = true;
+      s.scrollX = brush_.scrollX;
+      s.scrollY = brush_.scrollY;
+      c_.ui.setValue(c_.window, id::kMapScrollX, brush_.scrollX);
+      c_.ui.setValue(c_.window, id::kMapScrollY, brush_.scrollY);
       return;
     }
     case BrushState::Stamping: {
-      const Edit step = edit(label::kStampBrush);
-      stampBrush(*document_, brush_, x, y, state_.includeTrigsInBrush);
+      const Edit step = c_.edit(label::kStampBrush);
+      stampBrush(c_.document, brush_, x, y, s.includeTrigsInBrush);
       return;
     }
   }
 }
 
-void Editor::setUseBrush() {
-  state_.brushState =
-      ui_.value(window_, id::kUseBrush) && state_.brushCaptured ? BrushState::Stamping : BrushState::Painting;
+void MapEditing::setUseBrush() {
+  c_.state.brushState = c_.ui.value(c_.window, id::kUseBrush) && c_.state.brushCaptured ? BrushState::Stamping
+                                                                                        : BrushState::Painting;
+}
+
+void MapEditing::toggleIncludeTrigsInBrush() {
+  c_.state.includeTrigsInBrush = !c_.state.includeTrigsInBrush;
+  c_.ui.setMenuChecked(c_.window, id::kIncludeTrigsInBrush, c_.state.includeTrigsInBrush);
+  c_.state.brushState = BrushState::Painting;
 }
 
 }  // namespace editor

@@ -21,7 +21,7 @@ class BrushTest : public testing::EditorFixture {
         p.mapCell(x, y) = static_cast<std::uint8_t>(y * 10 + x % 10);
         p.trigCell(x, y) = static_cast<std::uint8_t>(200 + x % 10);
       }
-    editor.resetMapView();
+    editor.mapEditing().resetMapView();
   }
   void clickCell(int column, int row) {
     pointAtMap(64 * column + 20, 64 * row + 30);
@@ -52,7 +52,7 @@ TEST_F(BrushTest, CapturesTheRectangleAndStampsItClippedToTheMap) {
   EXPECT_EQ(p.mapCell(38, 3), 38) << "below the brush: untouched";
   EXPECT_EQ(p.trigCell(38, 0), 208) << "trigger bytes stay without Include Trigs";
 
-  editor.toggleIncludeTrigsInBrush();
+  editor.mapEditing().toggleIncludeTrigsInBrush();
   EXPECT_EQ(editor.state().brushState, BrushState::Painting);
   ui.userSets(window, id::kUseBrush, 1);
   click(id::kUseBrush);
@@ -149,14 +149,14 @@ TEST_F(BrushTest, CellsBeyondTheMapEdgeAreCapturedAsZero) {
   auto& p = editor.project();
   p.mapWidth = 3;
   p.mapHeight = 2;
-  editor.resetMapView();
+  editor.mapEditing().resetMapView();
   capture(1, 0, 4, 0);  // columns 3 and 4 lie beyond the map
   menu(id::kUseTrigMap);
   menu(id::kIncludeTrigsInBrush);
   // Stamp on a larger map: the size change ends brush mode, "Use Brush" brings it back.
   p.mapWidth = 40;
   p.mapHeight = 20;
-  editor.resetMapView();
+  editor.mapEditing().resetMapView();
   click(id::kEditMap);  // enables "Use Brush" again for the captured brush
   ui.userSets(window, id::kUseBrush, 1);
   click(id::kUseBrush);

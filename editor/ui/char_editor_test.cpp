@@ -59,6 +59,25 @@ TEST_F(CharEditor, HiResOnlyMakesTheSameCharacterHiRes) {
   EXPECT_EQ(editor.project().charset[3], 0xFB) << "bit value 4 cleared";
 }
 
+TEST_F(CharEditor, HiResOnlyTurnsAMulticolourSourceIntoTheCharactersColour) {
+  editor.project().colourData[0] = 8 + 5;
+  const struct {
+    int option, source;
+  } cases[] = {{id::kSourceBackground, 0},
+               {id::kSourceMulticolour0, 3},
+               {id::kSourceMulticolour1, 3},
+               {id::kSourceCharColour, 3}};
+  for (const auto& c : cases) {
+    ui.setValue(window, id::kHiResOnly, 0);
+    click(id::kHiResOnly);
+    chooseSource(c.option);
+    ui.setValue(window, id::kHiResOnly, 1);
+    click(id::kHiResOnly);
+    EXPECT_EQ(editor.state().colourSource, c.source) << c.option;
+    EXPECT_EQ(gadget(c.source == 0 ? id::kSourceBackground : id::kSourceCharColour).value, 1) << c.option;
+  }
+}
+
 TEST_F(CharEditor, RightClickTakesTheSourceFromThePixel) {
   editor.project().colourData[0] = 5;
   editor.project().charset[0] = 0x80;
@@ -71,6 +90,19 @@ TEST_F(CharEditor, RightClickTakesTheSourceFromThePixel) {
   clickPixel(1, 0, gui::Click::Right);
   EXPECT_EQ(editor.state().colourSource, 0);
   EXPECT_EQ(gadget(id::kSourceBackground).value, 1);
+}
+
+TEST_F(CharEditor, RightClickOnAMulticolourPixelTakesItsPairsSource) {
+  editor.project().colourData[0] = 8 + 5;
+  editor.project().charset[0] = 0x1B;  // pairs 00, 01, 10, 11
+  editor.views().redrawAll();
+  const int options[] = {id::kSourceBackground, id::kSourceMulticolour0, id::kSourceMulticolour1,
+                         id::kSourceCharColour};
+  for (int column : {7, 6, 5, 4, 3, 2, 1, 0}) {
+    clickPixel(column, 0, gui::Click::Right);
+    EXPECT_EQ(editor.state().colourSource, column / 2) << column;
+    EXPECT_EQ(gadget(options[column / 2]).value, 1) << column;
+  }
 }
 
 TEST_F(CharEditor, ColourStripSetsTheAttributeAndTheMulticolourOptions) {

@@ -2,10 +2,14 @@
 // identifiers of the layout.
 #include <functional>
 
+#include "editor/ui/colour_source.h"
 #include "editor/ui/commands.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/map_editing.h"
+#include "editor/ui/selection.h"
+#include "editor/ui/stroke_painter.h"
 #include "platform/gui/typed_number.h"
 
 namespace editor {
@@ -25,42 +29,41 @@ void Editor::dispatchControl(int id, gui::Click click) {
   const Condition rightDoubleClick = [](Editor&, gui::Click c) { return c == gui::Click::RightDouble; };
   const Condition onTilePage = [](Editor& e, gui::Click) { return e.onPage(kTilePage); };
   const Condition onMapPage = [](Editor& e, gui::Click) { return e.onPage(kMapPage); };
-  auto spin = [](Editor& e, int id) { return e.ui_.value(e.window_, id); };
   // The copy buttons take the spin's text as typed, so that a number outside 0..255 is refused.
   auto typed = [](Editor& e, int id) { return gui::parseTypedNumber(e.ui_.text(e.window_, id)); };
 
   static const Row rows[] = {
       {id::kCharsetImage, rightDoubleClick,
        [](Editor& e) { e.commands_->charsAndTiles.copyChar(e.views_->charset().hoveredChar()); }},
-      {id::kTileStrip, rightDoubleClick, [](Editor& e) { e.stripRightDoubleClick(); }},
-      {id::kMapImage, leftClick, [](Editor& e) { e.mapLeftClick(); }},
-      {id::kTileEditorImage, leftClick, [](Editor& e) { e.tileEditorLeftClick(); }},
-      {id::kCharsetImage, leftClick, [](Editor& e) { e.selectHoveredChar(); }},
-      {id::kCharEditorImage, leftClick, [](Editor& e) { e.charEditorLeftClick(); }},
-      {id::kColourStrip, leftClick, [](Editor& e) { e.colourStripClick(); }},
-      {id::kBackgroundSwatch, leftClick, [](Editor& e) { e.pickSwatch(id::kSourceBackground); }},
-      {id::kMulticolour0Swatch, leftClick, [](Editor& e) { e.pickSwatch(id::kSourceMulticolour0); }},
-      {id::kMulticolour1Swatch, leftClick, [](Editor& e) { e.pickSwatch(id::kSourceMulticolour1); }},
-      {id::kMapImage, rightClick, [](Editor& e) { e.mapRightClick(); }},
-      {id::kTileEditorImage, rightClick, [](Editor& e) { e.tileEditorRightClick(); }},
-      {id::kCharEditorImage, rightClick, [](Editor& e) { e.charEditorRightClick(); }},
+      {id::kTileStrip, rightDoubleClick, [](Editor& e) { e.selection_->stripRightDoubleClick(); }},
+      {id::kMapImage, leftClick, [](Editor& e) { e.map_->leftClick(); }},
+      {id::kTileEditorImage, leftClick, [](Editor& e) { e.painter_->tileEditorLeftClick(); }},
+      {id::kCharsetImage, leftClick, [](Editor& e) { e.selection_->selectHoveredChar(); }},
+      {id::kCharEditorImage, leftClick, [](Editor& e) { e.painter_->charEditorLeftClick(); }},
+      {id::kColourStrip, leftClick, [](Editor& e) { e.colours_->colourStripClick(); }},
+      {id::kBackgroundSwatch, leftClick, [](Editor& e) { e.colours_->pickSwatch(id::kSourceBackground); }},
+      {id::kMulticolour0Swatch, leftClick, [](Editor& e) { e.colours_->pickSwatch(id::kSourceMulticolour0); }},
+      {id::kMulticolour1Swatch, leftClick, [](Editor& e) { e.colours_->pickSwatch(id::kSourceMulticolour1); }},
+      {id::kMapImage, rightClick, [](Editor& e) { e.map_->rightClick(); }},
+      {id::kTileEditorImage, rightClick, [](Editor& e) { e.selection_->tileEditorRightClick(); }},
+      {id::kCharEditorImage, rightClick, [](Editor& e) { e.colours_->charEditorRightClick(); }},
       {id::kHiResOnly, any, [](Editor& e) { e.commands_->wholeDocument.setHiResOnly(); }},
       {id::kCopyTile, any, [typed](Editor& e) { e.commands_->charsAndTiles.copyTile(typed(e, id::kCopyTileTarget)); }},
       {id::kCopyChar, any, [typed](Editor& e) { e.commands_->charsAndTiles.copyChar(typed(e, id::kCopyCharTarget)); }},
       {id::kTileCount, any, [](Editor& e) { e.commands_->charsAndTiles.setTileCount(); }},
       {id::kCharCount, any, [](Editor& e) { e.commands_->charsAndTiles.setCharCount(); }},
-      {id::kNextTile, any, [](Editor& e) { e.nextTile(); }},
-      {id::kPreviousTile, any, [](Editor& e) { e.previousTile(); }},
-      {id::kNextChar, any, [](Editor& e) { e.nextChar(); }},
-      {id::kPreviousChar, any, [](Editor& e) { e.previousChar(); }},
+      {id::kNextTile, any, [](Editor& e) { e.selection_->nextTile(); }},
+      {id::kPreviousTile, any, [](Editor& e) { e.selection_->previousTile(); }},
+      {id::kNextChar, any, [](Editor& e) { e.selection_->nextChar(); }},
+      {id::kPreviousChar, any, [](Editor& e) { e.selection_->previousChar(); }},
       {id::kHideTrigs, any, [](Editor& e) { e.state_.hideTrigs = e.ui_.value(e.window_, id::kHideTrigs) != 0; }},
       {id::kCurrentTrigSpin, any,
        [](Editor& e) { e.state_.currentTrig = e.ui_.value(e.window_, id::kCurrentTrigSpin); }},
-      {id::kEditMap, any, [](Editor& e) { e.selectEditMap(); }},
-      {id::kEditTrigs, any, [](Editor& e) { e.selectEditTrigs(); }},
-      {id::kUseBrush, any, [](Editor& e) { e.setUseBrush(); }},
-      {id::kMapStrip, leftClick, [](Editor& e) { e.stripLeftClick(id::kMapStrip); }},
-      {id::kTileStrip, leftClick, [](Editor& e) { e.stripLeftClick(id::kTileStrip); }},
+      {id::kEditMap, any, [](Editor& e) { e.map_->selectEditMap(); }},
+      {id::kEditTrigs, any, [](Editor& e) { e.map_->selectEditTrigs(); }},
+      {id::kUseBrush, any, [](Editor& e) { e.map_->setUseBrush(); }},
+      {id::kMapStrip, leftClick, [](Editor& e) { e.selection_->stripLeftClick(id::kMapStrip); }},
+      {id::kTileStrip, leftClick, [](Editor& e) { e.selection_->stripLeftClick(id::kTileStrip); }},
       {id::kShowGrid, any, [](Editor& e) { e.state_.showGrid = e.ui_.value(e.window_, id::kShowGrid) != 0; }},
       {id::kTileCountMinus, [](Editor& e, gui::Click) { return e.doc().tileCount > 1; },
        [](Editor& e) { e.commands_->charsAndTiles.removeLastTile(); }},
@@ -69,29 +72,18 @@ void Editor::dispatchControl(int id, gui::Click click) {
       {id::kBackgroundSpin, onTilePage, [](Editor& e) { e.commands_->wholeDocument.setSharedColours(); }},
       {id::kMulticolour0Spin, onTilePage, [](Editor& e) { e.commands_->wholeDocument.setSharedColours(); }},
       {id::kMulticolour1Spin, onTilePage, [](Editor& e) { e.commands_->wholeDocument.setSharedColours(); }},
-      {id::kSelectedTileSpin, onMapPage,
-       [spin](Editor& e) {
-         const int tile = spin(e, id::kSelectedTileSpin);
-         if (!e.doc().isDefinedTile(tile)) return;  // no tile to select
-         e.state_.selectedTile = tile;
-         e.selectTile();
-       }},
+      {id::kSelectedTileSpin, onMapPage, [](Editor& e) { e.selection_->selectSpunTile(); }},
       {id::kCharCountMinus, [](Editor& e, gui::Click) { return e.doc().charCount > 1; },
        [](Editor& e) { e.commands_->charsAndTiles.removeLastChar(); }},
       {id::kCharCountPlus, [](Editor& e, gui::Click) { return e.doc().charCount < 256; },
        [](Editor& e) { e.commands_->charsAndTiles.addChar(); }},
-      {id::kSourceBackground, any, [](Editor& e) { e.selectColourSource(); }},
-      {id::kSourceMulticolour0, any, [](Editor& e) { e.selectColourSource(); }},
-      {id::kSourceMulticolour1, any, [](Editor& e) { e.selectColourSource(); }},
-      {id::kSourceCharColour, any, [](Editor& e) { e.selectColourSource(); }},
+      {id::kSourceBackground, any, [](Editor& e) { e.colours_->selectFromOptions(); }},
+      {id::kSourceMulticolour0, any, [](Editor& e) { e.colours_->selectFromOptions(); }},
+      {id::kSourceMulticolour1, any, [](Editor& e) { e.colours_->selectFromOptions(); }},
+      {id::kSourceCharColour, any, [](Editor& e) { e.colours_->selectFromOptions(); }},
   };
   for (const Row& row : rows)
     if (row.id == id && row.when(*this, click)) row.action(*this);
-}
-
-void Editor::pickSwatch(int option) {
-  ui_.setValue(window_, option, 1);
-  selectColourSource();
 }
 
 void Editor::dispatchMenu(int id) {
@@ -132,13 +124,13 @@ void Editor::dispatchMenu(int id) {
       {id::kExportCharMap, [](Editor& e) { e.commands_->exports.exportCharMap(); }},
       {id::kRemoveDuplicateChars, [](Editor& e) { e.commands_->charsAndTiles.removeDuplicateChars(); }},
       {id::kRemoveDuplicateTiles, [](Editor& e) { e.commands_->charsAndTiles.removeDuplicateTiles(); }},
-      {id::kMakeBrush, [](Editor& e) { e.makeBrush(); }},
-      {id::kIncludeTrigsInBrush, [](Editor& e) { e.toggleIncludeTrigsInBrush(); }},
+      {id::kMakeBrush, [](Editor& e) { e.map_->makeBrush(); }},
+      {id::kIncludeTrigsInBrush, [](Editor& e) { e.map_->toggleIncludeTrigsInBrush(); }},
       {id::kUseTrigMap, [](Editor& e) { e.commands_->wholeDocument.setTrigMap(!e.ui_.isMenuChecked(e.window_, id::kUseTrigMap)); }},
-      {id::kScrollRight, [](Editor& e) { e.scrollMap(1, 0); }},
-      {id::kScrollLeft, [](Editor& e) { e.scrollMap(-1, 0); }},
-      {id::kScrollUp, [](Editor& e) { e.scrollMap(0, -1); }},
-      {id::kScrollDown, [](Editor& e) { e.scrollMap(0, 1); }},
+      {id::kScrollRight, [](Editor& e) { e.map_->scroll(1, 0); }},
+      {id::kScrollLeft, [](Editor& e) { e.map_->scroll(-1, 0); }},
+      {id::kScrollUp, [](Editor& e) { e.map_->scroll(0, -1); }},
+      {id::kScrollDown, [](Editor& e) { e.map_->scroll(0, 1); }},
       {id::kImportPicturePart, [](Editor& e) { e.commands_->pictures.importPicturePart(); }},
       {id::kChooseColoursForPicture, [](Editor& e) { e.commands_->pictures.chooseColoursForPicture(); }},
       {id::kExportAssembler, [](Editor& e) { e.commands_->exports.exportAssembler(); }},
@@ -149,8 +141,8 @@ void Editor::dispatchMenu(int id) {
       {id::kSaveMapDataPrg, [](Editor& e) { e.commands_->exports.saveComponentPrg(Component::Map); }},
       {id::kSaveTrigmapDataPrg, [](Editor& e) { e.commands_->exports.saveComponentPrg(Component::Trigs); }},
       {id::kExportCharMapPrg, [](Editor& e) { e.commands_->exports.exportCharMapPrg(); }},
-      {id::kNextTileKey, [](Editor& e) { e.nextTile(); }},
-      {id::kPreviousTileKey, [](Editor& e) { e.previousTile(); }},
+      {id::kNextTileKey, [](Editor& e) { e.selection_->nextTile(); }},
+      {id::kPreviousTileKey, [](Editor& e) { e.selection_->previousTile(); }},
   };
   for (const Row& row : rows)
     if (row.id == id) row.action(*this);

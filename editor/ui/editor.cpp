@@ -1,14 +1,17 @@
 #include "editor/ui/editor.h"
 
-#include <algorithm>
 #include <new>
-#include <string>
+#include <optional>
 #include <utility>
 
 #include "editor/operations/whole_document.h"
+#include "editor/ui/colour_source.h"
 #include "editor/ui/commands.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/map_editing.h"
+#include "editor/ui/selection.h"
+#include "editor/ui/stroke_painter.h"
 
 namespace editor {
 
@@ -50,6 +53,11 @@ bool Editor::start() {
     return false;
   }
   commands_ = std::make_unique<Commands>(ui_, window_, *document_, state_, static_cast<WindowSync&>(*this));
+  CommandContext& context = commands_->context;
+  painter_ = std::make_unique<StrokePainter>(context, *views_);
+  selection_ = std::make_unique<Selection>(context, *views_, commands_->charsAndTiles);
+  colours_ = std::make_unique<ColourSource>(context, *views_);
+  map_ = std::make_unique<MapEditing>(context, *views_, brush_, *painter_, *selection_);
   createMainGadgets(ui_, window_);
   applyStartupStates();
   for (const auto& [key, menuId] : kShortcuts) ui_.addShortcut(window_, key, menuId);
@@ -60,7 +68,7 @@ bool Editor::start() {
     showHistory();
     views_->show(changes);
     // Whether the selected character is multicolour decides which paint sources it offers.
-    if (changes[Buffer::Colours].contains(state_.selectedChar)) enableMulticolourSources();
+    if (changes[Buffer::Colours].contains(state_.selectedChar)) colours_->enableMulticolourSources();
   });
   showHistory();
   views_->redrawAll();
@@ -105,8 +113,8 @@ bool Editor::loopPass() {
   if (ours && event->kind == gui::EventKind::PageChange) onPageChange();
   if (ours && event->kind == gui::EventKind::Gadget) dispatchControl(event->id, event->click);
   if (ours && event->kind == gui::EventKind::Menu) dispatchMenu(event->id);
-  continueStroke();
-  syncStripScrollBars();
+  painter_->follow();
+  selection_->followStripScrollBars();
   // Commands change the editor's state without drawing; the views catch up once a pass.
   views_->followState();
 
@@ -133,18 +141,15 @@ void Editor::onPageChange() {
   }
 }
 
-void Editor::syncStripScrollBars() {
-  const int mapStrip = ui_.value(window_, id::kMapStripScroll);
-  if (mapStrip != lastMapStripScroll_) {
-    ui_.setValue(window_, id::kTileStripScroll, mapStrip);
-    lastMapStripScroll_ = lastTileStripScroll_ = state_.stripScroll = mapStrip;
-  }
-  const int tileStrip = ui_.value(window_, id::kTileStripScroll);
-  if (tileStrip != lastTileStripScroll_) {
-    ui_.setValue(window_, id::kMapStripScroll, tileStrip);
-    lastMapStripScroll_ = lastTileStripScroll_ = state_.stripScroll = tileStrip;
-  }
-}
+void Editor::resetMapView() { map_->resetMapView(); }
+
+void Editor::returnToMapEditing() { map_->returnToMapEditing(); }
+
+void Editor::showTrigMapControls(bool on) { map_->showTrigMapControls(on); }
+
+void Editor::showSharedColours() { colours_->showSharedColours(); }
+
+void Editor::showHiResOnly() { colours_->showHiResOnly(); }
 
 bool Editor::onPage(int page) const { return ui_.value(window_, id::kPanel) == page; }
 

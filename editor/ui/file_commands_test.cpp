@@ -124,7 +124,7 @@ TEST_F(FileCommandsTest, ProjectSavesAndLoadsBackWithItsNameAndTriggerMap) {
     const Edit widen(other.document(), "Set Map Size", Place{});  // scrolled over a wide map before loading
     other.document().setMapSize(30, 6);
   }
-  other.resetMapView();
+  other.mapEditing().resetMapView();
   ui2.setValue(other.window(), id::kMapScrollX, 15);
   other.loopPass();
   ASSERT_EQ(ui2.gadget(other.window(), id::kMapCoords).text, "Map coords:15,0");

@@ -1,71 +1,15 @@
-// The main window's handlers as the user meets them: each gadget answers its own kinds of
-// click (a double click arrives, as from Qt, after the single click of its first press), each
-// menu item and key reaches its command, and what a command changes shows in the window.
+// The main window's gadgets as the user meets them: each answers its own kinds of click (a double
+// click arrives, as from Qt, after the single click of its first press), and what its command
+// changes shows in the window.
 #include <gtest/gtest.h>
 
-#include "editor/ui/testing/editor_fixture.h"
+#include "editor/ui/testing/handler_fixture.h"
 
 namespace editor {
 namespace {
 
 using gui::Click;
-
-constexpr gfx::Rgb kGrid = gfx::rgb(80, 80, 80);
-constexpr gfx::Rgb kWhite = gfx::rgb(255, 255, 255);
-
-class HandlerBehaviour : public testing::EditorFixture {
- protected:
-  void showPage(int page) {
-    ui.switchPage(window, id::kPanel, page);
-    pass();
-  }
-  // Places the pointer on a pixel of a gadget's picture and lets the loop track it.
-  void pointAt(int id, int x, int y) {
-    ui.movePointerTo(window, id, {x, y});
-    pass();
-  }
-  void clickAt(int id, int x, int y, Click kind) {
-    pointAt(id, x, y);
-    click(id, kind);
-  }
-  // A double click as Qt reports it: the single click of the first press, then the double click.
-  void doubleClickAt(int id, int x, int y, Click single, Click twice) {
-    clickAt(id, x, y, single);
-    click(id, twice);
-  }
-  void clickMapCell(int column, int row, Click kind) { clickAt(id::kMapImage, 64 * column + 20, 64 * row + 20, kind); }
-  // The user types a value into a spin box.
-  void setSpin(int id, int value) {
-    ui.userSets(window, id, value);
-    click(id);
-  }
-  void tick(int id, bool on) {
-    ui.userSets(window, id, on ? 1 : 0);
-    click(id);
-  }
-  std::string text(int id) const { return ui.text(window, id); }
-  std::string lastFileDialogTitle() const {
-    for (auto d = ui.dialogs().rbegin(); d != ui.dialogs().rend(); ++d)
-      if (d->type != gui::FakeToolkit::Dialog::Type::Message) return d->title;
-    return {};
-  }
-  const gfx::Image& mapView() const { return *gadget(id::kMapImage).image; }
-  bool cellShowsNumber(int column, int row) const {
-    for (int y = 0; y < 16; ++y)
-      for (int x = 0; x < 28; ++x)
-        if (mapView().pixel(64 * column + x, 64 * row + y) == kWhite) return true;
-    return false;
-  }
-  // A 40 x 20 map of three tiles.
-  void bigMap() {
-    auto& p = editor.project();
-    p.mapWidth = 40;
-    p.mapHeight = 20;
-    p.tileCount = 3;
-    editor.resetMapView();
-    editor.views().redrawAll();
-  }
-};
+using HandlerBehaviour = testing::HandlerFixture;
 
 TEST_F(HandlerBehaviour, MapCellsAnswerLeftAndRightClicksOnly) {
   bigMap();
@@ -222,130 +166,6 @@ TEST_F(HandlerBehaviour, TriggerEditingPaintsAndPicksThroughItsSpin) {
   EXPECT_EQ(p.trigCell(5, 3), 17) << "the picked byte paints next";
   tick(id::kHideTrigs, true);
   EXPECT_FALSE(cellShowsNumber(2, 1));
-}
-
-TEST_F(HandlerBehaviour, CountButtonsKeepToOneAndTwoHundredFiftySix) {
-  auto& p = editor.project();
-  showPage(1);
-  click(id::kCharCountMinus);
-  click(id::kTileCountMinus);
-  EXPECT_EQ(text(id::kCharCount), "Char Count:1");
-  EXPECT_EQ(text(id::kTileCount), "Tile Count:1");
-  p.charCount = 255;
-  p.tileCount = 255;
-  for (int i = 0; i < 2; ++i) {
-    click(id::kCharCountPlus);
-    click(id::kTileCountPlus);
-  }
-  EXPECT_EQ(text(id::kCharCount), "Char Count:256");
-  EXPECT_EQ(text(id::kTileCount), "Tile Count:256");
-}
-
-TEST_F(HandlerBehaviour, KeysScrollAndStepThroughTilesWithinBounds) {
-  bigMap();
-  const struct {
-    int key;
-    const char* coords;
-    const char* tile;
-  } steps[] = {{id::kScrollRight, "Map coords:1,0", "Selected Tile:0"},
-               {id::kScrollDown, "Map coords:1,1", "Selected Tile:0"},
-               {id::kScrollDown, "Map coords:1,2", "Selected Tile:0"},
-               {id::kScrollUp, "Map coords:1,1", "Selected Tile:0"},
-               {id::kScrollLeft, "Map coords:0,1", "Selected Tile:0"},
-               {id::kNextTileKey, "Map coords:0,1", "Selected Tile:1"},
-               {id::kNextTileKey, "Map coords:0,1", "Selected Tile:2"},
-               {id::kNextTileKey, "Map coords:0,1", "Selected Tile:2"},  // the last tile
-               {id::kPreviousTileKey, "Map coords:0,1", "Selected Tile:1"}};
-  for (const auto& step : steps) {
-    menu(step.key);
-    EXPECT_EQ(text(id::kMapCoords), step.coords) << step.key;
-    EXPECT_EQ(text(id::kSelectedTileCaption), step.tile) << step.key;
-    EXPECT_EQ(editor.state().selectedChar, 0) << "keys step tiles, not characters";
-  }
-  // The pointer readout counts from the scroll position.
-  pointAt(id::kMapImage, 64 * 2 + 10, 64 * 3 + 10);
-  EXPECT_EQ(text(id::kMousePosition), "Mouse position: 2,4");
-}
-
-TEST_F(HandlerBehaviour, ShowGridFollowsItsCheckBox) {
-  tick(id::kShowGrid, false);
-  EXPECT_NE(mapView().pixel(64, 300), kGrid);
-  tick(id::kShowGrid, true);
-  EXPECT_EQ(mapView().pixel(64, 300), kGrid);
-}
-
-TEST_F(HandlerBehaviour, CopyTileMovesItsTargetOn) {
-  auto& p = editor.project();
-  showPage(1);
-  for (int i = 0; i < 16; ++i) p.tileData[i] = 9;
-  ui.userTypes(window, id::kCopyTileTarget, "4");
-  click(id::kCopyTile);
-  EXPECT_EQ(p.tileData[4 * 16], 9);
-  EXPECT_EQ(text(id::kTileCount), "Tile Count:5");
-  EXPECT_EQ(gadget(id::kCopyTileTarget).value, 5);
-}
-
-TEST_F(HandlerBehaviour, ARightClickOnTheMapEndsStamping) {
-  bigMap();
-  auto& p = editor.project();
-  p.mapCell(0, 0) = 1;
-  menu(id::kMakeBrush);
-  clickMapCell(0, 0, Click::Left);
-  clickMapCell(0, 0, Click::Left);
-  ASSERT_EQ(gadget(id::kUseBrush).value, 1);
-  clickMapCell(3, 3, Click::Right);
-  EXPECT_EQ(gadget(id::kUseBrush).value, 0);
-  clickMapCell(5, 5, Click::Left);
-  EXPECT_EQ(p.mapCell(5, 5), 0) << "the selected tile 0 is painted, not the brush";
-}
-
-// Every menu item reaches its own command: its first dialog says which (all are cancelled).
-TEST_F(HandlerBehaviour, MenuItemsOpenTheirOwnDialogs) {
-  const struct {
-    int item;
-    const char* title;
-  } items[] = {
-      {id::kLoadProject, "Mosaiker - Load Project.."},
-      {id::kImportPicture, "Mosaiker - Load Image For Conversion.."},
-      {id::kSaveProject, "Mosaiker - Save Project As.."},
-      {id::kSave, "Mosaiker - Save Project As.."},  // no file yet
-      {id::kLoadCharset, "Mosaiker - Load Character Set.."},
-      {id::kLoadColourData, "Mosaiker - Load Colour Data.."},
-      {id::kLoadTileData, "Mosaiker - Load Tile Data.."},
-      {id::kLoadMapData, "Mosaiker - Load Map Data.."},
-      {id::kSaveCharset, "Mosaiker - Save Character Set As.."},
-      {id::kSaveColourData, "Mosaiker - Save Colour Data As.."},
-      {id::kSaveTileData, "Mosaiker - Save Tile Data As.."},
-      {id::kSaveMapData, "Mosaiker - Save Map Data As.."},
-      {id::kExportMapPicture, "Mosaiker - Save Map As Image.."},
-      {id::kUseTrigMap, nullptr},  // the trigger map's items work only while it is on
-      {id::kLoadTrigmapData, "Mosaiker - Load Trigger Map Data.."},
-      {id::kSaveTrigmapData, "Mosaiker - Save Trigger Map Data As.."},
-  };
-  for (const auto& item : items) {
-    if (!item.title) {
-      menu(item.item);
-      continue;
-    }
-    ui.answerFile("");
-    menu(item.item);
-    EXPECT_EQ(lastFileDialogTitle(), item.title) << item.item;
-  }
-  // The character map export proposes the whole map and asks for a file last.
-  ui.acceptProposedInput();
-  ui.acceptProposedInput();
-  ui.answerFile("");
-  menu(id::kExportCharMap);
-  const auto& dialogs = ui.dialogs();
-  ASSERT_GE(dialogs.size(), 4u);
-  EXPECT_EQ(dialogs[dialogs.size() - 4].initial, "40");
-  EXPECT_EQ(dialogs[dialogs.size() - 3].initial, "24");
-  EXPECT_EQ(dialogs[dialogs.size() - 2].title, "Mosaiker - Save Character Map As..");
-  EXPECT_EQ(dialogs.back().text, "ERROR: Cannot create file\r");
-}
-
-TEST_F(HandlerBehaviour, AnAboutWindowNobodyClosesFailsTheTestInsteadOfWaitingForEver) {
-  EXPECT_THROW(menu(id::kAbout), gui::FakeToolkit::ScriptExhausted);
 }
 
 }  // namespace

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/ui/colour_source.h"
 #include "editor/ui/commands.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/map_editing.h"
 
 namespace editor {
 
 Place Editor::place() const { return commands_->context.place(); }
-
-Edit Editor::edit(const char* label) { return commands_->context.edit(label); }
 
 void Editor::undo() {
   if (const auto moved = document_->undo()) goTo(moved->changes, moved->place);
@@ -26,7 +26,7 @@ void Editor::goTo(const Changes& changes, const Place& where) {
   const Place before = place();
   if (changes.fields) {
     syncControls();
-    showMapSize();
+    map_->showMapSize();
   }
   ui_.setValue(window_, id::kPanel, where.page);
   state_.selectedChar = std::clamp(where.selectedChar, 0, std::max(0, doc().charCount - 1));
@@ -41,7 +41,7 @@ void Editor::goTo(const Changes& changes, const Place& where) {
                       before.scrollY == after.scrollY;
   // Back where another character may be selected: the paint sources follow it.
   if (!changes.fields && stayed) return;
-  enableMulticolourSources();
+  colours_->enableMulticolourSources();
 }
 
 void Editor::showHistory() {

@@ -17,7 +17,7 @@ class MapView : public testing::EditorFixture {
   void resize(int width, int height) {
     editor.project().mapWidth = static_cast<std::uint16_t>(width);
     editor.project().mapHeight = static_cast<std::uint16_t>(height);
-    editor.resetMapView();
+    editor.mapEditing().resetMapView();
     editor.views().map().redraw();
   }
   // Whether any pixel of the 64 x 64 cell's top-left 20 x 16 corner is white (a number).
@@ -168,7 +168,7 @@ TEST_F(MapView, ResetEndsBrushModeAndReturnsToTheTopLeft) {
   pass();
   editor.state().brushState = BrushState::AwaitingBottomRight;
   ui.setValue(window, id::kUseBrush, 1);
-  editor.resetMapView();
+  editor.mapEditing().resetMapView();
   EXPECT_EQ(editor.state().scrollX, 0);
   EXPECT_EQ(gadget(id::kMapScrollX).value, 0);
   EXPECT_EQ(editor.state().brushState, BrushState::Painting);

@@ -174,7 +174,7 @@ TEST_F(ProjectCommands, ArrowKeysScrollWithinTheMap) {
   auto& p = editor.project();
   p.mapWidth = 11;
   p.mapHeight = 7;
-  editor.resetMapView();
+  editor.mapEditing().resetMapView();
   pointAtMap(64 * 2 + 3, 64 + 3);
   menu(id::kScrollRight);
   EXPECT_EQ(editor.state().scrollX, 1);

@@ -54,7 +54,7 @@ TEST_F(EditorOnQtBehaviour, ArrowsAndFunctionKeysWorkAfterARightClickFocusedTheT
   editor.project().mapWidth = 40;
   editor.project().mapHeight = 20;
   editor.project().tileCount = 4;
-  editor.resetMapView();
+  editor.mapEditing().resetMapView();
   pointAtMapCell(1, 1);
   QTest::mouseClick(widget(id::kMapImage), Qt::RightButton, {}, QPoint(2 + 64 + 30, 2 + 64 + 30));
   ASSERT_TRUE(settleUntil([&] { return QApplication::focusWidget() == widget(id::kSelectedTileSpin); }));
@@ -95,7 +95,7 @@ TEST_F(EditorOnQtBehaviour, ReadoutsShowInFullAtTheirLargestValues) {
   // last view column.
   editor.project().mapWidth = 65535;
   editor.project().mapHeight = 1;
-  editor.resetMapView();
+  editor.mapEditing().resetMapView();
   qt.setValue(window, id::kMapScrollX, 65535);
   editor.loopPass();  // every pass follows the scroll bars
   pointAtMapCell(9, 0);
@@ -106,7 +106,7 @@ TEST_F(EditorOnQtBehaviour, ReadoutsShowInFullAtTheirLargestValues) {
 
   editor.project().mapWidth = 255;
   editor.project().mapHeight = 257;
-  editor.resetMapView();
+  editor.mapEditing().resetMapView();
   EXPECT_TRUE(showsInFull(id::kMapSize));
 
   // Counts and selections at their largest.

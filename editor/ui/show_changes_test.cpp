@@ -66,13 +66,13 @@ class ShowChanges : public testing::EditorFixture {
 
 TEST_F(ShowChanges, PaintStepsShowWhatAFullRedrawShows) {
   const std::pair<const char*, std::function<void()>> steps[] = {
-      {"map cell", [&] { editor.paintMapCell(3, 2); }},
-      {"character pixel", [&] { editor.paintCharPixel({3, 4}); }},
-      {"pixel of a character used on the map", [&] { select(21, 7), editor.paintCharPixel({0, 0}); }},
-      {"tile cell", [&] { select(5, 7), editor.placeCharInTile({1, 2}); }},
+      {"map cell", [&] { editor.mapEditing().paintCell(3, 2); }},
+      {"character pixel", [&] { editor.painter().paintCharPixel({3, 4}); }},
+      {"pixel of a character used on the map", [&] { select(21, 7), editor.painter().paintCharPixel({0, 0}); }},
+      {"tile cell", [&] { select(5, 7), editor.painter().placeCharInTile({1, 2}); }},
       // Character 136 sits in tile 3's first cell; the views are already drawn for this selection.
       {"pixel of a character in the selected tile",
-       [&] { select(136, 3), editor.views().redrawAll(), editor.paintCharPixel({0, 0}); }},
+       [&] { select(136, 3), editor.views().redrawAll(), editor.painter().paintCharPixel({0, 0}); }},
       {"colour of the selected character",
        [&] {
          ui.movePointerTo(window, id::kColourStrip, {16 * 5 + 3, 16 + 3});
@@ -88,7 +88,7 @@ TEST_F(ShowChanges, PaintStepsShowWhatAFullRedrawShows) {
   }
   editor.state().editTrigs = true;
   editor.state().currentTrig = 99;
-  editor.paintMapCell(4, 2);
+  editor.mapEditing().paintCell(4, 2);
   expectAsFullRedraw("trigger byte");
 }
 
@@ -99,7 +99,7 @@ TEST_F(ShowChanges, ViewsFollowTheEditorsStateAfterEveryCommand) {
   p.mapWidth = 40;
   p.mapHeight = 20;
   std::fill_n(p.trigData.begin(), 40 * 20, 5);
-  editor.resetMapView();
+  editor.mapEditing().resetMapView();
   pass();
   const std::pair<const char*, std::function<void()>> commands[] = {
       {"next tile", [&] { menu(id::kNextTileKey); }},

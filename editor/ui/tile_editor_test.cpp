@@ -61,6 +61,21 @@ TEST_F(TileEditor, SelectionStaysInRangeAndMovesTheStrip) {
   EXPECT_EQ(editor.state().stripScroll, 251) << "a click does not scroll";
 }
 
+TEST_F(TileEditor, AClickInEitherStripSelectsOnlyATileThatExists) {
+  setTileCount(3);  // slots 5 to 7 hold tiles 0 to 2
+  const struct {
+    int strip, slot, selected;
+  } cases[] = {
+      {id::kMapStrip, 7, 2}, {id::kTileStrip, 6, 1}, {id::kMapStrip, 4, 1},
+      {id::kTileStrip, 8, 1}, {id::kTileStrip, 0, 1}, {id::kMapStrip, 9, 1},
+  };
+  for (const auto& c : cases) {
+    pointAtSlot(c.strip, c.slot);
+    click(c.strip, gui::Click::Left);
+    EXPECT_EQ(editor.state().selectedTile, c.selected) << c.strip << " slot " << c.slot;
+  }
+}
+
 TEST_F(TileEditor, CopyTileAddsClearedTilesUpToTheDestination) {
   setTileCount(16);
   editor.project().tileCell(0, 1, 2) = 7;

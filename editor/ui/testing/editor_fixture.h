@@ -5,6 +5,8 @@
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/map_editing.h"
+#include "editor/ui/stroke_painter.h"
 #include "platform/gui/fake_toolkit.h"
 
 namespace editor::testing {

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "editor/ui/editor.h"
+#include "editor/ui/map_editing.h"
+#include "editor/ui/stroke_painter.h"
 #include "platform/gui/qt_toolkit.h"
 #include "platform/gui/testing/qt_waiting.h"
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "editor/data/editor_state.h"
+#include "editor/operations/painting.h"
+#include "editor/ui/command_context.h"
+#include "editor/ui/selection.h"
+#include "editor/ui/stroke_painter.h"
+#include "editor/ui/views/views.h"
+
+namespace editor {
+
+// Editing on page "Map Editor": painting and picking tiles or trigger bytes, choosing between map
+// and trigger editing, capturing and stamping the brush, and the map view's scroll position.
+class MapEditing {
+ public:
+  MapEditing(CommandContext& context, Views& views, Brush& brush, StrokePainter& painter, Selection& selection)
+      : c_(context), views_(views), brush_(brush), painter_(painter), selection_(selection) {}
+
+  // Scrolled to the top left, with the map's size shown and painting with tiles.
+  void resetMapView();
+  void showMapSize();
+  void leftClick();
+  void rightClick();
+  // One paint step of a click or a drag: a map cell, trigger byte or brush stamp at map
+  // coordinates.
+  void paintCell(int x, int y);
+  void selectEditMap();
+  void selectEditTrigs();
+  // Back to "Edit Map" from wherever: the controls of map editing, and stamping again when it
+  // was on as "Edit Trigs" was chosen and "Use Brush" still says so.
+  void returnToMapEditing();
+  // The controls of the trigger map, on or off with it.
+  void showTrigMapControls(bool on);
+  void scroll(int dx, int dy);
+
+  // The brush: two corner clicks capture it, single clicks stamp it while "Use Brush" is on.
+  void makeBrush();
+  void brushClick(int x, int y);
+  void setUseBrush();
+  void toggleIncludeTrigsInBrush();
+
+ private:
+  void endBrushWithoutBrush();
+
+  CommandContext& c_;
+  Views& views_;
+  Brush& brush_;
+  StrokePainter& painter_;
+  Selection& selection_;
+  // The brush state when "Edit Trigs" was chosen, used once on the way back to "Edit Map".
+  BrushState savedBrushState_ = BrushState::Painting;
+};
+
+}  // namespace editor

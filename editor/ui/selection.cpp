@@ -1,0 +1,83 @@
+// The selected tile and character, and the tile strips that show the selected tile.
+#include "editor/ui/selection.h"
+
+#include "editor/ui/ids.h"
+
+namespace editor {
+
+void Selection::selectTile() {
+  c_.ui.setValue(c_.window, id::kMapStripScroll, c_.state.selectedTile);
+  c_.ui.setValue(c_.window, id::kTileStripScroll, c_.state.selectedTile);
+  c_.state.stripScroll = c_.ui.value(c_.window, id::kMapStripScroll);
+  lastMapStripScroll_ = lastTileStripScroll_ = c_.state.stripScroll;
+  c_.ui.setValue(c_.window, id::kSelectedTileSpin, c_.state.selectedTile);
+}
+
+void Selection::selectSpunTile() {
+  const int tile = c_.ui.value(c_.window, id::kSelectedTileSpin);
+  if (!c_.doc().isDefinedTile(tile)) return;  // no tile to select
+  c_.state.selectedTile = tile;
+  selectTile();
+}
+
+void Selection::previousTile() {
+  if (c_.state.selectedTile <= 0) return;
+  --c_.state.selectedTile;
+  selectTile();
+}
+
+void Selection::nextTile() {
+  if (c_.state.selectedTile >= c_.doc().tileCount - 1) return;
+  ++c_.state.selectedTile;
+  selectTile();
+}
+
+void Selection::stripLeftClick(int stripId) {
+  const int t = views_.strip().tileUnderPointer(stripId);
+  if (!c_.doc().isDefinedTile(t)) return;
+  c_.state.selectedTile = t;
+}
+
+void Selection::stripRightDoubleClick() {
+  if (!c_.ui.pointerIn(c_.window, id::kTileStrip)) return;
+  charsAndTiles_.copyTile(views_.strip().tileUnderPointer(id::kTileStrip));
+}
+
+void Selection::tileEditorRightClick() {
+  const auto cell = views_.tileEditor().cellUnderPointer();
+  if (!cell) return;
+  const int n = c_.doc().tileCell(c_.state.selectedTile, cell->y, cell->x);
+  if (!c_.doc().isDefinedChar(n)) return;
+  c_.state.selectedChar = n;
+}
+
+void Selection::selectHoveredChar() {
+  const int n = views_.charset().hoveredChar();
+  if (!c_.doc().isDefinedChar(n)) return;
+  c_.state.selectedChar = n;
+}
+
+void Selection::previousChar() {
+  if (c_.state.selectedChar <= 0) return;
+  --c_.state.selectedChar;
+}
+
+void Selection::nextChar() {
+  if (c_.state.selectedChar >= c_.doc().charCount - 1) return;
+  ++c_.state.selectedChar;
+}
+
+void Selection::followStripScrollBars() {
+  const int mapStrip = c_.ui.value(c_.window, id::kMapStripScroll);
+  if (mapStrip != lastMapStripScroll_) {
+    c_.ui.setValue(c_.window, id::kTileStripScroll, mapStrip);
+    lastMapStripScroll_ = lastTileStripScroll_ = c_.state.stripScroll = mapStrip;
+  }
+  const int tileStrip = c_.ui.value(c_.window, id::kTileStripScroll);
+  if (tileStrip != lastTileStripScroll_) {
+    c_.ui.setValue(c_.window, id::kMapStripScroll, tileStrip);
+    lastMapStripScroll_ = lastTileStripScroll_ = c_.state.stripScroll = tileStrip;
+  }
+}
+
+}  // namespace editor
