@@ -70,6 +70,7 @@ TEST_F(ShowChanges, PaintStepsShowWhatAFullRedrawShows) {
       {"character pixel", [&] { editor.painter().paintCharPixel({3, 4}); }},
       {"pixel of a character used on the map", [&] { select(21, 7), editor.painter().paintCharPixel({0, 0}); }},
       {"tile cell", [&] { select(5, 7), editor.painter().placeCharInTile({1, 2}); }},
+      {"cell of a tile on the map", [&] { select(5, 6), editor.painter().placeCharInTile({2, 1}); }},
       // Character 136 sits in tile 3's first cell; the views are already drawn for this selection.
       {"pixel of a character in the selected tile",
        [&] { select(136, 3), editor.views().redrawAll(), editor.painter().paintCharPixel({0, 0}); }},
@@ -87,9 +88,12 @@ TEST_F(ShowChanges, PaintStepsShowWhatAFullRedrawShows) {
     expectAsFullRedraw(what);
   }
   editor.state().editTrigs = true;
-  editor.state().currentTrig = 99;
-  editor.mapEditing().paintCell(4, 2);
-  expectAsFullRedraw("trigger byte");
+  // A longer number, a shorter one over it, and none.
+  for (const int trig : {99, 7, 0}) {
+    editor.state().currentTrig = trig;
+    editor.mapEditing().paintCell(4, 2);
+    expectAsFullRedraw(("trigger byte " + std::to_string(trig)).c_str());
+  }
 }
 
 // Commands change the editor's state and draw nothing; after the loop's pass every view shows

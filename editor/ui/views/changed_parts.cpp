@@ -26,4 +26,11 @@ bool ChangedParts::mapCellChanged(int index) const {
          (doc_.isDefinedTile(tile) && tileChanged(tile));
 }
 
+bool ChangedParts::onlyCharsChanged(int index) const {
+  constexpr int cells = ProjectData::kTileCells;
+  const int tile = doc_.mapData[index];
+  return doc_.isDefinedTile(tile) && !changes_[Buffer::Map].contains(index) && !changes_[Buffer::Trigs].contains(index) &&
+         !changes_[Buffer::Tiles].overlaps(tile * cells, tile * cells + cells - 1);
+}
+
 }  // namespace editor

@@ -18,6 +18,9 @@ class ChangedParts {
   // Cell `index` of the tile or map data, through the character or tile it holds.
   bool tileCellChanged(int index) const;
   bool mapCellChanged(int index) const;
+  // Map cell `index` still holds its tile and trigger byte, and the tile its characters: only
+  // bytes of those characters changed.
+  bool onlyCharsChanged(int index) const;
 
  private:
   const ProjectData& doc_;

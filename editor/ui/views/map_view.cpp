@@ -35,17 +35,39 @@ void MapView::drawCell(int column, int row) {
     image_.fillRect(px, py, kMapCellSize, kMapCellSize, kOutsideMap);
   } else if (const int tile = p.mapCell(x, y); p.isDefinedTile(tile)) {
     drawTile(image_, p, px, py, tile, 2);
-    const int trig = p.trigCell(x, y);
-    if (trig != 0 && ctx_.document.trigMapOn() && !s.hideTrigs) image_.drawText(px, py, std::to_string(trig));
+    drawTrig(column, row);
   } else {
     drawUndefinedMark(image_, px, py, kMapCellSize);
     image_.drawText(px + 4, py + 4, std::to_string(tile));
   }
+  drawGrid(column, row);
+}
+
+void MapView::drawChangedChars(int column, int row, const ChangedParts& changed) {
+  const ProjectData& p = ctx_.doc();
+  const int tile = p.mapCell(ctx_.state.scrollX + column, ctx_.state.scrollY + row);
+  constexpr int charSize = kMapCellSize / 4;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      if (const int n = p.tileCell(tile, r, c); changed.charChanged(n))
+        drawChar(image_, p, kMapCellSize * column + charSize * c, kMapCellSize * row + charSize * r, n, 2);
+  drawTrig(column, row);
+  drawGrid(column, row);
+}
+
+void MapView::drawTrig(int column, int row) {
+  const EditorState& s = ctx_.state;
+  const int trig = ctx_.doc().trigCell(s.scrollX + column, s.scrollY + row);
+  if (trig != 0 && ctx_.document.trigMapOn() && !s.hideTrigs)
+    image_.drawText(kMapCellSize * column, kMapCellSize * row, std::to_string(trig));
+}
+
+void MapView::drawGrid(int column, int row) {
   // The grid lines along the cell's top and left edges; together they make the whole grid.
-  if (s.showGrid) {
-    image_.line(px, py, px + kMapCellSize - 1, py, kGridLine);
-    image_.line(px, py, px, py + kMapCellSize - 1, kGridLine);
-  }
+  if (!ctx_.state.showGrid) return;
+  const int px = kMapCellSize * column, py = kMapCellSize * row;
+  image_.line(px, py, px + kMapCellSize - 1, py, kGridLine);
+  image_.line(px, py, px, py + kMapCellSize - 1, kGridLine);
 }
 
 void MapView::finish() {
@@ -75,8 +97,10 @@ void MapView::show(const ChangedParts& changed) {
   for (int r = 0; r < kMapViewRows; ++r)
     for (int c = 0; c < kMapViewColumns; ++c) {
       const int x = ctx_.state.scrollX + c, y = ctx_.state.scrollY + r;
-      if (!p.containsCell(x, y) || !changed.mapCellChanged(y * p.mapWidth + x)) continue;
-      drawCell(c, r);
+      const int index = y * p.mapWidth + x;
+      if (!p.containsCell(x, y) || !changed.mapCellChanged(index)) continue;
+      if (changed.onlyCharsChanged(index)) drawChangedChars(c, r, changed);
+      else drawCell(c, r);
       any = true;
     }
   if (any) finish();

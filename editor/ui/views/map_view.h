@@ -42,6 +42,11 @@ class MapView {
   };
   Drawn current() const;
   void drawCell(int column, int row);
+  // Only the characters that changed in a cell whose tile and trigger byte stayed, then what
+  // lies over them: a paint in the character editor redraws a sixteenth of the cells using it.
+  void drawChangedChars(int column, int row, const ChangedParts& changed);
+  void drawTrig(int column, int row);
+  void drawGrid(int column, int row);
   void finish();
 
   const ViewContext& ctx_;
