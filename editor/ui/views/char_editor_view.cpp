@@ -37,8 +37,7 @@ void CharEditorView::drawRows(int first, int last) {
   if (hover_.shown) {
     const int hx = multicolour ? columnWidth * (hover_.cell.x / 2) : columnWidth * hover_.cell.x;
     const int hy = kPixelSize * hover_.cell.y;
-    image_.outlineRect(hx, hy, columnWidth, kPixelSize, kCellFrame);
-    image_.outlineRect(hx + 1, hy + 1, columnWidth - 2, kPixelSize - 2, 0);
+    drawCellFrame(image_, hx, hy, columnWidth, kPixelSize, kCellFrame);
   }
   ctx_.showImage(id::kCharEditorImage, image_);
 }

@@ -3,6 +3,7 @@
 #include "editor/data/palette.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/views/view_colours.h"
 
 namespace editor {
 namespace {
@@ -23,8 +24,7 @@ void ColourStrip::redraw() {
   if (ctx_.state.colourSource == 3) {
     const int attribute = p.colourData[ctx_.state.selectedChar];
     const int x = 16 * (attribute & 7), y = 16 * ((attribute >> 3) & 1);
-    image_.outlineRect(x, y, 15, 15, kMarker);
-    image_.outlineRect(x + 1, y + 1, 13, 13, 0);
+    drawCellFrame(image_, x, y, 15, 15, kMarker);
   }
   ctx_.showImage(id::kColourStrip, image_);
   drawn_ = current();

@@ -27,8 +27,7 @@ void TileEditorView::drawCell(int column, int row) {
 void TileEditorView::finish() {
   if (hover_.shown) {
     const int x = kCellSize * hover_.cell.x, y = kCellSize * hover_.cell.y;
-    image_.outlineRect(x, y, kCellSize, kCellSize, kCellFrame);
-    image_.outlineRect(x + 1, y + 1, kCellSize - 2, kCellSize - 2, 0);
+    drawCellFrame(image_, x, y, kCellSize, kCellSize, kCellFrame);
   }
   ctx_.showImage(id::kTileEditorImage, image_);
 }
