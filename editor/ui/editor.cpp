@@ -19,14 +19,8 @@ namespace {
 
 constexpr int kLoopWaitMs = 20;
 
-// Window-wide keys and the menu commands they run.
-constexpr std::pair<gui::Key, int> kShortcuts[] = {
-    {gui::Key::Right, id::kScrollRight}, {gui::Key::Left, id::kScrollLeft},     {gui::Key::Up, id::kScrollUp},
-    {gui::Key::Down, id::kScrollDown},   {gui::Key::F2, id::kNextTileKey},      {gui::Key::F1, id::kPreviousTileKey},
-    {gui::Key::CtrlN, id::kNewProject},  {gui::Key::CtrlO, id::kLoadProject},   {gui::Key::CtrlS, id::kSave},
-    {gui::Key::CtrlShiftS, id::kSaveProject}, {gui::Key::CtrlQ, id::kQuit},  {gui::Key::CtrlZ, id::kUndo},
-    {gui::Key::CtrlShiftZ, id::kRedo},   {gui::Key::CtrlY, id::kRedo},
-};
+// Ctrl+Y redoes too, as on most desktops; the menu shows only Ctrl+Shift+Z.
+constexpr const char* kRedoAlsoKeys = "Ctrl+Y";
 
 }  // namespace
 
@@ -60,7 +54,11 @@ bool Editor::start() {
   map_ = std::make_unique<MapEditing>(context, *views_, brush_, *painter_, *selection_);
   createMainGadgets(ui_, window_);
   applyStartupStates();
-  for (const auto& [key, menuId] : kShortcuts) ui_.addShortcut(window_, key, menuId);
+  // Every key a menu item shows is a window-wide shortcut.
+  for (const gui::Menu& menu : mainMenus())
+    for (const gui::MenuItem& item : menu.items)
+      if (!item.keys.empty()) ui_.addShortcut(window_, item.keys, item.id);
+  ui_.addShortcut(window_, kRedoAlsoKeys, id::kRedo);
   startNewProject(*document_);
   ui_.setValue(window_, id::kCopyCharTarget, 1);
   ui_.setValue(window_, id::kCopyTileTarget, 1);

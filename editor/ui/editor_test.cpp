@@ -127,20 +127,20 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
   EXPECT_FALSE(ui.isMenuChecked(window, id::kUseTrigMap));
 
   const auto& keys = ui.window(window).shortcuts;
-  EXPECT_EQ(keys.at(gui::Key::Right), 78);
-  EXPECT_EQ(keys.at(gui::Key::Left), 79);
-  EXPECT_EQ(keys.at(gui::Key::Up), 80);
-  EXPECT_EQ(keys.at(gui::Key::Down), 81);
-  EXPECT_EQ(keys.at(gui::Key::F2), 82);
-  EXPECT_EQ(keys.at(gui::Key::CtrlN), id::kNewProject);
-  EXPECT_EQ(keys.at(gui::Key::CtrlO), id::kLoadProject);
-  EXPECT_EQ(keys.at(gui::Key::CtrlS), id::kSave);
-  EXPECT_EQ(keys.at(gui::Key::CtrlShiftS), id::kSaveProject);
-  EXPECT_EQ(keys.at(gui::Key::CtrlQ), id::kQuit);
-  EXPECT_EQ(keys.at(gui::Key::CtrlZ), id::kUndo);
-  EXPECT_EQ(keys.at(gui::Key::CtrlShiftZ), id::kRedo);
-  EXPECT_EQ(keys.at(gui::Key::CtrlY), id::kRedo);
-  EXPECT_EQ(keys.at(gui::Key::F1), 83);
+  EXPECT_EQ(keys.at("Right"), 78);
+  EXPECT_EQ(keys.at("Left"), 79);
+  EXPECT_EQ(keys.at("Up"), 80);
+  EXPECT_EQ(keys.at("Down"), 81);
+  EXPECT_EQ(keys.at("F2"), 82);
+  EXPECT_EQ(keys.at("Ctrl+N"), id::kNewProject);
+  EXPECT_EQ(keys.at("Ctrl+O"), id::kLoadProject);
+  EXPECT_EQ(keys.at("Ctrl+S"), id::kSave);
+  EXPECT_EQ(keys.at("Ctrl+Shift+S"), id::kSaveProject);
+  EXPECT_EQ(keys.at("Ctrl+Q"), id::kQuit);
+  EXPECT_EQ(keys.at("Ctrl+Z"), id::kUndo);
+  EXPECT_EQ(keys.at("Ctrl+Shift+Z"), id::kRedo);
+  EXPECT_EQ(keys.at("Ctrl+Y"), id::kRedo);
+  EXPECT_EQ(keys.at("F1"), 83);
 }
 
 TEST_F(EditorStartup, ResetsTheDocumentAndStartsUnchanged) {

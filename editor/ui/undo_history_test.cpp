@@ -18,10 +18,10 @@ TEST_F(Undo, KeysUndoAndRedoAndTheViewsShowTheRestoredDocument) {
   click(id::kMapImage, gui::Click::Left);
   const auto painted = shown();
   ASSERT_NE(painted, before);
-  menu(ui.window(window).shortcuts.at(gui::Key::CtrlZ));
+  menu(ui.window(window).shortcuts.at("Ctrl+Z"));
   EXPECT_EQ(editor.project().mapCell(0, 0), 0);
   EXPECT_EQ(shown(), before);
-  for (gui::Key redoKey : {gui::Key::CtrlShiftZ, gui::Key::CtrlY}) {
+  for (const char* redoKey : {"Ctrl+Shift+Z", "Ctrl+Y"}) {
     menu(ui.window(window).shortcuts.at(redoKey));
     EXPECT_EQ(editor.project().mapCell(0, 0), 1);
     EXPECT_EQ(shown(), painted);

@@ -14,7 +14,7 @@ class FakeToolkitTest : public ::testing::Test {
     ui.addOption(window, kOther, kNoPage, {}, "Other group", 2);
     ui.addButton(window, kButton, kNoPage, {}, "Button");
     ui.setMenuBar(window, {{"Menu", {{kItem, "Item", false, true, ""}}}});
-    ui.addShortcut(window, Key::F1, kShortcut);
+    ui.addShortcut(window, "F1", kShortcut);
   }
 
   Event gadget(int id) { return {EventKind::Gadget, window, id, Click::Change}; }

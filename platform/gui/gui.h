@@ -44,6 +44,7 @@ struct Event {
   WindowId window = 0;
   int id = 0;               // gadget or menu identifier; the panel's id for PageChange
   Click click = Click::Change;
+  bool shift = false;       // an image click made with Shift held
   bool operator==(const Event&) const = default;
 };
 
@@ -61,7 +62,6 @@ struct Menu {
   std::vector<MenuItem> items;
 };
 
-enum class Key { Left, Right, Up, Down, F1, F2, CtrlN, CtrlO, CtrlS, CtrlShiftS, CtrlQ, CtrlZ, CtrlShiftZ, CtrlY };
 
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
@@ -123,7 +123,9 @@ class Toolkit {
   virtual bool isMenuEnabled(WindowId window, int id) const = 0;
   virtual void setMenuChecked(WindowId window, int id, bool checked) = 0;
   virtual bool isMenuChecked(WindowId window, int id) const = 0;
-  virtual void addShortcut(WindowId window, Key key, int menuId) = 0;
+  // `keys` is written as menus show it, in Qt's portable form: "Ctrl+Shift+Z", "F1", "Right",
+  // "Delete", "Esc", "Shift+H".
+  virtual void addShortcut(WindowId window, const std::string& keys, int menuId) = 0;
 
   // The pointer relative to the top-left content pixel of a gadget (an image gadget's picture),
   // or nothing while the pointer is outside the window's client area.
@@ -142,6 +144,9 @@ class Toolkit {
   virtual std::optional<std::string> inputBox(WindowId window, const std::string& caption,
                                               const std::string& prompt, const std::string& initial) = 0;
 
+  // The system clipboard's text (empty when it holds none).
+  virtual void setClipboardText(const std::string& text) = 0;
+  virtual std::string clipboardText() const = 0;
   // Opens a web address in the user's browser; failures are not reported.
   virtual void openUrl(const std::string& url) = 0;
 };

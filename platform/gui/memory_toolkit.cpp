@@ -200,6 +200,8 @@ void MemoryToolkit::setMenuChecked(WindowId window, int id, bool checked) { win(
 
 bool MemoryToolkit::isMenuChecked(WindowId window, int id) const { return win(window).menuChecks.at(id); }
 
-void MemoryToolkit::addShortcut(WindowId window, Key key, int menuId) { win(window).shortcuts[key] = menuId; }
+void MemoryToolkit::addShortcut(WindowId window, const std::string& keys, int menuId) {
+  win(window).shortcuts[keys] = menuId;
+}
 
 }  // namespace gui

@@ -46,7 +46,7 @@ class MemoryToolkit : public Toolkit {
     std::vector<Menu> menus;
     std::map<int, MenuItem> menuItems;
     std::map<int, bool> menuChecks;
-    std::map<Key, int> shortcuts;
+    std::map<std::string, int> shortcuts;  // by key text, as added
     int focus = -1;
   };
 
@@ -56,12 +56,13 @@ class MemoryToolkit : public Toolkit {
   // after the single click it begins with), a link the left button, a button, check box or option
   // the left button as a change. A check box toggles and an option is selected. A disabled gadget
   // or a closed window takes no click.
-  void click(WindowId window, int id, Click click = Click::Left);
+  void click(WindowId window, int id, Click click = Click::Left, bool shift = false);
   // The user drags a scroll bar or steps a spin to a value: it keeps to the range, and a change
   // is reported.
   void userMoves(WindowId window, int id, int value);
-  // A key pressed in a window: its shortcut's menu event, if it has one.
-  void pressKey(WindowId window, Key key);
+  // A key pressed in a window, written as its shortcut was added: its shortcut's menu event, if
+  // it has one.
+  void pressKey(WindowId window, const std::string& keys);
   // Pointer in client coordinates of a window; nothing puts it outside every window.
   void movePointer(WindowId window, Point client) { pointerWindow_ = window; pointer_ = client; }
   void movePointerOff() { pointerWindow_ = 0; }
@@ -119,7 +120,9 @@ class MemoryToolkit : public Toolkit {
   bool isMenuEnabled(WindowId window, int id) const override;
   void setMenuChecked(WindowId window, int id, bool checked) override;
   bool isMenuChecked(WindowId window, int id) const override;
-  void addShortcut(WindowId window, Key key, int menuId) override;
+  void addShortcut(WindowId window, const std::string& keys, int menuId) override;
+  void setClipboardText(const std::string& text) override { clipboard_ = text; }
+  std::string clipboardText() const override { return clipboard_; }
   std::optional<Point> pointerIn(WindowId window, int id) const override;
   bool leftButtonDown() const override { return leftDown_; }
   // The next queued event Qt would deliver; nothing, at once, when none is left.
@@ -146,6 +149,7 @@ class MemoryToolkit : public Toolkit {
   WindowId pointerWindow_ = 0;
   Point pointer_;
   bool leftDown_ = false;
+  std::string clipboard_;
 };
 
 }  // namespace gui

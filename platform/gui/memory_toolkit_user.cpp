@@ -32,16 +32,16 @@ std::optional<Point> MemoryToolkit::pointerIn(WindowId window, int id) const {
   return Point{pointer_.x - origin.x, pointer_.y - origin.y};
 }
 
-void MemoryToolkit::click(WindowId window, int id, Click click) {
+void MemoryToolkit::click(WindowId window, int id, Click click, bool shift) {
   Gadget& g = gadget(window, id);
   if (!win(window).open || !g.enabled) return;
   const bool left = click == Click::Left;
   switch (g.kind) {
     case Kind::Image:
       // A double click is a click and then the double click.
-      if (click == Click::LeftDouble) queueEvent({EventKind::Gadget, window, id, Click::Left});
-      if (click == Click::RightDouble) queueEvent({EventKind::Gadget, window, id, Click::Right});
-      return queueEvent({EventKind::Gadget, window, id, click});
+      if (click == Click::LeftDouble) queueEvent({EventKind::Gadget, window, id, Click::Left, shift});
+      if (click == Click::RightDouble) queueEvent({EventKind::Gadget, window, id, Click::Right, shift});
+      return queueEvent({EventKind::Gadget, window, id, click, shift});
     case Kind::Link:
       if (left) queueEvent({EventKind::Gadget, window, id, Click::Left});
       return;
@@ -64,9 +64,9 @@ void MemoryToolkit::userMoves(WindowId window, int id, int value) {
   if (g.value != before) queueEvent({EventKind::Gadget, window, id, Click::Change});
 }
 
-void MemoryToolkit::pressKey(WindowId window, Key key) {
+void MemoryToolkit::pressKey(WindowId window, const std::string& keys) {
   const Window& w = win(window);
-  auto shortcut = w.shortcuts.find(key);
+  auto shortcut = w.shortcuts.find(keys);
   if (w.open && shortcut != w.shortcuts.end()) events_.push_back({{EventKind::Menu, window, shortcut->second}, true});
 }
 

@@ -1,5 +1,7 @@
-// The menu bar, its check marks and the window's keyboard shortcuts on Qt.
+// The menu bar, its check marks, the window's keyboard shortcuts and the clipboard on Qt.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QShortcut>
 
@@ -8,26 +10,6 @@
 
 namespace gui {
 namespace {
-
-QKeySequence qtKey(Key key) {
-  switch (key) {
-    case Key::Left: return Qt::Key_Left;
-    case Key::Right: return Qt::Key_Right;
-    case Key::Up: return Qt::Key_Up;
-    case Key::Down: return Qt::Key_Down;
-    case Key::F1: return Qt::Key_F1;
-    case Key::F2: return Qt::Key_F2;
-    case Key::CtrlN: return Qt::CTRL | Qt::Key_N;
-    case Key::CtrlO: return Qt::CTRL | Qt::Key_O;
-    case Key::CtrlS: return Qt::CTRL | Qt::Key_S;
-    case Key::CtrlShiftS: return Qt::CTRL | Qt::SHIFT | Qt::Key_S;
-    case Key::CtrlQ: return Qt::CTRL | Qt::Key_Q;
-    case Key::CtrlZ: return Qt::CTRL | Qt::Key_Z;
-    case Key::CtrlShiftZ: return Qt::CTRL | Qt::SHIFT | Qt::Key_Z;
-    case Key::CtrlY: return Qt::CTRL | Qt::Key_Y;
-  }
-  return {};
-}
 
 // QMenu shows the text after a tab as the item's shortcut, without binding it.
 QString menuText(const std::string& text, const QString& keys) {
@@ -91,14 +73,19 @@ bool QtToolkit::isMenuChecked(WindowId window, int id) const {
   return a && a->isChecked();
 }
 
-void QtToolkit::addShortcut(WindowId window, Key key, int menuId) {
+void QtToolkit::addShortcut(WindowId window, const std::string& keys, int menuId) {
   QtWindow& w = win(window);
-  w.shortcutKeys.insert(qtKey(key)[0].toCombined());
-  auto* shortcut = new QShortcut(qtKey(key), &w);
+  const QKeySequence sequence = QKeySequence::fromString(qs(keys), QKeySequence::PortableText);
+  w.shortcutKeys.insert(sequence[0].toCombined());
+  auto* shortcut = new QShortcut(sequence, &w);
   shortcut->setContext(Qt::WindowShortcut);
   QObject::connect(shortcut, &QShortcut::activated, [this, window, menuId] {
     post({EventKind::Menu, window, menuId});
   });
 }
+
+void QtToolkit::setClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(qs(text)); }
+
+std::string QtToolkit::clipboardText() const { return QGuiApplication::clipboard()->text().toStdString(); }
 
 }  // namespace gui

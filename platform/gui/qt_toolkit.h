@@ -53,7 +53,9 @@ class QtToolkit : public Toolkit {
   bool isMenuEnabled(WindowId window, int id) const override;
   void setMenuChecked(WindowId window, int id, bool checked) override;
   bool isMenuChecked(WindowId window, int id) const override;
-  void addShortcut(WindowId window, Key key, int menuId) override;
+  void addShortcut(WindowId window, const std::string& keys, int menuId) override;
+  void setClipboardText(const std::string& text) override;
+  std::string clipboardText() const override;
   std::optional<Point> pointerIn(WindowId window, int id) const override;
   bool leftButtonDown() const override;
   std::optional<Event> waitEvent(std::optional<int> timeoutMs) override;
@@ -75,7 +77,7 @@ class QtToolkit : public Toolkit {
  private:
   QtWindow& win(WindowId window) const;
   QWidget* parentFor(QtWindow& w, int page) const;
-  std::function<void(Click)> reporter(WindowId window, int id);
+  std::function<void(Click, bool shift)> reporter(WindowId window, int id);
   template <class Make, class Signal>
   auto* addGadget(WindowId window, int id, int page, Rect rect, Make make, Signal changed);
 

@@ -24,6 +24,10 @@ namespace gui {
 namespace {
 
 constexpr int kPanel = 1, kImage = 2, kOptionA = 3, kOptionB = 4, kCheck = 5, kSpin = 6;
+// The window's shortcuts; key k sends menu event 200 + k.
+constexpr const char* kKeys[] = {"Left", "Right", "Up", "Down", "F1", "F2", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+S"};
+constexpr int kLeft = 0, kRight = 1, kUp = 2, kDown = 3, kF1 = 4, kF2 = 5, kCtrlZ = 6, kCtrlShiftZ = 7, kCtrlY = 8,
+              kCtrlS = 9;
 
 class QtToolkitTest : public ::testing::Test {
  protected:
@@ -36,7 +40,7 @@ class QtToolkitTest : public ::testing::Test {
     qt.addCheckBox(window, kCheck, 0, {100, 50, 80, 20}, "Check");
     qt.addSpin(window, kSpin, 0, {100, 80, 60, 20}, 0, 99);
     qt.setMenuBar(window, {{"Menu", {{100, "Item", false, true, ""}}}});
-    for (int key = 0; key <= static_cast<int>(Key::CtrlY); ++key) qt.addShortcut(window, static_cast<Key>(key), 200 + key);
+    for (int key = 0; key < static_cast<int>(std::size(kKeys)); ++key) qt.addShortcut(window, kKeys[key], 200 + key);
     QWidget* top = qt.windowWidget(window);
     top->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(top));
@@ -115,12 +119,11 @@ TEST_F(QtToolkitTest, TheSixShortcutsWorkWhileASpinHasTheFocus) {
   auto* spin = static_cast<QSpinBox*>(widget(kSpin));
   spin->setFocus();
   ASSERT_TRUE(spin->hasFocus());
-  const std::pair<Qt::Key, Key> keys[] = {{Qt::Key_Left, Key::Left}, {Qt::Key_Right, Key::Right},
-                                          {Qt::Key_Up, Key::Up},     {Qt::Key_Down, Key::Down},
-                                          {Qt::Key_F1, Key::F1},     {Qt::Key_F2, Key::F2}};
+  const std::pair<Qt::Key, int> keys[] = {{Qt::Key_Left, kLeft}, {Qt::Key_Right, kRight}, {Qt::Key_Up, kUp},
+                                          {Qt::Key_Down, kDown}, {Qt::Key_F1, kF1},       {Qt::Key_F2, kF2}};
   for (const auto& [qtKey, key] : keys) {
     QTest::keyClick(spin, qtKey);
-    EXPECT_EQ(events(), (std::vector<Event>{{EventKind::Menu, window, 200 + static_cast<int>(key)}})) << qtKey;
+    EXPECT_EQ(events(), (std::vector<Event>{{EventKind::Menu, window, 200 + key}})) << qtKey;
   }
   EXPECT_EQ(spin->value(), 0) << "the spin did not take the arrows";
   QTest::keyClicks(spin, "7");
@@ -133,14 +136,14 @@ TEST_F(QtToolkitTest, CtrlShortcutsWinOverTheSpinsOwnEditingKeys) {
   ASSERT_TRUE(spin->hasFocus());
   QTest::keyClicks(spin, "7");  // gives the spin's line edit something of its own to undo
   events();
-  const std::tuple<Qt::Key, Qt::KeyboardModifiers, Key> keys[] = {
-      {Qt::Key_Z, Qt::ControlModifier, Key::CtrlZ},
-      {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Key::CtrlShiftZ},
-      {Qt::Key_Y, Qt::ControlModifier, Key::CtrlY},
-      {Qt::Key_S, Qt::ControlModifier, Key::CtrlS}};
+  const std::tuple<Qt::Key, Qt::KeyboardModifiers, int> keys[] = {
+      {Qt::Key_Z, Qt::ControlModifier, kCtrlZ},
+      {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, kCtrlShiftZ},
+      {Qt::Key_Y, Qt::ControlModifier, kCtrlY},
+      {Qt::Key_S, Qt::ControlModifier, kCtrlS}};
   for (const auto& [qtKey, modifiers, key] : keys) {
     QTest::keyClick(spin, qtKey, modifiers);
-    EXPECT_EQ(events(), (std::vector<Event>{{EventKind::Menu, window, 200 + static_cast<int>(key)}})) << qtKey;
+    EXPECT_EQ(events(), (std::vector<Event>{{EventKind::Menu, window, 200 + key}})) << qtKey;
   }
   EXPECT_NE(qt.text(window, kSpin).find('7'), std::string::npos) << "the spin did not undo its own text";
   QTest::keyClick(spin, Qt::Key_Z);

@@ -18,14 +18,18 @@ ImageGadget::ImageGadget(QWidget* parent, ClickHandler onClick) : QLabel(parent)
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+namespace {
+bool withShift(const QMouseEvent* event) { return event->modifiers().testFlag(Qt::ShiftModifier); }
+}  // namespace
+
 void ImageGadget::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) onClick_(Click::Left);
-  if (event->button() == Qt::RightButton) onClick_(Click::Right);
+  if (event->button() == Qt::LeftButton) onClick_(Click::Left, withShift(event));
+  if (event->button() == Qt::RightButton) onClick_(Click::Right, withShift(event));
 }
 
 void ImageGadget::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) onClick_(Click::LeftDouble);
-  if (event->button() == Qt::RightButton) onClick_(Click::RightDouble);
+  if (event->button() == Qt::LeftButton) onClick_(Click::LeftDouble, withShift(event));
+  if (event->button() == Qt::RightButton) onClick_(Click::RightDouble, withShift(event));
 }
 
 LinkGadget::LinkGadget(QWidget* parent, const QString& text, bool alwaysRed, ClickHandler onClick)
@@ -44,7 +48,7 @@ void LinkGadget::setRed(bool red) {
 }
 
 void LinkGadget::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) onClick_(Click::Left);
+  if (event->button() == Qt::LeftButton) onClick_(Click::Left, false);
 }
 
 void LinkGadget::enterEvent(QEnterEvent*) { setRed(true); }

@@ -16,7 +16,8 @@ class QTabWidget;
 
 namespace gui {
 
-using ClickHandler = std::function<void(Click)>;
+// A click, and whether Shift was held as it was made.
+using ClickHandler = std::function<void(Click, bool shift)>;
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 

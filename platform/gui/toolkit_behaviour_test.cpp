@@ -2,156 +2,19 @@
 // Qt (headless) driven through real widgets. What a user does must arrive as the same events and
 // leave the same states on both, so that tests on the fake prove something about the real window.
 #include <QAbstractButton>
-#include <QAction>
-#include <QCursor>
-#include <QMessageBox>
-#include <QInputDialog>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
-#include <memory>
-#include <optional>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/gui/fake_toolkit.h"
-#include "platform/gui/qt_toolkit.h"
-#include "platform/gui/testing/qt_waiting.h"
+#include "platform/gui/testing/toolkit_users.h"
 
 namespace gui {
 namespace {
 
-constexpr int kPanel = 1, kImage = 2, kOptionA = 3, kOptionB = 4, kCheck = 5, kSpin = 6, kButton = 7, kLink = 8,
-              kScroll = 9, kText = 10, kList = 11, kOther = 12;
-constexpr int kItem = 100, kCheckItem = 101;
-constexpr int kScrollMaximum = 50, kScrollPage = 10;
+using namespace gui::testing;
 
-// What a user does, on the in-memory toolkit.
-class MemoryUser {
- public:
-  Toolkit& ui() { return fake_; }
-  void click(WindowId window, int id, Click click) { fake_.click(window, id, click); }
-  void moveTo(WindowId window, int id, int value) { fake_.userMoves(window, id, value); }
-  void showPage(WindowId window, int panel, int page) { fake_.switchPage(window, panel, page); }
-  void choose(WindowId window, int menuId) { fake_.queueEvent({EventKind::Menu, window, menuId}); }
-  void press(WindowId window, Key key) { fake_.pressKey(window, key); }
-  void point(WindowId window, Point client) { fake_.movePointer(window, client); }
-  void close(WindowId window) { fake_.queueEvent({EventKind::Close, window}); }
-  void answerQuestion(Answer answer) { fake_.answerMessage(answer); }
-  void answerInput(std::optional<std::string> text) { text ? fake_.answerInput(*text) : fake_.cancelInput(); }
-  void ready(WindowId) {}
-
- private:
-  FakeToolkit fake_;
-};
-
-// What a user does, on Qt: mouse clicks, keys and dialog buttons.
-class QtUser {
- public:
-  Toolkit& ui() { return qt_; }
-  void click(WindowId window, int id, Click click) {
-    QWidget* gadget = qt_.gadgetWidget(window, id);
-    const QPoint inside(4, 4);
-    const bool left = click == Click::Left || click == Click::LeftDouble;
-    const Qt::MouseButton button = left ? Qt::LeftButton : Qt::RightButton;
-    QTest::mouseClick(gadget, button, {}, inside);
-    if (click == Click::LeftDouble || click == Click::RightDouble) QTest::mouseDClick(gadget, button, {}, inside);
-  }
-  void moveTo(WindowId window, int id, int value) {
-    QWidget* gadget = qt_.gadgetWidget(window, id);
-    if (!gadget->isEnabled()) return;
-    if (auto* bar = qobject_cast<QScrollBar*>(gadget)) bar->setSliderPosition(value);
-    if (auto* spin = qobject_cast<QSpinBox*>(gadget)) spin->stepBy(value - spin->value());  // the arrows
-  }
-  void showPage(WindowId window, int panel, int page) {
-    QTabBar* tabs = static_cast<QTabWidget*>(qt_.gadgetWidget(window, panel))->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
-  }
-  void choose(WindowId window, int menuId) { qt_.menuAction(window, menuId)->trigger(); }
-  void press(WindowId window, Key key) {
-    QWidget* top = qt_.windowWidget(window);
-    if (key == Key::CtrlZ) QTest::keyClick(top, Qt::Key_Z, Qt::ControlModifier);
-    if (key == Key::F2) QTest::keyClick(top, Qt::Key_F2);
-  }
-  void close(WindowId window) { qt_.windowWidget(window)->close(); }
-  void point(WindowId window, Point client) {
-    QWidget* panel = qt_.gadgetWidget(window, kPanel);  // fills the client area
-    QCursor::setPos(panel->mapToGlobal(QPoint(client.x, client.y)));
-  }
-  // Keys go to the active window.
-  void ready(WindowId window) {
-    QWidget* top = qt_.windowWidget(window);
-    top->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
-  }
-  void answerQuestion(Answer answer) {
-    const auto button = answer == Answer::No ? QMessageBox::No : answer == Answer::Yes ? QMessageBox::Yes : QMessageBox::Ok;
-    dialogs_.push_back(std::make_unique<testing::NextDialog>(
-        [button](QWidget* box) { static_cast<QMessageBox*>(box)->button(button)->click(); }));
-  }
-  void answerInput(std::optional<std::string> text) {
-    dialogs_.push_back(std::make_unique<testing::NextDialog>([text](QWidget* box) {
-      auto* input = static_cast<QInputDialog*>(box);
-      if (!text) return input->reject();
-      input->setTextValue(QString::fromStdString(*text));
-      input->accept();
-    }));
-  }
-
- private:
-  int argc_ = 1;
-  char name_[5] = "test";
-  char* argv_[2] = {name_, nullptr};
-  QtToolkit qt_{argc_, argv_};
-  std::vector<std::unique_ptr<testing::NextDialog>> dialogs_;
-};
-
-template <class User>
-class ToolkitBehaviour : public ::testing::Test {
- protected:
-  void SetUp() override {
-    window = ui.openWindow({"test", 400, 300, std::nullopt, false, false});
-    ui.addPanel(window, kPanel, {0, 0, 400, 300}, {"One", "Two"});
-    ui.addImage(window, kImage, 0, {10, 10}, 40, 30);
-    ui.addOption(window, kOptionA, 0, {100, 10, 80, 20}, "A", 1);
-    ui.addOption(window, kOptionB, 0, {100, 30, 80, 20}, "B", 1);
-    ui.addCheckBox(window, kCheck, 0, {100, 50, 80, 20}, "Check");
-    ui.addSpin(window, kSpin, 0, {100, 80, 60, 20}, 0, 99);
-    ui.addButton(window, kButton, 0, {200, 10, 80, 24}, "Button");
-    ui.addLink(window, kLink, 0, {200, 40, 80, 20}, "Link", false);
-    ui.addScrollBar(window, kScroll, 0, {10, 200, 200, 16}, Orientation::Horizontal, kScrollMaximum, kScrollPage);
-    ui.addText(window, kText, 0, {200, 70, 80, 20}, "Text");
-    ui.addDropDown(window, kList, 0, {200, 100, 80, 20}, {"x", "y"});
-    ui.addButton(window, kOther, 1, {10, 10, 80, 24}, "Other");
-    ui.setMenuBar(window, {{"Menu", {{kItem, "Item", false, true, ""}, {kCheckItem, "Checked", true, true, ""}}}});
-    ui.addShortcut(window, Key::CtrlZ, kItem);
-    user.ready(window);
-  }
-
-  // Every event that is waiting now.
-  std::vector<Event> events() {
-    std::vector<Event> all;
-    while (auto e = ui.waitEvent(0)) all.push_back(*e);
-    return all;
-  }
-  Event gadget(int id, Click click = Click::Change) { return {EventKind::Gadget, window, id, click}; }
-  Event menu(int id) { return {EventKind::Menu, window, id}; }
-
-  User user;
-  Toolkit& ui = user.ui();
-  WindowId window = 0;
-};
-
-struct BackendNames {
-  template <class User>
-  static std::string GetName(int) {
-    return std::is_same_v<User, MemoryUser> ? "Memory" : "Qt";
-  }
-};
-using Users = ::testing::Types<MemoryUser, QtUser>;
 TYPED_TEST_SUITE(ToolkitBehaviour, Users, BackendNames);
 
 TYPED_TEST(ToolkitBehaviour, ImageGadgetsReportEveryKindOfClick) {
@@ -288,8 +151,8 @@ TYPED_TEST(ToolkitBehaviour, MenuItemsAndShortcuts) {
   ui.setMenuEnabled(window, kItem, false);
   this->user.choose(window, kItem);
   EXPECT_EQ(this->events(), std::vector<Event>{}) << "a disabled item";
-  this->user.press(window, Key::CtrlZ);
-  this->user.press(window, Key::F2);  // no shortcut
+  this->user.press(window, "Ctrl+Z");
+  this->user.press(window, "F2");  // no shortcut
   EXPECT_EQ(this->events(), (std::vector<Event>{this->menu(kItem)})) << "the key still works";
 }
 

@@ -1,0 +1,41 @@
+// Keys written as menus show them, Shift held on a click, and the clipboard, on both toolkits.
+#include <gtest/gtest.h>
+
+#include "platform/gui/testing/toolkit_users.h"
+
+namespace gui {
+namespace {
+
+using namespace gui::testing;
+
+template <class User>
+class ToolkitInput : public ToolkitBehaviour<User> {};
+TYPED_TEST_SUITE(ToolkitInput, Users, BackendNames);
+
+TYPED_TEST(ToolkitInput, ShortcutsAreAddedByTheTextTheMenuShows) {
+  const char* keys[] = {"Ctrl+C", "Ctrl+X", "Ctrl+V", "Delete", "Esc", "Shift+H", "Ctrl+Shift+Left", "F"};
+  for (int i = 0; i < static_cast<int>(std::size(keys)); ++i) this->ui.addShortcut(this->window, keys[i], 200 + i);
+  for (int i = 0; i < static_cast<int>(std::size(keys)); ++i) {
+    this->user.press(this->window, keys[i]);
+    EXPECT_EQ(this->events(), (std::vector<Event>{this->menu(200 + i)})) << keys[i];
+  }
+}
+
+TYPED_TEST(ToolkitInput, AnImageClickSaysWhetherShiftWasHeld) {
+  this->user.click(this->window, kImage, Click::Left, true);
+  this->user.click(this->window, kImage, Click::Left, false);
+  this->user.click(this->window, kImage, Click::Right, true);
+  Event shifted = this->gadget(kImage, Click::Left), rightShifted = this->gadget(kImage, Click::Right);
+  shifted.shift = rightShifted.shift = true;
+  EXPECT_EQ(this->events(), (std::vector<Event>{shifted, this->gadget(kImage, Click::Left), rightShifted}));
+}
+
+TYPED_TEST(ToolkitInput, TheClipboardCarriesTextBothWays) {
+  this->user.copy("from another program");
+  EXPECT_EQ(this->ui.clipboardText(), "from another program");
+  this->ui.setClipboardText("1,2\n3,4\n");
+  EXPECT_EQ(this->ui.clipboardText(), "1,2\n3,4\n");
+}
+
+}  // namespace
+}  // namespace gui
