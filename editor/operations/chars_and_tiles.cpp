@@ -40,6 +40,12 @@ MaybeFailure copyTile(Document& document, int from, int dest) {
   return std::nullopt;
 }
 
+void pasteChar(Document& document, int c, const CharShape& shape) {
+  if (!document.data().isDefinedChar(c)) return;
+  std::ranges::copy(shape.rows, document.bytes(Buffer::Charset, c * kCharBytes, kCharBytes).begin());
+  document.byte(Buffer::Colours, c) = shape.attribute;
+}
+
 std::optional<std::string> lastCharInUse(const ProjectData& p) {
   const int last = p.charCount - 1;
   for (int k = 0; k < p.tileCount * kTileBytes; ++k)

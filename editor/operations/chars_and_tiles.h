@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/data/document.h"
+#include "editor/operations/char_transforms.h"
 #include "editor/operations/failure.h"
 
 namespace editor {
@@ -19,6 +20,9 @@ void addTile(Document& document);
 // it; the failure names a destination out of range.
 MaybeFailure copyChar(Document& document, int from, int dest);
 MaybeFailure copyTile(Document& document, int from, int dest);
+// A character kept by Copy Character over character c, rows and attribute; an undefined
+// character is left alone.
+void pasteChar(Document& document, int c, const CharShape& shape);
 
 // The question to ask before the last character (tile) goes while a tile (the map) uses it.
 std::optional<std::string> lastCharInUse(const ProjectData& project);

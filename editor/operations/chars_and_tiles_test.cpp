@@ -25,6 +25,22 @@ TEST(CharsAndTiles, CopiesAddBlankEntriesUpToTheDestination) {
   EXPECT_EQ(d.data().tileData[2 * 16 + 3], 9);
 }
 
+TEST(CharsAndTiles, AKeptCharacterIsPastedWithItsColourIntoDefinedCharactersOnly) {
+  OpenDocument d;
+  d.data().charCount = 3;
+  testing::setCharPicture(d.data(), 0, {"#.#.#.#.", "", "", "", "", "", "", ".#.#.#.#"}, 13);
+  const CharShape kept = charShape(d.data(), 0);
+  testing::setCharPicture(d.data(), 0, {}, 1);  // the source changes after the copy
+  pasteChar(d.document, 2, kept);
+  pasteChar(d.document, 3, kept);
+  d.commit();
+  EXPECT_EQ(charShape(d.data(), 2), kept);
+  EXPECT_EQ(d.data().colourData[2], 13);
+  EXPECT_EQ(charShape(d.data(), 0).attribute, 1);
+  EXPECT_EQ(d.data().charCount, 3);
+  EXPECT_EQ(charRows(d.data(), 3), CharRows{}) << "an undefined character is left alone";
+}
+
 TEST(CharsAndTiles, ADestinationOutOfRangeIsRefused) {
   for (int dest : {-1, 256}) {
     OpenDocument d;

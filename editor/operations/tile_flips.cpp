@@ -1,0 +1,72 @@
+// Mirroring a tile, characters and all.
+#include "editor/operations/tile_flips.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "editor/operations/char_transforms.h"
+
+namespace editor {
+namespace {
+
+constexpr int kCharBytes = ProjectData::kCharBytes;
+constexpr int kTileCells = ProjectData::kTileCells;
+
+// Finds, or plans to add, the characters the flipped tile shows.
+class FlippedChars {
+ public:
+  FlippedChars(const ProjectData& project, TileFlip flip)
+      : p_(project), transform_(flip == TileFlip::Horizontally ? CharTransform::FlipHorizontally : CharTransform::FlipVertically) {}
+
+  int numberFor(int c) {
+    if (!p_.isDefinedChar(c)) return c;
+    const CharShape original = charShape(p_, c);
+    const CharShape flipped{transformedRows(original.rows, transform_, p_.isMulticolour(c)), original.attribute};
+    if (flipped == original) return c;
+    for (int j = 0; j < p_.charCount; ++j)
+      if (charShape(p_, j) == flipped) return j;
+    auto planned = std::ranges::find(added_, flipped);
+    if (planned == added_.end()) planned = added_.insert(added_.end(), flipped);
+    return p_.charCount + static_cast<int>(planned - added_.begin());
+  }
+  const std::vector<CharShape>& added() const { return added_; }
+
+ private:
+  const ProjectData& p_;
+  CharTransform transform_;
+  std::vector<CharShape> added_;
+};
+
+std::string characters(int n) { return std::to_string(n) + (n == 1 ? " new character" : " new characters"); }
+
+}  // namespace
+
+MaybeFailure flipTile(Document& document, int t, TileFlip flip) {
+  const ProjectData& p = document.data();
+  if (!p.isDefinedTile(t)) return std::nullopt;
+  FlippedChars chars(p, flip);
+  std::array<std::uint8_t, kTileCells> cells;
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 4; ++col) {
+      const int from = p.tileCell(t, flip == TileFlip::Vertically ? 3 - row : row, flip == TileFlip::Horizontally ? 3 - col : col);
+      cells[row * 4 + col] = static_cast<std::uint8_t>(chars.numberFor(from));
+    }
+  const int count = p.charCount;
+  const int needed = static_cast<int>(chars.added().size());
+  if (count + needed > ProjectData::kMaxChars)
+    return Failure{"Flipping the tile needs " + characters(needed) + ", but the character set has room for only " +
+                       std::to_string(ProjectData::kMaxChars - count) + " more.",
+                   ""};
+  for (int k = 0; k < needed; ++k) {
+    const CharShape& shape = chars.added()[k];
+    std::ranges::copy(shape.rows, document.bytes(Buffer::Charset, (count + k) * kCharBytes, kCharBytes).begin());
+    document.byte(Buffer::Colours, count + k) = shape.attribute;
+  }
+  if (needed > 0) document.setCharCount(count + needed);
+  std::ranges::copy(cells, document.bytes(Buffer::Tiles, t * kTileCells, kTileCells).begin());
+  return std::nullopt;
+}
+
+}  // namespace editor
