@@ -32,5 +32,22 @@ constexpr const char* kHiResOnly = "Hi-Res Only";
 constexpr const char* kSetSharedColours = "Set Shared Colours";
 constexpr const char* kChooseSharedColours = "Choose Shared Colours";
 constexpr const char* kImportPicture = "Import Picture";
+constexpr const char* kFlipCharHorizontally = "Flip Character Horizontally";
+constexpr const char* kFlipCharVertically = "Flip Character Vertically";
+constexpr const char* kRotateCharClockwise = "Rotate Character Clockwise";
+constexpr const char* kRotateCharAnticlockwise = "Rotate Character Anticlockwise";
+constexpr const char* kInvertChar = "Invert Character";
+constexpr const char* kShiftCharLeft = "Shift Character Left";
+constexpr const char* kShiftCharRight = "Shift Character Right";
+constexpr const char* kShiftCharUp = "Shift Character Up";
+constexpr const char* kShiftCharDown = "Shift Character Down";
+constexpr const char* kRollCharLeft = "Roll Character Left";
+constexpr const char* kRollCharRight = "Roll Character Right";
+constexpr const char* kRollCharUp = "Roll Character Up";
+constexpr const char* kRollCharDown = "Roll Character Down";
+constexpr const char* kClearChar = "Clear Character";
+constexpr const char* kPasteChar = "Paste Character";
+constexpr const char* kFlipTileHorizontally = "Flip Tile Horizontally";
+constexpr const char* kFlipTileVertically = "Flip Tile Vertically";
 
 }  // namespace editor::label

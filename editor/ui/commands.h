@@ -6,6 +6,7 @@
 #include "editor/ui/export_commands.h"
 #include "editor/ui/file_commands.h"
 #include "editor/ui/picture_commands.h"
+#include "editor/ui/transform_commands.h"
 
 namespace editor {
 
@@ -24,6 +25,7 @@ struct Commands {
   PictureCommands pictures{context};
   CharTileCommands charsAndTiles{context};
   DocumentCommands wholeDocument{context};
+  TransformCommands transforms{context};
 };
 
 }  // namespace editor

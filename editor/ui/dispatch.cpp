@@ -143,9 +143,15 @@ void Editor::dispatchMenu(int id) {
       {id::kExportCharMapPrg, [](Editor& e) { e.commands_->exports.exportCharMapPrg(); }},
       {id::kNextTileKey, [](Editor& e) { e.selection_->nextTile(); }},
       {id::kPreviousTileKey, [](Editor& e) { e.selection_->previousTile(); }},
+      {id::kCopyCharacter, [](Editor& e) { e.commands_->transforms.copyChar(); }},
+      {id::kPasteCharacter, [](Editor& e) { e.commands_->transforms.pasteChar(); }},
+      {id::kFlipTileHorizontally, [](Editor& e) { e.commands_->transforms.flipTile(TileFlip::Horizontally); }},
+      {id::kFlipTileVertically, [](Editor& e) { e.commands_->transforms.flipTile(TileFlip::Vertically); }},
   };
   for (const Row& row : rows)
     if (row.id == id) row.action(*this);
+  for (const CharTransformItem& item : kCharTransformItems)
+    if (item.id == id) commands_->transforms.transformChar(item);
 }
 
 }  // namespace editor

@@ -120,6 +120,27 @@ constexpr int kSaveMapDataPrg = 127;
 constexpr int kSaveTrigmapDataPrg = 128;
 constexpr int kExportCharMapPrg = 129;
 
+// Menu "Charset": transforms of the selected character, and the character the editor keeps.
+constexpr int kFlipCharHorizontally = 150;
+constexpr int kFlipCharVertically = 151;
+constexpr int kRotateCharClockwise = 152;
+constexpr int kRotateCharAnticlockwise = 153;
+constexpr int kInvertChar = 154;
+constexpr int kShiftCharLeft = 155;
+constexpr int kShiftCharRight = 156;
+constexpr int kShiftCharUp = 157;
+constexpr int kShiftCharDown = 158;
+constexpr int kRollCharLeft = 159;
+constexpr int kRollCharRight = 160;
+constexpr int kRollCharUp = 161;
+constexpr int kRollCharDown = 162;
+constexpr int kClearChar = 163;
+constexpr int kCopyCharacter = 164;  // the menu item; kCopyChar is the "Copy char to:" button
+constexpr int kPasteCharacter = 165;
+// Menu "Tiles": the selected tile mirrored.
+constexpr int kFlipTileHorizontally = 166;
+constexpr int kFlipTileVertically = 167;
+
 // The About window.
 constexpr int kAboutText = 1;
 constexpr int kAboutLink = 999;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/ui/ids.h"
+#include "editor/ui/transform_commands.h"
 
 namespace editor {
 namespace {
@@ -18,6 +19,12 @@ struct GadgetRow {
   const char* text = "";
   int minimum = 0, maximum = 0, pageSize = 0;
 };
+
+// A menu's own items followed by those another file offers.
+std::vector<gui::MenuItem> join(std::vector<gui::MenuItem> items, const std::vector<gui::MenuItem>& more) {
+  items.insert(items.end(), more.begin(), more.end());
+  return items;
+}
 
 constexpr int kMapOptions = 1;
 constexpr int kColourOptions = 2;
@@ -134,17 +141,19 @@ std::vector<gui::Menu> mainMenus() {
       {"Edit",
        {MenuItem{id::kUndo, "Undo", false, false, "Ctrl+Z"}, MenuItem{id::kRedo, "Redo", false, false, "Ctrl+Shift+Z"}}},
       {"Charset",
-       {item(id::kLoadCharset, "Load Charset"), separator, item(id::kSaveCharset, "Save Charset"), separator,
-        item(id::kRemoveDuplicateChars, "Remove Duplicate Characters"), separator,
-        item(id::kClearCharset, "Clear Charset")}},
+       join({item(id::kLoadCharset, "Load Charset"), separator, item(id::kSaveCharset, "Save Charset"), separator,
+             item(id::kRemoveDuplicateChars, "Remove Duplicate Characters"), separator,
+             item(id::kClearCharset, "Clear Charset"), separator},
+            charTransformMenuItems())},
       {"Colours",
        {item(id::kLoadColourData, "Load Colour Data"), separator, item(id::kSaveColourData, "Save Colour Data"),
         separator, item(id::kClearColourData, "Clear Colour Data")}},
       {"Tiles",
-       {item(id::kLoadTileData, "Load Tile Data"), separator, item(id::kSaveTileData, "Save Tile Data"), separator,
-        item(id::kRemoveDuplicateTiles, "Remove Duplicate Tiles"), separator,
-        item(id::kClearTileData, "Clear Tile Data"), separator, item(id::kNextTileKey, "Next Tile", "F2"),
-        item(id::kPreviousTileKey, "Previous Tile", "F1")}},
+       join({item(id::kLoadTileData, "Load Tile Data"), separator, item(id::kSaveTileData, "Save Tile Data"),
+             separator, item(id::kRemoveDuplicateTiles, "Remove Duplicate Tiles"), separator,
+             item(id::kClearTileData, "Clear Tile Data"), separator, item(id::kNextTileKey, "Next Tile", "F2"),
+             item(id::kPreviousTileKey, "Previous Tile", "F1"), separator},
+            tileFlipMenuItems())},
       {"Map",
        {item(id::kLoadMapData, "Load Map Data"), separator, item(id::kSaveMapData, "Save Map Data"), separator,
         item(id::kSetMapSize, "Set Map Size"), separator, item(id::kImportPicture, "Import/Convert .BMP Image"),

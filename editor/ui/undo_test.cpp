@@ -178,6 +178,36 @@ TEST_F(Undo, EveryCommandIsOneStepThatUndoesAndRedoesByteForByte) {
          t.menu(id::kSetMapSize);
        }},
       {"Stop Trigger Map", [](Undo& t) { t.menu(id::kUseTrigMap); }},
+      {"Flip Character Horizontally", [](Undo& t) { t.onChar(2, id::kFlipCharHorizontally); }},
+      {"Flip Character Vertically", [](Undo& t) { t.onChar(2, id::kFlipCharVertically); }},
+      {"Rotate Character Clockwise", [](Undo& t) { t.onChar(2, id::kRotateCharClockwise); }},
+      {"Rotate Character Anticlockwise", [](Undo& t) { t.onChar(1, id::kRotateCharAnticlockwise); }},  // multicolour
+      {"Invert Character", [](Undo& t) { t.onChar(1, id::kInvertChar); }},
+      {"Shift Character Left", [](Undo& t) { t.onChar(2, id::kShiftCharLeft); }},
+      {"Shift Character Right", [](Undo& t) { t.onChar(1, id::kShiftCharRight); }},
+      {"Shift Character Up", [](Undo& t) { t.onChar(2, id::kShiftCharUp); }},
+      {"Shift Character Down", [](Undo& t) { t.onChar(2, id::kShiftCharDown); }},
+      {"Roll Character Left", [](Undo& t) { t.onChar(1, id::kRollCharLeft); }},
+      {"Roll Character Right", [](Undo& t) { t.onChar(2, id::kRollCharRight); }},
+      {"Roll Character Up", [](Undo& t) { t.onChar(2, id::kRollCharUp); }},
+      {"Roll Character Down", [](Undo& t) { t.onChar(2, id::kRollCharDown); }},
+      {"Clear Character", [](Undo& t) { t.onChar(2, id::kClearChar); }},
+      {"Paste Character",
+       [](Undo& t) {
+         t.onChar(1, id::kCopyCharacter);
+         t.onChar(2, id::kPasteCharacter);
+       }},
+      {"Flip Tile Horizontally",
+       [](Undo& t) {
+         t.editor.state().selectedTile = 1;
+         t.menu(id::kFlipTileHorizontally);
+         EXPECT_GT(t.editor.project().charCount, 4) << "flipped characters were added";
+       }},
+      {"Flip Tile Vertically",
+       [](Undo& t) {
+         t.editor.state().selectedTile = 1;
+         t.menu(id::kFlipTileVertically);
+       }},
   };
   const std::vector<std::uint8_t> start = snapshot();
   for (const Command& command : commands) {

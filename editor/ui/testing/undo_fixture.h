@@ -50,6 +50,11 @@ class UndoFixture : public EditorFixture {
     ui.movePointerTo(window, image, {x, y});
     pass();
   }
+  // A menu item that works on the selected character, run on character c.
+  void onChar(int c, int menuId) {
+    editor.state().selectedChar = c;
+    menu(menuId);
+  }
   void tilePage() {
     ui.switchPage(window, id::kPanel, kTilePage);
     pass();
