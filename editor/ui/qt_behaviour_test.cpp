@@ -76,6 +76,42 @@ TEST_F(EditorOnQtBehaviour, ArrowsAndFunctionKeysWorkAfterARightClickFocusedTheT
   }
 }
 
+TEST_F(EditorOnQtBehaviour, TransformKeysReachTheirCommandsAlsoWithASpinBoxFocused) {
+  ProjectData& p = editor.project();
+  p.charCount = 2;
+  p.charset[8] = 0x80;  // character 1: its top-left pixel
+  p.tileData[0] = 1;
+  editor.state().selectedChar = 1;
+  struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::function<bool()> done;
+  };
+  const Press presses[] = {
+      // Shift+H: the tile's corner cell moves right, and its character is mirrored into a new one.
+      {Qt::Key_H, Qt::ShiftModifier, [&] { return p.tileData[3] == 2 && p.charset[16] == 0x01; }},
+      // Ctrl+R: the top-left pixel turns to the top-right.
+      {Qt::Key_R, Qt::ControlModifier, [&] { return p.charset[8] == 0x01; }},
+  };
+  for (const bool spinFocused : {false, true}) {
+    SCOPED_TRACE(spinFocused ? "spin box focused" : "nothing focused");
+    if (spinFocused) {
+      widget(id::kSelectedTileSpin)->setFocus();
+      ASSERT_TRUE(settleUntil([&] { return QApplication::focusWidget() == widget(id::kSelectedTileSpin); }));
+    }
+    for (const Press& press : presses) {
+      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : qt.windowWidget(window);
+      QTest::keyClick(target, press.key, press.modifiers);
+      EXPECT_TRUE(settleUntil(press.done)) << press.key;
+    }
+    // Back as they were, for the next round.
+    for (int i = 0; i < 2; ++i) editor.undo();
+    ASSERT_EQ(p.charset[8], 0x80);
+    ASSERT_EQ(p.tileData[0], 1);
+    ASSERT_EQ(p.charCount, 2);
+  }
+}
+
 TEST_F(EditorOnQtBehaviour, TheClientAreaIsWholeAndFixed) {
   QWidget* top = qt.windowWidget(window);
   QWidget* client = widget(id::kPanel)->parentWidget();
