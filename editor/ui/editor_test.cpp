@@ -107,9 +107,19 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
             "New Project(58 Ctrl+N)|---|Load Project(48 Ctrl+O)|---|Save(106 Ctrl+S)|Save Project(53 Ctrl+Shift+S)|---|"
             "Quit(76 Ctrl+Q)|");
   EXPECT_EQ(describe(menus[1]), "Undo(104 Ctrl+Z)|Redo(105 Ctrl+Shift+Z)|");
+  EXPECT_EQ(describe(menus[2]),
+            "Load Charset(49)|---|Save Charset(54)|---|Remove Duplicate Characters(64)|---|Clear Charset(59)|---|"
+            "Flip Character Horizontally(150 H)|Flip Character Vertically(151 V)|"
+            "Rotate Character Clockwise(152 Ctrl+R)|Rotate Character Anticlockwise(153 Ctrl+Shift+R)|"
+            "Invert Character(154 I)|Shift Character Left(155 Shift+Left)|Shift Character Right(156 Shift+Right)|"
+            "Shift Character Up(157 Shift+Up)|Shift Character Down(158 Shift+Down)|"
+            "Roll Character Left(159 Ctrl+Left)|Roll Character Right(160 Ctrl+Right)|Roll Character Up(161 Ctrl+Up)|"
+            "Roll Character Down(162 Ctrl+Down)|Clear Character(163 Ctrl+Delete)|---|"
+            "Copy Character(164 Ctrl+Shift+C)|Paste Character(165 Ctrl+Shift+V)|");
   EXPECT_EQ(describe(menus[4]),
             "Load Tile Data(51)|---|Save Tile Data(56)|---|Remove Duplicate Tiles(65)|---|Clear Tile Data(61)|---|"
-            "Next Tile(82 F2)|Previous Tile(83 F1)|");
+            "Next Tile(82 F2)|Previous Tile(83 F1)|---|Flip Tile Horizontally(166 Shift+H)|"
+            "Flip Tile Vertically(167 Shift+V)|");
   EXPECT_EQ(describe(menus[5]),
             "Load Map Data(52)|---|Save Map Data(57)|---|Set Map Size(77)|---|Import/Convert .BMP Image(63)|"
             "Export Map As .BMP Image(71)|---|Export A Character Map(72)|---|Clear Map Data(62)|---|"
@@ -118,7 +128,7 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
             "Use Trigger Map(85)|---|Load Trigmap Data(91)|---|Save Trigmap Data(92)|---|Clear Trigmap Data(93)|");
   EXPECT_EQ(describe(menus[9]), "About(66)|");
   for (int disabled : {id::kIncludeTrigsInBrush, id::kLoadTrigmapData, id::kSaveTrigmapData, id::kClearTrigmapData,
-                       id::kSaveTrigmapDataPrg, id::kUndo, id::kRedo})
+                       id::kSaveTrigmapDataPrg, id::kUndo, id::kRedo, id::kPasteCharacter})
     EXPECT_FALSE(ui.isMenuEnabled(window, disabled)) << disabled;
   for (int enabled : {id::kNewProject, id::kMakeBrush, id::kUseTrigMap, id::kAbout})
     EXPECT_TRUE(ui.isMenuEnabled(window, enabled)) << enabled;
