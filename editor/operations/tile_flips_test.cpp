@@ -65,6 +65,7 @@ TEST_F(TileFlips, CellsMirrorAndEachCharacterBecomesItsFlippedTwin) {
 }
 
 TEST_F(TileFlips, FlippingBackReusesTheCharactersAndRestoresTheTile) {
+  setCharPicture(d.data(), 200, {"#......."}, 1);  // stale bytes of a character not in use
   const Cells start{1, 3, 4, 200,  // no defined character: it only moves
                     2, 2, 0, 1,  //
                     0, 0, 0, 0,  //
@@ -87,7 +88,8 @@ TEST_F(TileFlips, FlippingBackReusesTheCharactersAndRestoresTheTile) {
 
 TEST_F(TileFlips, ATileOfSymmetricCharactersFlipsToItsMirrorWithoutNewCharacters) {
   setCharPicture(d.data(), 1, {"#......#", "", "", "", "", "", "", "#......#"}, 1);
-  setTile(d.data(), 0, {1, 1, 0, 0,  //
+  setCharPicture(d.data(), 2, {"#......#", "", "", "", "", "", "", "#......#"}, 1);
+  setTile(d.data(), 0, {1, 2, 0, 0,  // 2 keeps its own number, though 1 looks the same
                         0, 0, 0, 0,  //
                         0, 0, 0, 0,  //
                         0, 0, 0, 0});
@@ -95,7 +97,7 @@ TEST_F(TileFlips, ATileOfSymmetricCharactersFlipsToItsMirrorWithoutNewCharacters
   EXPECT_FALSE(flipTile(d.document, 0, TileFlip::Vertically));
   d.commit();
   EXPECT_EQ(d.data().charCount, 5);
-  EXPECT_EQ(tileCells(d.data(), 0), (Cells{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}));
+  EXPECT_EQ(tileCells(d.data(), 0), (Cells{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 1}));
 
   OpenDocument blank;  // a blank tile of the blank character flips to itself: no change at all
   EXPECT_FALSE(flipTile(blank.document, 0, TileFlip::Horizontally));
