@@ -45,6 +45,12 @@ CharRows eachRow(const CharRows& rows, auto change) {
   return out;
 }
 
+CharRows mirroredRows(const CharRows& rows, bool multicolour) {
+  return eachRow(rows, [=](std::uint8_t r) { return mirrored(r, multicolour); });
+}
+
+CharRows upsideDown(const CharRows& rows) { return {rows[7], rows[6], rows[5], rows[4], rows[3], rows[2], rows[1], rows[0]}; }
+
 CharRows rowsMoved(const CharRows& rows, int down, bool wrap) {
   CharRows out{};
   for (int r = 0; r < kRows; ++r) {
@@ -68,16 +74,16 @@ CharShape charShape(const ProjectData& p, int c) { return {charRows(p, c), p.col
 CharRows transformedRows(const CharRows& rows, CharTransform transform, bool multicolour) {
   // A sideways step is one pixel, a whole pair in multicolour.
   const int step = multicolour ? 2 : 1;
-  const auto sideways = [&](int by, bool wrap) { return eachRow(rows, [=](std::uint8_t r) { return moved(r, by, wrap); }); };
+  const auto sideways = [&](int by, bool wrap) {
+    return eachRow(rows, [=](std::uint8_t r) { return moved(r, by, wrap); });
+  };
   switch (transform) {
-    case CharTransform::FlipHorizontally:
-      return eachRow(rows, [=](std::uint8_t r) { return mirrored(r, multicolour); });
-    case CharTransform::FlipVertically: return {rows[7], rows[6], rows[5], rows[4], rows[3], rows[2], rows[1], rows[0]};
+    case CharTransform::FlipHorizontally: return mirroredRows(rows, multicolour);
+    case CharTransform::FlipVertically: return upsideDown(rows);
     case CharTransform::RotateClockwise:
     case CharTransform::RotateAnticlockwise:
-      if (multicolour)
-        return transformedRows(transformedRows(rows, CharTransform::FlipHorizontally, true), CharTransform::FlipVertically,
-                               true);
+      // A quarter turn would split the pairs: a multicolour character turns half round.
+      if (multicolour) return upsideDown(mirroredRows(rows, true));
       return turned(rows, transform == CharTransform::RotateClockwise);
     case CharTransform::Invert:
       return eachRow(rows, [=](std::uint8_t r) { return multicolour ? invertedPairs(r) : static_cast<std::uint8_t>(~r); });

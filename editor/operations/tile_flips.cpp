@@ -18,7 +18,8 @@ constexpr int kTileCells = ProjectData::kTileCells;
 class FlippedChars {
  public:
   FlippedChars(const ProjectData& project, TileFlip flip)
-      : p_(project), transform_(flip == TileFlip::Horizontally ? CharTransform::FlipHorizontally : CharTransform::FlipVertically) {}
+      : p_(project),
+        transform_(flip == TileFlip::Horizontally ? CharTransform::FlipHorizontally : CharTransform::FlipVertically) {}
 
   int numberFor(int c) {
     if (!p_.isDefinedChar(c)) return c;
@@ -50,8 +51,9 @@ MaybeFailure flipTile(Document& document, int t, TileFlip flip) {
   std::array<std::uint8_t, kTileCells> cells;
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 4; ++col) {
-      const int from = p.tileCell(t, flip == TileFlip::Vertically ? 3 - row : row, flip == TileFlip::Horizontally ? 3 - col : col);
-      cells[row * 4 + col] = static_cast<std::uint8_t>(chars.numberFor(from));
+      const int fromRow = flip == TileFlip::Vertically ? 3 - row : row;
+      const int fromCol = flip == TileFlip::Horizontally ? 3 - col : col;
+      cells[row * 4 + col] = static_cast<std::uint8_t>(chars.numberFor(p.tileCell(t, fromRow, fromCol)));
     }
   const int count = p.charCount;
   const int needed = static_cast<int>(chars.added().size());
