@@ -32,5 +32,7 @@ constexpr const char* kHiResOnly = "Hi-Res Only";
 constexpr const char* kSetSharedColours = "Set Shared Colours";
 constexpr const char* kChooseSharedColours = "Choose Shared Colours";
 constexpr const char* kImportPicture = "Import Picture";
+constexpr const char* kCutArea = "Cut";
+constexpr const char* kDeleteArea = "Delete";
 
 }  // namespace editor::label

@@ -120,6 +120,14 @@ constexpr int kSaveMapDataPrg = 127;
 constexpr int kSaveTrigmapDataPrg = 128;
 constexpr int kExportCharMapPrg = 129;
 
+// Menu "Tools" and the Edit menu's items for a rectangle of the map.
+constexpr int kSelectArea = 140;
+constexpr int kCut = 141;
+constexpr int kCopy = 142;
+constexpr int kPaste = 143;
+constexpr int kDelete = 144;
+constexpr int kDropSelection = 145;
+
 // The About window.
 constexpr int kAboutText = 1;
 constexpr int kAboutLink = 999;

@@ -5,6 +5,7 @@
 #include "editor/data/renderers.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/views/area_frame.h"
 #include "editor/ui/views/brush_marks.h"
 
 namespace editor {
@@ -23,7 +24,8 @@ MapView::MapView(const ViewContext& context, const Brush& brush)
 
 MapView::Drawn MapView::current() const {
   const EditorState& s = ctx_.state;
-  return {s.scrollX, s.scrollY, s.showGrid, s.hideTrigs, s.editTrigs, s.brushState, brush_.width, brush_.height};
+  return {s.scrollX,       s.scrollY,    s.showGrid,   s.hideTrigs,     s.editTrigs,
+          s.brushState,    brush_.width, brush_.height, s.selectedArea};
 }
 
 void MapView::drawCell(int column, int row) {
@@ -72,6 +74,7 @@ void MapView::drawGrid(int column, int row) {
 
 void MapView::finish() {
   const EditorState& s = ctx_.state;
+  if (s.selectedArea) drawAreaFrame(image_, *s.selectedArea, {s.scrollX, s.scrollY});
   if (hover_.shown && s.brushState != BrushState::Painting) drawBrushMarks(image_, hover_.cell, s.brushState, brush_);
   if (hover_.shown && s.brushState == BrushState::Painting) {
     const int x = kMapCellSize * hover_.cell.x, y = kMapCellSize * hover_.cell.y;

@@ -10,7 +10,8 @@
 namespace editor {
 
 // The map view on page "Map Editor": 10 x 6 map cells at double size from the scroll position,
-// the grid, the hover frame or the brush's marks, and the readouts of scroll and pointer.
+// the grid, the selected area's frame, the hover frame or the brush's marks, and the readouts of
+// scroll and pointer.
 class MapView {
  public:
   MapView(const ViewContext& context, const Brush& brush);
@@ -38,6 +39,7 @@ class MapView {
     bool showGrid, hideTrigs, editTrigs;
     BrushState brushState;
     int brushWidth, brushHeight;
+    std::optional<MapArea> selectedArea;
     bool operator==(const Drawn&) const = default;
   };
   Drawn current() const;
