@@ -74,7 +74,6 @@ void MapView::drawGrid(int column, int row) {
 
 void MapView::finish() {
   const EditorState& s = ctx_.state;
-  if (s.selectedArea) drawAreaFrame(image_, *s.selectedArea, {s.scrollX, s.scrollY});
   if (hover_.shown && s.brushState != BrushState::Painting) drawBrushMarks(image_, hover_.cell, s.brushState, brush_);
   if (hover_.shown && s.brushState == BrushState::Painting) {
     const int x = kMapCellSize * hover_.cell.x, y = kMapCellSize * hover_.cell.y;
@@ -82,6 +81,8 @@ void MapView::finish() {
     image_.outlineRect(x, y, kMapCellSize + 1, kMapCellSize + 1, frame);
     image_.outlineRect(x + 1, y + 1, kMapCellSize - 1, kMapCellSize - 1, frame);
   }
+  // Over the hover frame, so that the corner being dragged shows.
+  if (s.selectedArea) drawAreaFrame(image_, *s.selectedArea, {s.scrollX, s.scrollY});
   ctx_.showImage(id::kMapImage, image_);
   ctx_.setText(id::kMapCoords, "Map coords:" + std::to_string(s.scrollX) + "," + std::to_string(s.scrollY));
 }
