@@ -28,9 +28,17 @@ MapView::Drawn MapView::current() const {
           s.brushState,    brush_.width, brush_.height, s.selectedArea};
 }
 
+MapView::DrawnCell MapView::cellNow(int column, int row) const {
+  const ProjectData& p = ctx_.doc();
+  const int x = ctx_.state.scrollX + column, y = ctx_.state.scrollY + row;
+  if (!p.containsCell(x, y)) return {};
+  return {p.mapCell(x, y), p.trigCell(x, y)};
+}
+
 void MapView::drawCell(int column, int row) {
   const ProjectData& p = ctx_.doc();
   const EditorState& s = ctx_.state;
+  drawnCells_[row * kMapViewColumns + column] = cellNow(column, row);
   const int x = s.scrollX + column, y = s.scrollY + row;
   const int px = kMapCellSize * column, py = kMapCellSize * row;
   if (!p.containsCell(x, y)) {
@@ -101,9 +109,12 @@ void MapView::show(const ChangedParts& changed) {
   for (int r = 0; r < kMapViewRows; ++r)
     for (int c = 0; c < kMapViewColumns; ++c) {
       const int x = ctx_.state.scrollX + c, y = ctx_.state.scrollY + r;
+      if (!p.containsCell(x, y)) continue;
       const int index = y * p.mapWidth + x;
-      if (!p.containsCell(x, y) || !changed.mapCellChanged(index)) continue;
-      if (changed.onlyCharsChanged(index)) drawChangedChars(c, r, changed);
+      const int tile = p.mapCell(x, y);
+      if (drawnCells_[r * kMapViewColumns + c] != cellNow(c, r)) drawCell(c, r);
+      else if (!p.isDefinedTile(tile) || !changed.tileChanged(tile)) continue;
+      else if (changed.onlyCharsChanged(index)) drawChangedChars(c, r, changed);
       else drawCell(c, r);
       any = true;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "editor/operations/painting.h"
+#include "editor/ui/main_layout.h"
 #include "editor/ui/views/changed_parts.h"
 #include "editor/ui/views/hover.h"
 #include "editor/ui/views/view_context.h"
@@ -43,6 +45,12 @@ class MapView {
     bool operator==(const Drawn&) const = default;
   };
   Drawn current() const;
+  // What a view cell was drawn from: its tile and trigger byte (-1 beyond the map's edge).
+  struct DrawnCell {
+    int tile = -1, trig = -1;
+    bool operator==(const DrawnCell&) const = default;
+  };
+  DrawnCell cellNow(int column, int row) const;
   void drawCell(int column, int row);
   // Only the characters that changed in a cell whose tile and trigger byte stayed, then what
   // lies over them: a paint in the character editor redraws a sixteenth of the cells using it.
@@ -57,6 +65,8 @@ class MapView {
   HoverTracker hover_;
   gui::Point lastPointer_{-1, -1};  // pointer over the image, as last measured
   std::optional<Drawn> drawn_;
+  // A change tells only the span of bytes it touched; the cells drawn from other bytes keep.
+  std::array<DrawnCell, kMapViewColumns * kMapViewRows> drawnCells_;
 };
 
 }  // namespace editor
