@@ -24,8 +24,8 @@ MapView::MapView(const ViewContext& context, const Brush& brush)
 
 MapView::Drawn MapView::current() const {
   const EditorState& s = ctx_.state;
-  return {s.scrollX,       s.scrollY,    s.showGrid,   s.hideTrigs,     s.editTrigs,
-          s.brushState,    brush_.width, brush_.height, s.selectedArea};
+  return {s.scrollX, s.scrollY, s.showGrid, s.hideTrigs, s.editTrigs, s.brushState, brush_.width, brush_.height,
+          s.selectedArea};
 }
 
 MapView::DrawnCell MapView::cellNow(int column, int row) const {
