@@ -16,7 +16,6 @@ void MapEditing::makeBrush() {
 }
 
 void MapEditing::useAsBrush(const Brush& cells) {
-  if (c_.state.editTrigs) return;
   chooseTool(c_, Tool::Paint);
   brush_ = cells;
   startStamping();

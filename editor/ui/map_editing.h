@@ -36,7 +36,7 @@ class MapEditing {
   // The brush: two corner clicks capture it, single clicks stamp it while "Use Brush" is on.
   void makeBrush();
   void brushClick(int x, int y);
-  // Pasted cells become the brush, stamped as a captured one is; not while editing trigger bytes.
+  // Pasted cells become the brush, stamped as a captured one is.
   void useAsBrush(const Brush& cells);
   void setUseBrush();
   void toggleIncludeTrigsInBrush();
