@@ -1,19 +1,23 @@
 // One paint step (the document change and every redraw it causes) against refreshAll, timed in
-// the same run: a step must cost at most a tenth of a full redraw.
+// the same run: a step, a stamp of pasted cells among them, must cost at most a tenth of a full
+// redraw.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "bench/full_editor.h"
+#include "editor/ui/area_selection.h"
 
 namespace {
 
 using bench::FullEditor;
 using Clock = std::chrono::steady_clock;
 
-// Times `step` and refreshAll alternately; reports the step's share of a full redraw.
-template <typename Step>
-void againstRefreshAll(benchmark::State& state, FullEditor& e, Step step) {
+// Times `step` and refreshAll alternately; reports the step's share of a full redraw. `putBack`
+// undoes the step unrecorded before the refresh, so that the views show what the next step
+// changes.
+template <typename Step, typename PutBack>
+void againstRefreshAll(benchmark::State& state, FullEditor& e, Step step, PutBack putBack) {
   Clock::duration stepTime{}, refreshTime{};
   int i = 0;
   for (auto _ : state) {
@@ -21,6 +25,7 @@ void againstRefreshAll(benchmark::State& state, FullEditor& e, Step step) {
     step(++i);
     const auto t1 = Clock::now();
     state.PauseTiming();
+    putBack();
     e.editor.views().redrawAll();
     refreshTime += Clock::now() - t1;
     state.ResumeTiming();
@@ -32,21 +37,36 @@ void againstRefreshAll(benchmark::State& state, FullEditor& e, Step step) {
 void BM_PaintMapStep(benchmark::State& state) {
   FullEditor e;
   e.editor.state().selectedTile = 1;
-  againstRefreshAll(state, e, [&](int) {
-    // Put back unrecorded, so that every step changes the cell; the selection stays, as it does
-    // while the user paints.
-    e.editor.project().mapCell(4, 3) = 0;
-    e.editor.mapEditing().paintCell(4, 3);
-  });
+  // The selection stays, as it does while the user paints.
+  againstRefreshAll(
+      state, e, [&](int) { e.editor.mapEditing().paintCell(4, 3); }, [&] { e.editor.project().mapCell(4, 3) = 0; });
 }
 BENCHMARK(BM_PaintMapStep);
 
+// A 2 x 2 selection copied and pasted, then stamped once per step.
+void BM_PasteStep(benchmark::State& state) {
+  FullEditor e;
+  e.editor.state().selectedArea = editor::MapArea{0, 0, 2, 2};
+  e.editor.areaSelection().copy();
+  e.editor.areaSelection().paste();
+  againstRefreshAll(
+      state, e, [&](int) { e.editor.mapEditing().paintCell(4, 3); },
+      [&] {
+        for (int y = 3; y < 5; ++y)
+          for (int x = 4; x < 6; ++x) e.editor.project().mapCell(x, y) = 255;
+      });
+}
+BENCHMARK(BM_PasteStep);
+
 void BM_PaintPixelStep(benchmark::State& state) {
   FullEditor e;
-  againstRefreshAll(state, e, [&](int i) {
-    e.editor.state().colourSource = i % 2 ? 3 : 0;  // set and clear the pixel in turn
-    e.editor.painter().paintCharPixel({2, 5});
-  });
+  againstRefreshAll(
+      state, e,
+      [&](int i) {
+        e.editor.state().colourSource = i % 2 ? 3 : 0;  // set and clear the pixel in turn
+        e.editor.painter().paintCharPixel({2, 5});
+      },
+      [] {});
 }
 BENCHMARK(BM_PaintPixelStep);
 

@@ -74,6 +74,14 @@ seed("picture_import", "cell_24bit.bmp", bmp(8, 8, 24, cell_rows))
 odd_rows = [bytes(24)] * 7 + [bytes([1, 2, 3] * 8)]
 seed("picture_import", "odd_colour.png", png(8, 8, odd_rows))
 
+# Map cells on the clipboard: a block with trigger bytes, one without, CR LF line ends, and
+# blocks that do not fit their size.
+seed("cell_text", "block.txt", b"mosaiker cells 3x2\n11,12,13\n21,22,23\ntrigs\n0,0,5\n0,0,0\n")
+seed("cell_text", "tiles_only.txt", b"mosaiker cells 2x1\n7,8")
+seed("cell_text", "crlf.txt", b"mosaiker cells 1x2\r\n 1 \r\n2\r\ntrigs\r\n3\r\n4\r\n")
+seed("cell_text", "short.txt", b"mosaiker cells 2x2\n1,2\n")
+seed("cell_text", "too_big.txt", b"mosaiker cells 257x256\n")
+
 # Converter pictures: a 16 x 8 picture, one sprite of multicolour pairs, a top-down picture and
 # one 12 pixels wide.
 seed("bmp_reader", "chars_16x8.bmp", bmp(16, 8, 8, [bytes((x + y) % 16 for x in range(16)) for y in range(8)]))

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "editor/data/map_area.h"
 
 namespace editor {
 
 // What a left click on the map does in "Edit Map".
 enum class BrushState { Painting, AwaitingTopLeft, AwaitingBottomRight, Stamping };
+
+// The tool ticked in the "Tools" menu; painting when none is.
+enum class Tool { Paint, Select };
 
 // What the editor knows besides the document; none of it is saved.
 struct EditorState {
@@ -22,6 +28,9 @@ struct EditorState {
   BrushState brushState = BrushState::Painting;
   bool brushCaptured = false;
   bool includeTrigsInBrush = false;
+  Tool tool = Tool::Paint;
+  // The map cells chosen with "Select Area", inside the map as it was then.
+  std::optional<MapArea> selectedArea;
   bool quitRequested = false;
 };
 

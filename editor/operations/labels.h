@@ -49,5 +49,7 @@ constexpr const char* kClearChar = "Clear Character";
 constexpr const char* kPasteChar = "Paste Character";
 constexpr const char* kFlipTileHorizontally = "Flip Tile Horizontally";
 constexpr const char* kFlipTileVertically = "Flip Tile Vertically";
+constexpr const char* kCutArea = "Cut";
+constexpr const char* kDeleteArea = "Delete";
 
 }  // namespace editor::label

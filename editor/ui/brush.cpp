@@ -6,10 +6,28 @@
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 #include "editor/ui/map_editing.h"
+#include "editor/ui/tools.h"
 
 namespace editor {
 
-void MapEditing::makeBrush() { c_.state.brushState = BrushState::AwaitingTopLeft; }
+void MapEditing::makeBrush() {
+  chooseTool(c_, Tool::Paint);
+  c_.state.brushState = BrushState::AwaitingTopLeft;
+}
+
+void MapEditing::useAsBrush(const Brush& cells) {
+  chooseTool(c_, Tool::Paint);
+  brush_ = cells;
+  startStamping();
+}
+
+// A brush exists and the next clicks stamp it.
+void MapEditing::startStamping() {
+  c_.state.brushState = BrushState::Stamping;
+  c_.ui.setValue(c_.window, id::kUseBrush, 1);
+  c_.ui.setEnabled(c_.window, id::kUseBrush, true);
+  c_.state.brushCaptured = true;
+}
 
 void MapEditing::endBrushWithoutBrush() {
   c_.state.brushState = BrushState::Painting;
@@ -38,10 +56,7 @@ void MapEditing::brushClick(int x, int y) {
         c_.ui.messageBox(c_.window, kProgramName, "Could not allocate memory for brush buffer!", gui::Buttons::Ok);
         return endBrushWithoutBrush();
       }
-      s.brushState = BrushState::Stamping;
-      c_.ui.setValue(c_.window, id::kUseBrush, 1);
-      c_.ui.setEnabled(c_.window, id::kUseBrush, true);
-      s.brushCaptured = true;
+      startStamping();
       s.scrollX = brush_.scrollX;
       s.scrollY = brush_.scrollY;
       c_.ui.setValue(c_.window, id::kMapScrollX, brush_.scrollX);
@@ -57,8 +72,9 @@ void MapEditing::brushClick(int x, int y) {
 }
 
 void MapEditing::setUseBrush() {
-  c_.state.brushState = c_.ui.value(c_.window, id::kUseBrush) && c_.state.brushCaptured ? BrushState::Stamping
-                                                                                        : BrushState::Painting;
+  const bool stamp = c_.ui.value(c_.window, id::kUseBrush) && c_.state.brushCaptured;
+  if (stamp) chooseTool(c_, Tool::Paint);
+  c_.state.brushState = stamp ? BrushState::Stamping : BrushState::Painting;
 }
 
 void MapEditing::toggleIncludeTrigsInBrush() {

@@ -2,6 +2,7 @@
 // identifiers of the layout.
 #include <functional>
 
+#include "editor/ui/area_selection.h"
 #include "editor/ui/colour_source.h"
 #include "editor/ui/commands.h"
 #include "editor/ui/editor.h"
@@ -24,6 +25,12 @@ void Editor::dispatchControl(int id, gui::Click click) {
   const Condition any = [](Editor&, gui::Click) { return true; };
   const Condition leftClick = [](Editor&, gui::Click c) { return c == gui::Click::Left; };
   const Condition rightClick = [](Editor&, gui::Click c) { return c == gui::Click::Right; };
+  const Condition leftClickSelecting = [](Editor& e, gui::Click c) {
+    return c == gui::Click::Left && e.state_.tool == Tool::Select;
+  };
+  const Condition leftClickPainting = [](Editor& e, gui::Click c) {
+    return c == gui::Click::Left && e.state_.tool == Tool::Paint;
+  };
 
   // Every row whose identifier and condition match runs, top to bottom.
   const Condition rightDoubleClick = [](Editor&, gui::Click c) { return c == gui::Click::RightDouble; };
@@ -36,7 +43,8 @@ void Editor::dispatchControl(int id, gui::Click click) {
       {id::kCharsetImage, rightDoubleClick,
        [](Editor& e) { e.commands_->charsAndTiles.copyChar(e.views_->charset().hoveredChar()); }},
       {id::kTileStrip, rightDoubleClick, [](Editor& e) { e.selection_->stripRightDoubleClick(); }},
-      {id::kMapImage, leftClick, [](Editor& e) { e.map_->leftClick(); }},
+      {id::kMapImage, leftClickPainting, [](Editor& e) { e.map_->leftClick(); }},
+      {id::kMapImage, leftClickSelecting, [](Editor& e) { e.area_->press(); }},
       {id::kTileEditorImage, leftClick, [](Editor& e) { e.painter_->tileEditorLeftClick(); }},
       {id::kCharsetImage, leftClick, [](Editor& e) { e.selection_->selectHoveredChar(); }},
       {id::kCharEditorImage, leftClick, [](Editor& e) { e.painter_->charEditorLeftClick(); }},
@@ -141,6 +149,12 @@ void Editor::dispatchMenu(int id) {
       {id::kSaveMapDataPrg, [](Editor& e) { e.commands_->exports.saveComponentPrg(Component::Map); }},
       {id::kSaveTrigmapDataPrg, [](Editor& e) { e.commands_->exports.saveComponentPrg(Component::Trigs); }},
       {id::kExportCharMapPrg, [](Editor& e) { e.commands_->exports.exportCharMapPrg(); }},
+      {id::kSelectArea, [](Editor& e) { e.area_->toggleTool(); }},
+      {id::kCut, [](Editor& e) { e.area_->cut(); }},
+      {id::kCopy, [](Editor& e) { e.area_->copy(); }},
+      {id::kPaste, [](Editor& e) { e.area_->paste(); }},
+      {id::kDelete, [](Editor& e) { e.area_->deleteCells(); }},
+      {id::kDropSelection, [](Editor& e) { e.area_->drop(); }},
       {id::kNextTileKey, [](Editor& e) { e.selection_->nextTile(); }},
       {id::kPreviousTileKey, [](Editor& e) { e.selection_->previousTile(); }},
       {id::kCopyCharacter, [](Editor& e) { e.commands_->transforms.copyChar(); }},

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "editor/operations/whole_document.h"
+#include "editor/ui/area_selection.h"
 #include "editor/ui/colour_source.h"
 #include "editor/ui/commands.h"
 #include "editor/ui/ids.h"
@@ -52,6 +53,7 @@ bool Editor::start() {
   selection_ = std::make_unique<Selection>(context, *views_, commands_->charsAndTiles);
   colours_ = std::make_unique<ColourSource>(context, *views_);
   map_ = std::make_unique<MapEditing>(context, *views_, brush_, *painter_, *selection_);
+  area_ = std::make_unique<AreaSelection>(context, *views_, *map_);
   createMainGadgets(ui_, window_);
   applyStartupStates();
   // Every key a menu item shows is a window-wide shortcut.
@@ -112,6 +114,7 @@ bool Editor::loopPass() {
   if (ours && event->kind == gui::EventKind::Gadget) dispatchControl(event->id, event->click);
   if (ours && event->kind == gui::EventKind::Menu) dispatchMenu(event->id);
   painter_->follow();
+  area_->follow();
   selection_->followStripScrollBars();
   // Commands change the editor's state without drawing; the views catch up once a pass.
   views_->followState();
@@ -139,7 +142,11 @@ void Editor::onPageChange() {
   }
 }
 
-void Editor::resetMapView() { map_->resetMapView(); }
+void Editor::resetMapView() {
+  map_->resetMapView();
+  // The map's size or contents were replaced: what was selected is gone.
+  area_->drop();
+}
 
 void Editor::returnToMapEditing() { map_->returnToMapEditing(); }
 

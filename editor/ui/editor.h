@@ -14,6 +14,7 @@
 namespace editor {
 
 struct Commands;
+class AreaSelection;
 class ColourSource;
 class MapEditing;
 class Selection;
@@ -51,9 +52,10 @@ class Editor : private WindowSync {
   gui::WindowId window() const { return window_; }
   // The commands that change the document or write its files (after start()).
   Commands& commands() { return *commands_; }
-  // The flows of map editing and of painting (after start()).
+  // The flows of map editing, painting and the map's selected area (after start()).
   MapEditing& mapEditing() { return *map_; }
   StrokePainter& painter() { return *painter_; }
+  AreaSelection& areaSelection() { return *area_; }
 
  private:
   const ProjectData& doc() const { return document_->data(); }
@@ -95,6 +97,7 @@ class Editor : private WindowSync {
   std::unique_ptr<Selection> selection_;
   std::unique_ptr<ColourSource> colours_;
   std::unique_ptr<MapEditing> map_;
+  std::unique_ptr<AreaSelection> area_;
 };
 
 }  // namespace editor

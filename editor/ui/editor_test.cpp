@@ -94,7 +94,7 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
   std::vector<std::string> titles;
   for (const auto& m : menus) titles.push_back(m.title);
   EXPECT_EQ(titles, (std::vector<std::string>{"Project", "Edit", "Charset", "Colours", "Tiles", "Map", "Brush",
-                                              "Trigger Map", "Import/Export", "Help"}));
+                                              "Trigger Map", "Tools", "Import/Export", "Help"}));
   // Each menu as text: items with their identifiers and keys, "---" for separators.
   auto describe = [](const gui::Menu& m) {
     std::string s;
@@ -106,7 +106,9 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
   EXPECT_EQ(describe(menus[0]),
             "New Project(58 Ctrl+N)|---|Load Project(48 Ctrl+O)|---|Save(106 Ctrl+S)|Save Project(53 Ctrl+Shift+S)|---|"
             "Quit(76 Ctrl+Q)|");
-  EXPECT_EQ(describe(menus[1]), "Undo(104 Ctrl+Z)|Redo(105 Ctrl+Shift+Z)|");
+  EXPECT_EQ(describe(menus[1]),
+            "Undo(104 Ctrl+Z)|Redo(105 Ctrl+Shift+Z)|---|Cut(141 Ctrl+X)|Copy(142 Ctrl+C)|Paste(143 Ctrl+V)|"
+            "Delete(144 Delete)|Drop Selection(145 Esc)|");
   EXPECT_EQ(describe(menus[2]),
             "Load Charset(49)|---|Save Charset(54)|---|Remove Duplicate Characters(64)|---|Clear Charset(59)|---|"
             "Flip Character Horizontally(150 H)|Flip Character Vertically(151 V)|"
@@ -126,14 +128,17 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
             "Scroll Right(78 Right)|Scroll Left(79 Left)|Scroll Up(80 Up)|Scroll Down(81 Down)|");
   EXPECT_EQ(describe(menus[7]),
             "Use Trigger Map(85)|---|Load Trigmap Data(91)|---|Save Trigmap Data(92)|---|Clear Trigmap Data(93)|");
-  EXPECT_EQ(describe(menus[9]), "About(66)|");
+  EXPECT_EQ(describe(menus[8]), "Select Area(140 R)|");
+  EXPECT_EQ(describe(menus[10]), "About(66)|");
   for (int disabled : {id::kIncludeTrigsInBrush, id::kLoadTrigmapData, id::kSaveTrigmapData, id::kClearTrigmapData,
-                       id::kSaveTrigmapDataPrg, id::kUndo, id::kRedo, id::kPasteCharacter})
+                       id::kSaveTrigmapDataPrg, id::kUndo, id::kRedo, id::kPasteCharacter, id::kCut, id::kCopy,
+                       id::kDelete, id::kDropSelection})
     EXPECT_FALSE(ui.isMenuEnabled(window, disabled)) << disabled;
-  for (int enabled : {id::kNewProject, id::kMakeBrush, id::kUseTrigMap, id::kAbout})
+  for (int enabled : {id::kNewProject, id::kMakeBrush, id::kUseTrigMap, id::kAbout, id::kPaste, id::kSelectArea})
     EXPECT_TRUE(ui.isMenuEnabled(window, enabled)) << enabled;
   EXPECT_TRUE(menus[6].items[2].checkable);
   EXPECT_TRUE(menus[7].items[0].checkable);
+  EXPECT_TRUE(menus[8].items[0].checkable);
   EXPECT_FALSE(ui.isMenuChecked(window, id::kUseTrigMap));
 
   const auto& keys = ui.window(window).shortcuts;

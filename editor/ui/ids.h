@@ -140,6 +140,13 @@ constexpr int kPasteCharacter = 165;
 // Menu "Tiles": the selected tile mirrored.
 constexpr int kFlipTileHorizontally = 166;
 constexpr int kFlipTileVertically = 167;
+// Menu "Tools" and the Edit menu's items for a rectangle of the map.
+constexpr int kSelectArea = 140;
+constexpr int kCut = 141;
+constexpr int kCopy = 142;
+constexpr int kPaste = 143;
+constexpr int kDelete = 144;
+constexpr int kDropSelection = 145;
 
 // The About window.
 constexpr int kAboutText = 1;

@@ -137,9 +137,12 @@ std::vector<gui::Menu> mainMenus() {
        {item(id::kNewProject, "New Project", "Ctrl+N"), separator, item(id::kLoadProject, "Load Project", "Ctrl+O"),
         separator, item(id::kSave, "Save", "Ctrl+S"), item(id::kSaveProject, "Save Project", "Ctrl+Shift+S"), separator,
         item(id::kQuit, "Quit", "Ctrl+Q")}},
-      // Nothing to undo or redo at start-up.
+      // Nothing to undo or redo at start-up, and nothing selected.
       {"Edit",
-       {MenuItem{id::kUndo, "Undo", false, false, "Ctrl+Z"}, MenuItem{id::kRedo, "Redo", false, false, "Ctrl+Shift+Z"}}},
+       {MenuItem{id::kUndo, "Undo", false, false, "Ctrl+Z"}, MenuItem{id::kRedo, "Redo", false, false, "Ctrl+Shift+Z"},
+        separator, MenuItem{id::kCut, "Cut", false, false, "Ctrl+X"}, MenuItem{id::kCopy, "Copy", false, false, "Ctrl+C"},
+        item(id::kPaste, "Paste", "Ctrl+V"), MenuItem{id::kDelete, "Delete", false, false, "Delete"},
+        MenuItem{id::kDropSelection, "Drop Selection", false, false, "Esc"}}},
       {"Charset",
        join({item(id::kLoadCharset, "Load Charset"), separator, item(id::kSaveCharset, "Save Charset"), separator,
         item(id::kRemoveDuplicateChars, "Remove Duplicate Characters"), separator,
@@ -167,6 +170,7 @@ std::vector<gui::Menu> mainMenus() {
         MenuItem{id::kLoadTrigmapData, "Load Trigmap Data", false, false, ""}, separator,
         MenuItem{id::kSaveTrigmapData, "Save Trigmap Data", false, false, ""}, separator,
         MenuItem{id::kClearTrigmapData, "Clear Trigmap Data", false, false, ""}}},
+      {"Tools", {MenuItem{id::kSelectArea, "Select Area", true, true, "R"}}},
       {"Import/Export",
        {item(id::kImportPicturePart, "Import/Convert Part Of An Image.."),
         item(id::kChooseColoursForPicture, "Choose Shared Colours For An Image.."), separator,

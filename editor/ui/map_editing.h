@@ -36,11 +36,14 @@ class MapEditing {
   // The brush: two corner clicks capture it, single clicks stamp it while "Use Brush" is on.
   void makeBrush();
   void brushClick(int x, int y);
+  // Pasted cells become the brush, stamped as a captured one is.
+  void useAsBrush(const Brush& cells);
   void setUseBrush();
   void toggleIncludeTrigsInBrush();
 
  private:
   void endBrushWithoutBrush();
+  void startStamping();
 
   CommandContext& c_;
   Views& views_;

@@ -46,6 +46,16 @@ TEST_F(Undo, EveryCommandIsOneStepThatUndoesAndRedoesByteForByte) {
          t.pointAt(id::kMapImage, 64 * 5 + 5, 64 * 3 + 5);
          t.click(id::kMapImage, gui::Click::Left);
        }},
+      {"Cut", [](Undo& t) { t.selectArea(), t.menu(id::kCut); }},
+      {"Delete", [](Undo& t) { t.selectArea(), t.menu(id::kDelete); }},
+      {"Stamp Brush",  // of pasted cells
+       [](Undo& t) {
+         t.selectArea();
+         t.menu(id::kCopy);
+         t.menu(id::kPaste);
+         t.pointAt(id::kMapImage, 64 * 7 + 5, 64 * 4 + 5);
+         t.click(id::kMapImage, gui::Click::Left);
+       }},
       {"Place Character",
        [](Undo& t) {
          t.tilePage();

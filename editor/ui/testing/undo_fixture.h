@@ -55,6 +55,17 @@ class UndoFixture : public EditorFixture {
     editor.state().selectedChar = c;
     menu(menuId);
   }
+  // Cells (1, 0) to (3, 2) with the "Select Area" tool, which is then unticked again.
+  void selectArea() {
+    menu(id::kSelectArea);
+    pointAt(id::kMapImage, 64 + 5, 5);
+    ui.pressLeft();
+    click(id::kMapImage, gui::Click::Left);
+    pointAt(id::kMapImage, 64 * 3 + 5, 64 * 2 + 5);
+    ui.releaseLeft();
+    pass();
+    menu(id::kSelectArea);
+  }
   void tilePage() {
     ui.switchPage(window, id::kPanel, kTilePage);
     pass();

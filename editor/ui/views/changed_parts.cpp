@@ -20,12 +20,6 @@ bool ChangedParts::tileCellChanged(int index) const {
   return changes_[Buffer::Tiles].contains(index) || charChanged(doc_.tileData[index]);
 }
 
-bool ChangedParts::mapCellChanged(int index) const {
-  const int tile = doc_.mapData[index];
-  return changes_[Buffer::Map].contains(index) || changes_[Buffer::Trigs].contains(index) ||
-         (doc_.isDefinedTile(tile) && tileChanged(tile));
-}
-
 bool ChangedParts::onlyCharsChanged(int index) const {
   constexpr int cells = ProjectData::kTileCells;
   const int tile = doc_.mapData[index];

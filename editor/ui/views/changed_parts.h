@@ -5,8 +5,8 @@
 
 namespace editor {
 
-// Which characters, tiles and map cells show a change to the document's bytes: a tile shows a
-// change to its own bytes and to every character it uses, a map cell to its bytes and its tile.
+// Which characters and tiles show a change to the document's bytes: a tile shows a
+// change to its own bytes and to every character it uses.
 class ChangedParts {
  public:
   ChangedParts(const ProjectData& doc, const Changes& changes) : doc_(doc), changes_(changes) {}
@@ -15,9 +15,8 @@ class ChangedParts {
   bool anyChar() const { return !changes_[Buffer::Charset].empty() || !changes_[Buffer::Colours].empty(); }
   bool charChanged(int n) const;
   bool tileChanged(int t) const;
-  // Cell `index` of the tile or map data, through the character or tile it holds.
+  // Cell `index` of the tile data, through the character it holds.
   bool tileCellChanged(int index) const;
-  bool mapCellChanged(int index) const;
   // Map cell `index` still holds its tile and trigger byte, and the tile its characters: only
   // bytes of those characters changed.
   bool onlyCharsChanged(int index) const;

@@ -5,6 +5,7 @@
 #include "editor/data/renderers.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/views/area_frame.h"
 #include "editor/ui/views/brush_marks.h"
 
 namespace editor {
@@ -23,12 +24,21 @@ MapView::MapView(const ViewContext& context, const Brush& brush)
 
 MapView::Drawn MapView::current() const {
   const EditorState& s = ctx_.state;
-  return {s.scrollX, s.scrollY, s.showGrid, s.hideTrigs, s.editTrigs, s.brushState, brush_.width, brush_.height};
+  return {s.scrollX, s.scrollY, s.showGrid, s.hideTrigs, s.editTrigs, s.brushState, brush_.width, brush_.height,
+          s.selectedArea};
+}
+
+MapView::DrawnCell MapView::cellNow(int column, int row) const {
+  const ProjectData& p = ctx_.doc();
+  const int x = ctx_.state.scrollX + column, y = ctx_.state.scrollY + row;
+  if (!p.containsCell(x, y)) return {};
+  return {p.mapCell(x, y), p.trigCell(x, y)};
 }
 
 void MapView::drawCell(int column, int row) {
   const ProjectData& p = ctx_.doc();
   const EditorState& s = ctx_.state;
+  drawnCells_[row * kMapViewColumns + column] = cellNow(column, row);
   const int x = s.scrollX + column, y = s.scrollY + row;
   const int px = kMapCellSize * column, py = kMapCellSize * row;
   if (!p.containsCell(x, y)) {
@@ -79,6 +89,8 @@ void MapView::finish() {
     image_.outlineRect(x, y, kMapCellSize + 1, kMapCellSize + 1, frame);
     image_.outlineRect(x + 1, y + 1, kMapCellSize - 1, kMapCellSize - 1, frame);
   }
+  // Over the hover frame, so that the corner being dragged shows.
+  if (s.selectedArea) drawAreaFrame(image_, *s.selectedArea, {s.scrollX, s.scrollY});
   ctx_.showImage(id::kMapImage, image_);
   ctx_.setText(id::kMapCoords, "Map coords:" + std::to_string(s.scrollX) + "," + std::to_string(s.scrollY));
 }
@@ -97,9 +109,12 @@ void MapView::show(const ChangedParts& changed) {
   for (int r = 0; r < kMapViewRows; ++r)
     for (int c = 0; c < kMapViewColumns; ++c) {
       const int x = ctx_.state.scrollX + c, y = ctx_.state.scrollY + r;
+      if (!p.containsCell(x, y)) continue;
       const int index = y * p.mapWidth + x;
-      if (!p.containsCell(x, y) || !changed.mapCellChanged(index)) continue;
-      if (changed.onlyCharsChanged(index)) drawChangedChars(c, r, changed);
+      const int tile = p.mapCell(x, y);
+      if (drawnCells_[r * kMapViewColumns + c] != cellNow(c, r)) drawCell(c, r);
+      else if (!p.isDefinedTile(tile) || !changed.tileChanged(tile)) continue;
+      else if (changed.onlyCharsChanged(index)) drawChangedChars(c, r, changed);
       else drawCell(c, r);
       any = true;
     }

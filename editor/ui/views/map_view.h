@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "editor/operations/painting.h"
+#include "editor/ui/main_layout.h"
 #include "editor/ui/views/changed_parts.h"
 #include "editor/ui/views/hover.h"
 #include "editor/ui/views/view_context.h"
@@ -10,7 +12,8 @@
 namespace editor {
 
 // The map view on page "Map Editor": 10 x 6 map cells at double size from the scroll position,
-// the grid, the hover frame or the brush's marks, and the readouts of scroll and pointer.
+// the grid, the selected area's frame, the hover frame or the brush's marks, and the readouts of
+// scroll and pointer.
 class MapView {
  public:
   MapView(const ViewContext& context, const Brush& brush);
@@ -38,9 +41,16 @@ class MapView {
     bool showGrid, hideTrigs, editTrigs;
     BrushState brushState;
     int brushWidth, brushHeight;
+    std::optional<MapArea> selectedArea;
     bool operator==(const Drawn&) const = default;
   };
   Drawn current() const;
+  // What a view cell was drawn from: its tile and trigger byte (-1 beyond the map's edge).
+  struct DrawnCell {
+    int tile = -1, trig = -1;
+    bool operator==(const DrawnCell&) const = default;
+  };
+  DrawnCell cellNow(int column, int row) const;
   void drawCell(int column, int row);
   // Only the characters that changed in a cell whose tile and trigger byte stayed, then what
   // lies over them: a paint in the character editor redraws a sixteenth of the cells using it.
@@ -55,6 +65,8 @@ class MapView {
   HoverTracker hover_;
   gui::Point lastPointer_{-1, -1};  // pointer over the image, as last measured
   std::optional<Drawn> drawn_;
+  // A change tells only the span of bytes it touched; the cells drawn from other bytes keep.
+  std::array<DrawnCell, kMapViewColumns * kMapViewRows> drawnCells_;
 };
 
 }  // namespace editor

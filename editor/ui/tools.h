@@ -1,0 +1,11 @@
+#pragma once
+
+#include "editor/ui/command_context.h"
+
+namespace editor {
+
+// The map's tools in the "Tools" menu: at most one is ticked, and none means painting. Choosing a
+// tool ends brush mode; the brush's own commands choose painting.
+void chooseTool(CommandContext& c, Tool tool);
+
+}  // namespace editor

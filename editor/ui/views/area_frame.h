@@ -1,0 +1,13 @@
+#pragma once
+
+#include "editor/data/map_area.h"
+#include "platform/gfx/image.h"
+#include "platform/gui/gui.h"
+
+namespace editor {
+
+// The frame around the selected map cells on the map view scrolled to `scroll`: black and white
+// dashes two pixels thick just inside the cells' edges, so that it shows on a tile of any colour.
+void drawAreaFrame(gfx::Image& view, const MapArea& area, gui::Point scroll);
+
+}  // namespace editor
