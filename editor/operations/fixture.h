@@ -12,6 +12,11 @@ struct OpenDocument {
   OpenDocument() { document.begin("test", {}); }
   ProjectData& data() { return document.unrecorded(); }
   Changes commit() { return document.commit(); }
+  // Closes the step that arranged the document and opens the one under test.
+  void arranged() {
+    document.commit();
+    document.begin("test", {});
+  }
 };
 
 }  // namespace editor::testing
