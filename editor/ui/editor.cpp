@@ -9,6 +9,7 @@
 #include "editor/ui/commands.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/map_edit_commands.h"
 #include "editor/ui/map_editing.h"
 #include "editor/ui/selection.h"
 #include "editor/ui/stroke_painter.h"
@@ -52,6 +53,7 @@ bool Editor::start() {
   selection_ = std::make_unique<Selection>(context, *views_, commands_->charsAndTiles);
   colours_ = std::make_unique<ColourSource>(context, *views_);
   map_ = std::make_unique<MapEditing>(context, *views_, brush_, *painter_, *selection_);
+  mapEdits_ = std::make_unique<MapEditCommands>(context, views_->map());
   createMainGadgets(ui_, window_);
   applyStartupStates();
   // Every key a menu item shows is a window-wide shortcut.
@@ -64,6 +66,8 @@ bool Editor::start() {
   ui_.setValue(window_, id::kCopyTileTarget, 1);
   document_->listen([this](const Changes& changes) {
     showHistory();
+    // The scroll ranges and the size readout follow the map's size, before the map is drawn.
+    if (changes.fields) map_->showMapSize();
     views_->show(changes);
     // Whether the selected character is multicolour decides which paint sources it offers.
     if (changes[Buffer::Colours].contains(state_.selectedChar)) colours_->enableMulticolourSources();

@@ -15,6 +15,7 @@ namespace editor {
 
 struct Commands;
 class ColourSource;
+class MapEditCommands;
 class MapEditing;
 class Selection;
 class StrokePainter;
@@ -95,6 +96,7 @@ class Editor : private WindowSync {
   std::unique_ptr<Selection> selection_;
   std::unique_ptr<ColourSource> colours_;
   std::unique_ptr<MapEditing> map_;
+  std::unique_ptr<MapEditCommands> mapEdits_;
 };
 
 }  // namespace editor

@@ -120,6 +120,22 @@ constexpr int kSaveMapDataPrg = 127;
 constexpr int kSaveTrigmapDataPrg = 128;
 constexpr int kExportCharMapPrg = 129;
 
+// Usage and map edits: menu items, then the usage readouts (page "Tile Editor", then "Map Editor").
+constexpr int kRemoveUnusedChars = 170;
+constexpr int kRemoveUnusedTiles = 171;
+constexpr int kReplaceTile = 172;
+constexpr int kInsertMapRow = 173;
+constexpr int kDeleteMapRow = 174;
+constexpr int kInsertMapColumn = 175;
+constexpr int kDeleteMapColumn = 176;
+constexpr int kShiftMapLeft = 177;
+constexpr int kShiftMapRight = 178;
+constexpr int kShiftMapUp = 179;
+constexpr int kShiftMapDown = 180;
+constexpr int kCharUses = 181;
+constexpr int kTileUses = 182;
+constexpr int kMapTileUses = 183;
+
 // The About window.
 constexpr int kAboutText = 1;
 constexpr int kAboutLink = 999;
