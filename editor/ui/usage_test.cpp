@@ -1,11 +1,49 @@
 // The usage marks and readouts follow the document through its changes, undo included.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "editor/ui/testing/handler_fixture.h"
 #include "editor/ui/views/unused_mark.h"
+#include "editor/ui/views/usage_counts.h"
 
 namespace editor {
 namespace {
+
+TEST(UsageCounts, FollowingChangesCountsAsCountingAnew) {
+  Document document(std::make_unique<ProjectData>());
+  document.unrecorded().tileCount = 3;
+  UsageCounts counts;
+  counts.recount(document.data());
+  document.listen([&](const Changes& changes) { counts.follow(document.data(), changes); });
+  std::mt19937 random(7);
+  // The flips are those of the last change told, so they are compared only after one.
+  const auto expectCountedAnew = [&](const UseCounts& charsBefore, const UseCounts& tilesBefore, bool told) {
+    const UseCounts chars = charUses(document.data()), tiles = tileUses(document.data());
+    for (int n = 0; n < 256; ++n) {
+      ASSERT_EQ(counts.charUses(n), chars[n]) << n;
+      ASSERT_EQ(counts.tileUses(n), tiles[n]) << n;
+      if (!told) continue;
+      ASSERT_EQ(counts.charFlipped(n), (charsBefore[n] == 0) != (chars[n] == 0)) << n;
+      ASSERT_EQ(counts.tileFlipped(n), (tilesBefore[n] == 0) != (tiles[n] == 0)) << n;
+    }
+  };
+  for (int i = 0; i < 300; ++i) {
+    SCOPED_TRACE(i);
+    const UseCounts chars = charUses(document.data()), tiles = tileUses(document.data());
+    document.begin("change", {});
+    document.byte(Buffer::Map, random() % 70) = static_cast<std::uint8_t>(random() % 4);  // some beyond the map
+    document.byte(Buffer::Tiles, random() % 64) = static_cast<std::uint8_t>(random() % 6);  // some beyond the tiles
+    if (i % 40 == 39) document.setTileCount(1 + static_cast<int>(random() % 4));
+    const bool told = document.commit().any();
+    expectCountedAnew(chars, tiles, told);
+    if (i % 10 == 9 && told) {
+      const UseCounts charsDone = charUses(document.data()), tilesDone = tileUses(document.data());
+      document.undo();
+      expectCountedAnew(charsDone, tilesDone, true);
+    }
+  }
+}
 
 class Usage : public testing::HandlerFixture {
  protected:

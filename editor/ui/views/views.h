@@ -38,7 +38,6 @@ class Views {
   CharEditorView& charEditor() { return charEditor_; }
   const ColourStrip& colourStrip() const { return colourStrip_; }
   const Swatches& swatches() const { return swatches_; }
-  const UsageCounts& usage() const { return usage_; }
 
  private:
   ViewContext ctx_;
