@@ -118,18 +118,18 @@ TEST(Usage, NothingUnusedChangesNothing) {
 }
 
 TEST(Usage, DuplicateRemovalFoldsAsBefore) {
-  // Duplicate removal shares the packing: 2 equals 0, 4 equals 1, 3 is its own.
+  // Duplicate removal shares the packing: 1 equals 0, 4 equals 2, which becomes 1.
   OpenDocument d;
   ProjectData& p = d.data();
   fill(p, {4, 3, 2, 1, 9}, {});
-  p.charset[2 * 8] = p.charset[0];
-  p.colourData[2] = p.colourData[0];
-  p.charset[4 * 8] = p.charset[8];
-  p.colourData[4] = p.colourData[1];
+  p.charset[1 * 8] = p.charset[0];
+  p.colourData[1] = p.colourData[0];
+  p.charset[4 * 8] = p.charset[2 * 8];
+  p.colourData[4] = p.colourData[2];
   EXPECT_TRUE(removeDuplicateChars(d.document));
   d.commit();
   EXPECT_EQ(p.charCount, 3);
-  const int expected[] = {1, 2, 0, 1, 0};
+  const int expected[] = {1, 2, 1, 0, 0};
   for (int k = 0; k < 5; ++k) EXPECT_EQ(p.tileData[k], expected[k]) << k;
   EXPECT_EQ(p.colourData[2], 13);
 }
