@@ -101,7 +101,8 @@ TEST(BatchPlan, StepsCarryTheAnswersOfTheirDialogs) {
   EXPECT_EQ(s[7].width, "12");
   EXPECT_EQ(s[7].height, "3");
 
-  const auto usage = steps({"--batch", "--remove-unused-chars", "--remove-unused-tiles", "--replace-tile", "$10", "0x2"});
+  const auto usage =
+      steps({"--batch", "--remove-unused-chars", "--remove-unused-tiles", "--replace-tile", "$10", "0x2"});
   ASSERT_EQ(usage.size(), 3u);
   EXPECT_EQ(usage[0].kind, Kind::RemoveUnusedChars);
   EXPECT_EQ(usage[1].kind, Kind::RemoveUnusedTiles);

@@ -316,7 +316,8 @@ TEST_F(BatchRun, UnusedCharactersAndTilesGoAndATileIsReplaced) {
   EXPECT_FALSE(std::filesystem::exists(path("m4.bin")));
   EXPECT_EQ(run({"--replace-tile", "2"}), 2);
   EXPECT_EQ(run({"--replace-tile", "two", "1"}), 2);
-  EXPECT_EQ(err.str(), "mosaiker: --replace-tile two: expected a tile number 0..255\n" + std::string(kBatchUsage) + "\n");
+  EXPECT_EQ(err.str(),
+            "mosaiker: --replace-tile two: expected a tile number 0..255\n" + std::string(kBatchUsage) + "\n");
 }
 
 TEST_F(BatchRun, HelpAndBadArguments) {

@@ -76,7 +76,8 @@ MaybeFailure insertMapColumn(Document& document, int x) {
 MaybeFailure deleteMapColumn(Document& document, int x) {
   const int w = document.data().mapWidth, h = document.data().mapHeight;
   if (w < 2) return noLineLeft("column");
-  rebuild(document, w - 1, h, [&](int column, int y) { return std::optional<int>(y * w + (column < x ? column : column + 1)); });
+  rebuild(document, w - 1, h,
+          [&](int column, int y) { return std::optional<int>(y * w + (column < x ? column : column + 1)); });
   return std::nullopt;
 }
 

@@ -112,9 +112,9 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
             "Clear Tile Data(61)|---|"
             "Next Tile(82 F2)|Previous Tile(83 F1)|");
   EXPECT_EQ(describe(menus[5]),
-            "Load Map Data(52)|---|Save Map Data(57)|---|Set Map Size(77)|---|Replace Tile..(172 Ctrl+H)|"
+            "Load Map Data(52)|---|Save Map Data(57)|---|Set Map Size(77)|---|Replace Tile..(172 Ctrl+H)|---|"
             "Insert Row(173 Ctrl+Shift+Down)|Delete Row(174 Ctrl+Shift+Up)|Insert Column(175 Ctrl+Shift+Right)|"
-            "Delete Column(176 Ctrl+Shift+Left)|Shift Map Left(177 Alt+Left)|Shift Map Right(178 Alt+Right)|"
+            "Delete Column(176 Ctrl+Shift+Left)|---|Shift Map Left(177 Alt+Left)|Shift Map Right(178 Alt+Right)|"
             "Shift Map Up(179 Alt+Up)|Shift Map Down(180 Alt+Down)|---|Import/Convert .BMP Image(63)|"
             "Export Map As .BMP Image(71)|---|Export A Character Map(72)|---|Clear Map Data(62)|---|"
             "Scroll Right(78 Right)|Scroll Left(79 Left)|Scroll Up(80 Up)|Scroll Down(81 Down)|");
