@@ -57,6 +57,19 @@ void BM_PasteStep(benchmark::State& state) {
       });
 }
 BENCHMARK(BM_PasteStep);
+// The same on the largest map: the usage counts follow only the changed cell, not all 65280.
+void BM_PaintMapStepOnTheLargestMap(benchmark::State& state) {
+  FullEditor e;
+  e.editor.project().mapWidth = 256;
+  e.editor.project().mapHeight = 255;
+  e.editor.views().redrawAll();
+  e.editor.state().selectedTile = 1;
+  againstRefreshAll(state, e, [&](int) {
+    e.editor.project().mapCell(4, 3) = 0;
+    e.editor.mapEditing().paintCell(4, 3);
+  });
+}
+BENCHMARK(BM_PaintMapStepOnTheLargestMap);
 
 void BM_PaintPixelStep(benchmark::State& state) {
   FullEditor e;

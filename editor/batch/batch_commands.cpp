@@ -7,6 +7,8 @@
 #include "editor/operations/exports.h"
 #include "editor/operations/files.h"
 #include "editor/operations/labels.h"
+#include "editor/operations/map_edits.h"
+#include "editor/operations/usage.h"
 #include "editor/operations/whole_document.h"
 
 namespace editor {
@@ -60,6 +62,17 @@ bool BatchCommands::perform(const BatchStep& step) {
       removeDuplicateTiles(document_);
       return true;
     }
+    case Kind::RemoveUnusedChars: {
+      const Edit edit(document_, label::kRemoveUnusedChars, nowhere);
+      removeUnusedChars(document_);
+      return true;
+    }
+    case Kind::RemoveUnusedTiles: {
+      const Edit edit(document_, label::kRemoveUnusedTiles, nowhere);
+      removeUnusedTiles(document_);
+      return true;
+    }
+    case Kind::ReplaceTile: return replaceTile(step);
     case Kind::HiResOnly: {
       const Edit edit(document_, label::kHiResOnly, nowhere);
       setHiResOnly(document_, step.value != 0);
@@ -149,6 +162,15 @@ bool BatchCommands::setMapSize(const BatchStep& step) {
   if (!height) return unanswered(step, kMapHeightPrompt);
   const Edit edit(document_, label::kSetMapSize, {});
   return failed(editor::setMapSize(document_, *width, *height));
+}
+
+bool BatchCommands::replaceTile(const BatchStep& step) {
+  const auto from = parseTileNumber(step.tileToReplace.value_or(""));
+  if (!from) return unanswered(step, kReplaceTilePrompt);
+  const auto to = parseTileNumber(step.replacementTile.value_or(""));
+  if (!to) return unanswered(step, kReplacementTilePrompt);
+  const Edit edit(document_, label::kReplaceTile, {});
+  return failed(editor::replaceTile(document_, *from, *to));
 }
 
 }  // namespace editor

@@ -40,6 +40,7 @@ class BatchCommands {
   bool saveRaw(const BatchStep& step, std::span<const std::uint8_t> bytes);
   bool setSharedColour(const BatchStep& step);
   bool setMapSize(const BatchStep& step);
+  bool replaceTile(const BatchStep& step);
 
   bool import(const BatchStep& step);
   bool chooseColours(const BatchStep& step);

@@ -41,6 +41,9 @@ std::string batchHelp() {
     "\n"
     "Commands:\n"
     "  --remove-duplicate-chars   --remove-duplicate-tiles\n"
+    "  --remove-unused-chars      --remove-unused-tiles   (character 0 and tile 0 always stay)\n"
+    "  --replace-tile A B         every map cell holding tile A (0..255) gets tile B (a defined\n"
+    "                             tile); A and B in decimal, $hex or 0xhex\n"
     "\n"
     "Saving (raw binaries take --prg-address N after them to be written as PRG files, N in\n"
     "decimal, $hex or 0xhex):\n"
@@ -63,10 +66,10 @@ BatchStep makeStep(const std::string& option, Kind kind, int value = 0) {
   return step;
 }
 
-// An option as typed, the value after it, and the options that qualify it.
+// An option as typed, the values after it, and the options that qualify it.
 struct Entry {
   std::string option;
-  std::string value;
+  std::string value, second;
   std::map<std::string, std::string> modifiers;
 };
 
@@ -99,6 +102,8 @@ constexpr StepOption kFileSteps[] = {
 constexpr StepOption kPlainSteps[] = {
     {"--remove-duplicate-chars", Kind::RemoveDuplicateChars, Component::Charset},
     {"--remove-duplicate-tiles", Kind::RemoveDuplicateTiles, Component::Charset},
+    {"--remove-unused-chars", Kind::RemoveUnusedChars, Component::Charset},
+    {"--remove-unused-tiles", Kind::RemoveUnusedTiles, Component::Charset},
 };
 
 const StepOption* find(const StepOption* first, const StepOption* last, const std::string& name) {
@@ -138,8 +143,8 @@ std::optional<std::pair<int, int>> size(const std::string& text) {
   return std::make_pair(*w, *h);
 }
 
-// A load address in decimal, $hex or 0xhex, as the editor's input box reads it ("$" and hex).
-std::optional<std::string> loadAddress(const std::string& text) {
+// A number 0..highest in decimal, $hex or 0xhex, as the editor's input box reads it ("$" and hex).
+std::optional<std::string> typedNumber(const std::string& text, int highest) {
   std::string_view digits = text;
   int base = 10;
   if (digits.starts_with("$")) {
@@ -152,7 +157,7 @@ std::optional<std::string> loadAddress(const std::string& text) {
   int value = 0;
   if (digits.empty() || digits[0] == '-' || digits[0] == '+') return std::nullopt;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-  if (error != std::errc() || end != digits.data() + digits.size() || value > 0xFFFF) return std::nullopt;
+  if (error != std::errc() || end != digits.data() + digits.size() || value > highest) return std::nullopt;
   return std::to_string(value);
 }
 
@@ -214,6 +219,14 @@ std::variant<BatchUsageError, std::vector<BatchStep>> stepsOf(const Entry& e) {
     if (e.value != "on" && e.value != "off") return bad(e.option, e.value, "expected on or off");
     return Steps{makeStep(e.option, Kind::TriggerMap, e.value == "on" ? 1 : 0)};
   }
+  if (e.option == "--replace-tile") {
+    BatchStep step = makeStep(e.option, Kind::ReplaceTile);
+    step.tileToReplace = typedNumber(e.value, 255);
+    step.replacementTile = typedNumber(e.second, 255);
+    if (!step.tileToReplace) return bad(e.option, e.value, "expected a tile number 0..255");
+    if (!step.replacementTile) return bad(e.option, e.second, "expected a tile number 0..255");
+    return Steps{step};
+  }
   if (e.option == "--map-size") {
     const auto wh = size(e.value);
     if (!wh) return bad(e.option, e.value, "expected WxH");
@@ -237,7 +250,7 @@ std::variant<BatchUsageError, std::vector<BatchStep>> stepsOf(const Entry& e) {
     step.dialect = dialect->second;
   }
   if (const auto address = e.modifiers.find("--prg-address"); address != e.modifiers.end()) {
-    step.loadAddress = loadAddress(address->second);
+    step.loadAddress = typedNumber(address->second, 0xFFFF);
     if (!step.loadAddress) return bad("--prg-address", address->second, "expected an address 0..65535");
   }
   return Steps{step};
@@ -245,13 +258,14 @@ std::variant<BatchUsageError, std::vector<BatchStep>> stepsOf(const Entry& e) {
 
 bool isStep(const std::string& option) {
   static const std::set<std::string> valued = {"--background", "--multicolour0", "--multicolour1", "--trigger-map",
-                                               "--map-size"};
+                                               "--map-size", "--replace-tile"};
   return option == "--hires-only" || option == "--multicolour-allowed" || valued.count(option) ||
          find(std::begin(kPlainSteps), std::end(kPlainSteps), option) ||
          find(std::begin(kFileSteps), std::end(kFileSteps), option);
 }
 
-bool stepTakesValue(const std::string& option) {
+int stepValues(const std::string& option) {
+  if (option == "--replace-tile") return 2;
   return option != "--hires-only" && option != "--multicolour-allowed" &&
          !find(std::begin(kPlainSteps), std::end(kPlainSteps), option);
 }
@@ -267,14 +281,13 @@ BatchPlan parseBatchArguments(const std::vector<std::string>& args) {
     if (option == "--help") return BatchHelp{};
     const auto modifier = kModifiers.find(option);
     if (!isStep(option) && modifier == kModifiers.end()) return BatchUsageError{"mosaiker: unknown argument " + option};
-    const bool takesValue = modifier != kModifiers.end() ? modifierTakesValue(option) : stepTakesValue(option);
-    std::string value;
-    if (takesValue) {
-      if (i + 1 == args.size()) return BatchUsageError{"mosaiker: " + option + " needs a value"};
-      value = args[++i];
-    }
+    const int values = modifier != kModifiers.end() ? modifierTakesValue(option) : stepValues(option);
+    if (i + values >= args.size())
+      return BatchUsageError{"mosaiker: " + option + (values == 1 ? " needs a value" : " needs two values")};
+    const std::string value = values > 0 ? args[++i] : "";
+    const std::string second = values > 1 ? args[++i] : "";
     if (modifier == kModifiers.end()) {
-      entries.push_back({option, value, {}});
+      entries.push_back({option, value, second, {}});
       continue;
     }
     if (entries.empty() || !modifier->second.count(entries.back().option))

@@ -18,7 +18,8 @@ struct BatchStep {
     ExportCHeader,
     Import,         // convert the picture in `file`
     ChooseColours,  // choose the shared colours for the picture in `file`
-    RemoveDuplicateChars, RemoveDuplicateTiles,
+    RemoveDuplicateChars, RemoveDuplicateTiles, RemoveUnusedChars, RemoveUnusedTiles,
+    ReplaceTile,    // every map cell of tile `tileToReplace` gets `replacementTile`
     HiResOnly,      // `value` 1: on, 0: off
     SharedColour,   // shared colour `colour` (0 background, 1 and 2 the multicolours) to `value`
     TriggerMap,     // `value` 1: on, 0: off
@@ -33,6 +34,7 @@ struct BatchStep {
   std::optional<PartRequest> part;        // the part of the picture; nothing: the whole picture
   std::optional<std::string> palette;     // the answer to the palette question, when given
   std::optional<std::string> width, height;
+  std::optional<std::string> tileToReplace, replacementTile;
   std::optional<std::string> loadAddress; // given: saved as a PRG file from that address
   std::string dialect = "acme";
   bool allowTruncation = false;           // a warning that data was left out is no failure

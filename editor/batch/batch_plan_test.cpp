@@ -55,6 +55,11 @@ TEST(BatchPlan, BadArgumentsAreNamed) {
        "mosaiker: --prg-address 65536: expected an address 0..65535"},
       {{"--batch", "--export-asm", "a", "--dialect", "dasm"},
        "mosaiker: --dialect dasm: expected acme, 64tass, ca65 or kickass"},
+      {{"--batch", "--replace-tile", "1"}, "mosaiker: --replace-tile needs two values"},
+      {{"--batch", "--replace-tile", "256", "1"}, "mosaiker: --replace-tile 256: expected a tile number 0..255"},
+      {{"--batch", "--replace-tile", "1", "x"}, "mosaiker: --replace-tile x: expected a tile number 0..255"},
+      {{"--batch", "--replace-tile", "-1", "1"}, "mosaiker: --replace-tile -1: expected a tile number 0..255"},
+      {{"--batch", "--remove-unused-chars", "c.bin"}, "mosaiker: unknown argument c.bin"},
   };
   for (const auto& c : cases) {
     const BatchPlan plan = parseBatchArguments(c.args);
@@ -95,6 +100,15 @@ TEST(BatchPlan, StepsCarryTheAnswersOfTheirDialogs) {
   EXPECT_EQ(s[6].value, 7);
   EXPECT_EQ(s[7].width, "12");
   EXPECT_EQ(s[7].height, "3");
+
+  const auto usage =
+      steps({"--batch", "--remove-unused-chars", "--remove-unused-tiles", "--replace-tile", "$10", "0x2"});
+  ASSERT_EQ(usage.size(), 3u);
+  EXPECT_EQ(usage[0].kind, Kind::RemoveUnusedChars);
+  EXPECT_EQ(usage[1].kind, Kind::RemoveUnusedTiles);
+  EXPECT_EQ(usage[2].kind, Kind::ReplaceTile);
+  EXPECT_EQ(usage[2].tileToReplace, "16");
+  EXPECT_EQ(usage[2].replacementTile, "2");
 
   // --crop auto asks for the screen; a chosen palette answers the palette question.
   const auto screenshot = steps({"--batch", "--import", "shot.png", "--crop", "auto", "--palette", "colodore",

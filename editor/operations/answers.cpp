@@ -15,6 +15,8 @@ std::optional<int> inRange(std::string_view answer, int lowest, int highest) {
 
 }  // namespace
 
+std::optional<int> parseTileNumber(std::string_view answer) { return inRange(answer, 0, 255); }
+
 std::optional<int> parseCount(std::string_view answer) { return inRange(answer, 1, 256); }
 
 std::optional<int> parseMapSide(std::string_view answer) { return inRange(answer, 1, INT_MAX); }

@@ -16,6 +16,11 @@ constexpr const char* kCharMapHeightPrompt = "Charmap height?";
 constexpr const char* kLoadAddressPrompt = "Load address?";
 constexpr const char* kAsmDialectPrompt = "Assembler (acme, 64tass, ca65 or kickass)?";
 
+constexpr const char* kReplaceTilePrompt = "Replace which tile (0-255)?";
+constexpr const char* kReplacementTilePrompt = "Replace it with which tile?";
+
+// A tile number, 0..255.
+std::optional<int> parseTileNumber(std::string_view answer);
 // A count of characters or tiles, 1..256.
 std::optional<int> parseCount(std::string_view answer);
 // A side of the map: at least one cell.

@@ -32,5 +32,13 @@ TEST(Answers, NumbersAreReadAsTypedAndKeptToTheirRange) {
   }
 }
 
+TEST(Answers, TileNumbersAreAnyOfTheTwoHundredAndFiftySix) {
+  EXPECT_EQ(parseTileNumber("0"), 0);
+  EXPECT_EQ(parseTileNumber("$FF"), 255);
+  EXPECT_EQ(parseTileNumber("256"), std::nullopt);
+  EXPECT_EQ(parseTileNumber("-1"), std::nullopt);
+  EXPECT_EQ(parseTileNumber(""), std::nullopt);
+}
+
 }  // namespace
 }  // namespace editor

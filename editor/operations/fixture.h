@@ -15,6 +15,11 @@ struct OpenDocument {
   OpenDocument() { document.begin("test", {}); }
   ProjectData& data() { return document.unrecorded(); }
   Changes commit() { return document.commit(); }
+  // Closes the step that arranged the document and opens the one under test.
+  void arranged() {
+    document.commit();
+    document.begin("test", {});
+  }
 };
 
 // A character drawn as text, top row first: eight pixels a row ('#' set) in hi-res, four pairs a

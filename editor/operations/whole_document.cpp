@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/operations/labels.h"
+#include "editor/operations/renumbering.h"
 
 namespace editor {
 
@@ -47,9 +48,14 @@ void startNewProject(Document& document) {
   document.clearHistory();
 }
 
-MaybeFailure setMapSize(Document& document, int width, int height) {
+MaybeFailure checkMapSize(int width, int height) {
   if (static_cast<long long>(width) * height >= ProjectData::kMapCapacity)
     return Failure{"Map can be 65536 bytes max!", "ERROR"};
+  return std::nullopt;
+}
+
+MaybeFailure setMapSize(Document& document, int width, int height) {
+  if (auto failure = checkMapSize(width, height)) return failure;
   ProjectData& p = document.whole();
   std::vector<std::uint8_t> map(ProjectData::kMapCapacity, 0), trigs(ProjectData::kMapCapacity, 0);
   const int columns = std::min<int>(width, p.mapWidth);
@@ -75,47 +81,30 @@ void setTrigMap(Document& document, bool on) { document.setTrigMapOn(on); }
 bool removeDuplicateChars(Document& document) {
   if (document.data().charCount < 2) return false;
   ProjectData& p = document.whole();
-  std::array<std::uint8_t, ProjectData::kMaxChars * ProjectData::kCharBytes> charset{};
-  std::array<std::uint8_t, ProjectData::kMaxChars> colours{};
-  std::array<std::uint8_t, ProjectData::kMaxChars> newNumber{};
   constexpr int bytes = ProjectData::kCharBytes;
-  int kept = 0;
+  Folding into{};
   for (int i = 0; i < p.charCount; ++i) {
-    const std::uint8_t* shape = &p.charset[i * bytes];
     int j = 0;
-    while (j < kept && !(colours[j] == p.colourData[i] && std::memcmp(&charset[j * bytes], shape, bytes) == 0)) ++j;
-    if (j == kept) {
-      std::copy_n(shape, bytes, &charset[kept * bytes]);
-      colours[kept] = p.colourData[i];
-      ++kept;
-    }
-    newNumber[i] = static_cast<std::uint8_t>(j);
+    while (j < i && !(into[j] == j && p.colourData[j] == p.colourData[i] &&
+                      std::memcmp(&p.charset[j * bytes], &p.charset[i * bytes], bytes) == 0))
+      ++j;
+    into[i] = static_cast<std::uint8_t>(j);
   }
-  p.charset = charset;
-  p.colourData = colours;
-  p.charCount = static_cast<std::uint16_t>(kept);
-  for (int k = 0; k < p.tileCount * ProjectData::kTileCells; ++k) p.tileData[k] = newNumber[p.tileData[k]];
+  foldChars(p, into);
   return true;
 }
 
 bool removeDuplicateTiles(Document& document) {
   if (document.data().tileCount < 2) return false;
   ProjectData& p = document.whole();
-  std::array<std::uint8_t, ProjectData::kMaxTiles * ProjectData::kTileCells> tiles{};
-  std::array<std::uint8_t, ProjectData::kMaxTiles> newNumber{};
   constexpr int bytes = ProjectData::kTileCells;
-  int kept = 0;
+  Folding into{};
   for (int i = 0; i < p.tileCount; ++i) {
-    const std::uint8_t* tile = &p.tileData[i * bytes];
     int j = 0;
-    while (j < kept && std::memcmp(&tiles[j * bytes], tile, bytes) != 0) ++j;
-    if (j == kept) std::copy_n(tile, bytes, &tiles[kept++ * bytes]);
-    newNumber[i] = static_cast<std::uint8_t>(j);
+    while (j < i && !(into[j] == j && std::memcmp(&p.tileData[j * bytes], &p.tileData[i * bytes], bytes) == 0)) ++j;
+    into[i] = static_cast<std::uint8_t>(j);
   }
-  p.tileData = tiles;
-  p.tileCount = static_cast<std::uint16_t>(kept);
-  const int cells = p.mapWidth * p.mapHeight;
-  for (int k = 0; k < cells; ++k) p.mapData[k] = newNumber[p.mapData[k]];
+  foldTiles(p, into);
   return true;
 }
 

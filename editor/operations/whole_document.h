@@ -19,6 +19,8 @@ void clearProject(Document& document);
 void startNewProject(Document& document);
 constexpr const char* kNoMemoryToStart = "Not enough memory to start.";
 
+// The failure of a map of width x height cells, which would not fit its buffer.
+MaybeFailure checkMapSize(int width, int height);
 // Width x height cells (each at least 1); the map keeps its top-left part, new cells are 0. The
 // failure says the map would not fit its buffer.
 MaybeFailure setMapSize(Document& document, int width, int height);

@@ -1,9 +1,11 @@
-// Adding, copying and removing characters and tiles, their counts and folding duplicates.
+// Adding, copying and removing characters and tiles, their counts, folding duplicates and
+// removing what nothing uses.
 #include "editor/ui/char_tile_commands.h"
 
 #include "editor/operations/answers.h"
 #include "editor/operations/chars_and_tiles.h"
 #include "editor/operations/labels.h"
+#include "editor/operations/usage.h"
 #include "editor/operations/whole_document.h"
 #include "editor/ui/ids.h"
 
@@ -75,6 +77,22 @@ void CharTileCommands::removeDuplicateTiles() {
   const Edit step = c_.edit(label::kRemoveDuplicateTiles);
   if (!editor::removeDuplicateTiles(c_.document)) return;
   c_.state.selectedTile = 0;
+  c_.ui.setValue(c_.window, id::kCopyTileTarget, c_.doc().tileCount);
+}
+
+void CharTileCommands::removeUnusedChars() {
+  const Edit step = c_.edit(label::kRemoveUnusedChars);
+  const Removal removal = editor::removeUnusedChars(c_.document);
+  if (removal.removed == 0) return;
+  c_.state.selectedChar = removal.newNumber[c_.state.selectedChar];
+  c_.ui.setValue(c_.window, id::kCopyCharTarget, c_.doc().charCount);
+}
+
+void CharTileCommands::removeUnusedTiles() {
+  const Edit step = c_.edit(label::kRemoveUnusedTiles);
+  const Removal removal = editor::removeUnusedTiles(c_.document);
+  if (removal.removed == 0) return;
+  c_.state.selectedTile = removal.newNumber[c_.state.selectedTile];
   c_.ui.setValue(c_.window, id::kCopyTileTarget, c_.doc().tileCount);
 }
 

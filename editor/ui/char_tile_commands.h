@@ -4,7 +4,8 @@
 
 namespace editor {
 
-// Adding, copying and removing characters and tiles, their counts and folding duplicates.
+// Adding, copying and removing characters and tiles, their counts, folding duplicates and
+// removing what nothing uses.
 class CharTileCommands {
  public:
   explicit CharTileCommands(CommandContext& context) : c_(context) {}
@@ -21,6 +22,9 @@ class CharTileCommands {
   void setTileCount();
   void removeDuplicateChars();
   void removeDuplicateTiles();
+  // The selections follow their character and tile, or go to 0 with them.
+  void removeUnusedChars();
+  void removeUnusedTiles();
 
  private:
   // The selections stay on characters and tiles that exist.

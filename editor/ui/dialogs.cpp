@@ -23,6 +23,15 @@ int Dialogs::askNumber(const char* caption, const char* prompt, int proposal,
   }
 }
 
+std::optional<int> Dialogs::askNumberOrNothing(const char* caption, const char* prompt, int proposal,
+                                               const std::function<std::optional<int>(std::string_view)>& read) {
+  for (;;) {
+    const std::string answer = ui_.inputBox(window_, caption, prompt, std::to_string(proposal)).value_or("");
+    if (answer.empty()) return std::nullopt;
+    if (const auto value = read(answer)) return *value;
+  }
+}
+
 int Dialogs::askCount(const char* prompt, int current) { return askNumber(kProgramName, prompt, current, parseCount); }
 
 ConfirmRemoval Dialogs::confirmRemoval() {

@@ -8,6 +8,7 @@
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/map_edit_commands.h"
 #include "editor/ui/map_editing.h"
 #include "editor/ui/selection.h"
 #include "editor/ui/stroke_painter.h"
@@ -132,6 +133,17 @@ void Editor::dispatchMenu(int id) {
       {id::kExportCharMap, [](Editor& e) { e.commands_->exports.exportCharMap(); }},
       {id::kRemoveDuplicateChars, [](Editor& e) { e.commands_->charsAndTiles.removeDuplicateChars(); }},
       {id::kRemoveDuplicateTiles, [](Editor& e) { e.commands_->charsAndTiles.removeDuplicateTiles(); }},
+      {id::kRemoveUnusedChars, [](Editor& e) { e.commands_->charsAndTiles.removeUnusedChars(); }},
+      {id::kRemoveUnusedTiles, [](Editor& e) { e.commands_->charsAndTiles.removeUnusedTiles(); }},
+      {id::kReplaceTile, [](Editor& e) { e.mapEdits_->replaceTile(); }},
+      {id::kInsertMapRow, [](Editor& e) { e.mapEdits_->insertRow(); }},
+      {id::kDeleteMapRow, [](Editor& e) { e.mapEdits_->deleteRow(); }},
+      {id::kInsertMapColumn, [](Editor& e) { e.mapEdits_->insertColumn(); }},
+      {id::kDeleteMapColumn, [](Editor& e) { e.mapEdits_->deleteColumn(); }},
+      {id::kShiftMapLeft, [](Editor& e) { e.mapEdits_->shift(-1, 0); }},
+      {id::kShiftMapRight, [](Editor& e) { e.mapEdits_->shift(1, 0); }},
+      {id::kShiftMapUp, [](Editor& e) { e.mapEdits_->shift(0, -1); }},
+      {id::kShiftMapDown, [](Editor& e) { e.mapEdits_->shift(0, 1); }},
       {id::kMakeBrush, [](Editor& e) { e.map_->makeBrush(); }},
       {id::kIncludeTrigsInBrush, [](Editor& e) { e.map_->toggleIncludeTrigsInBrush(); }},
       {id::kUseTrigMap, [](Editor& e) { e.commands_->wholeDocument.setTrigMap(!e.ui_.isMenuChecked(e.window_, id::kUseTrigMap)); }},

@@ -10,6 +10,7 @@
 #include "editor/ui/commands.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/map_edit_commands.h"
 #include "editor/ui/map_editing.h"
 #include "editor/ui/selection.h"
 #include "editor/ui/stroke_painter.h"
@@ -54,6 +55,7 @@ bool Editor::start() {
   colours_ = std::make_unique<ColourSource>(context, *views_);
   map_ = std::make_unique<MapEditing>(context, *views_, brush_, *painter_, *selection_);
   area_ = std::make_unique<AreaSelection>(context, *views_, *map_);
+  mapEdits_ = std::make_unique<MapEditCommands>(context, views_->map());
   createMainGadgets(ui_, window_);
   applyStartupStates();
   // Every key a menu item shows is a window-wide shortcut.
@@ -66,6 +68,8 @@ bool Editor::start() {
   ui_.setValue(window_, id::kCopyTileTarget, 1);
   document_->listen([this](const Changes& changes) {
     showHistory();
+    // The scroll ranges and the size readout follow the map's size, before the map is drawn.
+    if (changes.fields) map_->showMapSize();
     views_->show(changes);
     // Whether the selected character is multicolour decides which paint sources it offers.
     if (changes[Buffer::Colours].contains(state_.selectedChar)) colours_->enableMulticolourSources();

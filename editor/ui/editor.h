@@ -16,6 +16,7 @@ namespace editor {
 struct Commands;
 class AreaSelection;
 class ColourSource;
+class MapEditCommands;
 class MapEditing;
 class Selection;
 class StrokePainter;
@@ -98,6 +99,7 @@ class Editor : private WindowSync {
   std::unique_ptr<ColourSource> colours_;
   std::unique_ptr<MapEditing> map_;
   std::unique_ptr<AreaSelection> area_;
+  std::unique_ptr<MapEditCommands> mapEdits_;
 };
 
 }  // namespace editor

@@ -27,7 +27,7 @@ TEST_F(EditorStartup, CreatesEveryGadgetInLayoutOrderWithItsStartState) {
   const std::vector<int> order = {0,  1,  3,  4,  10, 6,  7,  73, 9,  8,  84, 89, 90, 86, 87, 88, 2,  5,  38, 39, 40,
                                   12, 11, 68, 67, 20, 21, 24, 25, 26, 17, 16, 70, 69, 41, 42, 43, 44, 45, 46, 47, 34,
                                   22, 23, 18, 15, 30, 31, 32, 27, 28, 29, 33, 35, 36, 37, 94, 95, 96, 97, 98, 99, 100,
-                                  101, 102, 103, 13, 14};
+                                  101, 102, 103, 13, 14, 183, 182, 181};
   EXPECT_EQ(ui.window(window).creationOrder, order);
 
   struct Expect {
@@ -110,7 +110,8 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
             "Undo(104 Ctrl+Z)|Redo(105 Ctrl+Shift+Z)|---|Cut(141 Ctrl+X)|Copy(142 Ctrl+C)|Paste(143 Ctrl+V)|"
             "Delete(144 Delete)|Drop Selection(145 Esc)|");
   EXPECT_EQ(describe(menus[2]),
-            "Load Charset(49)|---|Save Charset(54)|---|Remove Duplicate Characters(64)|---|Clear Charset(59)|---|"
+            "Load Charset(49)|---|Save Charset(54)|---|Remove Duplicate Characters(64)|Remove Unused Characters(170)|---|"
+            "Clear Charset(59)|---|"
             "Flip Character Horizontally(150 H)|Flip Character Vertically(151 V)|"
             "Rotate Character Clockwise(152 Ctrl+R)|Rotate Character Anticlockwise(153 Ctrl+Shift+R)|"
             "Invert Character(154 I)|Shift Character Left(155 Shift+Left)|Shift Character Right(156 Shift+Right)|"
@@ -119,11 +120,14 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
             "Roll Character Down(162 Ctrl+Down)|Clear Character(163 Ctrl+Delete)|---|"
             "Copy Character(164 Ctrl+Shift+C)|Paste Character(165 Ctrl+Shift+V)|");
   EXPECT_EQ(describe(menus[4]),
-            "Load Tile Data(51)|---|Save Tile Data(56)|---|Remove Duplicate Tiles(65)|---|Clear Tile Data(61)|---|"
-            "Next Tile(82 F2)|Previous Tile(83 F1)|---|Flip Tile Horizontally(166 Shift+H)|"
+            "Load Tile Data(51)|---|Save Tile Data(56)|---|Remove Duplicate Tiles(65)|Remove Unused Tiles(171)|---|"
+            "Clear Tile Data(61)|---|Next Tile(82 F2)|Previous Tile(83 F1)|---|Flip Tile Horizontally(166 Shift+H)|"
             "Flip Tile Vertically(167 Shift+V)|");
   EXPECT_EQ(describe(menus[5]),
-            "Load Map Data(52)|---|Save Map Data(57)|---|Set Map Size(77)|---|Import/Convert .BMP Image(63)|"
+            "Load Map Data(52)|---|Save Map Data(57)|---|Set Map Size(77)|---|Replace Tile..(172 Ctrl+H)|---|"
+            "Insert Row(173 Ctrl+Shift+Down)|Delete Row(174 Ctrl+Shift+Up)|Insert Column(175 Ctrl+Shift+Right)|"
+            "Delete Column(176 Ctrl+Shift+Left)|---|Shift Map Left(177 Alt+Left)|Shift Map Right(178 Alt+Right)|"
+            "Shift Map Up(179 Alt+Up)|Shift Map Down(180 Alt+Down)|---|Import/Convert .BMP Image(63)|"
             "Export Map As .BMP Image(71)|---|Export A Character Map(72)|---|Clear Map Data(62)|---|"
             "Scroll Right(78 Right)|Scroll Left(79 Left)|Scroll Up(80 Up)|Scroll Down(81 Down)|");
   EXPECT_EQ(describe(menus[7]),

@@ -24,10 +24,7 @@ void Editor::redo() {
 
 void Editor::goTo(const Changes& changes, const Place& where) {
   const Place before = place();
-  if (changes.fields) {
-    syncControls();
-    map_->showMapSize();
-  }
+  if (changes.fields) syncControls();
   ui_.setValue(window_, id::kPanel, where.page);
   state_.selectedChar = std::clamp(where.selectedChar, 0, std::max(0, doc().charCount - 1));
   state_.selectedTile = std::clamp(where.selectedTile, 0, std::max(0, doc().tileCount - 1));

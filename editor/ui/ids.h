@@ -147,6 +147,21 @@ constexpr int kCopy = 142;
 constexpr int kPaste = 143;
 constexpr int kDelete = 144;
 constexpr int kDropSelection = 145;
+// Usage and map edits: menu items, then the usage readouts (page "Tile Editor", then "Map Editor").
+constexpr int kRemoveUnusedChars = 170;
+constexpr int kRemoveUnusedTiles = 171;
+constexpr int kReplaceTile = 172;
+constexpr int kInsertMapRow = 173;
+constexpr int kDeleteMapRow = 174;
+constexpr int kInsertMapColumn = 175;
+constexpr int kDeleteMapColumn = 176;
+constexpr int kShiftMapLeft = 177;
+constexpr int kShiftMapRight = 178;
+constexpr int kShiftMapUp = 179;
+constexpr int kShiftMapDown = 180;
+constexpr int kCharUses = 181;
+constexpr int kTileUses = 182;
+constexpr int kMapTileUses = 183;
 
 // The About window.
 constexpr int kAboutText = 1;

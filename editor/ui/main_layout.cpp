@@ -97,6 +97,16 @@ const GadgetRow kTilePageStripRows[] = {
     {Kind::HScroll, id::kTileStripScroll, 14, 490, 640, 20, "", 0, 15, 10},
 };
 
+// The usage readouts, in room the layout left free: beside the map's selected tile, in the tile
+// editor's frame and above the character set.
+const GadgetRow kMapPageUsageRows[] = {
+    {Kind::Text, id::kMapTileUses, 330, 470, 115, 18, "Used on map: 0"},
+};
+const GadgetRow kTilePageUsageRows[] = {
+    {Kind::Text, id::kTileUses, 20, 214, 130, 20, "Used on map: 0"},
+    {Kind::Text, id::kCharUses, 450, 28, 190, 16, "Used in tiles: 0"},
+};
+
 void create(gui::Toolkit& ui, gui::WindowId window, int page, const GadgetRow& row) {
   const gui::Rect rect{row.x, row.y, row.w, row.h};
   switch (row.kind) {
@@ -125,6 +135,8 @@ void createMainGadgets(gui::Toolkit& ui, gui::WindowId window) {
   for (int i = 0; i < id::kSlotCount; ++i)
     ui.addText(window, id::kFirstSlotCaption + i, kTilePage, {25 + 64 * i, 400, 100, 20}, "Tile:");
   for (const auto& row : kTilePageStripRows) create(ui, window, kTilePage, row);
+  for (const auto& row : kMapPageUsageRows) create(ui, window, kMapPage, row);
+  for (const auto& row : kTilePageUsageRows) create(ui, window, kTilePage, row);
   ui.setMenuBar(window, mainMenus());
 }
 
@@ -145,19 +157,28 @@ std::vector<gui::Menu> mainMenus() {
         MenuItem{id::kDropSelection, "Drop Selection", false, false, "Esc"}}},
       {"Charset",
        join({item(id::kLoadCharset, "Load Charset"), separator, item(id::kSaveCharset, "Save Charset"), separator,
-        item(id::kRemoveDuplicateChars, "Remove Duplicate Characters"), separator,
+        item(id::kRemoveDuplicateChars, "Remove Duplicate Characters"),
+        item(id::kRemoveUnusedChars, "Remove Unused Characters"), separator,
         item(id::kClearCharset, "Clear Charset"), separator}, charTransformMenuItems())},
       {"Colours",
        {item(id::kLoadColourData, "Load Colour Data"), separator, item(id::kSaveColourData, "Save Colour Data"),
         separator, item(id::kClearColourData, "Clear Colour Data")}},
       {"Tiles",
        join({item(id::kLoadTileData, "Load Tile Data"), separator, item(id::kSaveTileData, "Save Tile Data"), separator,
-        item(id::kRemoveDuplicateTiles, "Remove Duplicate Tiles"), separator,
+        item(id::kRemoveDuplicateTiles, "Remove Duplicate Tiles"), item(id::kRemoveUnusedTiles, "Remove Unused Tiles"),
+        separator,
         item(id::kClearTileData, "Clear Tile Data"), separator, item(id::kNextTileKey, "Next Tile", "F2"),
         item(id::kPreviousTileKey, "Previous Tile", "F1"), separator}, tileFlipMenuItems())},
       {"Map",
        {item(id::kLoadMapData, "Load Map Data"), separator, item(id::kSaveMapData, "Save Map Data"), separator,
-        item(id::kSetMapSize, "Set Map Size"), separator, item(id::kImportPicture, "Import/Convert .BMP Image"),
+        item(id::kSetMapSize, "Set Map Size"), separator, item(id::kReplaceTile, "Replace Tile..", "Ctrl+H"),
+        separator, item(id::kInsertMapRow, "Insert Row", "Ctrl+Shift+Down"),
+        item(id::kDeleteMapRow, "Delete Row", "Ctrl+Shift+Up"),
+        item(id::kInsertMapColumn, "Insert Column", "Ctrl+Shift+Right"),
+        item(id::kDeleteMapColumn, "Delete Column", "Ctrl+Shift+Left"), separator,
+        item(id::kShiftMapLeft, "Shift Map Left", "Alt+Left"), item(id::kShiftMapRight, "Shift Map Right", "Alt+Right"),
+        item(id::kShiftMapUp, "Shift Map Up", "Alt+Up"), item(id::kShiftMapDown, "Shift Map Down", "Alt+Down"),
+        separator, item(id::kImportPicture, "Import/Convert .BMP Image"),
         item(id::kExportMapPicture, "Export Map As .BMP Image"), separator,
         item(id::kExportCharMap, "Export A Character Map"), separator, item(id::kClearMapData, "Clear Map Data"),
         separator, item(id::kScrollRight, "Scroll Right", "Right"), item(id::kScrollLeft, "Scroll Left", "Left"),

@@ -12,10 +12,9 @@
 namespace editor {
 
 void MapEditing::resetMapView() {
-  c_.state.scrollX = c_.state.scrollY = 0;
-  showMapSize();
   c_.ui.setValue(c_.window, id::kMapScrollX, 0);
   c_.ui.setValue(c_.window, id::kMapScrollY, 0);
+  showMapSize();
   c_.state.brushState = BrushState::Painting;
   c_.ui.setValue(c_.window, id::kUseBrush, 0);
   c_.ui.setEnabled(c_.window, id::kUseBrush, false);
@@ -25,6 +24,9 @@ void MapEditing::showMapSize() {
   const ProjectData& p = c_.doc();
   c_.ui.setMaximum(c_.window, id::kMapScrollX, std::max(p.mapWidth - 1, kMapViewColumns - 1));
   c_.ui.setMaximum(c_.window, id::kMapScrollY, std::max(p.mapHeight - 1, kMapViewRows - 1));
+  // A smaller map can pull the scroll bars back.
+  c_.state.scrollX = c_.ui.value(c_.window, id::kMapScrollX);
+  c_.state.scrollY = c_.ui.value(c_.window, id::kMapScrollY);
   c_.ui.setText(c_.window, id::kMapSize,
                 "Map size: " + std::to_string(p.mapWidth) + " x " + std::to_string(p.mapHeight));
 }

@@ -18,6 +18,7 @@ class MapEditing {
 
   // Scrolled to the top left, with the map's size shown and painting with tiles.
   void resetMapView();
+  // The map's size in its readout and in the scroll bars' ranges.
   void showMapSize();
   void leftClick();
   void rightClick();

@@ -38,7 +38,8 @@ class ShowChanges : public testing::EditorFixture {
   // The readouts that show the editor's state.
   std::vector<std::string> captions() const {
     std::vector<std::string> all;
-    for (int id : {id::kSelectedTileCaption, id::kSelectedCharCaption, id::kMapCoords, id::kSelectedTileSpin})
+    for (int id : {id::kSelectedTileCaption, id::kSelectedCharCaption, id::kMapCoords, id::kSelectedTileSpin,
+                   id::kCharUses, id::kTileUses, id::kMapTileUses})
       all.push_back(gadget(id).text + "|" + std::to_string(gadget(id).value));
     for (int slot = 0; slot < id::kSlotCount; ++slot) all.push_back(gadget(id::kFirstSlotCaption + slot).text);
     return all;
@@ -119,6 +120,10 @@ TEST_F(ShowChanges, ViewsFollowTheEditorsStateAfterEveryCommand) {
       {"edit map", [&] { ui.userSets(window, id::kEditMap, 1), click(id::kEditMap); }},
       {"make brush", [&] { menu(id::kMakeBrush); }},
       {"pick on the map", [&] { pointAtMap(64 * 2 + 5, 5), click(id::kMapImage, gui::Click::Right); }},
+      {"map shifted", [&] { menu(id::kShiftMapLeft); }},
+      {"row inserted at the pointer", [&] { menu(id::kInsertMapRow); }},
+      {"tile replaced", [&] { ui.answerInput("0"), ui.answerInput("99"), menu(id::kReplaceTile); }},
+      {"unused tiles removed", [&] { menu(id::kRemoveUnusedTiles); }},
       {"next character", [&] { click(id::kNextChar); }},
       {"colour source", [&] { ui.userSets(window, id::kSourceBackground, 1), click(id::kSourceBackground); }},
       {"character picked in the tile",

@@ -100,11 +100,7 @@ TEST_F(Undo, EveryCommandIsOneStepThatUndoesAndRedoesByteForByte) {
       {"Add Tile", [](Undo& t) { t.click(id::kTileCountPlus); }},
       {"Add Character", [](Undo& t) { t.click(id::kCharCountPlus); }},
       {"Remove Tile", [](Undo& t) { t.click(id::kTileCountMinus); }},
-      {"Remove Character",
-       [](Undo& t) {
-         t.ui.answerMessage(gui::Answer::Yes);  // tile 0 uses character 3
-         t.click(id::kCharCountMinus);
-       }},
+      {"Remove Character", [](Undo& t) { t.click(id::kCharCountMinus); }},
       {"Set Tile Count",
        [](Undo& t) {
          t.ui.answerInput("9");
@@ -181,6 +177,22 @@ TEST_F(Undo, EveryCommandIsOneStepThatUndoesAndRedoesByteForByte) {
        }},
       {"Remove Duplicate Characters", [](Undo& t) { t.menu(id::kRemoveDuplicateChars); }},
       {"Remove Duplicate Tiles", [](Undo& t) { t.menu(id::kRemoveDuplicateTiles); }},
+      {"Remove Unused Characters", [](Undo& t) { t.menu(id::kRemoveUnusedChars); }},
+      {"Remove Unused Tiles", [](Undo& t) { t.menu(id::kRemoveUnusedTiles); }},
+      {"Replace Tile",
+       [](Undo& t) {
+         t.ui.answerInput("1");
+         t.ui.answerInput("2");
+         t.menu(id::kReplaceTile);
+       }},
+      {"Insert Row", [](Undo& t) { t.pointAtMapCell(3, 2), t.menu(id::kInsertMapRow); }},
+      {"Delete Row", [](Undo& t) { t.pointAtMapCell(3, 0), t.menu(id::kDeleteMapRow); }},
+      {"Insert Column", [](Undo& t) { t.pointAtMapCell(9, 1), t.menu(id::kInsertMapColumn); }},
+      {"Delete Column", [](Undo& t) { t.pointAtMapCell(0, 5), t.menu(id::kDeleteMapColumn); }},
+      {"Shift Map Left", [](Undo& t) { t.menu(id::kShiftMapLeft); }},
+      {"Shift Map Right", [](Undo& t) { t.menu(id::kShiftMapRight); }},
+      {"Shift Map Up", [](Undo& t) { t.menu(id::kShiftMapUp); }},
+      {"Shift Map Down", [](Undo& t) { t.menu(id::kShiftMapDown); }},
       {"Set Map Size",
        [](Undo& t) {
          t.ui.answerInput("12");

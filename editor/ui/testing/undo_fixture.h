@@ -24,7 +24,7 @@ class UndoFixture : public EditorFixture {
   void SetUp() override {
     EditorFixture::SetUp();
     ProjectData& p = editor.project();
-    p.charCount = 4;
+    p.charCount = 5;  // no tile uses character 4
     p.tileCount = 3;
     for (int i = 0; i < 32; ++i) p.charset[i] = static_cast<std::uint8_t>(i * 13);
     std::copy_n(&p.charset[0], 8, &p.charset[24]);  // character 3 repeats character 0
@@ -69,6 +69,11 @@ class UndoFixture : public EditorFixture {
   void tilePage() {
     ui.switchPage(window, id::kPanel, kTilePage);
     pass();
+  }
+  // Page "Map Editor" with the pointer on map view cell (column, row).
+  void pointAtMapCell(int column, int row) {
+    ui.switchPage(window, id::kPanel, kMapPage);
+    pointAt(id::kMapImage, 64 * column + 5, 64 * row + 5);
   }
   std::string file(const char* name, const std::vector<std::uint8_t>& bytes) {
     files::testing::TempDir::write(dir.path(name), bytes);

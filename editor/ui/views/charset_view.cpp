@@ -5,6 +5,7 @@
 #include "editor/data/renderers.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/views/unused_mark.h"
 #include "editor/ui/views/view_colours.h"
 
 namespace editor {
@@ -14,8 +15,8 @@ constexpr int kCellSize = 16;
 
 }  // namespace
 
-CharsetView::CharsetView(const ViewContext& context)
-    : ctx_(context), image_(kCharsetImageSize.width, kCharsetImageSize.height) {}
+CharsetView::CharsetView(const ViewContext& context, const UsageCounts& usage)
+    : ctx_(context), usage_(usage), image_(kCharsetImageSize.width, kCharsetImageSize.height) {}
 
 void CharsetView::drawCell(int n) {
   const int x = kCellSize * (n % 16), y = kCellSize * (n / 16);
@@ -23,6 +24,7 @@ void CharsetView::drawCell(int n) {
   // The grid lines along the cell's top and left edges; together they make the whole grid.
   image_.line(x, y, x + kCellSize - 1, y, kEditorGrid);
   image_.line(x, y, x, y + kCellSize - 1, kEditorGrid);
+  if (ctx_.doc().isDefinedChar(n) && usage_.charUses(n) == 0) drawUnusedMark(image_, x, y, kCellSize);
 }
 
 void CharsetView::finish() {
@@ -51,9 +53,9 @@ void CharsetView::redraw() {
 
 void CharsetView::show(const ChangedParts& changed) {
   if (drawnChar_ != ctx_.state.selectedChar) return redraw();
-  if (!changed.anyChar()) return;
+  if (!changed.anyChar() && !usage_.anyCharFlipped()) return;
   for (int n = 0; n < ProjectData::kMaxChars; ++n)
-    if (changed.charChanged(n)) drawCell(n);
+    if (changed.charChanged(n) || usage_.charFlipped(n)) drawCell(n);
   finish();
 }
 

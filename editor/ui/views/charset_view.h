@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "editor/ui/views/changed_parts.h"
+#include "editor/ui/views/usage_counts.h"
 #include "editor/ui/views/view_context.h"
 
 namespace editor {
@@ -18,10 +19,10 @@ struct CharsetHover {
 
 // The character set on page "Tile Editor": all 256 characters at double size in a 16 x 16 grid,
 // the selected one framed, the hovered one outlined; and the readouts of the selected character
-// and of the character count.
+// and of the character count. A defined character that no tile in use uses is marked.
 class CharsetView {
  public:
-  explicit CharsetView(const ViewContext& context);
+  CharsetView(const ViewContext& context, const UsageCounts& usage);
 
   void redraw();
   void show(const ChangedParts& changed);
@@ -42,6 +43,7 @@ class CharsetView {
   void finish();
 
   const ViewContext& ctx_;
+  const UsageCounts& usage_;
   gfx::Image image_;
   CharsetHover hover_;
   std::optional<int> drawnChar_;

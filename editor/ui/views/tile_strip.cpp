@@ -5,6 +5,7 @@
 #include "editor/data/renderers.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
+#include "editor/ui/views/unused_mark.h"
 #include "editor/ui/views/view_colours.h"
 
 namespace editor {
@@ -16,8 +17,8 @@ constexpr gfx::Rgb kSlotSeparator = gfx::rgb(80, 80, 80);
 
 }  // namespace
 
-TileStrip::TileStrip(const ViewContext& context)
-    : ctx_(context), image_(kStripImageSize.width, kStripImageSize.height) {}
+TileStrip::TileStrip(const ViewContext& context, const UsageCounts& usage)
+    : ctx_(context), usage_(usage), image_(kStripImageSize.width, kStripImageSize.height) {}
 
 int TileStrip::slotTile(int slot) const { return ctx_.state.stripScroll - kSlotsBeforeSelected + slot; }
 
@@ -37,6 +38,7 @@ void TileStrip::drawSlot(int slot) {
   } else {
     image_.line(x, 0, x, kSlotSize - 1, kSlotSeparator);
   }
+  if (usage_.tileUses(t) == 0) drawUnusedMark(image_, x, 0, kSlotSize);
   ctx_.setText(id::kFirstSlotCaption + slot, "Tile " + std::to_string(t) + ":");
 }
 
@@ -63,7 +65,7 @@ void TileStrip::show(const ChangedParts& changed) {
   bool any = false;
   for (int slot = 0; slot < id::kSlotCount; ++slot) {
     const int t = slotTile(slot);
-    if (!ctx_.doc().isDefinedTile(t) || !changed.tileChanged(t)) continue;
+    if (!ctx_.doc().isDefinedTile(t) || !(changed.tileChanged(t) || usage_.tileFlipped(t))) continue;
     drawSlot(slot);
     any = true;
   }

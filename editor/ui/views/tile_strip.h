@@ -1,16 +1,17 @@
 #pragma once
 
 #include "editor/ui/views/changed_parts.h"
+#include "editor/ui/views/usage_counts.h"
 #include "editor/ui/views/view_context.h"
 
 namespace editor {
 
 // The tile strip under the map and on the tile page (one picture in both): ten tiles from the
 // strip's scroll position with their captions, the selected one framed; and the readouts of the
-// selected tile and of the tile count.
+// selected tile and of the tile count. A tile the map does not use is marked.
 class TileStrip {
  public:
-  explicit TileStrip(const ViewContext& context);
+  TileStrip(const ViewContext& context, const UsageCounts& usage);
 
   // The slots and their captions.
   void redraw();
@@ -38,6 +39,7 @@ class TileStrip {
   void showStrip();
 
   const ViewContext& ctx_;
+  const UsageCounts& usage_;
   gfx::Image image_;
   std::optional<Drawn> drawn_;
   std::optional<int> selectionShown_;

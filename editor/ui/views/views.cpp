@@ -5,14 +5,16 @@ namespace editor {
 Views::Views(const ViewContext& context, const Brush& brush)
     : ctx_(context),
       map_(ctx_, brush),
-      strip_(ctx_),
+      strip_(ctx_, usage_),
       tileEditor_(ctx_),
-      charset_(ctx_),
+      charset_(ctx_, usage_),
       charEditor_(ctx_),
       colourStrip_(ctx_),
-      swatches_(ctx_) {}
+      swatches_(ctx_),
+      usageReadout_(ctx_, usage_) {}
 
 void Views::redrawAll() {
+  usage_.recount(ctx_.doc());
   charset_.redraw();
   charEditor_.redraw();
   tileEditor_.redraw();
@@ -22,11 +24,13 @@ void Views::redrawAll() {
   swatches_.redraw();
   strip_.showSelection();
   charset_.showCharCount();
+  usageReadout_.follow();
 }
 
 void Views::show(const Changes& changes) {
   // Counts, sizes and shared colours can change how everything looks.
   if (changes.fields) return redrawAll();
+  usage_.follow(ctx_.doc(), changes);
   const ChangedParts changed(ctx_.doc(), changes);
   charset_.show(changed);
   colourStrip_.show(changed);
@@ -34,6 +38,7 @@ void Views::show(const Changes& changes) {
   tileEditor_.show(changed);
   strip_.show(changed);
   map_.show(changed);
+  usageReadout_.follow();
 }
 
 void Views::followState() {
@@ -43,6 +48,7 @@ void Views::followState() {
   map_.followState();
   colourStrip_.followState();
   strip_.followState();
+  usageReadout_.follow();
 }
 
 void Views::trackPointer(bool onMapPage, bool onTilePage) {

@@ -8,6 +8,8 @@
 #include "editor/ui/views/swatches.h"
 #include "editor/ui/views/tile_editor_view.h"
 #include "editor/ui/views/tile_strip.h"
+#include "editor/ui/views/usage_counts.h"
+#include "editor/ui/views/usage_readout.h"
 #include "editor/ui/views/view_context.h"
 
 namespace editor {
@@ -39,6 +41,8 @@ class Views {
 
  private:
   ViewContext ctx_;
+  // Counted before the views that show it draw.
+  UsageCounts usage_;
   MapView map_;
   TileStrip strip_;
   TileEditorView tileEditor_;
@@ -46,6 +50,7 @@ class Views {
   CharEditorView charEditor_;
   ColourStrip colourStrip_;
   Swatches swatches_;
+  UsageReadout usageReadout_;
 };
 
 }  // namespace editor
