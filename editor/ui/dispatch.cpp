@@ -8,6 +8,7 @@
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 #include "editor/ui/map_editing.h"
+#include "editor/ui/overview_window.h"
 #include "editor/ui/selection.h"
 #include "editor/ui/stroke_painter.h"
 #include "platform/gui/typed_number.h"
@@ -141,6 +142,7 @@ void Editor::dispatchMenu(int id) {
       {id::kSaveMapDataPrg, [](Editor& e) { e.commands_->exports.saveComponentPrg(Component::Map); }},
       {id::kSaveTrigmapDataPrg, [](Editor& e) { e.commands_->exports.saveComponentPrg(Component::Trigs); }},
       {id::kExportCharMapPrg, [](Editor& e) { e.commands_->exports.exportCharMapPrg(); }},
+      {id::kMapOverview, [](Editor& e) { e.overview_->toggle(); }},
       {id::kNextTileKey, [](Editor& e) { e.selection_->nextTile(); }},
       {id::kPreviousTileKey, [](Editor& e) { e.selection_->previousTile(); }},
   };

@@ -10,6 +10,7 @@
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 #include "editor/ui/map_editing.h"
+#include "editor/ui/overview_window.h"
 #include "editor/ui/selection.h"
 #include "editor/ui/stroke_painter.h"
 
@@ -18,9 +19,6 @@ namespace editor {
 namespace {
 
 constexpr int kLoopWaitMs = 20;
-
-// Ctrl+Y redoes too, as on most desktops; the menu shows only Ctrl+Shift+Z.
-constexpr const char* kRedoAlsoKeys = "Ctrl+Y";
 
 }  // namespace
 
@@ -52,13 +50,11 @@ bool Editor::start() {
   selection_ = std::make_unique<Selection>(context, *views_, commands_->charsAndTiles);
   colours_ = std::make_unique<ColourSource>(context, *views_);
   map_ = std::make_unique<MapEditing>(context, *views_, brush_, *painter_, *selection_);
+  overview_ = std::make_unique<OverviewWindow>(ui_, window_, views_->overview(), *map_);
   createMainGadgets(ui_, window_);
   applyStartupStates();
   // Every key a menu item shows is a window-wide shortcut.
-  for (const gui::Menu& menu : mainMenus())
-    for (const gui::MenuItem& item : menu.items)
-      if (!item.keys.empty()) ui_.addShortcut(window_, item.keys, item.id);
-  ui_.addShortcut(window_, kRedoAlsoKeys, id::kRedo);
+  addMenuKeys(ui_, window_);
   startNewProject(*document_);
   ui_.setValue(window_, id::kCopyCharTarget, 1);
   ui_.setValue(window_, id::kCopyTileTarget, 1);
@@ -97,6 +93,7 @@ void Editor::applyStartupStates() {
 void Editor::run() {
   while (loopPass()) {
   }
+  overview_->close();
   ui_.closeWindow(window_);
 }
 
@@ -108,9 +105,12 @@ bool Editor::loopPass() {
   state_.scrollY = ui_.value(window_, id::kMapScrollY);
 
   const bool ours = event && event->window == window_;
+  const bool overviews = event && overview_->owns(*event);
   if (ours && event->kind == gui::EventKind::PageChange) onPageChange();
   if (ours && event->kind == gui::EventKind::Gadget) dispatchControl(event->id, event->click);
-  if (ours && event->kind == gui::EventKind::Menu) dispatchMenu(event->id);
+  // The main window's keys work in the overview window too.
+  if ((ours || overviews) && event->kind == gui::EventKind::Menu) dispatchMenu(event->id);
+  if (overviews && event->kind != gui::EventKind::Menu) overview_->handle(*event);
   painter_->follow();
   selection_->followStripScrollBars();
   // Commands change the editor's state without drawing; the views catch up once a pass.

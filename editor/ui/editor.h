@@ -16,6 +16,7 @@ namespace editor {
 struct Commands;
 class ColourSource;
 class MapEditing;
+class OverviewWindow;
 class Selection;
 class StrokePainter;
 
@@ -54,6 +55,7 @@ class Editor : private WindowSync {
   // The flows of map editing and of painting (after start()).
   MapEditing& mapEditing() { return *map_; }
   StrokePainter& painter() { return *painter_; }
+  OverviewWindow& overview() { return *overview_; }
 
  private:
   const ProjectData& doc() const { return document_->data(); }
@@ -95,6 +97,7 @@ class Editor : private WindowSync {
   std::unique_ptr<Selection> selection_;
   std::unique_ptr<ColourSource> colours_;
   std::unique_ptr<MapEditing> map_;
+  std::unique_ptr<OverviewWindow> overview_;
 };
 
 }  // namespace editor

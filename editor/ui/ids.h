@@ -120,6 +120,10 @@ constexpr int kSaveMapDataPrg = 127;
 constexpr int kSaveTrigmapDataPrg = 128;
 constexpr int kExportCharMapPrg = 129;
 
+// Menu "Tools": the "Map Overview" item, and the overview window's picture.
+constexpr int kMapOverview = 190;
+constexpr int kOverviewImage = 191;
+
 // The About window.
 constexpr int kAboutText = 1;
 constexpr int kAboutLink = 999;

@@ -20,6 +20,10 @@ struct GadgetRow {
 };
 
 constexpr int kMapOptions = 1;
+
+// Ctrl+Y redoes too, as on most desktops; the menu shows only Ctrl+Shift+Z.
+constexpr const char* kRedoAlsoKeys = "Ctrl+Y";
+
 constexpr int kColourOptions = 2;
 
 const GadgetRow kMapPageRows[] = {
@@ -160,6 +164,7 @@ std::vector<gui::Menu> mainMenus() {
         MenuItem{id::kLoadTrigmapData, "Load Trigmap Data", false, false, ""}, separator,
         MenuItem{id::kSaveTrigmapData, "Save Trigmap Data", false, false, ""}, separator,
         MenuItem{id::kClearTrigmapData, "Clear Trigmap Data", false, false, ""}}},
+      {"Tools", {MenuItem{id::kMapOverview, "Map Overview", true, true, "Ctrl+M"}}},
       {"Import/Export",
        {item(id::kImportPicturePart, "Import/Convert Part Of An Image.."),
         item(id::kChooseColoursForPicture, "Choose Shared Colours For An Image.."), separator,
@@ -171,6 +176,13 @@ std::vector<gui::Menu> mainMenus() {
         item(id::kExportCharMapPrg, "Export A Character Map As PRG..")}},
       {"Help", {item(id::kAbout, "About")}},
   };
+}
+
+void addMenuKeys(gui::Toolkit& ui, gui::WindowId window) {
+  for (const gui::Menu& menu : mainMenus())
+    for (const gui::MenuItem& item : menu.items)
+      if (!item.keys.empty()) ui.addShortcut(window, item.keys, item.id);
+  ui.addShortcut(window, kRedoAlsoKeys, id::kRedo);
 }
 
 }  // namespace editor

@@ -10,7 +10,8 @@ Views::Views(const ViewContext& context, const Brush& brush)
       charset_(ctx_),
       charEditor_(ctx_),
       colourStrip_(ctx_),
-      swatches_(ctx_) {}
+      swatches_(ctx_),
+      overview_(ctx_) {}
 
 void Views::redrawAll() {
   charset_.redraw();
@@ -22,6 +23,7 @@ void Views::redrawAll() {
   swatches_.redraw();
   strip_.showSelection();
   charset_.showCharCount();
+  overview_.redraw();
 }
 
 void Views::show(const Changes& changes) {
@@ -34,6 +36,7 @@ void Views::show(const Changes& changes) {
   tileEditor_.show(changed);
   strip_.show(changed);
   map_.show(changed);
+  overview_.show(changed);
 }
 
 void Views::followState() {
@@ -43,6 +46,7 @@ void Views::followState() {
   map_.followState();
   colourStrip_.followState();
   strip_.followState();
+  overview_.followState();
 }
 
 void Views::trackPointer(bool onMapPage, bool onTilePage) {

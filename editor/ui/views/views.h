@@ -5,6 +5,7 @@
 #include "editor/ui/views/charset_view.h"
 #include "editor/ui/views/colour_strip.h"
 #include "editor/ui/views/map_view.h"
+#include "editor/ui/views/overview_view.h"
 #include "editor/ui/views/swatches.h"
 #include "editor/ui/views/tile_editor_view.h"
 #include "editor/ui/views/tile_strip.h"
@@ -12,7 +13,7 @@
 
 namespace editor {
 
-// The main window's views. Each redraws itself from what it is told: the document's changes,
+// The views of the main window and of the overview window. Each redraws itself from what it is told: the document's changes,
 // the editor's state after every pass of the loop, and the pointer.
 class Views {
  public:
@@ -36,6 +37,7 @@ class Views {
   CharEditorView& charEditor() { return charEditor_; }
   const ColourStrip& colourStrip() const { return colourStrip_; }
   const Swatches& swatches() const { return swatches_; }
+  OverviewView& overview() { return overview_; }
 
  private:
   ViewContext ctx_;
@@ -46,6 +48,7 @@ class Views {
   CharEditorView charEditor_;
   ColourStrip colourStrip_;
   Swatches swatches_;
+  OverviewView overview_;
 };
 
 }  // namespace editor

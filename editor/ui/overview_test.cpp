@@ -1,0 +1,303 @@
+// The "Map Overview" window on the fake toolkit: its pixels, its rectangle, its clicks and its
+// close box.
+#include <gtest/gtest.h>
+
+#include "editor/data/palette.h"
+#include "editor/data/project_file.h"
+#include "editor/data/renderers.h"
+#include "editor/ui/overview_window.h"
+#include "editor/ui/testing/editor_fixture.h"
+#include "editor/ui/views/view_colours.h"
+#include "platform/files/testing/temp_dir.h"
+
+namespace editor {
+namespace {
+
+constexpr gfx::Rgb kOutside = gfx::rgb(240, 240, 240);
+constexpr gfx::Rgb kBlack = gfx::rgb(0, 0, 0);
+constexpr gfx::Rgb kGreen = gfx::rgb(90, 140, 66);
+// Half red pixels, half black: (107, 49, 41) / 2, rounded.
+constexpr gfx::Rgb kHalfRed = gfx::rgb(54, 25, 21);
+// A multicolour row 0xC6 on every row: cyan, black, white and red in equal parts.
+constexpr gfx::Rgb kMulticolourMix = gfx::rgb(119, 117, 119);
+
+class Overview : public testing::EditorFixture {
+ protected:
+  gui::WindowId overview() { return editor.overview().window(); }
+  void open() {
+    ui.pressKey(window, "Ctrl+M");
+    pass();
+    ASSERT_NE(overview(), 0);
+  }
+  const gfx::Image& picture() { return *ui.gadget(overview(), id::kOverviewImage).image; }
+  int shows() { return ui.gadget(overview(), id::kOverviewImage).showCount; }
+  const OverviewScale& scale() { return editor.views().overview().scale(); }
+  // The middle pixel of map character (column, row).
+  gfx::Rgb character(int column, int row) {
+    const int zoom = scale().zoom;
+    return picture().pixel(column * zoom + zoom / 2, row * zoom + zoom / 2);
+  }
+  void resize(int width, int height) {
+    editor.project().mapWidth = static_cast<std::uint16_t>(width);
+    editor.project().mapHeight = static_cast<std::uint16_t>(height);
+    editor.mapEditing().resetMapView();
+    editor.views().redrawAll();
+  }
+  void clickOverviewAt(int x, int y) {
+    ui.movePointerTo(overview(), id::kOverviewImage, {x, y});
+    ui.click(overview(), id::kOverviewImage, gui::Click::Left);
+    pass();
+  }
+
+  // A 3 x 2 map: tile 1 at cell (1, 0) shows, left to right, a full green character, a half red
+  // one, a multicolour one and an undefined one; cell (2, 1) holds an undefined tile.
+  void buildSmallMap() {
+    ProjectData& p = editor.project();
+    p.charCount = 4;
+    for (int r = 0; r < 8; ++r) {
+      p.charset[8 + r] = 0xFF;
+      p.charset[16 + r] = r < 4 ? 0xFF : 0;
+      p.charset[24 + r] = 0xC6;
+    }
+    p.colourData[1] = 5;
+    p.colourData[2] = 2;
+    p.colourData[3] = 8 + 3;
+    p.tileCount = 2;
+    for (int c = 0; c < 4; ++c) p.tileCell(1, 0, c) = static_cast<std::uint8_t>(c == 3 ? 5 : c + 1);
+    resize(3, 2);
+    p.mapCell(1, 0) = 1;
+    p.mapCell(2, 1) = 9;
+    editor.views().redrawAll();
+  }
+};
+
+TEST_F(Overview, ShowsEveryCharacterInTheAverageColourOfItsPixels) {
+  buildSmallMap();
+  EXPECT_FALSE(ui.isMenuChecked(window, id::kMapOverview));
+  EXPECT_EQ(ui.lastWindow(), window) << "no window before the menu item is chosen";
+  open();
+  EXPECT_TRUE(ui.isMenuChecked(window, id::kMapOverview));
+  EXPECT_EQ(ui.window(overview()).spec.title, "Map Overview");
+  // 12 x 8 characters are enlarged to a character's own size, 8 x 8 pixels.
+  EXPECT_EQ(scale().zoom, 8);
+  EXPECT_EQ(character(0, 0), kBlack);
+  EXPECT_EQ(character(4, 0), kGreen);
+  EXPECT_EQ(character(5, 0), kHalfRed);
+  EXPECT_EQ(character(6, 0), kMulticolourMix);
+  EXPECT_EQ(character(7, 0), kUndefinedFill) << "undefined character";
+  EXPECT_EQ(character(4, 1), kBlack);
+  for (int column = 8; column < 12; ++column)
+    for (int row = 4; row < 8; ++row) EXPECT_EQ(character(column, row), kUndefinedFill) << "undefined tile";
+  EXPECT_EQ(character(12, 2), kOutside) << "beyond the map";
+  EXPECT_EQ(character(2, 8), kOutside);
+  // The view's 10 x 6 cells reach beyond the 3 x 2 map: so does the rectangle.
+  EXPECT_EQ(picture().pixel(0, 30), kCellFrame);
+  EXPECT_EQ(picture().pixel(1, 30), kBlack);
+  EXPECT_EQ(picture().pixel(319, 30), kCellFrame);
+  EXPECT_EQ(picture().pixel(200, 191), kCellFrame);
+  EXPECT_EQ(picture().pixel(200, 192), kOutside);
+}
+
+TEST_F(Overview, FollowsAPaintAnUndoAMapSizeChangeAndALoad) {
+  buildSmallMap();
+  open();
+  // A paint shows in the overview at once.
+  editor.state().selectedTile = 1;
+  const int before = shows();
+  pointAtMap(10, 64 + 10);
+  click(id::kMapImage, gui::Click::Left);
+  EXPECT_EQ(character(0, 4), kGreen);
+  EXPECT_EQ(character(1, 4), kHalfRed);
+  EXPECT_GT(shows(), before);
+  // A trigger byte shows nowhere in the overview: nothing is drawn for it.
+  menu(id::kUseTrigMap);
+  const int withTrigs = shows();
+  editor.state().currentTrig = 7;
+  click(id::kEditTrigs);
+  click(id::kMapImage, gui::Click::Left);
+  ASSERT_EQ(editor.project().trigCell(0, 1), 7);
+  EXPECT_EQ(shows(), withTrigs);
+  click(id::kEditMap);
+  // Undo takes it all back: the trigger byte, the trigger map, then the tile.
+  for (int step = 0; step < 3; ++step) {
+    ui.pressKey(window, "Ctrl+Z");
+    pass();
+  }
+  ASSERT_EQ(editor.project().mapCell(0, 1), 0);
+  EXPECT_EQ(character(0, 4), kBlack);
+  // A character painted in the character editor shows wherever the map uses it.
+  editor.state().selectedChar = 0;
+  editor.views().redrawAll();
+  ui.switchPage(window, id::kPanel, kTilePage);
+  pass();
+  ui.setValue(window, id::kSourceCharColour, 1);
+  editor.project().colourData[0] = 1;
+  ui.movePointerTo(window, id::kCharEditorImage, {3, 3});
+  pass();
+  click(id::kCharEditorImage, gui::Click::Left);
+  ASSERT_EQ(editor.project().charset[0], 0x80);
+  const gfx::Rgb onePixelWhite = gfx::rgb(4, 4, 4);  // 255 / 64, rounded
+  EXPECT_EQ(character(0, 0), onePixelWhite);
+  EXPECT_EQ(character(11, 3), onePixelWhite);
+  EXPECT_EQ(character(6, 0), kMulticolourMix) << "characters that did not change stay";
+
+  // A larger map, 80 x 48 characters: the overview scales anew, to 6 pixels a character.
+  for (const char* answer : {"20", "12"}) ui.answerInput(answer);
+  menu(id::kSetMapSize);
+  EXPECT_EQ(scale().zoom, 6);
+  EXPECT_NE(picture().pixel(80 * 6 - 1, 10), kOutside) << "the map's last column";
+  EXPECT_EQ(picture().pixel(80 * 6 + 1, 10), kOutside);
+
+  // A loaded project is shown as a whole.
+  files::testing::TempDir dir{"mosaiker_overview"};
+  ProjectData other;
+  other.mapWidth = 2;
+  other.mapHeight = 1;
+  other.charCount = 2;
+  other.tileCount = 1;
+  for (int r = 0; r < 8; ++r) other.charset[8 + r] = 0xFF;
+  other.colourData[1] = 5;
+  other.tileData[15] = 1;
+  files::testing::TempDir::write(dir.path("other.msk"), encodeProject(other, false));
+  ui.answerMessage(gui::Answer::Yes);
+  ui.answerFile(dir.path("other.msk"));
+  menu(id::kLoadProject);
+  ASSERT_EQ(editor.project().mapWidth, 2);
+  EXPECT_EQ(scale().zoom, 8);
+  EXPECT_EQ(character(3, 3), kGreen);
+  EXPECT_EQ(character(7, 3), kGreen);
+  EXPECT_EQ(character(2, 3), kBlack);
+  EXPECT_EQ(character(8, 3), kOutside);
+}
+
+TEST_F(Overview, TheRectangleFollowsTheScrollPositionAndAClickCentresTheMapView) {
+  resize(100, 60);  // 400 x 240 characters: one pixel each
+  open();
+  ASSERT_EQ(scale().zoom, 1);
+  ASSERT_EQ(scale().shrink, 1);
+  ui.userMoves(window, id::kMapScrollX, 20);
+  pass();
+  ui.pressKey(window, "Down");
+  pass();
+  // The view shows cells 20..29 and 1..6: characters 80..119 and 4..27.
+  EXPECT_EQ(picture().pixel(80, 10), kCellFrame);
+  EXPECT_EQ(picture().pixel(119, 10), kCellFrame);
+  EXPECT_EQ(picture().pixel(100, 4), kCellFrame);
+  EXPECT_EQ(picture().pixel(100, 27), kCellFrame);
+  EXPECT_EQ(picture().pixel(79, 10), kBlack);
+  EXPECT_EQ(picture().pixel(0, 0), kBlack) << "the old rectangle is gone";
+
+  struct Case {
+    gui::Point pixel;
+    int scrollX, scrollY;
+  } cases[] = {
+      {{50 * 4 + 2, 30 * 4 + 1}, 45, 27},  // cell (50, 30) in the middle of the view
+      {{399, 239}, 90, 54},                // the last cell: as far as the scroll bars go
+      {{3, 3}, 0, 0},                      // the first cell
+      {{450, 10}, 0, 0},                   // beyond the map: nothing
+  };
+  for (const Case& c : cases) {
+    clickOverviewAt(c.pixel.x, c.pixel.y);
+    EXPECT_EQ(gadget(id::kMapScrollX).value, c.scrollX) << c.pixel.x;
+    EXPECT_EQ(gadget(id::kMapScrollY).value, c.scrollY) << c.pixel.x;
+    EXPECT_EQ(editor.state().scrollX, c.scrollX);
+    EXPECT_EQ(gadget(id::kMapCoords).text,
+              "Map coords:" + std::to_string(c.scrollX) + "," + std::to_string(c.scrollY));
+    EXPECT_EQ(picture().pixel(4 * c.scrollX, 4 * c.scrollY + 5), kCellFrame);
+  }
+  // A right click there does nothing.
+  ui.movePointerTo(overview(), id::kOverviewImage, {200, 120});
+  ui.click(overview(), id::kOverviewImage, gui::Click::Right);
+  pass();
+  EXPECT_EQ(gadget(id::kMapScrollX).value, 0);
+}
+
+TEST_F(Overview, ItsCloseBoxAndItsKeyCloseItAndQuitClosesItToo) {
+  open();
+  const gui::WindowId first = overview();
+  ui.queueEvent({gui::EventKind::Close, first, 0});
+  pass();
+  EXPECT_FALSE(ui.window(first).open);
+  EXPECT_FALSE(ui.isMenuChecked(window, id::kMapOverview));
+  EXPECT_EQ(overview(), 0);
+  EXPECT_EQ(ui.messages().size(), 0u) << "closing the overview asks nothing";
+
+  // The main window's keys work in the overview: an arrow key scrolls, Ctrl+M closes it.
+  resize(30, 20);
+  open();
+  const gui::WindowId second = overview();
+  ui.pressKey(second, "Right");
+  pass();
+  EXPECT_EQ(editor.state().scrollX, 1);
+  ui.pressKey(second, "Ctrl+M");
+  pass();
+  EXPECT_FALSE(ui.window(second).open);
+  EXPECT_FALSE(ui.isMenuChecked(window, id::kMapOverview));
+  // Closed, it draws nothing.
+  const int shown = ui.gadget(second, id::kOverviewImage).showCount;
+  editor.views().redrawAll();
+  EXPECT_EQ(ui.gadget(second, id::kOverviewImage).showCount, shown);
+
+  open();
+  const gui::WindowId third = overview();
+  ui.answerMessage(gui::Answer::Yes);
+  ui.queueEvent({gui::EventKind::Menu, window, id::kQuit});
+  editor.run();
+  EXPECT_FALSE(ui.window(third).open);
+  EXPECT_FALSE(ui.window(window).open);
+}
+
+TEST_F(Overview, LargeMapsAreReducedByAWholeFactorAndAveraged) {
+  struct Case {
+    int width, height;
+    int zoom, shrink, across, down;
+  } cases[] = {
+      {10, 6, 8, 1, 40, 24},        // a character's own size at most
+      {32, 32, 4, 1, 128, 128},
+      {128, 128, 1, 1, 512, 512},   // exactly the picture
+      {129, 20, 1, 2, 258, 40},     // one character too wide: halved
+      {256, 256, 1, 2, 512, 512},
+      {65535, 1, 1, 512, 512, 1},   // the longest map there can be
+  };
+  open();
+  for (const Case& c : cases) {
+    resize(c.width, c.height);
+    EXPECT_EQ(scale().zoom, c.zoom) << c.width;
+    EXPECT_EQ(scale().shrink, c.shrink) << c.width;
+    EXPECT_EQ(scale().blocksAcross(), c.across) << c.width;
+    EXPECT_EQ(scale().blocksDown(), c.down) << c.width;
+  }
+
+  // On a 256 x 256 map each pixel averages 2 x 2 characters: a tile of green and black
+  // characters like a chessboard gives half green, and the rectangle spans 20 x 12 pixels.
+  ProjectData& p = editor.project();
+  p.charCount = 2;
+  p.tileCount = 2;
+  for (int r = 0; r < 8; ++r) p.charset[8 + r] = 0xFF;
+  p.colourData[1] = 5;
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 4; ++col) p.tileCell(1, row, col) = static_cast<std::uint8_t>((row + col) % 2);
+  resize(256, 256);
+  p.mapCell(100, 50) = 1;
+  editor.views().redrawAll();
+  const gfx::Rgb halfGreen = gfx::rgb(45, 70, 33);
+  for (int x = 200; x < 202; ++x)
+    for (int y = 100; y < 102; ++y) EXPECT_EQ(picture().pixel(x, y), halfGreen) << x << "," << y;
+  EXPECT_EQ(picture().pixel(199, 100), kBlack);
+  EXPECT_EQ(picture().pixel(202, 101), kBlack);
+  EXPECT_EQ(picture().pixel(19, 5), kCellFrame);
+  EXPECT_EQ(picture().pixel(20, 5), kBlack);
+  EXPECT_EQ(picture().pixel(5, 11), kCellFrame);
+
+  // A click finds the cell under the reduced pixel: (100, 50), centred.
+  clickOverviewAt(200, 101);
+  EXPECT_EQ(editor.state().scrollX, 95);
+  EXPECT_EQ(editor.state().scrollY, 47);
+  // A paint on the reduced map redraws the pixels of its cell.
+  editor.state().selectedTile = 1;
+  editor.mapEditing().paintCell(101, 50);
+  for (int x = 202; x < 204; ++x) EXPECT_EQ(picture().pixel(x, 100), halfGreen) << x;
+}
+
+}  // namespace
+}  // namespace editor
