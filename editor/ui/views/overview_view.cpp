@@ -66,7 +66,9 @@ void OverviewView::drawBlock(int across, int down) {
   for (int row = down * shrink; row < std::min(scale_.rows, (down + 1) * shrink); ++row)
     for (int column = across * shrink; column < std::min(scale_.columns, (across + 1) * shrink); ++column)
       sum.add(charCellColour(column, row));
-  map_.fillRect(across * scale_.zoom, down * scale_.zoom, scale_.zoom, scale_.zoom, sum.average());
+  const gfx::Rgb colour = sum.average();
+  map_.fillRect(across * scale_.zoom, down * scale_.zoom, scale_.zoom, scale_.zoom, colour);
+  image_.fillRect(across * scale_.zoom, down * scale_.zoom, scale_.zoom, scale_.zoom, colour);
 }
 
 void OverviewView::drawMapCell(int x, int y) {
@@ -82,6 +84,8 @@ void OverviewView::redraw() {
   scale_ = OverviewScale::fit(kTileSide * p.mapWidth, kTileSide * p.mapHeight, kSide, kMostZoom);
   averageChars();
   map_.fillRect(0, 0, kSide, kSide, kOutsideMap);
+  image_.fillRect(0, 0, kSide, kSide, kOutsideMap);
+  frame_.reset();
   for (int down = 0; down < scale_.blocksDown(); ++down)
     for (int across = 0; across < scale_.blocksAcross(); ++across) drawBlock(across, down);
   finish();
@@ -110,13 +114,28 @@ void OverviewView::followState() {
   if (window_ != 0 && drawnScroll_ != gui::Point{ctx_.state.scrollX, ctx_.state.scrollY}) finish();
 }
 
+void OverviewView::uncover(int x, int y, int width, int height) {
+  const int left = std::max(0, x), right = std::min(kSide, x + width);
+  if (left >= right) return;
+  for (int row = std::max(0, y); row < std::min(kSide, y + height); ++row)
+    image_.putRow(left, row, map_.row(row) + left, right - left);
+}
+
 void OverviewView::finish() {
+  // The frame is two pixels thick: only those pixels go back to the map's.
+  if (frame_) {
+    const gui::Rect f = *frame_;
+    uncover(f.x, f.y, f.w, 2);
+    uncover(f.x, f.y + f.h - 2, f.w, 2);
+    uncover(f.x, f.y, 2, f.h);
+    uncover(f.x + f.w - 2, f.y, 2, f.h);
+  }
   const EditorState& s = ctx_.state;
-  image_ = map_;
   // The rectangle covers the characters of the view's 10 x 6 cells, whole blocks of them.
   const int left = scale_.pixelOf(kTileSide * s.scrollX), top = scale_.pixelOf(kTileSide * s.scrollY);
   const int right = scale_.pixelOf(kTileSide * (s.scrollX + kMapViewColumns) - 1) + scale_.zoom;
   const int bottom = scale_.pixelOf(kTileSide * (s.scrollY + kMapViewRows) - 1) + scale_.zoom;
+  frame_ = gui::Rect{left, top, right - left, bottom - top};
   drawCellFrame(image_, left, top, right - left, bottom - top, kCellFrame);
   ctx_.ui.showImage(window_, id::kOverviewImage, image_);
   drawnScroll_ = {s.scrollX, s.scrollY};

@@ -37,6 +37,8 @@ class OverviewView {
   gfx::Rgb charCellColour(int column, int row) const;
   void drawBlock(int across, int down);
   void drawMapCell(int x, int y);
+  // Puts the map's own pixels back into the shown picture over a rectangle.
+  void uncover(int x, int y, int width, int height);
   void finish();
 
   const ViewContext& ctx_;
@@ -44,7 +46,8 @@ class OverviewView {
   std::array<gfx::Rgb, 256> charColour_{};
   OverviewScale scale_;
   gfx::Image map_;    // the map's pixels
-  gfx::Image image_;  // what is shown: the map and the rectangle
+  gfx::Image image_;  // what is shown: the map's pixels and the rectangle
+  std::optional<gui::Rect> frame_;  // the rectangle as drawn
   gui::Point drawnScroll_{-1, -1};
 };
 
