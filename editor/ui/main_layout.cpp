@@ -20,11 +20,10 @@ struct GadgetRow {
 };
 
 constexpr int kMapOptions = 1;
+constexpr int kColourOptions = 2;
 
 // Ctrl+Y redoes too, as on most desktops; the menu shows only Ctrl+Shift+Z.
 constexpr const char* kRedoAlsoKeys = "Ctrl+Y";
-
-constexpr int kColourOptions = 2;
 
 const GadgetRow kMapPageRows[] = {
     {Kind::Image, id::kMapImage, 10, 10, kMapImageSize.width, kMapImageSize.height},
