@@ -112,6 +112,7 @@ bool Editor::loopPass() {
   if ((ours || overviews) && event->kind == gui::EventKind::Menu) dispatchMenu(event->id);
   if (overviews && event->kind != gui::EventKind::Menu) overview_->handle(*event);
   painter_->follow();
+  overview_->follow();
   selection_->followStripScrollBars();
   // Commands change the editor's state without drawing; the views catch up once a pass.
   views_->followState();

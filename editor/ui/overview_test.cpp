@@ -205,6 +205,22 @@ TEST_F(Overview, TheRectangleFollowsTheScrollPositionAndAClickCentresTheMapView)
               "Map coords:" + std::to_string(c.scrollX) + "," + std::to_string(c.scrollY));
     EXPECT_EQ(picture().pixel(4 * c.scrollX, 4 * c.scrollY + 5), kCellFrame);
   }
+  // A drag begun there keeps the map view centred under the pointer until the button is let go.
+  ui.movePointerTo(overview(), id::kOverviewImage, {100, 100});
+  ui.pressLeft();
+  ui.click(overview(), id::kOverviewImage, gui::Click::Left);
+  pass();
+  EXPECT_EQ(editor.state().scrollX, 20);
+  ui.movePointerTo(overview(), id::kOverviewImage, {200, 120});
+  pass();
+  EXPECT_EQ(editor.state().scrollX, 45);
+  EXPECT_EQ(editor.state().scrollY, 27);
+  ui.releaseLeft();
+  pass();
+  ui.movePointerTo(overview(), id::kOverviewImage, {20, 20});
+  pass();
+  EXPECT_EQ(editor.state().scrollX, 45) << "the drag has ended";
+  clickOverviewAt(3, 3);
   // A right click there does nothing.
   ui.movePointerTo(overview(), id::kOverviewImage, {200, 120});
   ui.click(overview(), id::kOverviewImage, gui::Click::Right);

@@ -40,8 +40,16 @@ void OverviewWindow::close() {
 
 void OverviewWindow::handle(const gui::Event& event) {
   if (event.kind == gui::EventKind::Close) return close();
-  if (event.kind == gui::EventKind::Gadget && event.id == id::kOverviewImage && event.click == gui::Click::Left)
+  if (event.kind == gui::EventKind::Gadget && event.id == id::kOverviewImage && event.click == gui::Click::Left) {
     centreMapViewOnPointer();
+    dragging_ = true;
+  }
+}
+
+void OverviewWindow::follow() {
+  if (!dragging_) return;
+  dragging_ = isOpen() && ui_.leftButtonDown();
+  if (dragging_) centreMapViewOnPointer();
 }
 
 void OverviewWindow::centreMapViewOnPointer() {

@@ -7,8 +7,8 @@
 namespace editor {
 
 // The "Map Overview" window beside the main window: its menu item opens and closes it, it shows
-// the overview's picture, and a left click there centres the map view on the clicked cell. The
-// main window's keys work in it too.
+// the overview's picture, and a left click there centres the map view on the clicked cell (a
+// drag keeps centring it under the pointer). The main window's keys work in it too.
 class OverviewWindow {
  public:
   OverviewWindow(gui::Toolkit& ui, gui::WindowId mainWindow, OverviewView& view, MapEditing& map)
@@ -22,6 +22,9 @@ class OverviewWindow {
   bool owns(const gui::Event& event) const { return window_ != 0 && event.window == window_; }
   // The window's close box and clicks on its picture; its menu events are the main window's.
   void handle(const gui::Event& event);
+  // Once a pass: while the left button stays down after a click on the picture, the map view
+  // follows the pointer.
+  void follow();
   gui::WindowId window() const { return window_; }
 
  private:
@@ -33,6 +36,7 @@ class OverviewWindow {
   OverviewView& view_;
   MapEditing& map_;
   gui::WindowId window_ = 0;
+  bool dragging_ = false;
 };
 
 }  // namespace editor

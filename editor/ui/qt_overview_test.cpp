@@ -1,5 +1,5 @@
-// The "Map Overview" window on the real Qt toolkit, headless: Ctrl+M opens it, a click in it
-// scrolls the map view, its close box closes it.
+// The "Map Overview" window on the real Qt toolkit, headless: Ctrl+M opens it, a click and a
+// drag in it scroll the map view, its close box closes it.
 #include <QCursor>
 #include <QTest>
 #include <QWidget>
@@ -13,7 +13,7 @@
 namespace editor {
 namespace {
 
-TEST(EditorOnQt, CtrlMOpensTheOverviewAndAClickThereScrollsTheMapView) {
+TEST(EditorOnQt, CtrlMOpensTheOverviewAndAClickOrADragThereScrollsTheMapView) {
   testing::QtEditor app;
   gui::QtToolkit& qt = app.qt;
   Editor& editor = app.editor;
@@ -40,6 +40,13 @@ TEST(EditorOnQt, CtrlMOpensTheOverviewAndAClickThereScrollsTheMapView) {
   EXPECT_TRUE(app.settleUntil([&] { return editor.state().scrollX == 45 && editor.state().scrollY == 27; }));
   EXPECT_EQ(qt.value(editor.window(), id::kMapScrollX), 45);
   EXPECT_EQ(qt.text(editor.window(), id::kMapCoords), "Map coords:45,27");
+
+  // A drag from there to cell (20, 10) takes the map view along.
+  QTest::mousePress(picture, Qt::LeftButton, {}, cell);
+  const QPoint other(2 + 82, 2 + 41);
+  QCursor::setPos(picture->mapToGlobal(other));
+  EXPECT_TRUE(app.settleUntil([&] { return editor.state().scrollX == 15 && editor.state().scrollY == 7; }));
+  QTest::mouseRelease(picture, Qt::LeftButton, {}, other);
 
   // The close box closes it and unticks its menu item.
   overview->close();
