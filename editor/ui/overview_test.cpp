@@ -15,6 +15,7 @@ namespace {
 
 constexpr gfx::Rgb kOutside = gfx::rgb(240, 240, 240);
 constexpr gfx::Rgb kBlack = gfx::rgb(0, 0, 0);
+constexpr gfx::Rgb kWhite = gfx::rgb(255, 255, 255);
 constexpr gfx::Rgb kGreen = gfx::rgb(90, 140, 66);
 // Half red pixels, half black: (107, 49, 41) / 2, rounded.
 constexpr gfx::Rgb kHalfRed = gfx::rgb(54, 25, 21);
@@ -171,7 +172,10 @@ TEST_F(Overview, FollowsAPaintAnUndoAMapSizeChangeAndALoad) {
 }
 
 TEST_F(Overview, TheRectangleFollowsTheScrollPositionAndAClickCentresTheMapView) {
-  resize(100, 60);  // 400 x 240 characters: one pixel each
+  // 400 x 240 white characters: one pixel each, on which the frame's black inner line shows.
+  for (int r = 0; r < 8; ++r) editor.project().charset[r] = 0xFF;
+  editor.project().colourData[0] = 1;
+  resize(100, 60);
   open();
   ASSERT_EQ(scale().zoom, 1);
   ASSERT_EQ(scale().shrink, 1);
@@ -184,8 +188,12 @@ TEST_F(Overview, TheRectangleFollowsTheScrollPositionAndAClickCentresTheMapView)
   EXPECT_EQ(picture().pixel(119, 10), kCellFrame);
   EXPECT_EQ(picture().pixel(100, 4), kCellFrame);
   EXPECT_EQ(picture().pixel(100, 27), kCellFrame);
-  EXPECT_EQ(picture().pixel(79, 10), kBlack);
-  EXPECT_EQ(picture().pixel(0, 0), kBlack) << "the old rectangle is gone";
+  EXPECT_EQ(picture().pixel(81, 10), kBlack) << "the frame's inner line";
+  EXPECT_EQ(picture().pixel(79, 10), kWhite);
+  EXPECT_EQ(picture().pixel(82, 10), kWhite);
+  // The old rectangle, two pixels thick around characters 0..39 and 0..23, is gone.
+  for (const gui::Point p : {gui::Point{0, 10}, {1, 10}, {38, 10}, {39, 10}, {20, 0}, {20, 1}, {20, 22}, {20, 23}})
+    EXPECT_EQ(picture().pixel(p.x, p.y), kWhite) << p.x << "," << p.y;
 
   struct Case {
     gui::Point pixel;
