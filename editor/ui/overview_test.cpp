@@ -262,6 +262,14 @@ TEST_F(Overview, ItsCloseBoxAndItsKeyCloseItAndQuitClosesItToo) {
   editor.views().redrawAll();
   EXPECT_EQ(ui.gadget(second, id::kOverviewImage).showCount, shown);
 
+  // A window that cannot be opened leaves the item unticked, and says nothing.
+  ui.failNextWindow();
+  ui.pressKey(window, "Ctrl+M");
+  pass();
+  EXPECT_EQ(overview(), 0);
+  EXPECT_FALSE(ui.isMenuChecked(window, id::kMapOverview));
+  EXPECT_EQ(ui.messages().size(), 0u);
+
   open();
   const gui::WindowId third = overview();
   ui.answerMessage(gui::Answer::Yes);
