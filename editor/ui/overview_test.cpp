@@ -202,6 +202,7 @@ TEST_F(Overview, TheRectangleFollowsTheScrollPositionAndAClickCentresTheMapView)
       {{50 * 4 + 2, 30 * 4 + 1}, 45, 27},  // cell (50, 30) in the middle of the view
       {{399, 239}, 90, 54},                // the last cell: as far as the scroll bars go
       {{3, 3}, 0, 0},                      // the first cell
+      {{400, 10}, 0, 0},                   // the first pixel beyond the map: nothing
       {{450, 10}, 0, 0},                   // beyond the map: nothing
   };
   for (const Case& c : cases) {
@@ -289,6 +290,7 @@ TEST_F(Overview, LargeMapsAreReducedByAWholeFactorAndAveraged) {
       {128, 128, 1, 1, 512, 512},   // exactly the picture
       {129, 20, 1, 2, 258, 40},     // one character too wide: halved
       {256, 256, 1, 2, 512, 512},
+      {384, 170, 1, 3, 512, 227},
       {65535, 1, 1, 512, 512, 1},   // the longest map there can be
   };
   open();
@@ -298,6 +300,11 @@ TEST_F(Overview, LargeMapsAreReducedByAWholeFactorAndAveraged) {
     EXPECT_EQ(scale().shrink, c.shrink) << c.width;
     EXPECT_EQ(scale().blocksAcross(), c.across) << c.width;
     EXPECT_EQ(scale().blocksDown(), c.down) << c.width;
+    if (c.shrink == 3) {
+      // The view's last character column, 39, lies in pixel 13 (characters 39..41): so does the frame.
+      EXPECT_EQ(picture().pixel(13, 5), kCellFrame);
+      EXPECT_NE(picture().pixel(14, 5), kCellFrame);
+    }
   }
 
   // On a 256 x 256 map each pixel averages 2 x 2 characters: a tile of green and black
