@@ -1,76 +1,17 @@
-// The "Map Overview" window on the fake toolkit: its pixels, its rectangle, its clicks and its
-// close box.
+// The "Map Overview" picture on the fake toolkit: the colours of the characters, how it follows
+// the document, and how a large map is reduced.
 #include <gtest/gtest.h>
 
-#include "editor/data/palette.h"
 #include "editor/data/project_file.h"
 #include "editor/data/renderers.h"
-#include "editor/ui/overview_window.h"
-#include "editor/ui/testing/editor_fixture.h"
-#include "editor/ui/views/view_colours.h"
+#include "editor/ui/testing/overview_fixture.h"
 #include "platform/files/testing/temp_dir.h"
 
 namespace editor {
 namespace {
 
-constexpr gfx::Rgb kOutside = gfx::rgb(240, 240, 240);
-constexpr gfx::Rgb kBlack = gfx::rgb(0, 0, 0);
-constexpr gfx::Rgb kWhite = gfx::rgb(255, 255, 255);
-constexpr gfx::Rgb kGreen = gfx::rgb(90, 140, 66);
-// Half red pixels, half black: (107, 49, 41) / 2, rounded.
-constexpr gfx::Rgb kHalfRed = gfx::rgb(54, 25, 21);
-// A multicolour row 0xC6 on every row: cyan, black, white and red in equal parts.
-constexpr gfx::Rgb kMulticolourMix = gfx::rgb(119, 117, 119);
-
-class Overview : public testing::EditorFixture {
- protected:
-  gui::WindowId overview() { return editor.overview().window(); }
-  void open() {
-    ui.pressKey(window, "Ctrl+M");
-    pass();
-    ASSERT_NE(overview(), 0);
-  }
-  const gfx::Image& picture() { return *ui.gadget(overview(), id::kOverviewImage).image; }
-  int shows() { return ui.gadget(overview(), id::kOverviewImage).showCount; }
-  const OverviewScale& scale() { return editor.views().overview().scale(); }
-  // The middle pixel of map character (column, row).
-  gfx::Rgb character(int column, int row) {
-    const int zoom = scale().zoom;
-    return picture().pixel(column * zoom + zoom / 2, row * zoom + zoom / 2);
-  }
-  void resize(int width, int height) {
-    editor.project().mapWidth = static_cast<std::uint16_t>(width);
-    editor.project().mapHeight = static_cast<std::uint16_t>(height);
-    editor.mapEditing().resetMapView();
-    editor.views().redrawAll();
-  }
-  void clickOverviewAt(int x, int y) {
-    ui.movePointerTo(overview(), id::kOverviewImage, {x, y});
-    ui.click(overview(), id::kOverviewImage, gui::Click::Left);
-    pass();
-  }
-
-  // A 3 x 2 map: tile 1 at cell (1, 0) shows, left to right, a full green character, a half red
-  // one, a multicolour one and an undefined one; cell (2, 1) holds an undefined tile.
-  void buildSmallMap() {
-    ProjectData& p = editor.project();
-    p.charCount = 4;
-    for (int r = 0; r < 8; ++r) {
-      p.charset[8 + r] = 0xFF;
-      p.charset[16 + r] = r < 4 ? 0xFF : 0;
-      p.charset[24 + r] = 0xC6;
-    }
-    p.colourData[1] = 5;
-    p.colourData[2] = 2;
-    p.colourData[3] = 8 + 3;
-    p.tileCount = 2;
-    for (int c = 0; c < 4; ++c) p.tileCell(1, 0, c) = static_cast<std::uint8_t>(c == 3 ? 5 : c + 1);
-    resize(3, 2);
-    p.mapCell(1, 0) = 1;
-    p.mapCell(2, 1) = 9;
-    editor.views().redrawAll();
-  }
-};
+using namespace testing;
+using Overview = OverviewFixture;
 
 TEST_F(Overview, ShowsEveryCharacterInTheAverageColourOfItsPixels) {
   buildSmallMap();
@@ -169,115 +110,6 @@ TEST_F(Overview, FollowsAPaintAnUndoAMapSizeChangeAndALoad) {
   EXPECT_EQ(character(7, 3), kGreen);
   EXPECT_EQ(character(2, 3), kBlack);
   EXPECT_EQ(character(8, 3), kOutside);
-}
-
-TEST_F(Overview, TheRectangleFollowsTheScrollPositionAndAClickCentresTheMapView) {
-  // 400 x 240 white characters: one pixel each, on which the frame's black inner line shows.
-  for (int r = 0; r < 8; ++r) editor.project().charset[r] = 0xFF;
-  editor.project().colourData[0] = 1;
-  resize(100, 60);
-  open();
-  ASSERT_EQ(scale().zoom, 1);
-  ASSERT_EQ(scale().shrink, 1);
-  ui.userMoves(window, id::kMapScrollX, 20);
-  pass();
-  ui.pressKey(window, "Down");
-  pass();
-  // The view shows cells 20..29 and 1..6: characters 80..119 and 4..27.
-  EXPECT_EQ(picture().pixel(80, 10), kCellFrame);
-  EXPECT_EQ(picture().pixel(119, 10), kCellFrame);
-  EXPECT_EQ(picture().pixel(100, 4), kCellFrame);
-  EXPECT_EQ(picture().pixel(100, 27), kCellFrame);
-  EXPECT_EQ(picture().pixel(81, 10), kBlack) << "the frame's inner line";
-  EXPECT_EQ(picture().pixel(79, 10), kWhite);
-  EXPECT_EQ(picture().pixel(82, 10), kWhite);
-  // The old rectangle, two pixels thick around characters 0..39 and 0..23, is gone.
-  for (const gui::Point p : {gui::Point{0, 10}, {1, 10}, {38, 10}, {39, 10}, {20, 0}, {20, 1}, {20, 22}, {20, 23}})
-    EXPECT_EQ(picture().pixel(p.x, p.y), kWhite) << p.x << "," << p.y;
-
-  struct Case {
-    gui::Point pixel;
-    int scrollX, scrollY;
-  } cases[] = {
-      {{50 * 4 + 2, 30 * 4 + 1}, 45, 27},  // cell (50, 30) in the middle of the view
-      {{399, 239}, 90, 54},                // the last cell: as far as the scroll bars go
-      {{3, 3}, 0, 0},                      // the first cell
-      {{400, 10}, 0, 0},                   // the first pixel beyond the map: nothing
-      {{450, 10}, 0, 0},                   // beyond the map: nothing
-  };
-  for (const Case& c : cases) {
-    clickOverviewAt(c.pixel.x, c.pixel.y);
-    EXPECT_EQ(gadget(id::kMapScrollX).value, c.scrollX) << c.pixel.x;
-    EXPECT_EQ(gadget(id::kMapScrollY).value, c.scrollY) << c.pixel.x;
-    EXPECT_EQ(editor.state().scrollX, c.scrollX);
-    EXPECT_EQ(gadget(id::kMapCoords).text,
-              "Map coords:" + std::to_string(c.scrollX) + "," + std::to_string(c.scrollY));
-    EXPECT_EQ(picture().pixel(4 * c.scrollX, 4 * c.scrollY + 5), kCellFrame);
-  }
-  // A drag begun there keeps the map view centred under the pointer until the button is let go.
-  ui.movePointerTo(overview(), id::kOverviewImage, {100, 100});
-  ui.pressLeft();
-  ui.click(overview(), id::kOverviewImage, gui::Click::Left);
-  pass();
-  EXPECT_EQ(editor.state().scrollX, 20);
-  ui.movePointerTo(overview(), id::kOverviewImage, {200, 120});
-  pass();
-  EXPECT_EQ(editor.state().scrollX, 45);
-  EXPECT_EQ(editor.state().scrollY, 27);
-  ui.releaseLeft();
-  pass();
-  ui.movePointerTo(overview(), id::kOverviewImage, {20, 20});
-  pass();
-  EXPECT_EQ(editor.state().scrollX, 45) << "the drag has ended";
-  clickOverviewAt(3, 3);
-  // A right click there does nothing.
-  ui.movePointerTo(overview(), id::kOverviewImage, {200, 120});
-  ui.click(overview(), id::kOverviewImage, gui::Click::Right);
-  pass();
-  EXPECT_EQ(gadget(id::kMapScrollX).value, 0);
-}
-
-TEST_F(Overview, ItsCloseBoxAndItsKeyCloseItAndQuitClosesItToo) {
-  open();
-  const gui::WindowId first = overview();
-  ui.queueEvent({gui::EventKind::Close, first, 0});
-  pass();
-  EXPECT_FALSE(ui.window(first).open);
-  EXPECT_FALSE(ui.isMenuChecked(window, id::kMapOverview));
-  EXPECT_EQ(overview(), 0);
-  EXPECT_EQ(ui.messages().size(), 0u) << "closing the overview asks nothing";
-
-  // The main window's keys work in the overview: an arrow key scrolls, Ctrl+M closes it.
-  resize(30, 20);
-  open();
-  const gui::WindowId second = overview();
-  ui.pressKey(second, "Right");
-  pass();
-  EXPECT_EQ(editor.state().scrollX, 1);
-  ui.pressKey(second, "Ctrl+M");
-  pass();
-  EXPECT_FALSE(ui.window(second).open);
-  EXPECT_FALSE(ui.isMenuChecked(window, id::kMapOverview));
-  // Closed, it draws nothing.
-  const int shown = ui.gadget(second, id::kOverviewImage).showCount;
-  editor.views().redrawAll();
-  EXPECT_EQ(ui.gadget(second, id::kOverviewImage).showCount, shown);
-
-  // A window that cannot be opened leaves the item unticked, and says nothing.
-  ui.failNextWindow();
-  ui.pressKey(window, "Ctrl+M");
-  pass();
-  EXPECT_EQ(overview(), 0);
-  EXPECT_FALSE(ui.isMenuChecked(window, id::kMapOverview));
-  EXPECT_EQ(ui.messages().size(), 0u);
-
-  open();
-  const gui::WindowId third = overview();
-  ui.answerMessage(gui::Answer::Yes);
-  ui.queueEvent({gui::EventKind::Menu, window, id::kQuit});
-  editor.run();
-  EXPECT_FALSE(ui.window(third).open);
-  EXPECT_FALSE(ui.window(window).open);
 }
 
 TEST_F(Overview, LargeMapsAreReducedByAWholeFactorAndAveraged) {
