@@ -7,31 +7,39 @@
 
 #include "bench/full_editor.h"
 #include "editor/ui/area_selection.h"
+#include "editor/ui/overview_window.h"
 
 namespace {
 
 using bench::FullEditor;
 using Clock = std::chrono::steady_clock;
 
-// Times `step` and refreshAll alternately; reports the step's share of a full redraw. `putBack`
-// undoes the step unrecorded before the refresh, so that the views show what the next step
-// changes.
-template <typename Step, typename PutBack>
-void againstRefreshAll(benchmark::State& state, FullEditor& e, Step step, PutBack putBack) {
-  Clock::duration stepTime{}, refreshTime{};
+// Times `step` and `redraw` alternately; reports the step's share of the redraw as `counter`.
+template <typename Step, typename Redraw>
+void against(benchmark::State& state, const char* counter, Step step, Redraw redraw) {
+  Clock::duration stepTime{}, redrawTime{};
   int i = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
     step(++i);
     const auto t1 = Clock::now();
     state.PauseTiming();
-    putBack();
-    e.editor.views().redrawAll();
-    refreshTime += Clock::now() - t1;
+    redraw();
+    redrawTime += Clock::now() - t1;
     state.ResumeTiming();
     stepTime += t1 - t0;
   }
-  state.counters["step_per_refreshAll"] = static_cast<double>(stepTime.count()) / refreshTime.count();
+  state.counters[counter] = static_cast<double>(stepTime.count()) / redrawTime.count();
+}
+
+// The step's share of refreshAll, a full redraw of every view. `putBack` undoes the step
+// unrecorded before the refresh, so that the views show what the next step changes.
+template <typename Step, typename PutBack>
+void againstRefreshAll(benchmark::State& state, FullEditor& e, Step step, PutBack putBack) {
+  against(state, "step_per_refreshAll", step, [&] {
+    putBack();
+    e.editor.views().redrawAll();
+  });
 }
 
 void BM_PaintMapStep(benchmark::State& state) {
@@ -57,6 +65,7 @@ void BM_PasteStep(benchmark::State& state) {
       });
 }
 BENCHMARK(BM_PasteStep);
+
 // The same on the largest map: the usage counts follow only the changed cell, not all 65280.
 void BM_PaintMapStepOnTheLargestMap(benchmark::State& state) {
   FullEditor e;
@@ -64,10 +73,8 @@ void BM_PaintMapStepOnTheLargestMap(benchmark::State& state) {
   e.editor.project().mapHeight = 255;
   e.editor.views().redrawAll();
   e.editor.state().selectedTile = 1;
-  againstRefreshAll(state, e, [&](int) {
-    e.editor.project().mapCell(4, 3) = 0;
-    e.editor.mapEditing().paintCell(4, 3);
-  });
+  againstRefreshAll(
+      state, e, [&](int) { e.editor.mapEditing().paintCell(4, 3); }, [&] { e.editor.project().mapCell(4, 3) = 0; });
 }
 BENCHMARK(BM_PaintMapStepOnTheLargestMap);
 
@@ -82,5 +89,20 @@ void BM_PaintPixelStep(benchmark::State& state) {
       [] {});
 }
 BENCHMARK(BM_PaintPixelStep);
+
+// With the overview open on the largest square map, a paint redraws only the overview's pixels
+// of that cell: its share of one full redraw of the map view.
+void BM_PaintMapStepWithOverview(benchmark::State& state) {
+  FullEditor e;
+  e.editor.project().mapWidth = e.editor.project().mapHeight = 256;
+  e.editor.mapEditing().resetMapView();
+  e.editor.overview().toggle();
+  e.editor.state().selectedTile = 1;
+  against(state, "step_per_map_view_redraw", [&](int) {
+    e.editor.project().mapCell(4, 3) = 0;
+    e.editor.mapEditing().paintCell(4, 3);
+  }, [&] { e.editor.views().map().redraw(); });
+}
+BENCHMARK(BM_PaintMapStepWithOverview);
 
 }  // namespace

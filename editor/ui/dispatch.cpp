@@ -10,6 +10,7 @@
 #include "editor/ui/main_layout.h"
 #include "editor/ui/map_edit_commands.h"
 #include "editor/ui/map_editing.h"
+#include "editor/ui/overview_window.h"
 #include "editor/ui/selection.h"
 #include "editor/ui/stroke_painter.h"
 #include "platform/gui/typed_number.h"
@@ -167,6 +168,7 @@ void Editor::dispatchMenu(int id) {
       {id::kPaste, [](Editor& e) { e.area_->paste(); }},
       {id::kDelete, [](Editor& e) { e.area_->deleteCells(); }},
       {id::kDropSelection, [](Editor& e) { e.area_->drop(); }},
+      {id::kMapOverview, [](Editor& e) { e.overview_->toggle(); }},
       {id::kNextTileKey, [](Editor& e) { e.selection_->nextTile(); }},
       {id::kPreviousTileKey, [](Editor& e) { e.selection_->previousTile(); }},
       {id::kCopyCharacter, [](Editor& e) { e.commands_->transforms.copyChar(); }},

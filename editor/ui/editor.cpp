@@ -12,6 +12,7 @@
 #include "editor/ui/main_layout.h"
 #include "editor/ui/map_edit_commands.h"
 #include "editor/ui/map_editing.h"
+#include "editor/ui/overview_window.h"
 #include "editor/ui/selection.h"
 #include "editor/ui/stroke_painter.h"
 
@@ -20,9 +21,6 @@ namespace editor {
 namespace {
 
 constexpr int kLoopWaitMs = 20;
-
-// Ctrl+Y redoes too, as on most desktops; the menu shows only Ctrl+Shift+Z.
-constexpr const char* kRedoAlsoKeys = "Ctrl+Y";
 
 }  // namespace
 
@@ -56,13 +54,11 @@ bool Editor::start() {
   map_ = std::make_unique<MapEditing>(context, *views_, brush_, *painter_, *selection_);
   area_ = std::make_unique<AreaSelection>(context, *views_, *map_);
   mapEdits_ = std::make_unique<MapEditCommands>(context, views_->map());
+  overview_ = std::make_unique<OverviewWindow>(ui_, window_, views_->overview(), *map_);
   createMainGadgets(ui_, window_);
   applyStartupStates();
   // Every key a menu item shows is a window-wide shortcut.
-  for (const gui::Menu& menu : mainMenus())
-    for (const gui::MenuItem& item : menu.items)
-      if (!item.keys.empty()) ui_.addShortcut(window_, item.keys, item.id);
-  ui_.addShortcut(window_, kRedoAlsoKeys, id::kRedo);
+  addMenuKeys(ui_, window_);
   startNewProject(*document_);
   ui_.setValue(window_, id::kCopyCharTarget, 1);
   ui_.setValue(window_, id::kCopyTileTarget, 1);
@@ -103,6 +99,7 @@ void Editor::applyStartupStates() {
 void Editor::run() {
   while (loopPass()) {
   }
+  overview_->close();
   ui_.closeWindow(window_);
 }
 
@@ -114,11 +111,15 @@ bool Editor::loopPass() {
   state_.scrollY = ui_.value(window_, id::kMapScrollY);
 
   const bool ours = event && event->window == window_;
+  const bool overviews = event && overview_->owns(*event);
   if (ours && event->kind == gui::EventKind::PageChange) onPageChange();
   if (ours && event->kind == gui::EventKind::Gadget) dispatchControl(event->id, event->click);
-  if (ours && event->kind == gui::EventKind::Menu) dispatchMenu(event->id);
+  // The main window's keys work in the overview window too.
+  if ((ours || overviews) && event->kind == gui::EventKind::Menu) dispatchMenu(event->id);
+  if (overviews && event->kind != gui::EventKind::Menu) overview_->handle(*event);
   painter_->follow();
   area_->follow();
+  overview_->follow();
   selection_->followStripScrollBars();
   // Commands change the editor's state without drawing; the views catch up once a pass.
   views_->followState();

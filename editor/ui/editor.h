@@ -18,6 +18,7 @@ class AreaSelection;
 class ColourSource;
 class MapEditCommands;
 class MapEditing;
+class OverviewWindow;
 class Selection;
 class StrokePainter;
 
@@ -57,6 +58,7 @@ class Editor : private WindowSync {
   MapEditing& mapEditing() { return *map_; }
   StrokePainter& painter() { return *painter_; }
   AreaSelection& areaSelection() { return *area_; }
+  OverviewWindow& overview() { return *overview_; }
 
  private:
   const ProjectData& doc() const { return document_->data(); }
@@ -100,6 +102,7 @@ class Editor : private WindowSync {
   std::unique_ptr<MapEditing> map_;
   std::unique_ptr<AreaSelection> area_;
   std::unique_ptr<MapEditCommands> mapEdits_;
+  std::unique_ptr<OverviewWindow> overview_;
 };
 
 }  // namespace editor

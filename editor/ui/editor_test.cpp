@@ -132,7 +132,9 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
             "Scroll Right(78 Right)|Scroll Left(79 Left)|Scroll Up(80 Up)|Scroll Down(81 Down)|");
   EXPECT_EQ(describe(menus[7]),
             "Use Trigger Map(85)|---|Load Trigmap Data(91)|---|Save Trigmap Data(92)|---|Clear Trigmap Data(93)|");
-  EXPECT_EQ(describe(menus[8]), "Select Area(140 R)|");
+  EXPECT_EQ(describe(menus[8]), "Select Area(140 R)|---|Map Overview(190 Ctrl+M)|");
+  EXPECT_TRUE(menus[8].items[0].checkable);
+  EXPECT_TRUE(menus[8].items[2].checkable);
   EXPECT_EQ(describe(menus[10]), "About(66)|");
   for (int disabled : {id::kIncludeTrigsInBrush, id::kLoadTrigmapData, id::kSaveTrigmapData, id::kClearTrigmapData,
                        id::kSaveTrigmapDataPrg, id::kUndo, id::kRedo, id::kPasteCharacter, id::kCut, id::kCopy,

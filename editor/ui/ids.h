@@ -162,6 +162,9 @@ constexpr int kShiftMapDown = 180;
 constexpr int kCharUses = 181;
 constexpr int kTileUses = 182;
 constexpr int kMapTileUses = 183;
+// Menu "Tools": the "Map Overview" item, and the overview window's picture.
+constexpr int kMapOverview = 190;
+constexpr int kOverviewImage = 191;
 
 // The About window.
 constexpr int kAboutText = 1;

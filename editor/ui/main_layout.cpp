@@ -29,6 +29,9 @@ std::vector<gui::MenuItem> join(std::vector<gui::MenuItem> items, const std::vec
 constexpr int kMapOptions = 1;
 constexpr int kColourOptions = 2;
 
+// Ctrl+Y redoes too, as on most desktops; the menu shows only Ctrl+Shift+Z.
+constexpr const char* kRedoAlsoKeys = "Ctrl+Y";
+
 const GadgetRow kMapPageRows[] = {
     {Kind::Image, id::kMapImage, 10, 10, kMapImageSize.width, kMapImageSize.height},
     {Kind::HScroll, id::kMapScrollX, 14, 400, 640, 20, "", 0, 100, 10},
@@ -191,7 +194,9 @@ std::vector<gui::Menu> mainMenus() {
         MenuItem{id::kLoadTrigmapData, "Load Trigmap Data", false, false, ""}, separator,
         MenuItem{id::kSaveTrigmapData, "Save Trigmap Data", false, false, ""}, separator,
         MenuItem{id::kClearTrigmapData, "Clear Trigmap Data", false, false, ""}}},
-      {"Tools", {MenuItem{id::kSelectArea, "Select Area", true, true, "R"}}},
+      {"Tools",
+       {MenuItem{id::kSelectArea, "Select Area", true, true, "R"}, separator,
+        MenuItem{id::kMapOverview, "Map Overview", true, true, "Ctrl+M"}}},
       {"Import/Export",
        {item(id::kImportPicturePart, "Import/Convert Part Of An Image.."),
         item(id::kChooseColoursForPicture, "Choose Shared Colours For An Image.."), separator,
@@ -203,6 +208,13 @@ std::vector<gui::Menu> mainMenus() {
         item(id::kExportCharMapPrg, "Export A Character Map As PRG..")}},
       {"Help", {item(id::kAbout, "About")}},
   };
+}
+
+void addMenuKeys(gui::Toolkit& ui, gui::WindowId window) {
+  for (const gui::Menu& menu : mainMenus())
+    for (const gui::MenuItem& item : menu.items)
+      if (!item.keys.empty()) ui.addShortcut(window, item.keys, item.id);
+  ui.addShortcut(window, kRedoAlsoKeys, id::kRedo);
 }
 
 }  // namespace editor

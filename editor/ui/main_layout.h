@@ -38,4 +38,7 @@ void createMainGadgets(gui::Toolkit& toolkit, gui::WindowId window);
 // The menu bar: titles, items, separators, check items and the items disabled at start-up.
 std::vector<gui::Menu> mainMenus();
 
+// Makes every key a menu item shows a shortcut of `window`, sending that item's menu event.
+void addMenuKeys(gui::Toolkit& toolkit, gui::WindowId window);
+
 }  // namespace editor

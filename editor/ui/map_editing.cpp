@@ -119,6 +119,13 @@ void MapEditing::scroll(int dx, int dy) {
   if (dx > 0 && x >= c_.doc().mapWidth - 9) return;
   if (dy > 0 && y >= c_.doc().mapHeight - 5) return;
   if (x < 0 || y < 0) return;
+  scrollTo(x, y);
+}
+
+void MapEditing::scrollTo(int x, int y) {
+  const ProjectData& p = c_.doc();
+  x = std::clamp(x, 0, std::max(0, p.mapWidth - kMapViewColumns));
+  y = std::clamp(y, 0, std::max(0, p.mapHeight - kMapViewRows));
   c_.ui.setValue(c_.window, id::kMapScrollX, x);
   c_.ui.setValue(c_.window, id::kMapScrollY, y);
   c_.state.scrollX = x;

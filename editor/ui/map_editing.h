@@ -33,6 +33,8 @@ class MapEditing {
   // The controls of the trigger map, on or off with it.
   void showTrigMapControls(bool on);
   void scroll(int dx, int dy);
+  // Scrolls the map view to show map cell (x, y) at its top left, kept to the scroll range.
+  void scrollTo(int x, int y);
 
   // The brush: two corner clicks capture it, single clicks stamp it while "Use Brush" is on.
   void makeBrush();

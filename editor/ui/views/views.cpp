@@ -11,7 +11,8 @@ Views::Views(const ViewContext& context, const Brush& brush)
       charEditor_(ctx_),
       colourStrip_(ctx_),
       swatches_(ctx_),
-      usageReadout_(ctx_, usage_) {}
+      usageReadout_(ctx_, usage_),
+      overview_(ctx_) {}
 
 void Views::redrawAll() {
   usage_.recount(ctx_.doc());
@@ -25,6 +26,7 @@ void Views::redrawAll() {
   strip_.showSelection();
   charset_.showCharCount();
   usageReadout_.follow();
+  overview_.redraw();
 }
 
 void Views::show(const Changes& changes) {
@@ -39,6 +41,7 @@ void Views::show(const Changes& changes) {
   strip_.show(changed);
   map_.show(changed);
   usageReadout_.follow();
+  overview_.show(changed);
 }
 
 void Views::followState() {
@@ -49,6 +52,7 @@ void Views::followState() {
   colourStrip_.followState();
   strip_.followState();
   usageReadout_.follow();
+  overview_.followState();
 }
 
 void Views::trackPointer(bool onMapPage, bool onTilePage) {

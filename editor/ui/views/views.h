@@ -5,6 +5,7 @@
 #include "editor/ui/views/charset_view.h"
 #include "editor/ui/views/colour_strip.h"
 #include "editor/ui/views/map_view.h"
+#include "editor/ui/views/overview_view.h"
 #include "editor/ui/views/swatches.h"
 #include "editor/ui/views/tile_editor_view.h"
 #include "editor/ui/views/tile_strip.h"
@@ -14,7 +15,7 @@
 
 namespace editor {
 
-// The main window's views. Each redraws itself from what it is told: the document's changes,
+// The views of the main window and of the overview window. Each redraws itself from what it is told: the document's changes,
 // the editor's state after every pass of the loop, and the pointer.
 class Views {
  public:
@@ -38,6 +39,7 @@ class Views {
   CharEditorView& charEditor() { return charEditor_; }
   const ColourStrip& colourStrip() const { return colourStrip_; }
   const Swatches& swatches() const { return swatches_; }
+  OverviewView& overview() { return overview_; }
 
  private:
   ViewContext ctx_;
@@ -51,6 +53,7 @@ class Views {
   ColourStrip colourStrip_;
   Swatches swatches_;
   UsageReadout usageReadout_;
+  OverviewView overview_;
 };
 
 }  // namespace editor

@@ -1,0 +1,151 @@
+#include "editor/ui/views/overview_view.h"
+
+#include <algorithm>
+
+#include "editor/data/palette.h"
+#include "editor/data/renderers.h"
+#include "editor/ui/ids.h"
+#include "editor/ui/main_layout.h"
+#include "editor/ui/views/view_colours.h"
+
+namespace editor {
+namespace {
+
+constexpr gfx::Rgb kOutsideMap = gfx::rgb(240, 240, 240);
+constexpr int kTileSide = 4;  // characters across and down a tile
+
+// Adds colours up to give their average, rounded.
+struct ColourSum {
+  int red = 0, green = 0, blue = 0, count = 0;
+  void add(gfx::Rgb colour) {
+    red += gfx::red(colour);
+    green += gfx::green(colour);
+    blue += gfx::blue(colour);
+    ++count;
+  }
+  gfx::Rgb average() const {
+    auto part = [this](int sum) { return (2 * sum + count) / (2 * count); };
+    return gfx::rgb(part(red), part(green), part(blue));
+  }
+};
+
+}  // namespace
+
+OverviewView::OverviewView(const ViewContext& context)
+    : ctx_(context), map_(kSide, kSide, kOutsideMap), image_(kSide, kSide, kOutsideMap) {}
+
+void OverviewView::showIn(gui::WindowId window) {
+  window_ = window;
+  redraw();
+}
+
+void OverviewView::averageChars() {
+  const ProjectData& p = ctx_.doc();
+  for (int n = 0; n < ProjectData::kMaxChars; ++n) {
+    if (!p.isDefinedChar(n)) {
+      charColour_[n] = kUndefinedFill;
+      continue;
+    }
+    ColourSum sum;
+    for (int r = 0; r < ProjectData::kCharBytes; ++r)
+      for (const int colour : p.rowColours(n, r)) sum.add(paletteColour(colour));
+    charColour_[n] = sum.average();
+  }
+}
+
+gfx::Rgb OverviewView::charCellColour(int column, int row) const {
+  const ProjectData& p = ctx_.doc();
+  const int tile = p.mapCell(column / kTileSide, row / kTileSide);
+  if (!p.isDefinedTile(tile)) return kUndefinedFill;
+  return charColour_[p.tileCell(tile, row % kTileSide, column % kTileSide)];
+}
+
+void OverviewView::drawBlock(int across, int down) {
+  const int shrink = scale_.shrink;
+  ColourSum sum;
+  for (int row = down * shrink; row < std::min(scale_.rows, (down + 1) * shrink); ++row)
+    for (int column = across * shrink; column < std::min(scale_.columns, (across + 1) * shrink); ++column)
+      sum.add(charCellColour(column, row));
+  const gfx::Rgb colour = sum.average();
+  map_.fillRect(across * scale_.zoom, down * scale_.zoom, scale_.zoom, scale_.zoom, colour);
+  image_.fillRect(across * scale_.zoom, down * scale_.zoom, scale_.zoom, scale_.zoom, colour);
+}
+
+void OverviewView::drawMapCell(int x, int y) {
+  const int shrink = scale_.shrink;
+  for (int down = kTileSide * y / shrink; down <= (kTileSide * y + kTileSide - 1) / shrink; ++down)
+    for (int across = kTileSide * x / shrink; across <= (kTileSide * x + kTileSide - 1) / shrink; ++across)
+      drawBlock(across, down);
+}
+
+void OverviewView::redraw() {
+  if (window_ == 0) return;
+  const ProjectData& p = ctx_.doc();
+  scale_ = OverviewScale::fit(kTileSide * p.mapWidth, kTileSide * p.mapHeight, kSide, kMostZoom);
+  averageChars();
+  map_.fillRect(0, 0, kSide, kSide, kOutsideMap);
+  image_.fillRect(0, 0, kSide, kSide, kOutsideMap);
+  frame_.reset();
+  for (int down = 0; down < scale_.blocksDown(); ++down)
+    for (int across = 0; across < scale_.blocksAcross(); ++across) drawBlock(across, down);
+  finish();
+}
+
+void OverviewView::show(const ChangedParts& changed) {
+  if (window_ == 0) return;
+  const ProjectData& p = ctx_.doc();
+  // A changed character or tile shows wherever the map uses it; a changed map cell only there.
+  const bool charsOrTiles = changed.anyChar() || !changed[Buffer::Tiles].empty();
+  const Changes::Span& cells = changed[Buffer::Map];
+  if (!charsOrTiles && cells.empty()) return;
+  if (changed.anyChar()) averageChars();
+  std::array<bool, ProjectData::kMaxTiles> tileChanged{};
+  if (charsOrTiles)
+    for (int t = 0; t < ProjectData::kMaxTiles; ++t) tileChanged[t] = changed.tileChanged(t);
+  const int count = p.mapWidth * p.mapHeight;
+  const int first = charsOrTiles ? 0 : cells.first;
+  const int last = charsOrTiles ? count - 1 : std::min(cells.last, count - 1);
+  for (int index = first; index <= last; ++index)
+    if (cells.contains(index) || tileChanged[p.mapData[index]]) drawMapCell(index % p.mapWidth, index / p.mapWidth);
+  finish();
+}
+
+void OverviewView::followState() {
+  if (window_ != 0 && drawnScroll_ != gui::Point{ctx_.state.scrollX, ctx_.state.scrollY}) finish();
+}
+
+void OverviewView::uncover(int x, int y, int width, int height) {
+  const int left = std::max(0, x), right = std::min(kSide, x + width);
+  if (left >= right) return;
+  for (int row = std::max(0, y); row < std::min(kSide, y + height); ++row)
+    image_.putRow(left, row, map_.row(row) + left, right - left);
+}
+
+void OverviewView::finish() {
+  // The frame is two pixels thick: only those pixels go back to the map's.
+  if (frame_) {
+    const gui::Rect f = *frame_;
+    uncover(f.x, f.y, f.w, 2);
+    uncover(f.x, f.y + f.h - 2, f.w, 2);
+    uncover(f.x, f.y, 2, f.h);
+    uncover(f.x + f.w - 2, f.y, 2, f.h);
+  }
+  const EditorState& s = ctx_.state;
+  // The rectangle covers the characters of the view's 10 x 6 cells, whole blocks of them.
+  const int left = scale_.pixelOf(kTileSide * s.scrollX), top = scale_.pixelOf(kTileSide * s.scrollY);
+  const int right = scale_.pixelOf(kTileSide * (s.scrollX + kMapViewColumns) - 1) + scale_.zoom;
+  const int bottom = scale_.pixelOf(kTileSide * (s.scrollY + kMapViewRows) - 1) + scale_.zoom;
+  frame_ = gui::Rect{left, top, right - left, bottom - top};
+  drawCellFrame(image_, left, top, right - left, bottom - top, kCellFrame);
+  ctx_.ui.showImage(window_, id::kOverviewImage, image_);
+  drawnScroll_ = {s.scrollX, s.scrollY};
+}
+
+std::optional<gui::Point> OverviewView::mapCellAt(gui::Point pixel) const {
+  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= kSide || pixel.y >= kSide) return std::nullopt;
+  const int column = scale_.characterAt(pixel.x), row = scale_.characterAt(pixel.y);
+  if (column >= scale_.columns || row >= scale_.rows) return std::nullopt;
+  return gui::Point{column / kTileSide, row / kTileSide};
+}
+
+}  // namespace editor

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "editor/ui/views/changed_parts.h"
+#include "editor/ui/views/overview_scale.h"
+#include "editor/ui/views/view_context.h"
+
+namespace editor {
+
+// The picture of the "Map Overview" window: the whole map at one pixel per character, in the
+// average colour of the character's pixels (enlarged or reduced by a whole factor to fit, a
+// reduced pixel averaging the characters it covers), and the map view's rectangle over it.
+// While the window is closed it draws nothing.
+class OverviewView {
+ public:
+  static constexpr int kSide = 512;  // the picture is kSide x kSide pixels
+  static constexpr int kMostZoom = 8;  // a character's own size: larger shows nothing more
+
+  explicit OverviewView(const ViewContext& context);
+
+  // Shows in `window` from now on, redrawn; 0 when the window closes.
+  void showIn(gui::WindowId window);
+  void redraw();
+  void show(const ChangedParts& changed);
+  // Moves the rectangle when the scroll position differs from the one drawn.
+  void followState();
+
+  // The map cell (in tiles) shown at a pixel of the picture, or none off the map.
+  std::optional<gui::Point> mapCellAt(gui::Point pixel) const;
+  const OverviewScale& scale() const { return scale_; }
+  const gfx::Image& image() const { return image_; }
+
+ private:
+  void averageChars();
+  gfx::Rgb charCellColour(int column, int row) const;
+  void drawBlock(int across, int down);
+  void drawMapCell(int x, int y);
+  // Puts the map's own pixels back into the shown picture over a rectangle.
+  void uncover(int x, int y, int width, int height);
+  void finish();
+
+  const ViewContext& ctx_;
+  gui::WindowId window_ = 0;
+  std::array<gfx::Rgb, 256> charColour_{};
+  OverviewScale scale_;
+  gfx::Image map_;    // the map's pixels
+  gfx::Image image_;  // what is shown: the map's pixels and the rectangle
+  std::optional<gui::Rect> frame_;  // the rectangle as drawn
+  gui::Point drawnScroll_{-1, -1};
+};
+
+}  // namespace editor
