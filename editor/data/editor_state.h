@@ -7,6 +7,9 @@ namespace editor {
 // What a left click on the map does in "Edit Map".
 enum class BrushState { Painting, AwaitingTopLeft, AwaitingBottomRight, Stamping };
 
+// What a left click does on the map view, the tile editor and the character editor.
+enum class Tool { Paint, Fill };
+
 // What the editor knows besides the document; none of it is saved.
 struct EditorState {
   int selectedChar = 0;
@@ -22,6 +25,7 @@ struct EditorState {
   BrushState brushState = BrushState::Painting;
   bool brushCaptured = false;
   bool includeTrigsInBrush = false;
+  Tool tool = Tool::Paint;
   bool quitRequested = false;
 };
 

@@ -7,6 +7,7 @@
 #include "editor/operations/whole_document.h"
 #include "editor/ui/colour_source.h"
 #include "editor/ui/commands.h"
+#include "editor/ui/flood_filler.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 #include "editor/ui/map_editing.h"
@@ -52,6 +53,7 @@ bool Editor::start() {
   selection_ = std::make_unique<Selection>(context, *views_, commands_->charsAndTiles);
   colours_ = std::make_unique<ColourSource>(context, *views_);
   map_ = std::make_unique<MapEditing>(context, *views_, brush_, *painter_, *selection_);
+  filler_ = std::make_unique<FloodFiller>(context, *views_);
   createMainGadgets(ui_, window_);
   applyStartupStates();
   // Every key a menu item shows is a window-wide shortcut.
@@ -109,7 +111,7 @@ bool Editor::loopPass() {
 
   const bool ours = event && event->window == window_;
   if (ours && event->kind == gui::EventKind::PageChange) onPageChange();
-  if (ours && event->kind == gui::EventKind::Gadget) dispatchControl(event->id, event->click);
+  if (ours && event->kind == gui::EventKind::Gadget) dispatchControl(event->id, event->click, event->shift);
   if (ours && event->kind == gui::EventKind::Menu) dispatchMenu(event->id);
   painter_->follow();
   selection_->followStripScrollBars();

@@ -15,6 +15,7 @@ namespace editor {
 
 struct Commands;
 class ColourSource;
+class FloodFiller;
 class MapEditing;
 class Selection;
 class StrokePainter;
@@ -75,7 +76,7 @@ class Editor : private WindowSync {
   void showHiResOnly() override;
 
   void onPageChange();
-  void dispatchControl(int id, gui::Click click);
+  void dispatchControl(int id, gui::Click click, bool shift);
   void dispatchMenu(int id);
   bool confirmQuit();
   void showAbout();
@@ -95,6 +96,7 @@ class Editor : private WindowSync {
   std::unique_ptr<Selection> selection_;
   std::unique_ptr<ColourSource> colours_;
   std::unique_ptr<MapEditing> map_;
+  std::unique_ptr<FloodFiller> filler_;
 };
 
 }  // namespace editor

@@ -120,6 +120,9 @@ constexpr int kSaveMapDataPrg = 127;
 constexpr int kSaveTrigmapDataPrg = 128;
 constexpr int kExportCharMapPrg = 129;
 
+// Menu "Tools".
+constexpr int kFloodFill = 130;
+
 // The About window.
 constexpr int kAboutText = 1;
 constexpr int kAboutLink = 999;

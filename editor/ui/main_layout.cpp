@@ -160,6 +160,7 @@ std::vector<gui::Menu> mainMenus() {
         MenuItem{id::kLoadTrigmapData, "Load Trigmap Data", false, false, ""}, separator,
         MenuItem{id::kSaveTrigmapData, "Save Trigmap Data", false, false, ""}, separator,
         MenuItem{id::kClearTrigmapData, "Clear Trigmap Data", false, false, ""}}},
+      {"Tools", {MenuItem{id::kFloodFill, "Flood Fill", true, true, "F"}}},
       {"Import/Export",
        {item(id::kImportPicturePart, "Import/Convert Part Of An Image.."),
         item(id::kChooseColoursForPicture, "Choose Shared Colours For An Image.."), separator,
