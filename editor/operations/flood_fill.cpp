@@ -2,6 +2,8 @@
 #include "editor/operations/flood_fill.h"
 
 #include <algorithm>
+#include <climits>
+#include <utility>
 #include <vector>
 
 #include "editor/operations/painting.h"
@@ -9,32 +11,39 @@
 namespace editor {
 namespace {
 
-// Indexes (y * width + x) of the cells joined to `start` whose index `same` accepts, `start`
-// first. An explicit stack keeps a whole 256 x 256 map off the call stack.
-template <typename Same>
-std::vector<int> joinedCells(int width, int height, int start, Same same) {
-  std::vector<int> cells;
-  std::vector<bool> seen(static_cast<std::size_t>(width) * height, false);
-  std::vector<int> pending{start};
-  seen[start] = true;
-  while (!pending.empty()) {
-    const int cell = pending.back();
-    pending.pop_back();
-    cells.push_back(cell);
-    const int x = cell % width, y = cell / width;
-    const auto visit = [&](int nx, int ny) {
-      if (nx < 0 || ny < 0 || nx >= width || ny >= height) return;
-      const int next = ny * width + nx;
-      if (seen[next] || !same(next)) return;
-      seen[next] = true;
-      pending.push_back(next);
-    };
-    visit(x - 1, y);
-    visit(x + 1, y);
-    visit(x, y - 1);
-    visit(x, y + 1);
+// A run of joined cells in one row, from column `first` to column `last`.
+struct Run {
+  int y, first, last;
+};
+
+// The cells joined to (x, y) that hold the value of (x, y) in `grid` (width x height values, row
+// by row), as runs along the rows; they are set to `mark`, which differs from that value, so
+// that each cell is taken once. Each run is found whole and only its neighbour rows are searched
+// from it: no recursion, and a whole 256 x 256 map is a few hundred runs.
+template <typename Value>
+std::vector<Run> joinedRuns(std::vector<Value>& grid, int width, int height, int x, int y, Value mark) {
+  const Value old = grid[y * width + x];
+  std::vector<Run> runs;
+  std::vector<std::pair<int, int>> seeds{{x, y}};
+  while (!seeds.empty()) {
+    const auto [sx, sy] = seeds.back();
+    seeds.pop_back();
+    Value* row = &grid[sy * width];
+    if (row[sx] != old) continue;
+    int first = sx, last = sx;
+    while (first > 0 && row[first - 1] == old) --first;
+    while (last < width - 1 && row[last + 1] == old) ++last;
+    std::fill(row + first, row + last + 1, mark);
+    runs.push_back({sy, first, last});
+    // One seed for each stretch of joined cells next to the run, above and below.
+    for (const int ny : {sy - 1, sy + 1}) {
+      if (ny < 0 || ny >= height) continue;
+      const Value* next = &grid[ny * width];
+      for (int nx = first; nx <= last; ++nx)
+        if (next[nx] == old && (nx == first || next[nx - 1] != old)) seeds.push_back({nx, ny});
+    }
   }
-  return cells;
+  return runs;
 }
 
 // One span from the first to the last filled cell, so that even a whole map is one write.
@@ -42,13 +51,18 @@ void fillMapBuffer(Document& document, Buffer buffer, int x, int y, int value) {
   const ProjectData& p = document.data();
   if (!p.containsCell(x, y)) return;
   const auto& bytes = buffer == Buffer::Map ? p.mapData : p.trigData;
-  const int start = y * p.mapWidth + x;
-  const std::uint8_t old = bytes[start];
-  if (old == value) return;
-  const std::vector<int> cells = joinedCells(p.mapWidth, p.mapHeight, start, [&](int i) { return bytes[i] == old; });
-  const auto [first, last] = std::minmax_element(cells.begin(), cells.end());
-  const std::span<std::uint8_t> span = document.bytes(buffer, *first, *last - *first + 1);
-  for (const int cell : cells) span[cell - *first] = static_cast<std::uint8_t>(value);
+  const int width = p.mapWidth;
+  const auto fill = static_cast<std::uint8_t>(value);
+  if (bytes[y * width + x] == fill) return;
+  std::vector<std::uint8_t> grid(bytes.begin(), bytes.begin() + width * p.mapHeight);
+  const std::vector<Run> runs = joinedRuns(grid, width, p.mapHeight, x, y, fill);
+  int from = INT_MAX, to = 0;
+  for (const Run& run : runs) {
+    from = std::min(from, run.y * width + run.first);
+    to = std::max(to, run.y * width + run.last);
+  }
+  const std::span<std::uint8_t> span = document.bytes(buffer, from, to - from + 1);
+  std::copy(grid.begin() + from, grid.begin() + to + 1, span.begin());
 }
 
 }  // namespace
@@ -63,23 +77,25 @@ void fillCharPixels(Document& document, int c, int x, int y, int source) {
   const bool multicolour = p.isMulticolour(c);
   // A hi-res pixel knows only set and clear: every source but background sets it.
   const int wanted = multicolour || source == 0 ? source : 3;
-  const int old = pixelSource(p, c, x, y);
-  if (old == wanted) return;
+  if (pixelSource(p, c, x, y) == wanted) return;
   const int width = multicolour ? 4 : 8, pixelWidth = 8 / width;
-  const auto pixelOf = [&](int cell) { return (cell % width) * pixelWidth; };
-  const std::vector<int> cells = joinedCells(width, 8, y * width + x / pixelWidth,
-                                             [&](int i) { return pixelSource(p, c, pixelOf(i), i / width) == old; });
-  for (const int cell : cells) paintCharPixel(document, c, pixelOf(cell), cell / width, source);
+  std::vector<int> grid(width * 8);
+  for (int i = 0; i < width * 8; ++i) grid[i] = pixelSource(p, c, i % width * pixelWidth, i / width);
+  const std::vector<Run> runs = joinedRuns(grid, width, 8, x / pixelWidth, y, wanted);
+  for (const Run& run : runs)
+    for (int column = run.first; column <= run.last; ++column)
+      paintCharPixel(document, c, column * pixelWidth, run.y, source);
 }
 
 void fillTile(Document& document, int tile, int column, int row, int c) {
   const ProjectData& p = document.data();
   if (column < 0 || row < 0 || column > 3 || row > 3) return;
-  const int old = p.tileCell(tile, row, column);
-  if (old == c) return;
-  const std::vector<int> cells =
-      joinedCells(4, 4, row * 4 + column, [&](int i) { return p.tileCell(tile, i / 4, i % 4) == old; });
-  for (const int cell : cells) placeCharInTile(document, tile, cell % 4, cell / 4, c);
+  if (p.tileCell(tile, row, column) == c) return;
+  std::vector<int> grid(ProjectData::kTileCells);
+  for (int i = 0; i < ProjectData::kTileCells; ++i) grid[i] = p.tileCell(tile, i / 4, i % 4);
+  const std::vector<Run> runs = joinedRuns(grid, 4, 4, column, row, c);
+  for (const Run& run : runs)
+    for (int cell = run.first; cell <= run.last; ++cell) placeCharInTile(document, tile, cell, run.y, c);
 }
 
 }  // namespace editor

@@ -52,9 +52,10 @@ class Editor : private WindowSync {
   gui::WindowId window() const { return window_; }
   // The commands that change the document or write its files (after start()).
   Commands& commands() { return *commands_; }
-  // The flows of map editing and of painting (after start()).
+  // The flows of map editing, painting and filling (after start()).
   MapEditing& mapEditing() { return *map_; }
   StrokePainter& painter() { return *painter_; }
+  FloodFiller& filler() { return *filler_; }
 
  private:
   const ProjectData& doc() const { return document_->data(); }
