@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
 #include "platform/gui/typed_number.h"
@@ -108,13 +109,28 @@ void QtWindow::closeEvent(QCloseEvent* event) {
   onClose_();
 }
 
+namespace {
+
+// A hexadecimal digit typed into a spin box whose number is written with "$" belongs to that
+// number, also when a window shortcut has the same key ("F").
+bool typesHexDigit(QWidget* widget, const QKeyEvent* key) {
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString text = key->text();
+  if (text.size() != 1 || !std::isxdigit(static_cast<unsigned char>(text[0].toLatin1()))) return false;
+  for (QWidget* w = widget; w; w = w->parentWidget())
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) return spin->text().contains('$');
+  return false;
+}
+
+}  // namespace
+
 bool ShortcutGuard::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::ShortcutOverride) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   auto* window = widget ? dynamic_cast<QtWindow*>(widget->window()) : nullptr;
   const auto* key = static_cast<QKeyEvent*>(event);
   const int pressed = key->key() | (key->modifiers() & ~Qt::KeypadModifier).toInt();
-  if (!window || !window->shortcutKeys.count(pressed)) return false;
+  if (!window || !window->shortcutKeys.count(pressed) || typesHexDigit(widget, key)) return false;
   // Not accepted: the gadget does not get the key, and the shortcut map sends the shortcut.
   event->ignore();
   return true;
