@@ -81,5 +81,13 @@ TEST_F(FloodFillTool, ShiftClickOrTheTickedToolFillsInTheMapAndBothEditors) {
   EXPECT_EQ(editor.project().charRow(0, 0), 0x80) << "the fill was one step";
 }
 
+TEST_F(FloodFillTool, AFillClickLeavesTheBrushAsItIs) {
+  menu(id::kMakeBrush);
+  editor.state().selectedTile = 2;
+  clickAt(id::kMapImage, 5, 5, true);
+  EXPECT_EQ(cellsHolding(2), 3 * 6);
+  EXPECT_EQ(editor.state().brushState, BrushState::AwaitingTopLeft) << "the click set no corner";
+}
+
 }  // namespace
 }  // namespace editor
