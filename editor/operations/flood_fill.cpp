@@ -74,14 +74,13 @@ void fillTrigs(Document& document, int x, int y, int trig) { fillMapBuffer(docum
 void fillCharPixels(Document& document, int c, int x, int y, int source) {
   const ProjectData& p = document.data();
   if (x < 0 || y < 0 || x > 7 || y > 7) return;
-  const bool multicolour = p.isMulticolour(c);
-  // A hi-res pixel knows only set and clear: every source but background sets it.
-  const int wanted = multicolour || source == 0 ? source : 3;
-  if (pixelSource(p, c, x, y) == wanted) return;
-  const int width = multicolour ? 4 : 8, pixelWidth = 8 / width;
+  if (pixelSource(p, c, x, y) == source) return;
+  // A set hi-res pixel shows source 3, so a fill with 1 or 2 goes over set pixels and, since
+  // every source but background sets them, changes nothing.
+  const int width = p.isMulticolour(c) ? 4 : 8, pixelWidth = 8 / width;
   std::vector<int> grid(width * 8);
   for (int i = 0; i < width * 8; ++i) grid[i] = pixelSource(p, c, i % width * pixelWidth, i / width);
-  const std::vector<Run> runs = joinedRuns(grid, width, 8, x / pixelWidth, y, wanted);
+  const std::vector<Run> runs = joinedRuns(grid, width, 8, x / pixelWidth, y, source);
   for (const Run& run : runs)
     for (int column = run.first; column <= run.last; ++column)
       paintCharPixel(document, c, column * pixelWidth, run.y, source);
