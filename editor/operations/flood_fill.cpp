@@ -17,13 +17,15 @@ struct Run {
 };
 
 // The cells joined to (x, y) that hold the value of (x, y) in `grid` (width x height values, row
-// by row), as runs along the rows; they are set to `mark`, which differs from that value, so
-// that each cell is taken once. Each run is found whole and only its neighbour rows are searched
-// from it: no recursion, and a whole 256 x 256 map is a few hundred runs.
+// by row), as runs along the rows; they are set to `mark`, so that each cell is taken once.
+// None when (x, y) holds `mark` already: that fill changes nothing. Each run is found whole and
+// only its neighbour rows are searched from it: no recursion, and a whole 256 x 256 map is a
+// few hundred runs.
 template <typename Value>
 std::vector<Run> joinedRuns(std::vector<Value>& grid, int width, int height, int x, int y, Value mark) {
   const Value old = grid[y * width + x];
   std::vector<Run> runs;
+  if (old == mark) return runs;
   std::vector<std::pair<int, int>> seeds{{x, y}};
   while (!seeds.empty()) {
     const auto [sx, sy] = seeds.back();
@@ -52,10 +54,9 @@ void fillMapBuffer(Document& document, Buffer buffer, int x, int y, int value) {
   if (!p.containsCell(x, y)) return;
   const auto& bytes = buffer == Buffer::Map ? p.mapData : p.trigData;
   const int width = p.mapWidth;
-  const auto fill = static_cast<std::uint8_t>(value);
-  if (bytes[y * width + x] == fill) return;
   std::vector<std::uint8_t> grid(bytes.begin(), bytes.begin() + width * p.mapHeight);
-  const std::vector<Run> runs = joinedRuns(grid, width, p.mapHeight, x, y, fill);
+  const std::vector<Run> runs = joinedRuns(grid, width, p.mapHeight, x, y, static_cast<std::uint8_t>(value));
+  if (runs.empty()) return;
   int from = INT_MAX, to = 0;
   for (const Run& run : runs) {
     from = std::min(from, run.y * width + run.first);
@@ -74,7 +75,6 @@ void fillTrigs(Document& document, int x, int y, int trig) { fillMapBuffer(docum
 void fillCharPixels(Document& document, int c, int x, int y, int source) {
   const ProjectData& p = document.data();
   if (x < 0 || y < 0 || x > 7 || y > 7) return;
-  if (pixelSource(p, c, x, y) == source) return;
   // A set hi-res pixel shows source 3, so a fill with 1 or 2 goes over set pixels and, since
   // every source but background sets them, changes nothing.
   const int width = p.isMulticolour(c) ? 4 : 8, pixelWidth = 8 / width;
@@ -89,7 +89,6 @@ void fillCharPixels(Document& document, int c, int x, int y, int source) {
 void fillTile(Document& document, int tile, int column, int row, int c) {
   const ProjectData& p = document.data();
   if (column < 0 || row < 0 || column > 3 || row > 3) return;
-  if (p.tileCell(tile, row, column) == c) return;
   std::vector<int> grid(ProjectData::kTileCells);
   for (int i = 0; i < ProjectData::kTileCells; ++i) grid[i] = p.tileCell(tile, i / 4, i % 4);
   const std::vector<Run> runs = joinedRuns(grid, 4, 4, column, row, c);

@@ -27,8 +27,12 @@ void Editor::dispatchControl(int id, gui::Click click, bool shift) {
   const Condition leftClick = [](Editor&, gui::Click c, bool) { return c == gui::Click::Left; };
   const Condition rightClick = [](Editor&, gui::Click c, bool) { return c == gui::Click::Right; };
   // A left click on the map view and the two editors paints, or fills with the fill tool or Shift.
-  const Condition paintClick = [](Editor& e, gui::Click c, bool s) { return c == gui::Click::Left && !e.filler_->fills(s); };
-  const Condition fillClick = [](Editor& e, gui::Click c, bool s) { return c == gui::Click::Left && e.filler_->fills(s); };
+  const Condition paintClick = [](Editor& e, gui::Click c, bool shift) {
+    return c == gui::Click::Left && !e.filler_->fills(shift);
+  };
+  const Condition fillClick = [](Editor& e, gui::Click c, bool shift) {
+    return c == gui::Click::Left && e.filler_->fills(shift);
+  };
 
   // Every row whose identifier and condition match runs, top to bottom.
   const Condition rightDoubleClick = [](Editor&, gui::Click c, bool) { return c == gui::Click::RightDouble; };
