@@ -111,7 +111,7 @@ TEST(FloodFill, JoinsTheStartsNeighboursOfTheSameValueOnly) {
        7, 3, 3,
        {"0123", "0123", "0123", "0123", "0123", "0123", "0123", "0123"}},
       {"tile cells of the same character", Grid::Tile, {"0011", "0101", "0100", "0000"}, 0, 0, 9, {"9911", "9191", "9199", "9999"}},
-      {"the same character changes nothing", Grid::Tile, {"0011", "0101", "1100", "0000"}, 2, 0, 1, {"0011", "0101", "1100", "0000"}},
+      {"the same character changes nothing", Grid::Tile, {"0011", "0101", "0100", "0000"}, 2, 0, 1, {"0011", "0101", "0100", "0000"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
