@@ -1,6 +1,7 @@
 // One paint step (the document change and every redraw it causes) against refreshAll, timed in
 // the same run: a step, a stamp of pasted cells among them, must cost at most a tenth of a full
-// redraw.
+// redraw. A flood fill of a whole 256 x 256 map, its redraw included, against full redraws of
+// the map view: at most 5.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include "bench/full_editor.h"
 #include "editor/ui/area_selection.h"
 #include "editor/ui/overview_window.h"
+#include "editor/ui/flood_filler.h"
 
 namespace {
 
@@ -104,5 +106,20 @@ void BM_PaintMapStepWithOverview(benchmark::State& state) {
   }, [&] { e.editor.views().map().redraw(); });
 }
 BENCHMARK(BM_PaintMapStepWithOverview);
+
+void BM_FloodFillWholeMap(benchmark::State& state) {
+  FullEditor e;
+  auto& p = e.editor.project();
+  p.mapWidth = p.mapHeight = 256;
+  p.mapData.fill(5);
+  e.editor.mapEditing().resetMapView();
+  e.editor.views().redrawAll();
+  against(state, "fill_per_map_redraw", [&](int i) {
+    // The hovered cell starts the fill; every fill turns the whole map to the other tile.
+    e.editor.state().selectedTile = i % 2 ? 6 : 5;
+    e.editor.filler().fillMap();
+  }, [&] { e.editor.views().map().redraw(); });
+}
+BENCHMARK(BM_FloodFillWholeMap);
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace editor {
 enum class BrushState { Painting, AwaitingTopLeft, AwaitingBottomRight, Stamping };
 
 // The tool ticked in the "Tools" menu; painting when none is.
-enum class Tool { Paint, Select };
+enum class Tool { Paint, Fill, Select };
 
 // What the editor knows besides the document; none of it is saved.
 struct EditorState {

@@ -52,6 +52,12 @@ void paintCharPixel(Document& document, int c, int x, int y, int source) {
   }
 }
 
+int pixelSource(const ProjectData& p, int c, int x, int y) {
+  const int bits = p.charRow(c, y);
+  if (p.isMulticolour(c)) return (bits >> (6 - 2 * (x / 2))) & 3;
+  return (bits & (0x80 >> x)) ? 3 : 0;
+}
+
 void setCharColour(Document& document, int c, int attribute) {
   document.byte(Buffer::Colours, c) = static_cast<std::uint8_t>(attribute);
 }

@@ -30,6 +30,9 @@ void placeCharInTile(Document& document, int tile, int column, int row, int c);
 // Pixel (x, y) of character `c` in colour source `source` (0 background, 1 and 2 the
 // multicolours, 3 the character's colour); a hi-res pixel is set by any source but background.
 void paintCharPixel(Document& document, int c, int x, int y, int source);
+// The colour source pixel (x, y) of character `c` shows: a multicolour pair's two bits, or for a
+// hi-res pixel 3 when it is set and 0 when it is clear.
+int pixelSource(const ProjectData& project, int c, int x, int y);
 // The colour attribute of character `c`.
 void setCharColour(Document& document, int c, int attribute);
 

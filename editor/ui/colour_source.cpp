@@ -17,12 +17,7 @@ constexpr int kSourceOptions[4] = {id::kSourceBackground, id::kSourceMulticolour
 void ColourSource::charEditorRightClick() {
   const auto pixel = views_.charEditor().pixelUnderPointer();
   if (!pixel) return;
-  const int selected = c_.state.selectedChar;
-  const int bits = c_.doc().charRow(selected, pixel->y);
-  if (c_.doc().isMulticolour(selected))
-    set((bits >> (6 - 2 * (pixel->x / 2))) & 3);
-  else
-    set((bits & (0x80 >> pixel->x)) ? 3 : 0);
+  set(pixelSource(c_.doc(), c_.state.selectedChar, pixel->x, pixel->y));
 }
 
 void ColourSource::set(int source) {

@@ -5,6 +5,7 @@
 #include "editor/ui/area_selection.h"
 #include "editor/ui/colour_source.h"
 #include "editor/ui/commands.h"
+#include "editor/ui/flood_filler.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
@@ -17,27 +18,36 @@
 
 namespace editor {
 
-void Editor::dispatchControl(int id, gui::Click click) {
-  using Condition = std::function<bool(Editor&, gui::Click)>;
+void Editor::dispatchControl(int id, gui::Click click, bool shift) {
+  // A condition sees the click and whether Shift was held.
+  using Condition = std::function<bool(Editor&, gui::Click, bool)>;
   struct Row {
     int id;
     Condition when;
     std::function<void(Editor&)> action;
   };
-  const Condition any = [](Editor&, gui::Click) { return true; };
-  const Condition leftClick = [](Editor&, gui::Click c) { return c == gui::Click::Left; };
-  const Condition rightClick = [](Editor&, gui::Click c) { return c == gui::Click::Right; };
-  const Condition leftClickSelecting = [](Editor& e, gui::Click c) {
-    return c == gui::Click::Left && e.state_.tool == Tool::Select;
+  const Condition any = [](Editor&, gui::Click, bool) { return true; };
+  const Condition leftClick = [](Editor&, gui::Click c, bool) { return c == gui::Click::Left; };
+  const Condition rightClick = [](Editor&, gui::Click c, bool) { return c == gui::Click::Right; };
+  // A left click on the map view and the two editors paints, or fills with the fill tool or Shift;
+  // on the map view the selection tool takes it instead of painting.
+  const Condition paintClick = [](Editor& e, gui::Click c, bool shift) {
+    return c == gui::Click::Left && !e.filler_->fills(shift);
   };
-  const Condition leftClickPainting = [](Editor& e, gui::Click c) {
-    return c == gui::Click::Left && e.state_.tool == Tool::Paint;
+  const Condition fillClick = [](Editor& e, gui::Click c, bool shift) {
+    return c == gui::Click::Left && e.filler_->fills(shift);
+  };
+  const Condition mapPaintClick = [](Editor& e, gui::Click c, bool shift) {
+    return c == gui::Click::Left && !e.filler_->fills(shift) && e.state_.tool != Tool::Select;
+  };
+  const Condition mapSelectClick = [](Editor& e, gui::Click c, bool shift) {
+    return c == gui::Click::Left && !e.filler_->fills(shift) && e.state_.tool == Tool::Select;
   };
 
   // Every row whose identifier and condition match runs, top to bottom.
-  const Condition rightDoubleClick = [](Editor&, gui::Click c) { return c == gui::Click::RightDouble; };
-  const Condition onTilePage = [](Editor& e, gui::Click) { return e.onPage(kTilePage); };
-  const Condition onMapPage = [](Editor& e, gui::Click) { return e.onPage(kMapPage); };
+  const Condition rightDoubleClick = [](Editor&, gui::Click c, bool) { return c == gui::Click::RightDouble; };
+  const Condition onTilePage = [](Editor& e, gui::Click, bool) { return e.onPage(kTilePage); };
+  const Condition onMapPage = [](Editor& e, gui::Click, bool) { return e.onPage(kMapPage); };
   // The copy buttons take the spin's text as typed, so that a number outside 0..255 is refused.
   auto typed = [](Editor& e, int id) { return gui::parseTypedNumber(e.ui_.text(e.window_, id)); };
 
@@ -45,11 +55,14 @@ void Editor::dispatchControl(int id, gui::Click click) {
       {id::kCharsetImage, rightDoubleClick,
        [](Editor& e) { e.commands_->charsAndTiles.copyChar(e.views_->charset().hoveredChar()); }},
       {id::kTileStrip, rightDoubleClick, [](Editor& e) { e.selection_->stripRightDoubleClick(); }},
-      {id::kMapImage, leftClickPainting, [](Editor& e) { e.map_->leftClick(); }},
-      {id::kMapImage, leftClickSelecting, [](Editor& e) { e.area_->press(); }},
-      {id::kTileEditorImage, leftClick, [](Editor& e) { e.painter_->tileEditorLeftClick(); }},
+      {id::kMapImage, mapPaintClick, [](Editor& e) { e.map_->leftClick(); }},
+      {id::kMapImage, mapSelectClick, [](Editor& e) { e.area_->press(); }},
+      {id::kMapImage, fillClick, [](Editor& e) { e.filler_->fillMap(); }},
+      {id::kTileEditorImage, paintClick, [](Editor& e) { e.painter_->tileEditorLeftClick(); }},
+      {id::kTileEditorImage, fillClick, [](Editor& e) { e.filler_->fillTile(); }},
       {id::kCharsetImage, leftClick, [](Editor& e) { e.selection_->selectHoveredChar(); }},
-      {id::kCharEditorImage, leftClick, [](Editor& e) { e.painter_->charEditorLeftClick(); }},
+      {id::kCharEditorImage, paintClick, [](Editor& e) { e.painter_->charEditorLeftClick(); }},
+      {id::kCharEditorImage, fillClick, [](Editor& e) { e.filler_->fillChar(); }},
       {id::kColourStrip, leftClick, [](Editor& e) { e.colours_->colourStripClick(); }},
       {id::kBackgroundSwatch, leftClick, [](Editor& e) { e.colours_->pickSwatch(id::kSourceBackground); }},
       {id::kMulticolour0Swatch, leftClick, [](Editor& e) { e.colours_->pickSwatch(id::kSourceMulticolour0); }},
@@ -75,17 +88,17 @@ void Editor::dispatchControl(int id, gui::Click click) {
       {id::kMapStrip, leftClick, [](Editor& e) { e.selection_->stripLeftClick(id::kMapStrip); }},
       {id::kTileStrip, leftClick, [](Editor& e) { e.selection_->stripLeftClick(id::kTileStrip); }},
       {id::kShowGrid, any, [](Editor& e) { e.state_.showGrid = e.ui_.value(e.window_, id::kShowGrid) != 0; }},
-      {id::kTileCountMinus, [](Editor& e, gui::Click) { return e.doc().tileCount > 1; },
+      {id::kTileCountMinus, [](Editor& e, gui::Click, bool) { return e.doc().tileCount > 1; },
        [](Editor& e) { e.commands_->charsAndTiles.removeLastTile(); }},
-      {id::kTileCountPlus, [](Editor& e, gui::Click) { return e.doc().tileCount < 256; },
+      {id::kTileCountPlus, [](Editor& e, gui::Click, bool) { return e.doc().tileCount < 256; },
        [](Editor& e) { e.commands_->charsAndTiles.addTile(); }},
       {id::kBackgroundSpin, onTilePage, [](Editor& e) { e.commands_->wholeDocument.setSharedColours(); }},
       {id::kMulticolour0Spin, onTilePage, [](Editor& e) { e.commands_->wholeDocument.setSharedColours(); }},
       {id::kMulticolour1Spin, onTilePage, [](Editor& e) { e.commands_->wholeDocument.setSharedColours(); }},
       {id::kSelectedTileSpin, onMapPage, [](Editor& e) { e.selection_->selectSpunTile(); }},
-      {id::kCharCountMinus, [](Editor& e, gui::Click) { return e.doc().charCount > 1; },
+      {id::kCharCountMinus, [](Editor& e, gui::Click, bool) { return e.doc().charCount > 1; },
        [](Editor& e) { e.commands_->charsAndTiles.removeLastChar(); }},
-      {id::kCharCountPlus, [](Editor& e, gui::Click) { return e.doc().charCount < 256; },
+      {id::kCharCountPlus, [](Editor& e, gui::Click, bool) { return e.doc().charCount < 256; },
        [](Editor& e) { e.commands_->charsAndTiles.addChar(); }},
       {id::kSourceBackground, any, [](Editor& e) { e.colours_->selectFromOptions(); }},
       {id::kSourceMulticolour0, any, [](Editor& e) { e.colours_->selectFromOptions(); }},
@@ -93,7 +106,7 @@ void Editor::dispatchControl(int id, gui::Click click) {
       {id::kSourceCharColour, any, [](Editor& e) { e.colours_->selectFromOptions(); }},
   };
   for (const Row& row : rows)
-    if (row.id == id && row.when(*this, click)) row.action(*this);
+    if (row.id == id && row.when(*this, click, shift)) row.action(*this);
 }
 
 void Editor::dispatchMenu(int id) {
@@ -147,6 +160,7 @@ void Editor::dispatchMenu(int id) {
       {id::kShiftMapDown, [](Editor& e) { e.mapEdits_->shift(0, 1); }},
       {id::kMakeBrush, [](Editor& e) { e.map_->makeBrush(); }},
       {id::kIncludeTrigsInBrush, [](Editor& e) { e.map_->toggleIncludeTrigsInBrush(); }},
+      {id::kFloodFill, [](Editor& e) { e.filler_->toggle(); }},
       {id::kUseTrigMap, [](Editor& e) { e.commands_->wholeDocument.setTrigMap(!e.ui_.isMenuChecked(e.window_, id::kUseTrigMap)); }},
       {id::kScrollRight, [](Editor& e) { e.map_->scroll(1, 0); }},
       {id::kScrollLeft, [](Editor& e) { e.map_->scroll(-1, 0); }},

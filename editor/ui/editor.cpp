@@ -8,6 +8,7 @@
 #include "editor/ui/area_selection.h"
 #include "editor/ui/colour_source.h"
 #include "editor/ui/commands.h"
+#include "editor/ui/flood_filler.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 #include "editor/ui/map_edit_commands.h"
@@ -55,6 +56,7 @@ bool Editor::start() {
   area_ = std::make_unique<AreaSelection>(context, *views_, *map_);
   mapEdits_ = std::make_unique<MapEditCommands>(context, views_->map());
   overview_ = std::make_unique<OverviewWindow>(ui_, window_, views_->overview(), *map_);
+  filler_ = std::make_unique<FloodFiller>(context, *views_);
   createMainGadgets(ui_, window_);
   applyStartupStates();
   // Every key a menu item shows is a window-wide shortcut.
@@ -113,7 +115,7 @@ bool Editor::loopPass() {
   const bool ours = event && event->window == window_;
   const bool overviews = event && overview_->owns(*event);
   if (ours && event->kind == gui::EventKind::PageChange) onPageChange();
-  if (ours && event->kind == gui::EventKind::Gadget) dispatchControl(event->id, event->click);
+  if (ours && event->kind == gui::EventKind::Gadget) dispatchControl(event->id, event->click, event->shift);
   // The main window's keys work in the overview window too.
   if ((ours || overviews) && event->kind == gui::EventKind::Menu) dispatchMenu(event->id);
   if (overviews && event->kind != gui::EventKind::Menu) overview_->handle(*event);

@@ -17,6 +17,7 @@ struct Commands;
 class AreaSelection;
 class ColourSource;
 class MapEditCommands;
+class FloodFiller;
 class MapEditing;
 class OverviewWindow;
 class Selection;
@@ -54,9 +55,10 @@ class Editor : private WindowSync {
   gui::WindowId window() const { return window_; }
   // The commands that change the document or write its files (after start()).
   Commands& commands() { return *commands_; }
-  // The flows of map editing, painting and the map's selected area (after start()).
+  // The flows of map editing, painting, filling and the map's selected area (after start()).
   MapEditing& mapEditing() { return *map_; }
   StrokePainter& painter() { return *painter_; }
+  FloodFiller& filler() { return *filler_; }
   AreaSelection& areaSelection() { return *area_; }
   OverviewWindow& overview() { return *overview_; }
 
@@ -80,7 +82,7 @@ class Editor : private WindowSync {
   void showHiResOnly() override;
 
   void onPageChange();
-  void dispatchControl(int id, gui::Click click);
+  void dispatchControl(int id, gui::Click click, bool shift);
   void dispatchMenu(int id);
   bool confirmQuit();
   void showAbout();
@@ -103,6 +105,7 @@ class Editor : private WindowSync {
   std::unique_ptr<AreaSelection> area_;
   std::unique_ptr<MapEditCommands> mapEdits_;
   std::unique_ptr<OverviewWindow> overview_;
+  std::unique_ptr<FloodFiller> filler_;
 };
 
 }  // namespace editor

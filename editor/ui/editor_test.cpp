@@ -132,9 +132,8 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
             "Scroll Right(78 Right)|Scroll Left(79 Left)|Scroll Up(80 Up)|Scroll Down(81 Down)|");
   EXPECT_EQ(describe(menus[7]),
             "Use Trigger Map(85)|---|Load Trigmap Data(91)|---|Save Trigmap Data(92)|---|Clear Trigmap Data(93)|");
-  EXPECT_EQ(describe(menus[8]), "Select Area(140 R)|---|Map Overview(190 Ctrl+M)|");
-  EXPECT_TRUE(menus[8].items[0].checkable);
-  EXPECT_TRUE(menus[8].items[2].checkable);
+  EXPECT_EQ(describe(menus[8]), "Flood Fill(130 F)|Select Area(140 R)|---|Map Overview(190 Ctrl+M)|");
+  for (int i : {0, 1, 3}) EXPECT_TRUE(menus[8].items[i].checkable) << i;
   EXPECT_EQ(describe(menus[10]), "About(66)|");
   for (int disabled : {id::kIncludeTrigsInBrush, id::kLoadTrigmapData, id::kSaveTrigmapData, id::kClearTrigmapData,
                        id::kSaveTrigmapDataPrg, id::kUndo, id::kRedo, id::kPasteCharacter, id::kCut, id::kCopy,
@@ -145,6 +144,7 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
   EXPECT_TRUE(menus[6].items[2].checkable);
   EXPECT_TRUE(menus[7].items[0].checkable);
   EXPECT_TRUE(menus[8].items[0].checkable);
+  EXPECT_FALSE(ui.isMenuChecked(window, id::kFloodFill));
   EXPECT_FALSE(ui.isMenuChecked(window, id::kUseTrigMap));
 
   const auto& keys = ui.window(window).shortcuts;

@@ -120,6 +120,8 @@ constexpr int kSaveMapDataPrg = 127;
 constexpr int kSaveTrigmapDataPrg = 128;
 constexpr int kExportCharMapPrg = 129;
 
+// Menu "Tools": the tools of the map view and the two editors.
+constexpr int kFloodFill = 130;
 // Menu "Charset": transforms of the selected character, and the character the editor keeps.
 constexpr int kFlipCharHorizontally = 150;
 constexpr int kFlipCharVertically = 151;

@@ -6,8 +6,10 @@ namespace editor {
 
 void chooseTool(CommandContext& c, Tool tool) {
   c.state.tool = tool;
+  c.ui.setMenuChecked(c.window, id::kFloodFill, tool == Tool::Fill);
   c.ui.setMenuChecked(c.window, id::kSelectArea, tool == Tool::Select);
-  if (tool == Tool::Paint) return;
+  // A fill click leaves the brush alone; selecting ends it.
+  if (tool != Tool::Select) return;
   c.state.brushState = BrushState::Painting;
   c.ui.setValue(c.window, id::kUseBrush, 0);
 }

@@ -4,8 +4,8 @@
 
 namespace editor {
 
-// The map's tools in the "Tools" menu: at most one is ticked, and none means painting. Choosing a
-// tool ends brush mode; the brush's own commands choose painting.
+// The tools in the "Tools" menu: at most one is ticked, and none means painting. Choosing the
+// selection tool ends brush mode; the brush's own commands choose painting.
 void chooseTool(CommandContext& c, Tool tool);
 
 }  // namespace editor

@@ -69,6 +69,39 @@ TEST_F(Undo, EveryCommandIsOneStepThatUndoesAndRedoesByteForByte) {
          t.pointAt(id::kCharEditorImage, 16 * 7 + 3, 16 * 6 + 3);
          t.click(id::kCharEditorImage, gui::Click::Left);
        }},
+      {"Fill Map",
+       [](Undo& t) {
+         t.editor.state().selectedTile = 2;
+         t.pointAt(id::kMapImage, 64 * 3 + 5, 5);
+         t.ui.click(t.window, id::kMapImage, gui::Click::Left, /*shift*/ true);
+         t.pass();
+       }},
+      {"Fill Trigs",
+       [](Undo& t) {
+         t.ui.setValue(t.window, id::kEditTrigs, 1);
+         t.click(id::kEditTrigs);
+         t.ui.userSets(t.window, id::kCurrentTrigSpin, 99);
+         t.click(id::kCurrentTrigSpin);
+         t.pointAt(id::kMapImage, 64 + 5, 5);
+         t.ui.click(t.window, id::kMapImage, gui::Click::Left, /*shift*/ true);
+         t.pass();
+       }},
+      {"Fill Tile",
+       [](Undo& t) {
+         t.tilePage();
+         t.editor.state().selectedChar = 3;
+         t.pointAt(id::kTileEditorImage, 40, 70);
+         t.ui.click(t.window, id::kTileEditorImage, gui::Click::Left, /*shift*/ true);
+         t.pass();
+       }},
+      {"Fill Character",  // with the tool ticked, then unticked again
+       [](Undo& t) {
+         t.tilePage();
+         t.menu(id::kFloodFill);
+         t.pointAt(id::kCharEditorImage, 16 * 7 + 3, 16 * 6 + 3);
+         t.click(id::kCharEditorImage, gui::Click::Left);
+         t.menu(id::kFloodFill);
+       }},
       {"Set Character Colour",
        [](Undo& t) {
          t.tilePage();

@@ -25,9 +25,10 @@ namespace {
 
 constexpr int kPanel = 1, kImage = 2, kOptionA = 3, kOptionB = 4, kCheck = 5, kSpin = 6;
 // The window's shortcuts; key k sends menu event 200 + k.
-constexpr const char* kKeys[] = {"Left", "Right", "Up", "Down", "F1", "F2", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+S"};
+constexpr const char* kKeys[] = {"Left",   "Right",  "Up", "Down", "F1",     "F2",       "Ctrl+Z",
+                                 "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+S", "F", "Delete", "Backspace", "Ctrl+Delete"};
 constexpr int kLeft = 0, kRight = 1, kUp = 2, kDown = 3, kF1 = 4, kF2 = 5, kCtrlZ = 6, kCtrlShiftZ = 7, kCtrlY = 8,
-              kCtrlS = 9;
+              kCtrlS = 9, kF = 10, kCtrlDelete = 13;
 
 class QtToolkitTest : public ::testing::Test {
  protected:
@@ -148,6 +149,33 @@ TEST_F(QtToolkitTest, CtrlShortcutsWinOverTheSpinsOwnEditingKeys) {
   EXPECT_NE(qt.text(window, kSpin).find('7'), std::string::npos) << "the spin did not undo its own text";
   QTest::keyClick(spin, Qt::Key_Z);
   for (const Event& e : events()) EXPECT_NE(e.kind, EventKind::Menu) << "Z without Ctrl is no shortcut";
+}
+
+TEST_F(QtToolkitTest, ALetterKeyIsTheSpinsOnlyAsAHexadecimalDigitAfterADollar) {
+  auto* spin = static_cast<QSpinBox*>(widget(kSpin));
+  spin->setFocus();
+  ASSERT_TRUE(spin->hasFocus());
+  QTest::keyClick(spin, Qt::Key_F);
+  EXPECT_EQ(events(), (std::vector<Event>{{EventKind::Menu, window, 200 + kF}})) << "a plain number: the shortcut";
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(spin, "$fF");
+  EXPECT_EQ(qt.text(window, kSpin), "$fF");
+  for (const Event& e : events()) EXPECT_NE(e.kind, EventKind::Menu) << "F after $ is a digit";
+}
+
+TEST_F(QtToolkitTest, DeleteAndBackspaceEditAFocusedSpinsTextThoughTheyAreShortcuts) {
+  auto* spin = static_cast<QSpinBox*>(widget(kSpin));
+  spin->setFocus();
+  ASSERT_TRUE(spin->hasFocus());
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(spin, "123");
+  QTest::keyClick(spin, Qt::Key_Backspace);
+  QTest::keyClick(spin, Qt::Key_Home);
+  QTest::keyClick(spin, Qt::Key_Delete);
+  EXPECT_EQ(qt.text(window, kSpin), "2");
+  for (const Event& e : events()) EXPECT_NE(e.kind, EventKind::Menu) << "the spin's own editing keys";
+  QTest::keyClick(spin, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(events(), (std::vector<Event>{{EventKind::Menu, window, 200 + kCtrlDelete}})) << "with Ctrl: the shortcut";
 }
 
 TEST_F(QtToolkitTest, TheWindowKeepsItsSize) {

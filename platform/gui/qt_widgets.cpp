@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
 #include "platform/gui/typed_number.h"
@@ -108,13 +109,30 @@ void QtWindow::closeEvent(QCloseEvent* event) {
   onClose_();
 }
 
+namespace {
+
+// Keys that edit the text of a focused spin box stay the spin's, also when a window shortcut has
+// the same key: Delete and Backspace, and a hexadecimal digit ("F") in a number written with "$".
+bool editsSpinText(QWidget* widget, const QKeyEvent* key) {
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  QAbstractSpinBox* spin = nullptr;
+  for (QWidget* w = widget; w && !spin; w = w->parentWidget()) spin = qobject_cast<QAbstractSpinBox*>(w);
+  if (!spin) return false;
+  if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) return true;
+  const QString text = key->text();
+  if (text.size() != 1 || !std::isxdigit(static_cast<unsigned char>(text[0].toLatin1()))) return false;
+  return spin->text().contains('$');
+}
+
+}  // namespace
+
 bool ShortcutGuard::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::ShortcutOverride) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   auto* window = widget ? dynamic_cast<QtWindow*>(widget->window()) : nullptr;
   const auto* key = static_cast<QKeyEvent*>(event);
   const int pressed = key->key() | (key->modifiers() & ~Qt::KeypadModifier).toInt();
-  if (!window || !window->shortcutKeys.count(pressed)) return false;
+  if (!window || !window->shortcutKeys.count(pressed) || editsSpinText(widget, key)) return false;
   // Not accepted: the gadget does not get the key, and the shortcut map sends the shortcut.
   event->ignore();
   return true;

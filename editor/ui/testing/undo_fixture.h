@@ -17,6 +17,7 @@ class UndoFixture : public EditorFixture {
   using EditorFixture::click;
   using EditorFixture::editor;
   using EditorFixture::menu;
+  using EditorFixture::pass;
   using EditorFixture::ui;
   using EditorFixture::window;
   files::testing::TempDir dir{"mosaiker_undo"};

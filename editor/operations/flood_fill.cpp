@@ -1,0 +1,99 @@
+// Flood fill over the map, the trigger map, a character's pixels and a tile's cells.
+#include "editor/operations/flood_fill.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+#include <vector>
+
+#include "editor/operations/painting.h"
+
+namespace editor {
+namespace {
+
+// A run of joined cells in one row, from column `first` to column `last`.
+struct Run {
+  int y, first, last;
+};
+
+// The cells joined to (x, y) that hold the value of (x, y) in `grid` (width x height values, row
+// by row), as runs along the rows; they are set to `mark`, so that each cell is taken once.
+// None when (x, y) holds `mark` already: that fill changes nothing. Each run is found whole and
+// only its neighbour rows are searched from it: no recursion, and a whole 256 x 256 map is a
+// few hundred runs.
+template <typename Value>
+std::vector<Run> joinedRuns(std::vector<Value>& grid, int width, int height, int x, int y, Value mark) {
+  const Value old = grid[y * width + x];
+  std::vector<Run> runs;
+  if (old == mark) return runs;
+  std::vector<std::pair<int, int>> seeds{{x, y}};
+  while (!seeds.empty()) {
+    const auto [sx, sy] = seeds.back();
+    seeds.pop_back();
+    Value* row = &grid[sy * width];
+    if (row[sx] != old) continue;
+    int first = sx, last = sx;
+    while (first > 0 && row[first - 1] == old) --first;
+    while (last < width - 1 && row[last + 1] == old) ++last;
+    std::fill(row + first, row + last + 1, mark);
+    runs.push_back({sy, first, last});
+    // One seed for each stretch of joined cells next to the run, above and below.
+    for (const int ny : {sy - 1, sy + 1}) {
+      if (ny < 0 || ny >= height) continue;
+      const Value* next = &grid[ny * width];
+      for (int nx = first; nx <= last; ++nx)
+        if (next[nx] == old && (nx == first || next[nx - 1] != old)) seeds.push_back({nx, ny});
+    }
+  }
+  return runs;
+}
+
+// One span from the first to the last filled cell, so that even a whole map is one write.
+void fillMapBuffer(Document& document, Buffer buffer, int x, int y, int value) {
+  const ProjectData& p = document.data();
+  if (!p.containsCell(x, y)) return;
+  const auto& bytes = buffer == Buffer::Map ? p.mapData : p.trigData;
+  const int width = p.mapWidth;
+  std::vector<std::uint8_t> grid(bytes.begin(), bytes.begin() + width * p.mapHeight);
+  const std::vector<Run> runs = joinedRuns(grid, width, p.mapHeight, x, y, static_cast<std::uint8_t>(value));
+  if (runs.empty()) return;
+  int from = INT_MAX, to = 0;
+  for (const Run& run : runs) {
+    from = std::min(from, run.y * width + run.first);
+    to = std::max(to, run.y * width + run.last);
+  }
+  const std::span<std::uint8_t> span = document.bytes(buffer, from, to - from + 1);
+  std::copy(grid.begin() + from, grid.begin() + to + 1, span.begin());
+}
+
+}  // namespace
+
+void fillMap(Document& document, int x, int y, int tile) { fillMapBuffer(document, Buffer::Map, x, y, tile); }
+
+void fillTrigs(Document& document, int x, int y, int trig) { fillMapBuffer(document, Buffer::Trigs, x, y, trig); }
+
+void fillCharPixels(Document& document, int c, int x, int y, int source) {
+  const ProjectData& p = document.data();
+  if (x < 0 || y < 0 || x > 7 || y > 7) return;
+  // A set hi-res pixel shows source 3, so a fill with 1 or 2 goes over set pixels and, since
+  // every source but background sets them, changes nothing.
+  const int width = p.isMulticolour(c) ? 4 : 8, pixelWidth = 8 / width;
+  std::vector<int> grid(width * 8);
+  for (int i = 0; i < width * 8; ++i) grid[i] = pixelSource(p, c, i % width * pixelWidth, i / width);
+  const std::vector<Run> runs = joinedRuns(grid, width, 8, x / pixelWidth, y, source);
+  for (const Run& run : runs)
+    for (int column = run.first; column <= run.last; ++column)
+      paintCharPixel(document, c, column * pixelWidth, run.y, source);
+}
+
+void fillTile(Document& document, int tile, int column, int row, int c) {
+  const ProjectData& p = document.data();
+  if (column < 0 || row < 0 || column > 3 || row > 3) return;
+  std::vector<int> grid(ProjectData::kTileCells);
+  for (int i = 0; i < ProjectData::kTileCells; ++i) grid[i] = p.tileCell(tile, i / 4, i % 4);
+  const std::vector<Run> runs = joinedRuns(grid, 4, 4, column, row, c);
+  for (const Run& run : runs)
+    for (int cell = run.first; cell <= run.last; ++cell) placeCharInTile(document, tile, cell, run.y, c);
+}
+
+}  // namespace editor
