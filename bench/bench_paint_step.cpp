@@ -53,18 +53,18 @@ void BM_PaintMapStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintMapStep);
 
-// A 2 x 2 selection copied and pasted, then stamped once per step.
+// A 2 x 2 selection copied and pasted, then stamped once per step, its redraw included.
 void BM_PasteStep(benchmark::State& state) {
   FullEditor e;
   e.editor.state().selectedArea = editor::MapArea{0, 0, 2, 2};
   e.editor.areaSelection().copy();
   e.editor.areaSelection().paste();
-  againstRefreshAll(
-      state, e, [&](int) { e.editor.mapEditing().paintCell(4, 3); },
-      [&] {
-        for (int y = 3; y < 5; ++y)
-          for (int x = 4; x < 6; ++x) e.editor.project().mapCell(x, y) = 255;
-      });
+  // Against one full redraw of the map view: at most a tenth.
+  against(state, "step_per_map_view_redraw", [&](int) { e.editor.mapEditing().paintCell(4, 3); }, [&] {
+    for (int y = 3; y < 5; ++y)
+      for (int x = 4; x < 6; ++x) e.editor.project().mapCell(x, y) = 255;
+    e.editor.views().map().redraw();
+  });
 }
 BENCHMARK(BM_PasteStep);
 

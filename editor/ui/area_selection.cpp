@@ -104,4 +104,9 @@ void AreaSelection::drop() {
   c_.state.selectedArea.reset();
 }
 
+void AreaSelection::keepOnMap() {
+  std::optional<MapArea>& area = c_.state.selectedArea;
+  if (area) area = area->within(c_.doc().mapWidth, c_.doc().mapHeight);
+}
+
 }  // namespace editor

@@ -30,6 +30,8 @@ class AreaSelection {
   void paste();
   void deleteCells();
   void drop();
+  // After the map's size changed: only the part of the rectangle still on the map stays.
+  void keepOnMap();
 
  private:
   // The selected rectangle while the map page shows it.

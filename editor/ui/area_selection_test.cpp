@@ -203,3 +203,54 @@ TEST_F(AreaSelectionTest, PastedCellsBecomeTheBrushInAnyDocumentAndFromAnyWindow
 
 }  // namespace
 }  // namespace editor
+
+namespace editor {
+namespace {
+
+// The tools are one choice, and with the selection tool a Shift+click selects instead of filling.
+TEST_F(AreaSelectionTest, TheToolsAreOneChoiceAndShiftSelectsWithTheSelectionTool) {
+  const auto ticked = [&] {
+    return std::pair{ui.isMenuChecked(window, id::kFloodFill), ui.isMenuChecked(window, id::kSelectArea)};
+  };
+  key("F");
+  EXPECT_EQ(ticked(), std::pair(true, false));
+  key("R");
+  EXPECT_EQ(ticked(), std::pair(false, true));
+  EXPECT_EQ(editor.state().tool, Tool::Select);
+  key("F");
+  EXPECT_EQ(ticked(), std::pair(true, false));
+  key("F");
+  EXPECT_EQ(ticked(), std::pair(false, false));
+  EXPECT_EQ(editor.state().tool, Tool::Paint);
+
+  key("R");
+  editor.state().selectedTile = 7;
+  pointAtCell(1, 1);
+  ui.click(window, id::kMapImage, gui::Click::Left, /*shift*/ true);
+  pass();
+  EXPECT_EQ(selected(), (MapArea{1, 1, 1, 1}));
+  EXPECT_EQ(editor.project().mapCell(1, 1), 11) << "nothing filled";
+}
+
+// A selection never reaches past the map: after the map shrinks (here by undoing a larger size)
+// only its part on the map stays, and a selection wholly off the map goes.
+TEST_F(AreaSelectionTest, TheSelectionKeepsToTheMapWhenItsSizeChanges) {
+  key("R");
+  drag({7, 1}, {9, 3});
+  ASSERT_EQ(selected(), (MapArea{7, 1, 3, 3}));
+  {
+    const Edit step(editor.document(), "Set Map Size", {});
+    editor.document().setMapSize(8, 20);
+  }
+  EXPECT_EQ(selected(), (MapArea{7, 1, 1, 3}));
+  {
+    const Edit step(editor.document(), "Set Map Size", {});
+    editor.document().setMapSize(5, 20);
+  }
+  EXPECT_EQ(selected(), std::nullopt);
+  pass();
+  EXPECT_FALSE(enabled(id::kCopy));
+}
+
+}  // namespace
+}  // namespace editor

@@ -30,7 +30,7 @@ void Editor::dispatchControl(int id, gui::Click click, bool shift) {
   const Condition leftClick = [](Editor&, gui::Click c, bool) { return c == gui::Click::Left; };
   const Condition rightClick = [](Editor&, gui::Click c, bool) { return c == gui::Click::Right; };
   // A left click on the map view and the two editors paints, or fills with the fill tool or Shift;
-  // on the map view the selection tool takes it instead of painting.
+  // on the map view the selection tool takes every left click, Shift or not.
   const Condition paintClick = [](Editor& e, gui::Click c, bool shift) {
     return c == gui::Click::Left && !e.filler_->fills(shift);
   };
@@ -38,10 +38,13 @@ void Editor::dispatchControl(int id, gui::Click click, bool shift) {
     return c == gui::Click::Left && e.filler_->fills(shift);
   };
   const Condition mapPaintClick = [](Editor& e, gui::Click c, bool shift) {
-    return c == gui::Click::Left && !e.filler_->fills(shift) && e.state_.tool != Tool::Select;
+    return c == gui::Click::Left && e.state_.tool != Tool::Select && !e.filler_->fills(shift);
   };
-  const Condition mapSelectClick = [](Editor& e, gui::Click c, bool shift) {
-    return c == gui::Click::Left && !e.filler_->fills(shift) && e.state_.tool == Tool::Select;
+  const Condition mapFillClick = [](Editor& e, gui::Click c, bool shift) {
+    return c == gui::Click::Left && e.state_.tool != Tool::Select && e.filler_->fills(shift);
+  };
+  const Condition mapSelectClick = [](Editor& e, gui::Click c, bool) {
+    return c == gui::Click::Left && e.state_.tool == Tool::Select;
   };
 
   // Every row whose identifier and condition match runs, top to bottom.
@@ -57,7 +60,7 @@ void Editor::dispatchControl(int id, gui::Click click, bool shift) {
       {id::kTileStrip, rightDoubleClick, [](Editor& e) { e.selection_->stripRightDoubleClick(); }},
       {id::kMapImage, mapPaintClick, [](Editor& e) { e.map_->leftClick(); }},
       {id::kMapImage, mapSelectClick, [](Editor& e) { e.area_->press(); }},
-      {id::kMapImage, fillClick, [](Editor& e) { e.filler_->fillMap(); }},
+      {id::kMapImage, mapFillClick, [](Editor& e) { e.filler_->fillMap(); }},
       {id::kTileEditorImage, paintClick, [](Editor& e) { e.painter_->tileEditorLeftClick(); }},
       {id::kTileEditorImage, fillClick, [](Editor& e) { e.filler_->fillTile(); }},
       {id::kCharsetImage, leftClick, [](Editor& e) { e.selection_->selectHoveredChar(); }},

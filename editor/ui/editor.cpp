@@ -66,8 +66,12 @@ bool Editor::start() {
   ui_.setValue(window_, id::kCopyTileTarget, 1);
   document_->listen([this](const Changes& changes) {
     showHistory();
-    // The scroll ranges and the size readout follow the map's size, before the map is drawn.
-    if (changes.fields) map_->showMapSize();
+    // The scroll ranges, the size readout and the selection follow the map's size, before the map
+    // is drawn.
+    if (changes.fields) {
+      map_->showMapSize();
+      area_->keepOnMap();
+    }
     views_->show(changes);
     // Whether the selected character is multicolour decides which paint sources it offers.
     if (changes[Buffer::Colours].contains(state_.selectedChar)) colours_->enableMulticolourSources();

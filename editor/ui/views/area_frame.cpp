@@ -13,13 +13,22 @@ constexpr gfx::Rgb kDashColours[2] = {gfx::rgb(0, 0, 0), gfx::rgb(255, 255, 255)
 // The dashes lie at fixed pixels of the view, so a cell's frame looks the same wherever it is.
 gfx::Rgb dashAt(int along) { return kDashColours[(along / kDash) % 2]; }
 
-// Only the part inside the view is walked: a rectangle can be far larger than the view.
+// The frame's lines are 2 pixels thick, drawn a dash at a time; only the part inside the view is
+// walked, since a rectangle can be far larger than the view.
 void across(gfx::Image& view, int x0, int x1, int y) {
-  for (int x = std::max(x0, 0); x <= std::min(x1, view.width() - 1); ++x) view.setPixel(x, y, dashAt(x));
+  for (int x = std::max(x0, 0), end = std::min(x1, view.width() - 1); x <= end;) {
+    const int stop = std::min(end, (x / kDash + 1) * kDash - 1);
+    view.fillRect(x, y, stop - x + 1, 2, dashAt(x));
+    x = stop + 1;
+  }
 }
 
 void down(gfx::Image& view, int x, int y0, int y1) {
-  for (int y = std::max(y0, 0); y <= std::min(y1, view.height() - 1); ++y) view.setPixel(x, y, dashAt(y));
+  for (int y = std::max(y0, 0), end = std::min(y1, view.height() - 1); y <= end;) {
+    const int stop = std::min(end, (y / kDash + 1) * kDash - 1);
+    view.fillRect(x, y, 2, stop - y + 1, dashAt(y));
+    y = stop + 1;
+  }
 }
 
 }  // namespace
@@ -27,12 +36,10 @@ void down(gfx::Image& view, int x, int y0, int y1) {
 void drawAreaFrame(gfx::Image& view, const MapArea& area, gui::Point scroll) {
   const int x0 = kMapCellSize * (area.left - scroll.x), y0 = kMapCellSize * (area.top - scroll.y);
   const int x1 = x0 + kMapCellSize * area.width - 1, y1 = y0 + kMapCellSize * area.height - 1;
-  for (int i = 0; i < 2; ++i) {
-    across(view, x0, x1, y0 + i);
-    across(view, x0, x1, y1 - i);
-    down(view, x0 + i, y0, y1);
-    down(view, x1 - i, y0, y1);
-  }
+  across(view, x0, x1, y0);
+  across(view, x0, x1, y1 - 1);
+  down(view, x0, y0, y1);
+  down(view, x1 - 1, y0, y1);
 }
 
 }  // namespace editor

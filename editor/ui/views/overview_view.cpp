@@ -1,6 +1,7 @@
 #include "editor/ui/views/overview_view.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "editor/data/palette.h"
 #include "editor/data/renderers.h"
@@ -71,11 +72,11 @@ void OverviewView::drawBlock(int across, int down) {
   image_.fillRect(across * scale_.zoom, down * scale_.zoom, scale_.zoom, scale_.zoom, colour);
 }
 
-void OverviewView::drawMapCell(int x, int y) {
+void OverviewView::markMapCell(std::vector<bool>& blocks, int x, int y) const {
   const int shrink = scale_.shrink;
   for (int down = kTileSide * y / shrink; down <= (kTileSide * y + kTileSide - 1) / shrink; ++down)
     for (int across = kTileSide * x / shrink; across <= (kTileSide * x + kTileSide - 1) / shrink; ++across)
-      drawBlock(across, down);
+      blocks[static_cast<std::size_t>(down) * scale_.blocksAcross() + across] = true;
 }
 
 void OverviewView::redraw() {
@@ -105,8 +106,13 @@ void OverviewView::show(const ChangedParts& changed) {
   const int count = p.mapWidth * p.mapHeight;
   const int first = charsOrTiles ? 0 : cells.first;
   const int last = charsOrTiles ? count - 1 : std::min(cells.last, count - 1);
+  // A block of a reduced map covers many cells: each is drawn once, however many of them changed.
+  std::vector<bool> blocks(static_cast<std::size_t>(scale_.blocksAcross()) * scale_.blocksDown());
   for (int index = first; index <= last; ++index)
-    if (cells.contains(index) || tileChanged[p.mapData[index]]) drawMapCell(index % p.mapWidth, index / p.mapWidth);
+    if (cells.contains(index) || tileChanged[p.mapData[index]]) markMapCell(blocks, index % p.mapWidth, index / p.mapWidth);
+  for (int down = 0; down < scale_.blocksDown(); ++down)
+    for (int across = 0; across < scale_.blocksAcross(); ++across)
+      if (blocks[static_cast<std::size_t>(down) * scale_.blocksAcross() + across]) drawBlock(across, down);
   finish();
 }
 

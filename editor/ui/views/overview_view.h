@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "editor/ui/views/changed_parts.h"
 #include "editor/ui/views/overview_scale.h"
@@ -36,7 +37,8 @@ class OverviewView {
   void averageChars();
   gfx::Rgb charCellColour(int column, int row) const;
   void drawBlock(int across, int down);
-  void drawMapCell(int x, int y);
+  // Marks the blocks of the picture that map cell (x, y) shows in.
+  void markMapCell(std::vector<bool>& blocks, int x, int y) const;
   // Puts the map's own pixels back into the shown picture over a rectangle.
   void uncover(int x, int y, int width, int height);
   void finish();

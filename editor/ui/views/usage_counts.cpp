@@ -22,12 +22,13 @@ void UsageCounts::recount(const ProjectData& p) {
 
 template <std::size_t N>
 void UsageCounts::recountSpan(const std::array<std::uint8_t, N>& cells, std::array<std::uint8_t, N>& seen, int inUse,
-                              const Changes::Span& span, UseCounts& uses) {
+                              const Changes::Span& span, UseCounts& uses, std::bitset<256>& flipped) {
+  // A count that reaches or leaves 0 flips its entry; one that does both flips it back.
   const int last = std::min(span.last, inUse - 1);
   for (int i = std::max(span.first, 0); i <= last; ++i)
     if (seen[i] != cells[i]) {
-      --uses[seen[i]];
-      ++uses[cells[i]];
+      if (--uses[seen[i]] == 0) flipped.flip(seen[i]);
+      if (++uses[cells[i]] == 1) flipped.flip(cells[i]);
       seen[i] = cells[i];
     }
 }
@@ -35,11 +36,11 @@ void UsageCounts::recountSpan(const std::array<std::uint8_t, N>& cells, std::arr
 void UsageCounts::follow(const ProjectData& p, const Changes& changes) {
   // Counts and sizes decide which cells are in use.
   if (changes.fields) return recount(p);
-  const UseCounts chars = chars_, tiles = tiles_;
-  recountSpan(p.tileData, tileCells_, p.tileCount * ProjectData::kTileCells, changes[Buffer::Tiles], chars_);
-  recountSpan(p.mapData, mapCells_, p.mapWidth * p.mapHeight, changes[Buffer::Map], tiles_);
-  charFlips_ = flips(chars, chars_);
-  tileFlips_ = flips(tiles, tiles_);
+  charFlips_.reset();
+  tileFlips_.reset();
+  recountSpan(p.tileData, tileCells_, p.tileCount * ProjectData::kTileCells, changes[Buffer::Tiles], chars_,
+              charFlips_);
+  recountSpan(p.mapData, mapCells_, p.mapWidth * p.mapHeight, changes[Buffer::Map], tiles_, tileFlips_);
 }
 
 }  // namespace editor

@@ -30,7 +30,7 @@ class UsageCounts {
   // Counts cells [first, last] of `cells` (the first `inUse` of them) again against `seen`.
   template <std::size_t N>
   static void recountSpan(const std::array<std::uint8_t, N>& cells, std::array<std::uint8_t, N>& seen, int inUse,
-                          const Changes::Span& span, UseCounts& uses);
+                          const Changes::Span& span, UseCounts& uses, std::bitset<256>& flipped);
   static std::bitset<256> flips(const UseCounts& before, const UseCounts& after);
 
   UseCounts chars_{}, tiles_{};
