@@ -10,14 +10,10 @@ namespace editor {
 namespace {
 
 using Undo = testing::UndoFixture;
-
-struct Command {
-  const char* label;  // the step's name in the Edit menu
-  std::function<void(Undo&)> run;
-};
+using testing::UndoCommand;
 
 TEST_F(Undo, EveryCommandIsOneStepThatUndoesAndRedoesByteForByte) {
-  const Command commands[] = {
+  const UndoCommand commands[] = {
       {"Paint Map",
        [](Undo& t) {
          t.editor.state().selectedTile = 2;
@@ -208,103 +204,8 @@ TEST_F(Undo, EveryCommandIsOneStepThatUndoesAndRedoesByteForByte) {
          EXPECT_TRUE(t.editor.project().hiResOnly) << t.ui.messages().back();
          EXPECT_EQ(t.editor.project().background, 6);
        }},
-      {"Remove Duplicate Characters", [](Undo& t) { t.menu(id::kRemoveDuplicateChars); }},
-      {"Remove Duplicate Tiles", [](Undo& t) { t.menu(id::kRemoveDuplicateTiles); }},
-      {"Remove Unused Characters", [](Undo& t) { t.menu(id::kRemoveUnusedChars); }},
-      {"Remove Unused Tiles", [](Undo& t) { t.menu(id::kRemoveUnusedTiles); }},
-      {"Replace Tile",
-       [](Undo& t) {
-         t.ui.answerInput("1");
-         t.ui.answerInput("2");
-         t.menu(id::kReplaceTile);
-       }},
-      {"Insert Row", [](Undo& t) { t.pointAtMapCell(3, 2), t.menu(id::kInsertMapRow); }},
-      {"Delete Row", [](Undo& t) { t.pointAtMapCell(3, 0), t.menu(id::kDeleteMapRow); }},
-      {"Insert Column", [](Undo& t) { t.pointAtMapCell(9, 1), t.menu(id::kInsertMapColumn); }},
-      {"Delete Column", [](Undo& t) { t.pointAtMapCell(0, 5), t.menu(id::kDeleteMapColumn); }},
-      {"Shift Map Left", [](Undo& t) { t.menu(id::kShiftMapLeft); }},
-      {"Shift Map Right", [](Undo& t) { t.menu(id::kShiftMapRight); }},
-      {"Shift Map Up", [](Undo& t) { t.menu(id::kShiftMapUp); }},
-      {"Shift Map Down", [](Undo& t) { t.menu(id::kShiftMapDown); }},
-      {"Set Map Size",
-       [](Undo& t) {
-         t.ui.answerInput("12");
-         t.ui.answerInput("3");
-         t.menu(id::kSetMapSize);
-       }},
-      {"Stop Trigger Map", [](Undo& t) { t.menu(id::kUseTrigMap); }},
-      {"Flip Character Horizontally", [](Undo& t) { t.onChar(2, id::kFlipCharHorizontally); }},
-      {"Flip Character Vertically", [](Undo& t) { t.onChar(2, id::kFlipCharVertically); }},
-      {"Rotate Character Clockwise", [](Undo& t) { t.onChar(2, id::kRotateCharClockwise); }},
-      {"Rotate Character Anticlockwise", [](Undo& t) { t.onChar(1, id::kRotateCharAnticlockwise); }},  // multicolour
-      {"Invert Character", [](Undo& t) { t.onChar(1, id::kInvertChar); }},
-      {"Shift Character Left", [](Undo& t) { t.onChar(2, id::kShiftCharLeft); }},
-      {"Shift Character Right", [](Undo& t) { t.onChar(1, id::kShiftCharRight); }},
-      {"Shift Character Up", [](Undo& t) { t.onChar(2, id::kShiftCharUp); }},
-      {"Shift Character Down", [](Undo& t) { t.onChar(2, id::kShiftCharDown); }},
-      {"Roll Character Left", [](Undo& t) { t.onChar(1, id::kRollCharLeft); }},
-      {"Roll Character Right", [](Undo& t) { t.onChar(2, id::kRollCharRight); }},
-      {"Roll Character Up", [](Undo& t) { t.onChar(2, id::kRollCharUp); }},
-      {"Roll Character Down", [](Undo& t) { t.onChar(2, id::kRollCharDown); }},
-      {"Clear Character", [](Undo& t) { t.onChar(2, id::kClearChar); }},
-      {"Paste Character",
-       [](Undo& t) {
-         t.onChar(1, id::kCopyCharacter);
-         t.onChar(2, id::kPasteCharacter);
-       }},
-      {"Flip Tile Horizontally",
-       [](Undo& t) {
-         t.editor.state().selectedTile = 1;
-         t.menu(id::kFlipTileHorizontally);
-         EXPECT_GT(t.editor.project().charCount, 4) << "flipped characters were added";
-       }},
-      {"Flip Tile Vertically",
-       [](Undo& t) {
-         t.editor.state().selectedTile = 1;
-         t.menu(id::kFlipTileVertically);
-       }},
   };
-  const std::vector<std::uint8_t> start = snapshot();
-  for (const Command& command : commands) {
-    SCOPED_TRACE(command.label);
-    command.run(*this);
-    const std::vector<std::uint8_t> after = snapshot();
-    ASSERT_NE(after, start) << "the command changed nothing";
-    EXPECT_EQ(ui.window(window).menuItems.at(id::kUndo).text, std::string("Undo ") + command.label);
-    // The next paint is a step of its own: undo takes back only the paint.
-    const ProjectData& p = editor.project();
-    const bool onMap = p.tileCount > 1;  // with one tile left a map paint could change nothing
-    if (onMap) {
-      ui.switchPage(window, id::kPanel, kMapPage);
-      pass();
-      ui.userSets(window, id::kUseBrush, 0);
-      click(id::kUseBrush);
-      ui.userSets(window, id::kEditMap, 1);
-      click(id::kEditMap);
-      const int cell = editor.state().scrollY * p.mapWidth + editor.state().scrollX;
-      editor.state().selectedTile = (p.mapData[cell] + 1) % p.tileCount;
-      pointAt(id::kMapImage, 5, 5);
-      click(id::kMapImage, gui::Click::Left);
-    } else {
-      tilePage();
-      pointAt(id::kCharEditorImage, 16 * 7 + 3, 16 * 6 + 3);
-      click(id::kCharEditorImage, gui::Click::Left);
-    }
-    ASSERT_NE(snapshot(), after) << "the paint changed nothing";
-    EXPECT_EQ(ui.window(window).menuItems.at(id::kUndo).text, onMap ? "Undo Paint Map" : "Undo Paint Pixel");
-    menu(id::kUndo);
-    ASSERT_EQ(snapshot(), after);
-    EXPECT_EQ(ui.window(window).menuItems.at(id::kUndo).text, std::string("Undo ") + command.label);
-    menu(id::kUndo);
-    EXPECT_EQ(snapshot(), start);
-    EXPECT_FALSE(ui.isMenuEnabled(window, id::kUndo)) << "one action is one step";
-    EXPECT_EQ(ui.window(window).menuItems.at(id::kRedo).text, std::string("Redo ") + command.label);
-    menu(id::kRedo);
-    EXPECT_EQ(snapshot(), after);
-    menu(id::kUndo);
-    ASSERT_EQ(snapshot(), start);
-    editor.document().clearHistory();
-  }
+  expectOneStepEach(commands);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "editor/data/project_file.h"
 #include "editor/ui/commands.h"
@@ -9,6 +13,14 @@
 #include "platform/files/testing/temp_dir.h"
 
 namespace editor::testing {
+
+class UndoFixture;
+
+// A command of the undo table: the step's name in the Edit menu, and what the user does.
+struct UndoCommand {
+  const char* label;
+  std::function<void(UndoFixture&)> run;
+};
 
 // A document with something in every part, the trigger map on, and an empty history.
 class UndoFixture : public EditorFixture {
@@ -79,6 +91,52 @@ class UndoFixture : public EditorFixture {
   std::string file(const char* name, const std::vector<std::uint8_t>& bytes) {
     files::testing::TempDir::write(dir.path(name), bytes);
     return dir.path(name);
+  }
+
+  // Each command is one step named after it, which undo and redo take back and bring again byte
+  // for byte; the paint after it is a step of its own.
+  void expectOneStepEach(std::span<const UndoCommand> commands) {
+    const std::vector<std::uint8_t> start = snapshot();
+    for (const UndoCommand& command : commands) {
+      SCOPED_TRACE(command.label);
+      command.run(*this);
+      const std::vector<std::uint8_t> after = snapshot();
+      ASSERT_NE(after, start) << "the command changed nothing";
+      EXPECT_EQ(ui.window(window).menuItems.at(id::kUndo).text, std::string("Undo ") + command.label);
+      // The next paint is a step of its own: undo takes back only the paint.
+      const ProjectData& p = editor.project();
+      const bool onMap = p.tileCount > 1;  // with one tile left a map paint could change nothing
+      if (onMap) {
+        ui.switchPage(window, id::kPanel, kMapPage);
+        pass();
+        ui.userSets(window, id::kUseBrush, 0);
+        click(id::kUseBrush);
+        ui.userSets(window, id::kEditMap, 1);
+        click(id::kEditMap);
+        const int cell = editor.state().scrollY * p.mapWidth + editor.state().scrollX;
+        editor.state().selectedTile = (p.mapData[cell] + 1) % p.tileCount;
+        pointAt(id::kMapImage, 5, 5);
+        click(id::kMapImage, gui::Click::Left);
+      } else {
+        tilePage();
+        pointAt(id::kCharEditorImage, 16 * 7 + 3, 16 * 6 + 3);
+        click(id::kCharEditorImage, gui::Click::Left);
+      }
+      ASSERT_NE(snapshot(), after) << "the paint changed nothing";
+      EXPECT_EQ(ui.window(window).menuItems.at(id::kUndo).text, onMap ? "Undo Paint Map" : "Undo Paint Pixel");
+      menu(id::kUndo);
+      ASSERT_EQ(snapshot(), after);
+      EXPECT_EQ(ui.window(window).menuItems.at(id::kUndo).text, std::string("Undo ") + command.label);
+      menu(id::kUndo);
+      EXPECT_EQ(snapshot(), start);
+      EXPECT_FALSE(ui.isMenuEnabled(window, id::kUndo)) << "one action is one step";
+      EXPECT_EQ(ui.window(window).menuItems.at(id::kRedo).text, std::string("Redo ") + command.label);
+      menu(id::kRedo);
+      EXPECT_EQ(snapshot(), after);
+      menu(id::kUndo);
+      ASSERT_EQ(snapshot(), start);
+      editor.document().clearHistory();
+    }
   }
 };
 

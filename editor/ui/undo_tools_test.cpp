@@ -1,0 +1,74 @@
+// The editing tools, the whole-map edits and the transforms, each one step to undo.
+#include <gtest/gtest.h>
+
+#include "editor/ui/testing/undo_fixture.h"
+
+namespace editor {
+namespace {
+
+using Undo = testing::UndoFixture;
+using testing::UndoCommand;
+
+TEST_F(Undo, EveryToolAndWholeMapEditIsOneStepThatUndoesAndRedoesByteForByte) {
+  const UndoCommand commands[] = {
+      {"Remove Duplicate Characters", [](Undo& t) { t.menu(id::kRemoveDuplicateChars); }},
+      {"Remove Duplicate Tiles", [](Undo& t) { t.menu(id::kRemoveDuplicateTiles); }},
+      {"Remove Unused Characters", [](Undo& t) { t.menu(id::kRemoveUnusedChars); }},
+      {"Remove Unused Tiles", [](Undo& t) { t.menu(id::kRemoveUnusedTiles); }},
+      {"Replace Tile",
+       [](Undo& t) {
+         t.ui.answerInput("1");
+         t.ui.answerInput("2");
+         t.menu(id::kReplaceTile);
+       }},
+      {"Insert Row", [](Undo& t) { t.pointAtMapCell(3, 2), t.menu(id::kInsertMapRow); }},
+      {"Delete Row", [](Undo& t) { t.pointAtMapCell(3, 0), t.menu(id::kDeleteMapRow); }},
+      {"Insert Column", [](Undo& t) { t.pointAtMapCell(9, 1), t.menu(id::kInsertMapColumn); }},
+      {"Delete Column", [](Undo& t) { t.pointAtMapCell(0, 5), t.menu(id::kDeleteMapColumn); }},
+      {"Shift Map Left", [](Undo& t) { t.menu(id::kShiftMapLeft); }},
+      {"Shift Map Right", [](Undo& t) { t.menu(id::kShiftMapRight); }},
+      {"Shift Map Up", [](Undo& t) { t.menu(id::kShiftMapUp); }},
+      {"Shift Map Down", [](Undo& t) { t.menu(id::kShiftMapDown); }},
+      {"Set Map Size",
+       [](Undo& t) {
+         t.ui.answerInput("12");
+         t.ui.answerInput("3");
+         t.menu(id::kSetMapSize);
+       }},
+      {"Stop Trigger Map", [](Undo& t) { t.menu(id::kUseTrigMap); }},
+      {"Flip Character Horizontally", [](Undo& t) { t.onChar(2, id::kFlipCharHorizontally); }},
+      {"Flip Character Vertically", [](Undo& t) { t.onChar(2, id::kFlipCharVertically); }},
+      {"Rotate Character Clockwise", [](Undo& t) { t.onChar(2, id::kRotateCharClockwise); }},
+      {"Rotate Character Anticlockwise", [](Undo& t) { t.onChar(1, id::kRotateCharAnticlockwise); }},  // multicolour
+      {"Invert Character", [](Undo& t) { t.onChar(1, id::kInvertChar); }},
+      {"Shift Character Left", [](Undo& t) { t.onChar(2, id::kShiftCharLeft); }},
+      {"Shift Character Right", [](Undo& t) { t.onChar(1, id::kShiftCharRight); }},
+      {"Shift Character Up", [](Undo& t) { t.onChar(2, id::kShiftCharUp); }},
+      {"Shift Character Down", [](Undo& t) { t.onChar(2, id::kShiftCharDown); }},
+      {"Roll Character Left", [](Undo& t) { t.onChar(1, id::kRollCharLeft); }},
+      {"Roll Character Right", [](Undo& t) { t.onChar(2, id::kRollCharRight); }},
+      {"Roll Character Up", [](Undo& t) { t.onChar(2, id::kRollCharUp); }},
+      {"Roll Character Down", [](Undo& t) { t.onChar(2, id::kRollCharDown); }},
+      {"Clear Character", [](Undo& t) { t.onChar(2, id::kClearChar); }},
+      {"Paste Character",
+       [](Undo& t) {
+         t.onChar(1, id::kCopyCharacter);
+         t.onChar(2, id::kPasteCharacter);
+       }},
+      {"Flip Tile Horizontally",
+       [](Undo& t) {
+         t.editor.state().selectedTile = 1;
+         t.menu(id::kFlipTileHorizontally);
+         EXPECT_GT(t.editor.project().charCount, 4) << "flipped characters were added";
+       }},
+      {"Flip Tile Vertically",
+       [](Undo& t) {
+         t.editor.state().selectedTile = 1;
+         t.menu(id::kFlipTileVertically);
+       }},
+  };
+  expectOneStepEach(commands);
+}
+
+}  // namespace
+}  // namespace editor
