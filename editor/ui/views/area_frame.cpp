@@ -1,6 +1,7 @@
 #include "editor/ui/views/area_frame.h"
 
 #include <algorithm>
+#include <array>
 
 #include "editor/ui/main_layout.h"
 
@@ -13,14 +14,18 @@ constexpr gfx::Rgb kDashColours[2] = {gfx::rgb(0, 0, 0), gfx::rgb(255, 255, 255)
 // The dashes lie at fixed pixels of the view, so a cell's frame looks the same wherever it is.
 gfx::Rgb dashAt(int along) { return kDashColours[(along / kDash) % 2]; }
 
-// The frame's lines are 2 pixels thick, drawn a dash at a time; only the part inside the view is
-// walked, since a rectangle can be far larger than the view.
+// The frame's lines are 2 pixels thick; only the part inside the view is drawn, since a
+// rectangle can be far larger than the view.
 void across(gfx::Image& view, int x0, int x1, int y) {
-  for (int x = std::max(x0, 0), end = std::min(x1, view.width() - 1); x <= end;) {
-    const int stop = std::min(end, (x / kDash + 1) * kDash - 1);
-    view.fillRect(x, y, stop - x + 1, 2, dashAt(x));
-    x = stop + 1;
-  }
+  // The view's whole width of dashes, made once: a line across is two rows copied from it.
+  static const std::array<gfx::Rgb, kMapImageSize.width> dashes = [] {
+    std::array<gfx::Rgb, kMapImageSize.width> row{};
+    for (int x = 0; x < kMapImageSize.width; ++x) row[x] = dashAt(x);
+    return row;
+  }();
+  const int first = std::max(x0, 0), last = std::min({x1, view.width() - 1, kMapImageSize.width - 1});
+  if (first > last) return;
+  for (int row = y; row < y + 2; ++row) view.putRow(first, row, dashes.data() + first, last - first + 1);
 }
 
 void down(gfx::Image& view, int x, int y0, int y1) {

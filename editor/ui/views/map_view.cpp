@@ -92,7 +92,11 @@ void MapView::finish() {
   // Over the hover frame, so that the corner being dragged shows.
   if (s.selectedArea) drawAreaFrame(image_, *s.selectedArea, {s.scrollX, s.scrollY});
   ctx_.showImage(id::kMapImage, image_);
-  ctx_.setText(id::kMapCoords, "Map coords:" + std::to_string(s.scrollX) + "," + std::to_string(s.scrollY));
+  // The readout changes only with the scroll position; a paint leaves it alone.
+  if (const gui::Point scroll{s.scrollX, s.scrollY}; scroll != coordsShown_) {
+    ctx_.setText(id::kMapCoords, "Map coords:" + std::to_string(scroll.x) + "," + std::to_string(scroll.y));
+    coordsShown_ = scroll;
+  }
 }
 
 void MapView::redraw() {

@@ -65,6 +65,7 @@ class MapView {
   HoverTracker hover_;
   gui::Point lastPointer_{-1, -1};  // pointer over the image, as last measured
   std::optional<Drawn> drawn_;
+  std::optional<gui::Point> coordsShown_;  // the scroll position the "Map coords:" readout shows
   // A change tells only the span of bytes it touched; the cells drawn from other bytes keep.
   std::array<DrawnCell, kMapViewColumns * kMapViewRows> drawnCells_;
 };
