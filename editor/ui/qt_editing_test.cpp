@@ -21,15 +21,12 @@ namespace {
 TEST(EditorOnQt, PaintDragUndoAndSaveInTheRealWindow) {
   files::testing::TempDir dir{"mosaiker_qt_editing"};
   testing::QtEditor app;
-  gui::QtToolkit& qt = app.qt;
   Editor& editor = app.editor;
-  ASSERT_TRUE(editor.start());
-  QWidget* window = qt.windowWidget(editor.window());
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  QWidget* map = qt.gadgetWidget(editor.window(), id::kMapImage);
+  ASSERT_TRUE(app.startActive());
+  QWidget* window = app.mainWindow();
+  QWidget* map = app.gadget(id::kMapImage);
   editor.project().tileCount = 2;
-  const auto atCell = [&](int column, int row) { return QPoint(2 + 64 * column + 20, 2 + 64 * row + 20); };
+  const auto atCell = &testing::QtEditor::inMapCell;
   const auto settleUntil = [&](const std::function<bool()>& done) { return app.settleUntil(done); };
   const auto cell = [&](int column, int row) { return editor.project().mapCell(column, row); };
 

@@ -16,17 +16,15 @@ TEST(EditorOnQt, ShiftClickFillsAndTheFKeyTicksTheFillTool) {
   testing::QtEditor app;
   gui::QtToolkit& qt = app.qt;
   Editor& editor = app.editor;
-  ASSERT_TRUE(editor.start());
-  QWidget* window = qt.windowWidget(editor.window());
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  QWidget* map = qt.gadgetWidget(editor.window(), id::kMapImage);
+  ASSERT_TRUE(app.startActive());
+  QWidget* window = app.mainWindow();
+  QWidget* map = app.gadget(id::kMapImage);
   ProjectData& p = editor.project();
   p.tileCount = 3;
   for (int y = 0; y < p.mapHeight; ++y) p.mapCell(3, y) = 1;  // a wall down column 3
   editor.views().redrawAll();
   editor.state().selectedTile = 2;
-  const auto atCell = [](int column, int row) { return QPoint(2 + 64 * column + 20, 2 + 64 * row + 20); };
+  const auto atCell = &testing::QtEditor::inMapCell;
   const auto holding = [&](int tile) { return static_cast<int>(std::count(p.mapData.begin(), p.mapData.begin() + 60, tile)); };
 
   QCursor::setPos(map->mapToGlobal(atCell(1, 4)));

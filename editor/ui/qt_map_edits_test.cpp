@@ -14,19 +14,16 @@ namespace {
 
 TEST(EditorOnQt, MapEditKeysActAtThePointerAndOnTheWholeMap) {
   testing::QtEditor app;
-  gui::QtToolkit& qt = app.qt;
   Editor& editor = app.editor;
-  ASSERT_TRUE(editor.start());
-  QWidget* window = qt.windowWidget(editor.window());
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  QWidget* map = qt.gadgetWidget(editor.window(), id::kMapImage);
+  ASSERT_TRUE(app.startActive());
+  QWidget* window = app.mainWindow();
+  QWidget* map = app.gadget(id::kMapImage);
   ProjectData& p = editor.project();
   for (int i = 0; i < 60; ++i) p.mapData[i] = static_cast<std::uint8_t>(i);
   const auto settleUntil = [&](const std::function<bool()>& done) { return app.settleUntil(done); };
 
   // The pointer on view cell (3, 2): the hover frame has to follow it before the key.
-  QCursor::setPos(map->mapToGlobal(QPoint(2 + 64 * 3 + 20, 2 + 64 * 2 + 20)));
+  QCursor::setPos(map->mapToGlobal(testing::QtEditor::inMapCell(3, 2)));
   ASSERT_TRUE(settleUntil([&] { return editor.views().map().hoveredMapCell() == gui::Point{3, 2}; }));
   QTest::keyClick(window, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
   ASSERT_TRUE(settleUntil([&] { return p.mapHeight == 7; }));

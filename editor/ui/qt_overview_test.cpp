@@ -17,13 +17,11 @@ TEST(EditorOnQt, CtrlMOpensTheOverviewAndAClickOrADragThereScrollsTheMapView) {
   testing::QtEditor app;
   gui::QtToolkit& qt = app.qt;
   Editor& editor = app.editor;
-  ASSERT_TRUE(editor.start());
+  ASSERT_TRUE(app.startActive());
   editor.project().mapWidth = 100;  // 400 x 240 characters: one pixel each
   editor.project().mapHeight = 60;
   editor.mapEditing().resetMapView();
-  QWidget* window = qt.windowWidget(editor.window());
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QWidget* window = app.mainWindow();
 
   QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
   ASSERT_TRUE(app.settleUntil([&] { return editor.overview().isOpen(); }));

@@ -17,17 +17,15 @@ TEST(EditorOnQt, SelectionDragCopyAndPasteWithTheMouseAndKeys) {
   testing::QtEditor app;
   gui::QtToolkit& qt = app.qt;
   Editor& editor = app.editor;
-  ASSERT_TRUE(editor.start());
-  QWidget* window = qt.windowWidget(editor.window());
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  QWidget* map = qt.gadgetWidget(editor.window(), id::kMapImage);
+  ASSERT_TRUE(app.startActive());
+  QWidget* window = app.mainWindow();
+  QWidget* map = app.gadget(id::kMapImage);
   ProjectData& p = editor.project();
   p.tileCount = 100;
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 10; ++x) p.mapCell(x, y) = static_cast<std::uint8_t>(10 * y + x);
   editor.views().redrawAll();
-  const auto atCell = [](int column, int row) { return QPoint(2 + 64 * column + 20, 2 + 64 * row + 20); };
+  const auto atCell = &testing::QtEditor::inMapCell;
   const auto settleUntil = [&](const std::function<bool()>& done) { return app.settleUntil(done); };
   const auto pointAt = [&](int column, int row) {
     QCursor::setPos(map->mapToGlobal(atCell(column, row)));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPoint>
+#include <QTest>
+#include <QWidget>
 #include <functional>
 
 #include "editor/ui/editor.h"
@@ -12,6 +15,18 @@ namespace editor::testing {
 
 // The editor on the real Qt toolkit; the tests run it headless (QT_QPA_PLATFORM=offscreen).
 struct QtEditor {
+  // Starts the editor and waits until its window is the active one, so that keys reach it.
+  bool startActive() {
+    if (!editor.start()) return false;
+    mainWindow()->activateWindow();
+    return QTest::qWaitForWindowActive(mainWindow());
+  }
+  QWidget* mainWindow() { return qt.windowWidget(editor.window()); }
+  QWidget* gadget(int id) { return qt.gadgetWidget(editor.window(), id); }
+  // A point inside view cell (column, row) of the map view, in the map gadget's own coordinates
+  // (inside its 2-pixel border).
+  static QPoint inMapCell(int column, int row) { return QPoint(2 + 64 * column + 20, 2 + 64 * row + 20); }
+
   // Runs loop passes until the window has done what the user asked.
   bool settleUntil(const std::function<bool()>& done) {
     return gui::testing::passUntil(done, [this] { editor.loopPass(); });
