@@ -89,5 +89,15 @@ TEST_F(FloodFillTool, AFillClickLeavesTheBrushAsItIs) {
   EXPECT_EQ(editor.state().brushState, BrushState::AwaitingTopLeft) << "the click set no corner";
 }
 
+// Ticking the fill tool keeps a brush being made or stamped, for when the tool is unticked
+// again; the selection tool ends it.
+TEST_F(FloodFillTool, TickingTheFillToolKeepsTheBrushTheSelectionToolEndsIt) {
+  menu(id::kMakeBrush);
+  menu(id::kFloodFill);
+  EXPECT_EQ(editor.state().brushState, BrushState::AwaitingTopLeft);
+  menu(id::kSelectArea);
+  EXPECT_EQ(editor.state().brushState, BrushState::Painting);
+}
+
 }  // namespace
 }  // namespace editor
