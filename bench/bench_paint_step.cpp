@@ -59,10 +59,12 @@ void BM_PasteStep(benchmark::State& state) {
   e.editor.state().selectedArea = editor::MapArea{0, 0, 2, 2};
   e.editor.areaSelection().copy();
   e.editor.areaSelection().paste();
-  // Against one full redraw of the map view: at most a tenth.
+  // The cells stamped over get their own tiles back before each full redraw, so that every stamp
+  // changes them; against one full redraw of the map view: at most a tenth.
+  const auto before = e.editor.project().mapData;
   against(state, "step_per_map_view_redraw", [&](int) { e.editor.mapEditing().paintCell(4, 3); }, [&] {
     for (int y = 3; y < 5; ++y)
-      for (int x = 4; x < 6; ++x) e.editor.project().mapCell(x, y) = 255;
+      for (int x = 4; x < 6; ++x) e.editor.project().mapCell(x, y) = before[y * e.editor.project().mapWidth + x];
     e.editor.views().map().redraw();
   });
 }

@@ -137,13 +137,23 @@ Step Document::makeStep(Changes& changes) {
     if (from >= to) continue;
     // The first time a byte was touched holds its value from before the step.
     std::vector<std::uint8_t> before(to - from), seen(to - from, 0);
-    for (const Touched& t : touched_)
-      if (static_cast<int>(t.buffer) == b)
-        for (std::size_t i = 0; i < t.count; ++i)
-          if (!seen[t.offset + i - from]) {
-            seen[t.offset + i - from] = 1;
-            before[t.offset + i - from] = oldBytes_[t.at + i];
-          }
+    for (const Touched& t : touched_) {
+      if (static_cast<int>(t.buffer) != b) continue;
+      std::uint8_t* const seenHere = seen.data() + (t.offset - from);
+      std::uint8_t* const beforeHere = before.data() + (t.offset - from);
+      const auto old = oldBytes_.begin() + static_cast<std::ptrdiff_t>(t.at);
+      // A span touched for the first time is taken whole (a fill of the whole map is one span).
+      if (std::all_of(seenHere, seenHere + t.count, [](std::uint8_t v) { return v == 0; })) {
+        std::copy(old, old + static_cast<std::ptrdiff_t>(t.count), beforeHere);
+        std::fill(seenHere, seenHere + t.count, 1);
+        continue;
+      }
+      for (std::size_t i = 0; i < t.count; ++i)
+        if (!seenHere[i]) {
+          seenHere[i] = 1;
+          beforeHere[i] = old[static_cast<std::ptrdiff_t>(i)];
+        }
+    }
     for (std::size_t i = 0; i < before.size();) {
       if (!seen[i] || before[i] == now[from + i]) {
         ++i;

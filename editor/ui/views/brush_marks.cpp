@@ -11,18 +11,14 @@ constexpr gfx::Rgb kStamping = gfx::rgb(0, 0, 255);
 
 // The cell's top and left edges, two pixels thick.
 void topLeftMarks(gfx::Image& view, int x, int y, gfx::Rgb colour) {
-  view.line(x, y, x + 63, y, colour);
-  view.line(x, y + 1, x + 63, y + 1, colour);
-  view.line(x, y, x, y + 63, colour);
-  view.line(x + 1, y, x + 1, y + 63, colour);
+  view.fillRect(x, y, kMapCellSize, 2, colour);
+  view.fillRect(x, y, 2, kMapCellSize, colour);
 }
 
 // The cell's right and bottom edges, two pixels thick.
 void bottomRightMarks(gfx::Image& view, int x, int y, gfx::Rgb colour) {
-  view.line(x + 63, y, x + 63, y + 63, colour);
-  view.line(x + 62, y, x + 62, y + 63, colour);
-  view.line(x, y + 63, x + 63, y + 63, colour);
-  view.line(x, y + 62, x + 63, y + 62, colour);
+  view.fillRect(x + kMapCellSize - 2, y, 2, kMapCellSize, colour);
+  view.fillRect(x, y + kMapCellSize - 2, kMapCellSize, 2, colour);
 }
 
 }  // namespace

@@ -72,17 +72,22 @@ void OverviewView::drawBlock(int across, int down) {
   image_.fillRect(across * scale_.zoom, down * scale_.zoom, scale_.zoom, scale_.zoom, colour);
 }
 
-void OverviewView::markMapCell(std::vector<bool>& blocks, int x, int y) const {
+void OverviewView::markMapCell(std::vector<int>& blocks, int x, int y) {
   const int shrink = scale_.shrink;
   for (int down = kTileSide * y / shrink; down <= (kTileSide * y + kTileSide - 1) / shrink; ++down)
-    for (int across = kTileSide * x / shrink; across <= (kTileSide * x + kTileSide - 1) / shrink; ++across)
-      blocks[static_cast<std::size_t>(down) * scale_.blocksAcross() + across] = true;
+    for (int across = kTileSide * x / shrink; across <= (kTileSide * x + kTileSide - 1) / shrink; ++across) {
+      const int block = down * scale_.blocksAcross() + across;
+      if (marked_[block]) continue;
+      marked_[block] = true;
+      blocks.push_back(block);
+    }
 }
 
 void OverviewView::redraw() {
   if (window_ == 0) return;
   const ProjectData& p = ctx_.doc();
   scale_ = OverviewScale::fit(kTileSide * p.mapWidth, kTileSide * p.mapHeight, kSide, kMostZoom);
+  marked_.assign(static_cast<std::size_t>(scale_.blocksAcross()) * scale_.blocksDown(), false);
   averageChars();
   map_.fillRect(0, 0, kSide, kSide, kOutsideMap);
   image_.fillRect(0, 0, kSide, kSide, kOutsideMap);
@@ -107,12 +112,13 @@ void OverviewView::show(const ChangedParts& changed) {
   const int first = charsOrTiles ? 0 : cells.first;
   const int last = charsOrTiles ? count - 1 : std::min(cells.last, count - 1);
   // A block of a reduced map covers many cells: each is drawn once, however many of them changed.
-  std::vector<bool> blocks(static_cast<std::size_t>(scale_.blocksAcross()) * scale_.blocksDown());
+  std::vector<int> blocks;
   for (int index = first; index <= last; ++index)
     if (cells.contains(index) || tileChanged[p.mapData[index]]) markMapCell(blocks, index % p.mapWidth, index / p.mapWidth);
-  for (int down = 0; down < scale_.blocksDown(); ++down)
-    for (int across = 0; across < scale_.blocksAcross(); ++across)
-      if (blocks[static_cast<std::size_t>(down) * scale_.blocksAcross() + across]) drawBlock(across, down);
+  for (const int block : blocks) {
+    drawBlock(block % scale_.blocksAcross(), block / scale_.blocksAcross());
+    marked_[block] = false;
+  }
   finish();
 }
 

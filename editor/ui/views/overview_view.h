@@ -37,8 +37,8 @@ class OverviewView {
   void averageChars();
   gfx::Rgb charCellColour(int column, int row) const;
   void drawBlock(int across, int down);
-  // Marks the blocks of the picture that map cell (x, y) shows in.
-  void markMapCell(std::vector<bool>& blocks, int x, int y) const;
+  // Adds the blocks of the picture that map cell (x, y) shows in, each once.
+  void markMapCell(std::vector<int>& blocks, int x, int y);
   // Puts the map's own pixels back into the shown picture over a rectangle.
   void uncover(int x, int y, int width, int height);
   void finish();
@@ -47,6 +47,8 @@ class OverviewView {
   gui::WindowId window_ = 0;
   std::array<gfx::Rgb, 256> charColour_{};
   OverviewScale scale_;
+  // Blocks already taken for the change being shown; all false between changes.
+  std::vector<bool> marked_;
   gfx::Image map_;    // the map's pixels
   gfx::Image image_;  // what is shown: the map's pixels and the rectangle
   std::optional<gui::Rect> frame_;  // the rectangle as drawn
