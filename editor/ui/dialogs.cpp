@@ -23,10 +23,10 @@ int Dialogs::askNumber(const char* caption, const char* prompt, int proposal,
   }
 }
 
-std::optional<int> Dialogs::askNumberOrNothing(const char* caption, const char* prompt, int proposal,
+std::optional<int> Dialogs::askNumberOrNothing(const char* caption, const char* prompt, const std::string& proposal,
                                                const std::function<std::optional<int>(std::string_view)>& read) {
   for (;;) {
-    const std::string answer = ui_.inputBox(window_, caption, prompt, std::to_string(proposal)).value_or("");
+    const std::string answer = ui_.inputBox(window_, caption, prompt, proposal).value_or("");
     if (answer.empty()) return std::nullopt;
     if (const auto value = read(answer)) return *value;
   }

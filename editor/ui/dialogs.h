@@ -26,8 +26,8 @@ class Dialogs {
   // Asks until the answer reads as a number; the proposal is the current value.
   int askNumber(const char* caption, const char* prompt, int proposal,
                 const std::function<std::optional<int>(std::string_view)>& read);
-  // The same, but an empty answer (or cancelling) gives nothing.
-  std::optional<int> askNumberOrNothing(const char* caption, const char* prompt, int proposal,
+  // The same with the proposal shown as given; an empty answer (or cancelling) gives nothing.
+  std::optional<int> askNumberOrNothing(const char* caption, const char* prompt, const std::string& proposal,
                                         const std::function<std::optional<int>(std::string_view)>& read);
   int askCount(const char* prompt, int current);
   // Asks before a character or tile in use is removed.

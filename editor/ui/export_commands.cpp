@@ -63,12 +63,8 @@ void ExportCommands::exportCHeader() {
 }
 
 void ExportCommands::savePrg(std::span<const std::uint8_t> bytes, const std::string& defaultName) {
-  std::optional<int> address;
-  while (!address) {
-    const std::string answer = c_.ui.inputBox(c_.window, kProgramName, kLoadAddressPrompt, "$2000").value_or("");
-    if (answer.empty()) return;
-    address = parseLoadAddress(answer);
-  }
+  const auto address = c_.dialogs.askNumberOrNothing(kProgramName, kLoadAddressPrompt, "$2000", parseLoadAddress);
+  if (!address) return;
   const auto file = prgBytes(bytes, *address);
   if (const auto* failure = std::get_if<Failure>(&file)) return c_.dialogs.showFailure(*failure);
   const std::string path = c_.ui.saveFileDialog(

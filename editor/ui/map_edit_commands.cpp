@@ -24,10 +24,10 @@ void MapEditCommands::replaceTile() {
   const auto cell = hoveredCell();
   const ProjectData& p = c_.doc();
   const int under = cell && p.containsCell(cell->x, cell->y) ? p.mapCell(cell->x, cell->y) : c_.state.selectedTile;
-  const auto from = c_.dialogs.askNumberOrNothing(kProgramName, kReplaceTilePrompt, under, parseTileNumber);
+  const auto from = c_.dialogs.askNumberOrNothing(kProgramName, kReplaceTilePrompt, std::to_string(under), parseTileNumber);
   if (!from) return;
   const auto to =
-      c_.dialogs.askNumberOrNothing(kProgramName, kReplacementTilePrompt, c_.state.selectedTile, parseTileNumber);
+      c_.dialogs.askNumberOrNothing(kProgramName, kReplacementTilePrompt, std::to_string(c_.state.selectedTile), parseTileNumber);
   if (!to) return;
   const Edit step = c_.edit(label::kReplaceTile);
   if (const auto failure = editor::replaceTile(c_.document, *from, *to)) c_.dialogs.showFailure(*failure);
