@@ -29,6 +29,25 @@ expect() {
   screen >&2
   exit 1
 }
+# The newest line of the message area (between the second and third dividers), frame and
+# trailing blanks taken off. A prompt discards keys typed before it shows, and the text of an
+# earlier round may still be on the screen: a reply is typed only once its prompt is the newest line.
+newest() {
+  screen | awk '/^╠/ { dividers++; next } dividers == 2 && /[^║ ]/ { line = $0 } END { print line }' |
+    sed -e 's/^║//' -e 's/║$//' -e 's/ *$//'
+}
+# Waits until the newest message line begins with the text, or fails after 60 seconds.
+expect_newest() {
+  for _ in $(seq 600); do
+    local line
+    line=$(newest) || { echo "end-to-end: the terminal went away waiting for: $1" >&2; exit 1; }
+    if [[ $line == "$1"* ]]; then return 0; fi
+    sleep 0.1
+  done
+  echo "end-to-end: timed out waiting for the newest line: $1" >&2
+  screen >&2
+  exit 1
+}
 type_line() { tm send-keys -t "$session" -l "$1"; tm send-keys -t "$session" Enter; }
 
 cd "$work"
@@ -45,23 +64,23 @@ expect "Power : OFF"
 # and, when that is not yes, the question of writing only what changed with $2 (default n).
 start_write() {
   tm send-keys -t "$session" 1
-  expect "Chip power ON"
+  expect_newest "Chip power ON"
   expect "128 Kbyte"
   tm send-keys -t "$session" 3
-  expect "Address Hex (D)[00000000H] :"
+  expect_newest "Address Hex (D)[00000000H] :"
   type_line 0
-  expect "Filename :"
+  expect_newest "Filename :"
   type_line in.bin
-  expect "Auto erase sectors [n] (Y/N) :"
+  expect_newest "Auto erase sectors [n] (Y/N) :"
   type_line "$1"
   if [[ $1 != y ]]; then
-    expect "Write only what changed [n] (Y/N) :"
+    expect_newest "Write only what changed [n] (Y/N) :"
     type_line "${2:-n}"
   fi
 }
 power_on_and_write() {
   start_write "$@"
-  expect "Program OK"
+  expect_newest "$([[ ${2:-n} == y ]] && echo "Changed only:" || echo "Program OK")"
 }
 
 # The first write has the terminal resized while it runs: the screen is laid out again for the
@@ -79,20 +98,20 @@ power_on_and_write n y
 expect "Changed only: programmed 0 of 128 pages, erased 0 of 1 sectors (32 KB each)"
 
 tm send-keys -t "$session" 5
-expect "Address Hex (D)[00000000H] : "
+expect_newest "Address Hex (D)[00000000H] :"
 type_line 0
-expect "Filename : "
+expect_newest "Filename :"
 type_line in.bin
-expect "EEPROM matches file, all OK"
+expect_newest "EEPROM matches file, all OK"
 
 tm send-keys -t "$session" 4
-expect "Address Hex (D)[00000000H] : "
+expect_newest "Address Hex (D)[00000000H] :"
 type_line 0
-expect "Size Hex (D)[00020000H] :"
+expect_newest "Size Hex (D)[00020000H] :"
 type_line D5000
-expect "Filename : "
+expect_newest "Filename :"
 type_line out.bin
-expect "Write OK"
+expect_newest "Write OK"
 
 tm send-keys -t "$session" E
 expect "WINKELVOR-ENDED"
