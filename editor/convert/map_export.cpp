@@ -8,7 +8,7 @@ gfx::Image mapPicture(const ProjectData& p) {
   gfx::Image picture(p.mapWidth * p.tileWidth * 8, p.mapHeight * p.tileHeight * 8);
   for (int y = 0; y < p.mapHeight; ++y)
     for (int x = 0; x < p.mapWidth; ++x)
-      if (p.isDefinedTile(p.mapCell(x, y))) drawTile(picture, p, 32 * x, 32 * y, p.mapCell(x, y), 1);
+      if (p.isDefinedTile(p.mapCell(x, y))) drawMapCell(picture, p, 8 * p.tileWidth * x, 8 * p.tileHeight * y, x, y, 1);
   return picture;
 }
 

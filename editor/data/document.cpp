@@ -24,14 +24,16 @@ std::span<std::uint8_t> Document::buffer(Buffer b) {
     case Buffer::Tiles: return p.tileData;
     case Buffer::Map: return p.mapData;
     case Buffer::Trigs: return p.trigData;
+    case Buffer::TileColours: return p.tileColours;
+    case Buffer::ScreenColours: return p.screenColours;
   }
   return {};
 }
 
 Scalars Document::scalars() const {
   const ProjectData& p = *data_;
-  return {p.charCount, p.tileCount,     p.mapWidth,  p.mapHeight, p.background,
-          p.multicolour0, p.multicolour1, p.hiResOnly, trigMapOn_};
+  return {p.charCount,  p.tileCount,    p.mapWidth,     p.mapHeight, p.tileWidth, p.tileHeight,
+          p.attributeSource, p.background, p.multicolour0, p.multicolour1, p.hiResOnly, trigMapOn_};
 }
 
 void Document::setScalars(const Scalars& s) {
@@ -40,6 +42,9 @@ void Document::setScalars(const Scalars& s) {
   p.tileCount = s.tileCount;
   p.mapWidth = s.mapWidth;
   p.mapHeight = s.mapHeight;
+  p.tileWidth = s.tileWidth;
+  p.tileHeight = s.tileHeight;
+  p.attributeSource = s.attributeSource;
   p.background = s.background;
   p.multicolour0 = s.multicolour0;
   p.multicolour1 = s.multicolour1;
@@ -113,6 +118,17 @@ void Document::setMapSize(int width, int height) {
   requireStep();
   data_->mapWidth = static_cast<std::uint16_t>(width);
   data_->mapHeight = static_cast<std::uint16_t>(height);
+}
+
+void Document::setTileSize(int width, int height) {
+  requireStep();
+  data_->tileWidth = static_cast<std::uint8_t>(width);
+  data_->tileHeight = static_cast<std::uint8_t>(height);
+}
+
+void Document::setAttributeSource(AttributeSource source) {
+  requireStep();
+  data_->attributeSource = source;
 }
 
 void Document::setSharedColours(int background, int multicolour0, int multicolour1) {

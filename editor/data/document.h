@@ -48,6 +48,8 @@ class Document {
   void setCharCount(int count);
   void setTileCount(int count);
   void setMapSize(int width, int height);
+  void setTileSize(int width, int height);
+  void setAttributeSource(AttributeSource source);
   void setSharedColours(int background, int multicolour0, int multicolour1);
   void setHiResOnly(bool on);
   void setTrigMapOn(bool on);

@@ -19,6 +19,9 @@ struct EditorState {
   int selectedTile = 0;
   int currentTrig = 0;
   int colourSource = 3;  // 0 background, 1 multicolour 0, 2 multicolour 1, 3 character colour
+  // Where colours belong to tile cells or screen cells: the attribute the colour strip chose,
+  // placed with a character in the tile editor or with a tile on the map.
+  int paintAttribute = 1;
   int scrollX = 0;
   int scrollY = 0;
   int stripScroll = 0;

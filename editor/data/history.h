@@ -9,15 +9,19 @@
 #include <optional>
 #include <vector>
 
+#include "editor/data/project_data.h"
+
 namespace editor {
 
 // The document's byte buffers.
-enum class Buffer : std::uint8_t { Charset, Colours, Tiles, Map, Trigs };
-constexpr int kBufferCount = 5;
+enum class Buffer : std::uint8_t { Charset, Colours, Tiles, Map, Trigs, TileColours, ScreenColours };
+constexpr int kBufferCount = 7;
 
 // The document's fields besides its buffers and its name, the trigger-map switch included.
 struct Scalars {
   std::uint16_t charCount = 0, tileCount = 0, mapWidth = 0, mapHeight = 0;
+  std::uint8_t tileWidth = 0, tileHeight = 0;
+  AttributeSource attributeSource = AttributeSource::Character;
   int background = 0, multicolour0 = 0, multicolour1 = 0;
   bool hiResOnly = false, trigMapOn = false;
   bool operator==(const Scalars&) const = default;

@@ -8,64 +8,111 @@ namespace editor {
 namespace {
 
 constexpr std::size_t kFixedBytes = 18;  // length, flag, colours, counts, tile size, map size
+// The flag byte: bit 0 hi-res only; bit 1 marks the extended form, which carries any tile size
+// and the place of the colour attributes. Today's form has 0 or 1 there, so a reader that knows
+// only that form refuses an extended file instead of misreading it.
+constexpr std::uint8_t kHiResFlag = 1, kExtendedFlag = 2;
 
 // Where the parts of a project file lie, found by walking its fields without trusting them.
 struct Layout {
-  unsigned chars = 0, tiles = 0, width = 0, height = 0;
-  std::size_t charset = 0, tileData = 0, mapData = 0, trigData = 0, trigBytes = 0;
+  bool extended = false;
+  unsigned chars = 0, tileWidth = 4, tileHeight = 4, tiles = 0, width = 0, height = 0;
+  AttributeSource source = AttributeSource::Character;
+  std::size_t charset = 0, tileData = 0, tileColours = 0, mapData = 0, screenColours = 0, trigData = 0, trigBytes = 0;
+
+  std::size_t tileBytes() const { return static_cast<std::size_t>(tiles) * tileWidth * tileHeight; }
+  std::size_t cells() const { return static_cast<std::size_t>(width) * height; }
+  std::size_t screenBytes() const { return cells() * tileWidth * tileHeight; }
 };
 
 unsigned u16(std::span<const std::uint8_t> f, std::size_t at) { return readLittleEndian(&f[at], 2); }
+
+bool validTileSide(unsigned side) { return side >= 1 && side <= ProjectData::kMaxTileSide; }
 
 std::optional<Layout> layoutOf(std::span<const std::uint8_t> f) {
   if (f.size() < kFixedBytes) return std::nullopt;
   const std::uint32_t total = readLittleEndian(f.data(), 4);
   if (total != f.size()) return std::nullopt;
-  // A flag of 0 or 1 and three C64 colours.
-  if (f[4] > 1 || f[5] > 15 || f[6] > 15 || f[7] > 15) return std::nullopt;
+  // A flag byte the form knows and three C64 colours.
+  if ((f[4] & ~(kHiResFlag | kExtendedFlag)) != 0 || f[5] > 15 || f[6] > 15 || f[7] > 15) return std::nullopt;
   Layout l;
+  l.extended = (f[4] & kExtendedFlag) != 0;
   l.chars = u16(f, 8);
   l.charset = 10;
   std::size_t at = l.charset + 9 * static_cast<std::size_t>(l.chars);
   if (l.chars > ProjectData::kMaxChars || at + 4 > f.size()) return std::nullopt;
-  if (f[at] != 4 || f[at + 1] != 4) return std::nullopt;  // the editor's tiles are 4 x 4
+  l.tileWidth = f[at];
+  l.tileHeight = f[at + 1];
+  if (l.extended ? !validTileSide(l.tileWidth) || !validTileSide(l.tileHeight) : l.tileWidth != 4 || l.tileHeight != 4)
+    return std::nullopt;
   l.tiles = u16(f, at + 2);
   l.tileData = at + 4;
-  at = l.tileData + 16 * static_cast<std::size_t>(l.tiles);
-  if (l.tiles > ProjectData::kMaxTiles || at + 4 > f.size()) return std::nullopt;
+  if (l.tiles > ProjectData::kMaxTiles) return std::nullopt;
+  at = l.tileData + l.tileBytes();
+  if (l.extended) {
+    if (at + 1 > f.size() || f[at] > static_cast<int>(AttributeSource::ScreenCell)) return std::nullopt;
+    l.source = static_cast<AttributeSource>(f[at]);
+    l.tileColours = ++at;
+    if (l.source == AttributeSource::TileCell) at += l.tileBytes();
+  }
+  if (at + 4 > f.size()) return std::nullopt;
   l.width = u16(f, at);
   l.height = u16(f, at + 2);
   l.mapData = at + 4;
-  const std::size_t cells = static_cast<std::size_t>(l.width) * l.height;
-  if (cells > ProjectData::kMapCapacity || l.mapData + cells > f.size()) return std::nullopt;
-  l.trigData = l.mapData + cells;
-  l.trigBytes = std::min(f.size() - l.trigData, cells);
+  if (l.cells() > ProjectData::kMapCapacity || l.mapData + l.cells() > f.size()) return std::nullopt;
+  l.screenColours = l.mapData + l.cells();
+  l.trigData = l.screenColours + (l.source == AttributeSource::ScreenCell ? l.screenBytes() : 0);
+  if (l.trigData > f.size()) return std::nullopt;
+  l.trigBytes = std::min(f.size() - l.trigData, l.cells());
   return l;
+}
+
+// The screen colours in the file's order: rows of the map's character grid, top row first.
+void putScreenColours(std::vector<std::uint8_t>& out, const ProjectData& p) {
+  for (int y = 0; y < p.mapHeight; ++y)
+    for (int row = 0; row < p.tileHeight; ++row)
+      for (int x = 0; x < p.mapWidth; ++x)
+        for (int col = 0; col < p.tileWidth; ++col) out.push_back(p.screenColours[p.screenIndex(x, y, row, col)]);
+}
+
+void takeScreenColours(const std::uint8_t* in, ProjectData& p) {
+  for (int y = 0; y < p.mapHeight; ++y)
+    for (int row = 0; row < p.tileHeight; ++row)
+      for (int x = 0; x < p.mapWidth; ++x)
+        for (int col = 0; col < p.tileWidth; ++col) p.screenColours[p.screenIndex(x, y, row, col)] = *in++;
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> encodeProject(const ProjectData& p, bool withTrigs) {
-  const std::size_t chars = p.charCount, tileBytes = static_cast<std::size_t>(p.tileCount) * 16;
+  const bool extended = !p.isClassicModel();
+  const std::size_t chars = p.charCount, tileBytes = static_cast<std::size_t>(p.tileCount) * p.tileCells();
   const std::size_t mapCells = static_cast<std::size_t>(p.mapWidth) * p.mapHeight;
-  const std::size_t total = kFixedBytes + 9 * chars + tileBytes + mapCells * (withTrigs ? 2 : 1);
+  const bool tileColours = p.attributeSource == AttributeSource::TileCell;
+  const bool screenColours = p.attributeSource == AttributeSource::ScreenCell;
+  const std::size_t total = kFixedBytes + 9 * chars + tileBytes + mapCells * (withTrigs ? 2 : 1) +
+                            (extended ? 1 : 0) + (tileColours ? tileBytes : 0) +
+                            (screenColours ? mapCells * p.tileCells() : 0);
   std::vector<std::uint8_t> out;
   out.reserve(total);
   putLittleEndian(out, total, 4);
-  out.push_back(p.hiResOnly ? 1 : 0);
+  out.push_back(static_cast<std::uint8_t>((p.hiResOnly ? kHiResFlag : 0) | (extended ? kExtendedFlag : 0)));
   out.push_back(static_cast<std::uint8_t>(p.background));
   out.push_back(static_cast<std::uint8_t>(p.multicolour0));
   out.push_back(static_cast<std::uint8_t>(p.multicolour1));
   putLittleEndian(out, p.charCount, 2);
   out.insert(out.end(), p.charset.begin(), p.charset.begin() + 8 * chars);
   out.insert(out.end(), p.colourData.begin(), p.colourData.begin() + chars);
-  out.push_back(4);
-  out.push_back(4);
+  out.push_back(p.tileWidth);
+  out.push_back(p.tileHeight);
   putLittleEndian(out, p.tileCount, 2);
   out.insert(out.end(), p.tileData.begin(), p.tileData.begin() + tileBytes);
+  if (extended) out.push_back(static_cast<std::uint8_t>(p.attributeSource));
+  if (tileColours) out.insert(out.end(), p.tileColours.begin(), p.tileColours.begin() + tileBytes);
   putLittleEndian(out, p.mapWidth, 2);
   putLittleEndian(out, p.mapHeight, 2);
   out.insert(out.end(), p.mapData.begin(), p.mapData.begin() + mapCells);
+  if (screenColours) putScreenColours(out, p);
   if (withTrigs) out.insert(out.end(), p.trigData.begin(), p.trigData.begin() + mapCells);
   return out;
 }
@@ -76,18 +123,23 @@ std::optional<std::size_t> loadProjectFile(std::span<const std::uint8_t> f, Proj
   const auto copy = [&f](std::size_t from, std::size_t count, auto& buffer) {
     std::copy_n(f.begin() + from, count, buffer.begin());
   };
-  p.hiResOnly = f[4] != 0;
+  p.hiResOnly = (f[4] & kHiResFlag) != 0;
   p.background = f[5];
   p.multicolour0 = f[6];
   p.multicolour1 = f[7];
   p.charCount = static_cast<std::uint16_t>(l->chars);
   copy(l->charset, 8 * l->chars, p.charset);
   copy(l->charset + 8 * l->chars, l->chars, p.colourData);
+  p.tileWidth = static_cast<std::uint8_t>(l->tileWidth);
+  p.tileHeight = static_cast<std::uint8_t>(l->tileHeight);
   p.tileCount = static_cast<std::uint16_t>(l->tiles);
-  copy(l->tileData, 16 * l->tiles, p.tileData);
+  copy(l->tileData, l->tileBytes(), p.tileData);
+  p.attributeSource = l->source;
+  if (l->source == AttributeSource::TileCell) copy(l->tileColours, l->tileBytes(), p.tileColours);
   p.mapWidth = static_cast<std::uint16_t>(l->width);
   p.mapHeight = static_cast<std::uint16_t>(l->height);
-  copy(l->mapData, static_cast<std::size_t>(l->width) * l->height, p.mapData);
+  copy(l->mapData, l->cells(), p.mapData);
+  if (l->source == AttributeSource::ScreenCell) takeScreenColours(&f[l->screenColours], p);
   copy(l->trigData, l->trigBytes, p.trigData);
   return l->trigBytes;
 }

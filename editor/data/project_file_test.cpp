@@ -99,7 +99,7 @@ TEST(ProjectFile, FilesThatDoNotFitAreRefusedBeforeAnythingChanges) {
       {"background colour 200", mutate([](auto& f) { f[5] = 200; })},
       {"multicolour 0 is 16", mutate([](auto& f) { f[6] = 16; })},
       {"multicolour 1 is 16", mutate([](auto& f) { f[7] = 16; })},
-      {"hi-res flag 2", mutate([](auto& f) { f[4] = 2; })},
+      {"flag bit 2, which no form knows", mutate([](auto& f) { f[4] = 4; })},
       {"map larger than the file", mutate([](auto& f) { f[40] = 11; })},
       {"map of 256 x 257 cells", mutate([](auto& f) {
          f[39] = 0;

@@ -19,10 +19,10 @@ struct CharColours {
   gfx::Rgb pixels[8][8];
 };
 
-CharColours resolve(const ProjectData& project, int n) {
+CharColours resolve(const ProjectData& project, int n, int attribute) {
   CharColours out;
   for (int r = 0; r < 8; ++r) {
-    const std::array<int, 8> colours = project.rowColours(n, r);
+    const std::array<int, 8> colours = project.rowColours(n, r, attribute);
     for (int px = 0; px < 8; ++px) out.pixels[r][px] = paletteColour(colours[px]);
   }
   return out;
@@ -52,12 +52,16 @@ void putClipped(gfx::Image& target, int x, int y, int scale, const CharColours& 
 }  // namespace
 
 void drawChar(gfx::Image& target, const ProjectData& project, int x, int y, int n, int scale) {
+  drawChar(target, project, x, y, n, scale, project.colourData[n & 255]);
+}
+
+void drawChar(gfx::Image& target, const ProjectData& project, int x, int y, int n, int scale, int attribute) {
   scale = std::clamp(scale, 1, 4);
   if (!project.isDefinedChar(n)) {
     drawUndefinedMark(target, x, y, 8 * scale);
     return;
   }
-  const CharColours colours = resolve(project, n);
+  const CharColours colours = resolve(project, n, attribute);
   const int size = 8 * scale;
   const bool inside = x >= 0 && y >= 0 && x + size <= target.width() && y + size <= target.height();
   if (!inside) putClipped(target, x, y, scale, colours);
@@ -67,9 +71,19 @@ void drawChar(gfx::Image& target, const ProjectData& project, int x, int y, int 
   else putClipped(target, x, y, scale, colours);
 }
 
-void drawTile(gfx::Image& target, const ProjectData& project, int x, int y, int t, int scale) {
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) drawChar(target, project, x + 8 * scale * c, y + 8 * scale * r, project.tileCell(t, r, c), scale);
+void drawTile(gfx::Image& target, const ProjectData& project, int x, int y, int t, int scale, int screenAttribute) {
+  for (int r = 0; r < project.tileHeight; ++r)
+    for (int c = 0; c < project.tileWidth; ++c)
+      drawChar(target, project, x + 8 * scale * c, y + 8 * scale * r, project.tileCell(t, r, c), scale,
+               project.tileAttribute(t, r, c, screenAttribute));
+}
+
+void drawMapCell(gfx::Image& target, const ProjectData& project, int x, int y, int mapX, int mapY, int scale) {
+  const int t = project.mapCell(mapX, mapY);
+  for (int r = 0; r < project.tileHeight; ++r)
+    for (int c = 0; c < project.tileWidth; ++c)
+      drawChar(target, project, x + 8 * scale * c, y + 8 * scale * r, project.tileCell(t, r, c), scale,
+               project.mapAttribute(mapX, mapY, r, c));
 }
 
 }  // namespace editor

@@ -77,7 +77,7 @@ TEST_F(RenderersTest, UndefinedCharacterShowsTheMarkAndTilesPlaceCharactersInRow
   project->tileCell(0, 3, 3) = 3;
   project->charset[3 * 8 + 7] = 0x01;
   project->colourData[3] = 7;
-  drawTile(image, *project, 0, 0, 0, 2);
+  drawTile(image, *project, 0, 0, 0, 2, 0);
   // Character at row 0, column 1: a 16 x 16 mark at (16, 0).
   EXPECT_EQ(image.pixel(16, 0), kUndefinedDiagonals);
   EXPECT_EQ(image.pixel(31, 15), kUndefinedDiagonals);

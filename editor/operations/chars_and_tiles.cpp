@@ -7,7 +7,6 @@ namespace editor {
 namespace {
 
 constexpr int kCharBytes = ProjectData::kCharBytes;
-constexpr int kTileBytes = ProjectData::kTileCells;
 
 }  // namespace
 
@@ -19,8 +18,12 @@ void addChar(Document& document) {
 }
 
 void addTile(Document& document) {
-  std::ranges::fill(document.bytes(Buffer::Tiles, document.data().tileCount * kTileBytes, kTileBytes), 0);
-  document.setTileCount(document.data().tileCount + 1);
+  const ProjectData& p = document.data();
+  const int first = p.tileIndex(p.tileCount, 0, 0), cells = p.tileCells();
+  std::ranges::fill(document.bytes(Buffer::Tiles, first, cells), 0);
+  // A new tile's cells are coloured as a new character is.
+  if (p.attributeSource == AttributeSource::TileCell) std::ranges::fill(document.bytes(Buffer::TileColours, first, cells), 1);
+  document.setTileCount(p.tileCount + 1);
 }
 
 MaybeFailure copyChar(Document& document, int from, int dest) {
@@ -35,8 +38,12 @@ MaybeFailure copyChar(Document& document, int from, int dest) {
 MaybeFailure copyTile(Document& document, int from, int dest) {
   if (dest < 0 || dest > 255) return Failure{"Invalid Destination Tile", "Error"};
   while (dest >= document.data().tileCount) addTile(document);
-  const auto cells = document.bytes(Buffer::Tiles, from * kTileBytes, kTileBytes);
-  std::ranges::copy(cells, document.bytes(Buffer::Tiles, dest * kTileBytes, kTileBytes).begin());
+  const ProjectData& p = document.data();
+  const int cells = p.tileCells();
+  for (const Buffer buffer : {Buffer::Tiles, Buffer::TileColours}) {
+    const auto source = document.bytes(buffer, p.tileIndex(from, 0, 0), cells);
+    std::ranges::copy(source, document.bytes(buffer, p.tileIndex(dest, 0, 0), cells).begin());
+  }
   return std::nullopt;
 }
 
@@ -48,9 +55,9 @@ void pasteChar(Document& document, int c, const CharShape& shape) {
 
 std::optional<std::string> lastCharInUse(const ProjectData& p) {
   const int last = p.charCount - 1;
-  for (int k = 0; k < p.tileCount * kTileBytes; ++k)
+  for (int k = 0; k < p.tileCount * p.tileCells(); ++k)
     if (p.tileData[k] == last)
-      return "Tile " + std::to_string(k / kTileBytes) + " contains character " + std::to_string(last) + ". Continue?";
+      return "Tile " + std::to_string(k / p.tileCells()) + " contains character " + std::to_string(last) + ". Continue?";
   return std::nullopt;
 }
 

@@ -88,10 +88,11 @@ void fillCharPixels(Document& document, int c, int x, int y, int source) {
 
 void fillTile(Document& document, int tile, int column, int row, int c) {
   const ProjectData& p = document.data();
-  if (column < 0 || row < 0 || column > 3 || row > 3) return;
-  std::vector<int> grid(ProjectData::kTileCells);
-  for (int i = 0; i < ProjectData::kTileCells; ++i) grid[i] = p.tileCell(tile, i / 4, i % 4);
-  const std::vector<Run> runs = joinedRuns(grid, 4, 4, column, row, c);
+  const int width = p.tileWidth, height = p.tileHeight;
+  if (column < 0 || row < 0 || column >= width || row >= height) return;
+  std::vector<int> grid(p.tileCells());
+  for (int i = 0; i < p.tileCells(); ++i) grid[i] = p.tileCell(tile, i / width, i % width);
+  const std::vector<Run> runs = joinedRuns(grid, width, height, column, row, c);
   for (const Run& run : runs)
     for (int cell = run.first; cell <= run.last; ++cell) placeCharInTile(document, tile, cell, run.y, c);
 }

@@ -38,7 +38,7 @@ void stampBrush(Document& document, const Brush& brush, int x, int y, bool withT
 }
 
 void placeCharInTile(Document& document, int tile, int column, int row, int c) {
-  document.byte(Buffer::Tiles, tile * ProjectData::kTileCells + row * 4 + column) = static_cast<std::uint8_t>(c);
+  document.byte(Buffer::Tiles, document.data().tileIndex(tile, row, column)) = static_cast<std::uint8_t>(c);
 }
 
 void paintCharPixel(Document& document, int c, int x, int y, int source) {

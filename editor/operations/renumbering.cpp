@@ -36,13 +36,13 @@ Folding foldChars(ProjectData& p, const Folding& into) {
     if (into[i] == i) colours[newNumber[i]] = p.colourData[i];
   p.colourData = colours;
   p.charCount = static_cast<std::uint16_t>(kept);
-  for (int k = 0; k < p.tileCount * ProjectData::kTileCells; ++k) p.tileData[k] = newNumber[p.tileData[k]];
+  for (int k = 0; k < p.tileCount * p.tileCells(); ++k) p.tileData[k] = newNumber[p.tileData[k]];
   return newNumber;
 }
 
 Folding foldTiles(ProjectData& p, const Folding& into) {
   int kept = 0;
-  const Folding newNumber = pack(p.tileData, ProjectData::kTileCells, p.tileCount, into, kept);
+  const Folding newNumber = pack(p.tileData, p.tileCells(), p.tileCount, into, kept);
   p.tileCount = static_cast<std::uint16_t>(kept);
   const int cells = p.mapWidth * p.mapHeight;
   for (int k = 0; k < cells; ++k) p.mapData[k] = newNumber[p.mapData[k]];

@@ -12,7 +12,6 @@ namespace editor {
 namespace {
 
 constexpr int kCharBytes = ProjectData::kCharBytes;
-constexpr int kTileCells = ProjectData::kTileCells;
 
 // Finds, or plans to add, the characters the flipped tile shows.
 class FlippedChars {
@@ -48,12 +47,14 @@ MaybeFailure flipTile(Document& document, int t, TileFlip flip) {
   const ProjectData& p = document.data();
   if (!p.isDefinedTile(t)) return std::nullopt;
   FlippedChars chars(p, flip);
-  std::array<std::uint8_t, kTileCells> cells;
-  for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 4; ++col) {
-      const int fromRow = flip == TileFlip::Vertically ? 3 - row : row;
-      const int fromCol = flip == TileFlip::Horizontally ? 3 - col : col;
-      cells[row * 4 + col] = static_cast<std::uint8_t>(chars.numberFor(p.tileCell(t, fromRow, fromCol)));
+  const int width = p.tileWidth, height = p.tileHeight, first = p.tileIndex(t, 0, 0), size = p.tileCells();
+  std::vector<std::uint8_t> cells(size), colours(size);
+  for (int row = 0; row < height; ++row)
+    for (int col = 0; col < width; ++col) {
+      const int fromRow = flip == TileFlip::Vertically ? height - 1 - row : row;
+      const int fromCol = flip == TileFlip::Horizontally ? width - 1 - col : col;
+      cells[row * width + col] = static_cast<std::uint8_t>(chars.numberFor(p.tileCell(t, fromRow, fromCol)));
+      colours[row * width + col] = p.tileColours[p.tileIndex(t, fromRow, fromCol)];
     }
   const int count = p.charCount;
   const int needed = static_cast<int>(chars.added().size());
@@ -67,7 +68,9 @@ MaybeFailure flipTile(Document& document, int t, TileFlip flip) {
     document.byte(Buffer::Colours, count + k) = shape.attribute;
   }
   if (needed > 0) document.setCharCount(count + needed);
-  std::ranges::copy(cells, document.bytes(Buffer::Tiles, t * kTileCells, kTileCells).begin());
+  std::ranges::copy(cells, document.bytes(Buffer::Tiles, first, size).begin());
+  if (p.attributeSource == AttributeSource::TileCell)
+    std::ranges::copy(colours, document.bytes(Buffer::TileColours, first, size).begin());
   return std::nullopt;
 }
 

@@ -10,15 +10,15 @@ namespace {
 using testing::charPicture;
 using testing::OpenDocument;
 using testing::setCharPicture;
-using Cells = std::array<std::uint8_t, ProjectData::kTileCells>;
+using Cells = std::array<std::uint8_t, 16>;
 
 Cells tileCells(const ProjectData& p, int t) {
   Cells cells;
-  std::copy_n(&p.tileData[t * ProjectData::kTileCells], cells.size(), cells.begin());
+  std::copy_n(&p.tileData[t * 16], cells.size(), cells.begin());
   return cells;
 }
 
-void setTile(ProjectData& p, int t, const Cells& cells) { std::ranges::copy(cells, &p.tileData[t * ProjectData::kTileCells]); }
+void setTile(ProjectData& p, int t, const Cells& cells) { std::ranges::copy(cells, &p.tileData[t * 16]); }
 
 // Characters 0 (blank), 1 (a pixel at the left), 2 (the same pixel at the right), 3 (as 1 in
 // another colour) and 4 (multicolour, a pair at the left).

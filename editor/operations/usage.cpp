@@ -22,7 +22,7 @@ Folding unused(const UseCounts& uses, int count, int& removed) {
 
 UseCounts charUses(const ProjectData& p) {
   UseCounts uses{};
-  for (int k = 0; k < p.tileCount * ProjectData::kTileCells; ++k) ++uses[p.tileData[k]];
+  for (int k = 0; k < p.tileCount * p.tileCells(); ++k) ++uses[p.tileData[k]];
   return uses;
 }
 

@@ -20,7 +20,7 @@ void clearCharset(Document& document) {
 void clearColours(Document& document) { std::ranges::fill(document.bytes(Buffer::Colours, 0, ProjectData::kMaxChars), 0); }
 
 void clearTiles(Document& document) {
-  std::ranges::fill(document.bytes(Buffer::Tiles, 0, ProjectData::kMaxTiles * ProjectData::kTileCells), 0);
+  std::ranges::fill(document.bytes(Buffer::Tiles, 0, ProjectData::kTileCapacity), 0);
   document.setTileCount(1);
 }
 
@@ -97,7 +97,7 @@ bool removeDuplicateChars(Document& document) {
 bool removeDuplicateTiles(Document& document) {
   if (document.data().tileCount < 2) return false;
   ProjectData& p = document.whole();
-  constexpr int bytes = ProjectData::kTileCells;
+  const int bytes = p.tileCells();
   Folding into{};
   for (int i = 0; i < p.tileCount; ++i) {
     int j = 0;

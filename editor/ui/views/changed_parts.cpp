@@ -8,7 +8,7 @@ bool ChangedParts::charChanged(int n) const {
 }
 
 bool ChangedParts::tileChanged(int t) const {
-  constexpr int cells = ProjectData::kTileCells;
+  const int cells = doc_.tileCells();
   if (changes_[Buffer::Tiles].overlaps(t * cells, t * cells + cells - 1)) return true;
   if (!anyChar()) return false;
   for (int k = 0; k < cells; ++k)
@@ -21,7 +21,7 @@ bool ChangedParts::tileCellChanged(int index) const {
 }
 
 bool ChangedParts::onlyCharsChanged(int index) const {
-  constexpr int cells = ProjectData::kTileCells;
+  const int cells = doc_.tileCells();
   const int tile = doc_.mapData[index];
   return doc_.isDefinedTile(tile) && !changes_[Buffer::Map].contains(index) && !changes_[Buffer::Trigs].contains(index) &&
          !changes_[Buffer::Tiles].overlaps(tile * cells, tile * cells + cells - 1);

@@ -44,7 +44,7 @@ void MapView::drawCell(int column, int row) {
   if (!p.containsCell(x, y)) {
     image_.fillRect(px, py, kMapCellSize, kMapCellSize, kOutsideMap);
   } else if (const int tile = p.mapCell(x, y); p.isDefinedTile(tile)) {
-    drawTile(image_, p, px, py, tile, 2);
+    drawMapCell(image_, p, px, py, x, y, 2);
     drawTrig(column, row);
   } else {
     drawUndefinedMark(image_, px, py, kMapCellSize);
@@ -55,12 +55,14 @@ void MapView::drawCell(int column, int row) {
 
 void MapView::drawChangedChars(int column, int row, const ChangedParts& changed) {
   const ProjectData& p = ctx_.doc();
-  const int tile = p.mapCell(ctx_.state.scrollX + column, ctx_.state.scrollY + row);
+  const int x = ctx_.state.scrollX + column, y = ctx_.state.scrollY + row;
+  const int tile = p.mapCell(x, y);
   constexpr int charSize = kMapCellSize / 4;
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c)
       if (const int n = p.tileCell(tile, r, c); changed.charChanged(n))
-        drawChar(image_, p, kMapCellSize * column + charSize * c, kMapCellSize * row + charSize * r, n, 2);
+        drawChar(image_, p, kMapCellSize * column + charSize * c, kMapCellSize * row + charSize * r, n, 2,
+                 p.mapAttribute(x, y, r, c));
   drawTrig(column, row);
   drawGrid(column, row);
 }

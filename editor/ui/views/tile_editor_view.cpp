@@ -19,7 +19,9 @@ TileEditorView::TileEditorView(const ViewContext& context)
 void TileEditorView::drawCell(int column, int row) {
   const int x = kCellSize * column, y = kCellSize * row;
   // The character covers its whole square, so nothing of the black underneath ever shows.
-  drawChar(image_, ctx_.doc(), x, y, ctx_.doc().tileCell(ctx_.state.selectedTile, row, column), 4);
+  const ProjectData& p = ctx_.doc();
+  const int tile = ctx_.state.selectedTile;
+  drawChar(image_, p, x, y, p.tileCell(tile, row, column), 4, p.tileAttribute(tile, row, column, ctx_.state.paintAttribute));
   image_.line(x, y, x + kCellSize - 1, y, kEditorGrid);
   image_.line(x, y, x, y + kCellSize - 1, kEditorGrid);
 }
@@ -45,7 +47,7 @@ void TileEditorView::show(const ChangedParts& changed) {
   if (!changed.tileChanged(tile)) return;
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c)
-      if (changed.tileCellChanged(tile * ProjectData::kTileCells + r * 4 + c)) drawCell(c, r);
+      if (changed.tileCellChanged(ctx_.doc().tileIndex(tile, r, c))) drawCell(c, r);
   finish();
 }
 

@@ -31,7 +31,7 @@ void TileStrip::drawSlot(int slot) {
     ctx_.setText(id::kFirstSlotCaption + slot, " ");
     return;
   }
-  drawTile(image_, p, x, 0, t, 2);
+  drawTile(image_, p, x, 0, t, 2, ctx_.state.paintAttribute);
   if (t == ctx_.state.selectedTile) {
     image_.outlineRect(x, 0, kSlotSize, kSlotSize, kCellFrame);
     image_.outlineRect(x + 1, 1, kSlotSize - 2, kSlotSize - 2, kCellFrame);

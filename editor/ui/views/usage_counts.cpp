@@ -38,7 +38,7 @@ void UsageCounts::follow(const ProjectData& p, const Changes& changes) {
   if (changes.fields) return recount(p);
   charFlips_.reset();
   tileFlips_.reset();
-  recountSpan(p.tileData, tileCells_, p.tileCount * ProjectData::kTileCells, changes[Buffer::Tiles], chars_,
+  recountSpan(p.tileData, tileCells_, p.tileCount * p.tileCells(), changes[Buffer::Tiles], chars_,
               charFlips_);
   recountSpan(p.mapData, mapCells_, p.mapWidth * p.mapHeight, changes[Buffer::Map], tiles_, tileFlips_);
 }

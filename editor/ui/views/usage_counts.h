@@ -36,7 +36,7 @@ class UsageCounts {
   UseCounts chars_{}, tiles_{};
   std::bitset<256> charFlips_, tileFlips_;
   // The cells as last counted.
-  std::array<std::uint8_t, ProjectData::kMaxTiles * ProjectData::kTileCells> tileCells_{};
+  std::array<std::uint8_t, ProjectData::kTileCapacity> tileCells_{};
   std::array<std::uint8_t, ProjectData::kMapCapacity> mapCells_{};
 };
 
