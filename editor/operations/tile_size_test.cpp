@@ -1,0 +1,141 @@
+#include "editor/operations/tile_size.h"
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "editor/convert/map_export.h"
+#include "editor/operations/fixture.h"
+
+namespace editor {
+namespace {
+
+using testing::OpenDocument;
+
+// Six characters in three colours, four 4 x 4 tiles of them, a 3 x 2 map and two trigger bytes.
+void level(ProjectData& p) {
+  p.charCount = 6;
+  for (int i = 0; i < 48; ++i) p.charset[i] = static_cast<std::uint8_t>(i * 37 + 5);
+  for (int c = 0; c < 6; ++c) p.colourData[c] = static_cast<std::uint8_t>(c % 3 == 2 ? 10 : c + 1);
+  p.tileCount = 4;
+  for (int i = 0; i < 64; ++i) p.tileData[i] = static_cast<std::uint8_t>((i * 7 + i / 16) % 6);
+  p.mapWidth = 3;
+  p.mapHeight = 2;
+  const std::uint8_t map[] = {0, 1, 2, 3, 0, 1};
+  std::copy(std::begin(map), std::end(map), p.mapData.begin());
+  p.trigCell(1, 0) = 7;
+  p.trigCell(2, 1) = 9;
+}
+
+// Whether `after` shows the picture of `before` (it may cover more).
+void expectSamePicture(const ProjectData& before, const ProjectData& after) {
+  const gfx::Image was = mapPicture(before), now = mapPicture(after);
+  ASSERT_GE(now.width(), was.width());
+  ASSERT_GE(now.height(), was.height());
+  for (int y = 0; y < was.height(); ++y)
+    for (int x = 0; x < was.width(); ++x) ASSERT_EQ(now.pixel(x, y), was.pixel(x, y)) << x << "," << y;
+}
+
+TEST(TileSize, TheMapKeepsItsPictureAtEveryTileSize) {
+  struct Case {
+    int width, height, mapWidth, mapHeight;
+  } cases[] = {{1, 1, 12, 8}, {2, 3, 6, 3}, {8, 8, 2, 1}, {3, 3, 4, 3}, {5, 2, 3, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+    OpenDocument d;
+    level(d.data());
+    const ProjectData before = d.data();
+    d.arranged();
+    EXPECT_FALSE(setTileSize(d.document, c.width, c.height));
+    d.commit();
+    const ProjectData& p = d.document.data();
+    EXPECT_EQ(p.tileWidth, c.width);
+    EXPECT_EQ(p.tileHeight, c.height);
+    EXPECT_EQ(p.mapWidth, c.mapWidth);
+    EXPECT_EQ(p.mapHeight, c.mapHeight);
+    expectSamePicture(before, p);
+    // Cells past the old picture's edge hold character 0.
+    if (c.width == 3) {
+      EXPECT_EQ(p.tileCell(p.mapCell(3, 2), 2, 2), 0);
+    }
+    // One step: undo gives the 4 x 4 level back.
+    ASSERT_TRUE(d.document.undo());
+    EXPECT_EQ(d.document.data().tileWidth, 4);
+    EXPECT_EQ(d.document.data().mapWidth, 3);
+    EXPECT_EQ(mapPicture(d.document.data()).pixels(), mapPicture(before).pixels());
+  }
+}
+
+TEST(TileSize, EqualTilesAreSharedAndTriggerBytesFollowTheirTopLeftCharacter) {
+  OpenDocument d;
+  level(d.data());
+  d.arranged();
+  ASSERT_FALSE(setTileSize(d.document, 2, 2));
+  d.commit();
+  const ProjectData& p = d.document.data();
+  EXPECT_EQ(p.mapWidth, 6);
+  EXPECT_EQ(p.trigCell(2, 0), 7);
+  EXPECT_EQ(p.trigCell(4, 2), 9);
+  int trigs = 0;
+  for (int i = 0; i < 24; ++i) trigs += p.trigData[i] != 0;
+  EXPECT_EQ(trigs, 2);
+  // Map cells (0, 0) and (2, 2) show the same four characters of tile 0: one tile.
+  EXPECT_EQ(p.mapCell(0, 0), p.mapCell(2, 2));
+  EXPECT_LT(p.tileCount, 24);
+}
+
+TEST(TileSize, RefusedWithTheDocumentUnchanged) {
+  // 1 x 1 tiles of 17 characters whose 257 pairs side by side all differ: 2 x 1 tiles need 257.
+  OpenDocument d;
+  ProjectData& p = d.data();
+  p.tileWidth = 1;
+  p.tileHeight = 1;
+  p.charCount = 17;
+  p.tileCount = 17;
+  for (int t = 0; t < 17; ++t) p.tileCell(t, 0, 0) = static_cast<std::uint8_t>(t);
+  p.mapWidth = 514;
+  p.mapHeight = 1;
+  for (int k = 0; k < 257; ++k) {
+    p.mapCell(2 * k, 0) = static_cast<std::uint8_t>(k % 17);
+    p.mapCell(2 * k + 1, 0) = static_cast<std::uint8_t>(k / 17);
+  }
+  d.arranged();
+  const MaybeFailure wide = setTileSize(d.document, 2, 1);
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(wide->text, "The map needs more than 256 tiles of 2 x 1; nothing was changed.");
+  EXPECT_TRUE(setTileSize(d.document, 9, 1));
+  EXPECT_TRUE(setTileSize(d.document, 1, 0));
+  EXPECT_FALSE(setTileSize(d.document, 1, 1)) << "the same size changes nothing";
+  EXPECT_FALSE(d.commit().any());
+  EXPECT_EQ(d.document.data().tileWidth, 1);
+}
+
+TEST(ColourSource, EverySourceKeepsThePictureAndCharactersSplitWhereOneShapeHasTwoColours) {
+  OpenDocument d;
+  level(d.data());
+  const ProjectData before = d.data();
+  d.arranged();
+  for (const AttributeSource source : {AttributeSource::TileCell, AttributeSource::ScreenCell, AttributeSource::Character,
+                                       AttributeSource::ScreenCell}) {
+    ASSERT_FALSE(setAttributeSource(d.document, source));
+    EXPECT_EQ(d.document.data().attributeSource, source);
+    expectSamePicture(before, d.document.data());
+  }
+  d.commit();
+  // Per screen cell: one character shown in two colours, then back to colours per character.
+  d.document.begin("test", {});
+  const int at = d.document.data().screenIndex(0, 0, 0, 0);
+  const int shown = d.document.data().tileCell(d.document.data().mapCell(0, 0), 0, 0);
+  d.document.byte(Buffer::ScreenColours, at) = 14;
+  const ProjectData recoloured = d.document.data();
+  const int chars = recoloured.charCount;
+  ASSERT_FALSE(setAttributeSource(d.document, AttributeSource::Character));
+  d.commit();
+  EXPECT_EQ(d.document.data().charCount, chars + 1);
+  expectSamePicture(recoloured, d.document.data());
+  EXPECT_EQ(d.document.data().colourData[chars], 14);
+  EXPECT_EQ(std::memcmp(&d.document.data().charset[chars * 8], &d.document.data().charset[shown * 8], 8), 0);
+}
+
+}  // namespace
+}  // namespace editor
