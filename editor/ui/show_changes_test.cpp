@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/ui/area_selection.h"
 #include "editor/ui/commands.h"
 #include "editor/ui/testing/editor_fixture.h"
 
@@ -94,6 +95,41 @@ TEST_F(ShowChanges, PaintStepsShowWhatAFullRedrawShows) {
     editor.state().currentTrig = trig;
     editor.mapEditing().paintCell(4, 2);
     expectAsFullRedraw(("trigger byte " + std::to_string(trig)).c_str());
+  }
+}
+
+// The marks over the map view are drawn again only where the changed cells cross them, or a
+// mark drawn again crosses them; the hover sits on cell (3, 2), the pasted brush is 2 x 2.
+TEST_F(ShowChanges, MarksOverChangedCellsShowWhatAFullRedrawShows) {
+  struct Case {
+    const char* what;
+    BrushState brushState;
+    std::optional<MapArea> selected;
+    gui::Point painted;
+  };
+  const Case cases[] = {
+      {"the caption above the hovered cell", BrushState::Stamping, std::nullopt, {3, 0}},
+      {"the brush's far cell", BrushState::Stamping, std::nullopt, {4, 3}},
+      {"the selected area's frame", BrushState::Stamping, MapArea{6, 1, 2, 2}, {7, 1}},
+      {"the frame over the far cell's marks", BrushState::Stamping, MapArea{4, 3, 1, 1}, {3, 0}},
+      {"the hover frame's outer line right of its cell", BrushState::Painting, std::nullopt, {4, 2}},
+      {"the hover frame's outer line below its cell", BrushState::Painting, std::nullopt, {3, 3}},
+      {"the frame over the hover frame's outer line", BrushState::Painting, MapArea{4, 2, 2, 2}, {3, 2}},
+  };
+  editor.state().selectedTile = 1;  // on none of the cells painted
+  editor.state().selectedArea = MapArea{0, 0, 2, 2};
+  editor.areaSelection().copy();
+  pointAtMap(64 * 3 + 5, 64 * 2 + 5);
+  for (const Case& c : cases) {
+    editor.areaSelection().paste();
+    editor.state().brushState = c.brushState;
+    editor.state().selectedArea = c.selected;
+    editor.views().redrawAll();
+    const auto before = editor.views().map().image();
+    editor.mapEditing().paintCell(c.painted.x, c.painted.y);
+    EXPECT_NE(editor.views().map().image(), before) << c.what << ": the step shows";
+    expectAsFullRedraw(c.what);
+    editor.undo();
   }
 }
 

@@ -39,12 +39,17 @@ void down(gfx::Image& view, int x, int y0, int y1) {
 }  // namespace
 
 void drawAreaFrame(gfx::Image& view, const MapArea& area, gui::Point scroll) {
-  const int x0 = kMapCellSize * (area.left - scroll.x), y0 = kMapCellSize * (area.top - scroll.y);
-  const int x1 = x0 + kMapCellSize * area.width - 1, y1 = y0 + kMapCellSize * area.height - 1;
+  const PixelBox box = areaFrameBox(area, scroll);
+  const int x0 = box.left, y0 = box.top, x1 = box.right - 1, y1 = box.bottom - 1;
   across(view, x0, x1, y0);
   across(view, x0, x1, y1 - 1);
   down(view, x0, y0, y1);
   down(view, x1 - 1, y0, y1);
+}
+
+PixelBox areaFrameBox(const MapArea& area, gui::Point scroll) {
+  return PixelBox::sized(kMapCellSize * (area.left - scroll.x), kMapCellSize * (area.top - scroll.y),
+                         kMapCellSize * area.width, kMapCellSize * area.height);
 }
 
 }  // namespace editor

@@ -1,6 +1,10 @@
 #include "editor/ui/views/brush_marks.h"
 
+#include <optional>
+#include <string_view>
+
 #include "editor/ui/main_layout.h"
+#include "platform/gfx/font.h"
 
 namespace editor {
 namespace {
@@ -8,6 +12,8 @@ namespace {
 constexpr gfx::Rgb kAwaitingTopLeft = gfx::rgb(255, 0, 0);
 constexpr gfx::Rgb kAwaitingBottomRight = gfx::rgb(0, 255, 0);
 constexpr gfx::Rgb kStamping = gfx::rgb(0, 0, 255);
+// The caption's top, above the hovered cell's.
+constexpr int kCaptionAbove = 20;
 
 // The cell's top and left edges, two pixels thick.
 void topLeftMarks(gfx::Image& view, int x, int y, gfx::Rgb colour) {
@@ -21,29 +27,51 @@ void bottomRightMarks(gfx::Image& view, int x, int y, gfx::Rgb colour) {
   view.fillRect(x, y + kMapCellSize - 2, kMapCellSize, 2, colour);
 }
 
+// The text above the hovered cell, `left` pixels right of the cell's left edge.
+struct Caption {
+  int left;
+  std::string_view text;
+};
+
+std::optional<Caption> captionOf(BrushState state) {
+  switch (state) {
+    case BrushState::Painting: break;
+    case BrushState::AwaitingTopLeft: return Caption{-8, "Set Top / Left"};
+    case BrushState::AwaitingBottomRight: return Caption{-24, "Set Bottom / Right"};
+    case BrushState::Stamping: return Caption{12, "Brush"};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void drawBrushMarks(gfx::Image& view, gui::Point cell, BrushState state, const Brush& brush) {
   const int x = kMapCellSize * cell.x, y = kMapCellSize * cell.y;
   switch (state) {
     case BrushState::Painting: break;
-    case BrushState::AwaitingTopLeft:
-      topLeftMarks(view, x, y, kAwaitingTopLeft);
-      view.drawText(x - 8, y - 20, "Set Top / Left");
-      break;
-    case BrushState::AwaitingBottomRight:
-      bottomRightMarks(view, x, y, kAwaitingBottomRight);
-      view.drawText(x - 24, y - 20, "Set Bottom / Right");
-      break;
+    case BrushState::AwaitingTopLeft: topLeftMarks(view, x, y, kAwaitingTopLeft); break;
+    case BrushState::AwaitingBottomRight: bottomRightMarks(view, x, y, kAwaitingBottomRight); break;
     case BrushState::Stamping: {
       topLeftMarks(view, x, y, kStamping);
-      view.drawText(x + 12, y - 20, "Brush");
       const int farX = kMapCellSize * (cell.x + brush.width - 1);
       const int farY = kMapCellSize * (cell.y + brush.height - 1);
       if (farX < kMapImageSize.width && farY < kMapImageSize.height) bottomRightMarks(view, farX, farY, kStamping);
       break;
     }
   }
+  if (const auto caption = captionOf(state)) view.drawText(x + caption->left, y - kCaptionAbove, caption->text);
+}
+
+PixelBox brushMarksBox(gui::Point cell, BrushState state, const Brush& brush) {
+  if (state == BrushState::Painting) return {};
+  const Caption caption = *captionOf(state);
+  const int x = kMapCellSize * cell.x, y = kMapCellSize * cell.y;
+  // The marks stay in the hovered cell, or while stamping reach the brush's far cell.
+  const bool stamping = state == BrushState::Stamping;
+  const int width = stamping ? brush.width : 1, height = stamping ? brush.height : 1;
+  const PixelBox marks = PixelBox::sized(x, y, kMapCellSize * width, kMapCellSize * height);
+  return marks.joined(
+      PixelBox::sized(x + caption.left, y - kCaptionAbove, gfx::textWidth(caption.text), gfx::kFontHeight));
 }
 
 }  // namespace editor

@@ -2,6 +2,7 @@
 
 #include "editor/data/editor_state.h"
 #include "editor/operations/painting.h"
+#include "editor/ui/views/pixel_box.h"
 #include "platform/gfx/image.h"
 #include "platform/gui/gui.h"
 
@@ -10,5 +11,7 @@ namespace editor {
 // The marks on the map view's hovered cell while a brush is being made or stamped: the corner
 // to set next, or the brush's outline from the hovered cell.
 void drawBrushMarks(gfx::Image& view, gui::Point cell, BrushState state, const Brush& brush);
+// The pixels those marks and their caption lie within; empty while painting.
+PixelBox brushMarksBox(gui::Point cell, BrushState state, const Brush& brush);
 
 }  // namespace editor

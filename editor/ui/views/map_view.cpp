@@ -17,6 +17,10 @@ constexpr gfx::Rgb kEditMapFrame = gfx::rgb(240, 192, 240);
 constexpr gfx::Rgb kEditTrigsFrame = gfx::rgb(192, 240, 240);
 constexpr gui::Point kHoverGone{50, 50};
 
+PixelBox cellBox(int column, int row) {
+  return PixelBox::sized(kMapCellSize * column, kMapCellSize * row, kMapCellSize, kMapCellSize);
+}
+
 }  // namespace
 
 MapView::MapView(const ViewContext& context, const Brush& brush)
@@ -82,17 +86,36 @@ void MapView::drawGrid(int column, int row) {
   image_.line(px, py, px, py + kMapCellSize - 1, kGridLine);
 }
 
-void MapView::finish() {
+void MapView::drawMarks(PixelBox redrawn) {
+  // A mark is drawn again where it crosses the redrawn cells or a mark drawn again before it, which
+  // covered what it lies over; the other marks still lie unchanged on unchanged pixels.
+  const auto markOver = [&redrawn](PixelBox box, const auto& draw) {
+    if (!box.crosses(redrawn)) return;
+    draw();
+    redrawn = redrawn.joined(box);
+  };
   const EditorState& s = ctx_.state;
-  if (hover_.shown && s.brushState != BrushState::Painting) drawBrushMarks(image_, hover_.cell, s.brushState, brush_);
+  if (hover_.shown && s.brushState != BrushState::Painting)
+    markOver(brushMarksBox(hover_.cell, s.brushState, brush_),
+             [&] { drawBrushMarks(image_, hover_.cell, s.brushState, brush_); });
   if (hover_.shown && s.brushState == BrushState::Painting) {
+    // The outer outline lies one pixel into the cells to the right and below.
     const int x = kMapCellSize * hover_.cell.x, y = kMapCellSize * hover_.cell.y;
-    const gfx::Rgb frame = s.editTrigs ? kEditTrigsFrame : kEditMapFrame;
-    image_.outlineRect(x, y, kMapCellSize + 1, kMapCellSize + 1, frame);
-    image_.outlineRect(x + 1, y + 1, kMapCellSize - 1, kMapCellSize - 1, frame);
+    markOver(PixelBox::sized(x, y, kMapCellSize + 1, kMapCellSize + 1), [&] {
+      const gfx::Rgb frame = s.editTrigs ? kEditTrigsFrame : kEditMapFrame;
+      image_.outlineRect(x, y, kMapCellSize + 1, kMapCellSize + 1, frame);
+      image_.outlineRect(x + 1, y + 1, kMapCellSize - 1, kMapCellSize - 1, frame);
+    });
   }
   // Over the hover frame, so that the corner being dragged shows.
-  if (s.selectedArea) drawAreaFrame(image_, *s.selectedArea, {s.scrollX, s.scrollY});
+  if (s.selectedArea)
+    markOver(areaFrameBox(*s.selectedArea, {s.scrollX, s.scrollY}),
+             [&] { drawAreaFrame(image_, *s.selectedArea, {s.scrollX, s.scrollY}); });
+}
+
+void MapView::finish(PixelBox redrawn) {
+  const EditorState& s = ctx_.state;
+  drawMarks(redrawn);
   ctx_.showImage(id::kMapImage, image_);
   // The readout changes only with the scroll position; a paint leaves it alone.
   if (const gui::Point scroll{s.scrollX, s.scrollY}; scroll != coordsShown_) {
@@ -104,14 +127,14 @@ void MapView::finish() {
 void MapView::redraw() {
   for (int r = 0; r < kMapViewRows; ++r)
     for (int c = 0; c < kMapViewColumns; ++c) drawCell(c, r);
-  finish();
+  finish(PixelBox::sized(0, 0, kMapImageSize.width, kMapImageSize.height));
   drawn_ = current();
 }
 
 void MapView::show(const ChangedParts& changed) {
   if (drawn_ != current()) return redraw();
   const ProjectData& p = ctx_.doc();
-  bool any = false;
+  PixelBox redrawn;
   for (int r = 0; r < kMapViewRows; ++r)
     for (int c = 0; c < kMapViewColumns; ++c) {
       const int x = ctx_.state.scrollX + c, y = ctx_.state.scrollY + r;
@@ -122,9 +145,9 @@ void MapView::show(const ChangedParts& changed) {
       else if (!p.isDefinedTile(tile) || !changed.tileChanged(tile)) continue;
       else if (changed.onlyCharsChanged(index)) drawChangedChars(c, r, changed);
       else drawCell(c, r);
-      any = true;
+      redrawn = redrawn.joined(cellBox(c, r));
     }
-  if (any) finish();
+  if (!redrawn.empty()) finish(redrawn);
 }
 
 void MapView::followState() {

@@ -7,6 +7,7 @@
 #include "editor/ui/main_layout.h"
 #include "editor/ui/views/changed_parts.h"
 #include "editor/ui/views/hover.h"
+#include "editor/ui/views/pixel_box.h"
 #include "editor/ui/views/view_context.h"
 
 namespace editor {
@@ -57,7 +58,11 @@ class MapView {
   void drawChangedChars(int column, int row, const ChangedParts& changed);
   void drawTrig(int column, int row);
   void drawGrid(int column, int row);
-  void finish();
+  // The brush's marks or the hover frame, then the selected area's frame, over the cells redrawn
+  // within `redrawn`.
+  void drawMarks(PixelBox redrawn);
+  // The marks over the cells redrawn within `redrawn`, then the picture and readout shown.
+  void finish(PixelBox redrawn);
 
   const ViewContext& ctx_;
   const Brush& brush_;
