@@ -102,5 +102,29 @@ TEST(CharTransforms, ATransformThatChangesNothingLeavesNoChange) {
   EXPECT_FALSE(d.commit().any());
 }
 
+TEST(CharTransforms, WhereColoursLiveElsewhereThePaintedColourDecidesMulticolour) {
+  struct Case {
+    AttributeSource source;
+    int own, painted;
+    Picture after;
+  };
+  const Case cases[] = {
+      {AttributeSource::Character, 9, 1, {".1.."}},  // its own colour decides
+      {AttributeSource::Character, 1, 9, {"..#....."}},
+      {AttributeSource::TileCell, 1, 9, {".1.."}},  // the colour being painted with decides
+      {AttributeSource::ScreenCell, 9, 1, {"..#....."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::describe({4, 4, c.source}) + ", own " + std::to_string(c.own));
+    OpenDocument d;
+    testing::setModel(d.data(), {4, 4, c.source});
+    testing::setCharPicture(d.data(), 0, {"1..."}, c.own);
+    EXPECT_EQ(editedAttribute(d.data(), 0, c.painted), c.source == AttributeSource::Character ? c.own : c.painted);
+    transformChar(d.document, 0, T::ShiftRight, c.painted);
+    d.commit();
+    EXPECT_EQ(charRows(d.data(), 0), charPicture(c.after));
+  }
+}
+
 }  // namespace
 }  // namespace editor

@@ -25,6 +25,21 @@ TEST(CharsAndTiles, CopiesAddBlankEntriesUpToTheDestination) {
   EXPECT_EQ(d.data().tileData[2 * 16 + 3], 9);
 }
 
+TEST(CharsAndTiles, TilesOfAnySizeAreAddedAndCopiedWithTheirCellsColours) {
+  OpenDocument d;
+  ProjectData& p = d.data();
+  testing::setModel(p, {2, 3, AttributeSource::TileCell});
+  p.tileData[5] = 7;
+  p.tileColours[5] = 12;
+  EXPECT_FALSE(copyTile(d.document, 0, 2));
+  d.commit();
+  EXPECT_EQ(p.tileCount, 3);
+  EXPECT_EQ(p.tileCell(2, 2, 1), 7);
+  EXPECT_EQ(p.tileColours[p.tileIndex(2, 2, 1)], 12);
+  EXPECT_EQ(p.tileColours[p.tileIndex(1, 2, 1)], 1) << "an added tile's cells have colour 1";
+  EXPECT_EQ(p.tileColours[p.tileIndex(3, 0, 0)], 0) << "nothing past the new tiles";
+}
+
 TEST(CharsAndTiles, AKeptCharacterIsPastedWithItsColourIntoDefinedCharactersOnly) {
   OpenDocument d;
   d.data().charCount = 3;

@@ -9,7 +9,11 @@
 namespace editor {
 namespace {
 
-constexpr std::size_t kLargestProjectFile = 18 + 9 * 256 + 16 * 256 + 2 * 65536;
+// The extended form at its largest: 8 x 8 tiles with their colours, a map of 65536 cells with
+// trigger bytes and 64 screen colours each (a file holds one of the two kinds of colours, so
+// this is a bound, not an exact size).
+constexpr std::size_t kLargestProjectFile = 18 + 9 * 256 + 1 + 2 * ProjectData::kTileCapacity +
+                                            2 * ProjectData::kMapCapacity + ProjectData::kScreenCapacity;
 constexpr const char* kCannotLoad = "ERROR: Couldnt load file\r";
 
 }  // namespace

@@ -66,6 +66,23 @@ TEST_F(Files, AProjectSavedLoadsBackUnderTheFilesName) {
   EXPECT_EQ(saveProject(loaded, dir.path("no/such/folder/p.msk"))->text, "ERROR: Cannot create file\r");
 }
 
+TEST_F(Files, TheLargestProjectOfTheWiderModelLoadsBack) {
+  Document saved(std::make_unique<ProjectData>());
+  ProjectData& p = saved.unrecorded();
+  testing::setModel(p, {8, 8, AttributeSource::ScreenCell});
+  p.mapWidth = 256;
+  p.mapHeight = 256;
+  p.screenColours.back() = 14;
+  saved.setTrigMapUnrecorded(true);
+  ASSERT_FALSE(saveProject(saved, path("big.msk")));
+
+  Document loaded(std::make_unique<ProjectData>());
+  ASSERT_FALSE(loadProject(loaded, path("big.msk")));
+  EXPECT_EQ(loaded.data().mapHeight, 256);
+  EXPECT_EQ(loaded.data().screenColours.back(), 14);
+
+}
+
 TEST_F(Files, PrgFilesMustEndAtFFFF) {
   const std::vector<std::uint8_t> bytes(16, 7);
   const auto fits = prgBytes(bytes, 0xFFF0);

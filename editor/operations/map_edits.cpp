@@ -3,33 +3,13 @@
 #include "editor/operations/map_edits.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
-#include <vector>
 
+#include "editor/operations/map_layout.h"
 #include "editor/operations/whole_document.h"
 
 namespace editor {
 namespace {
-
-// Old cell of new cell (x, y), or nothing for a new cell.
-using Source = std::function<std::optional<int>(int x, int y)>;
-
-// Rebuilds the map and the trigger map as width x height cells taken from their old cells.
-void rebuild(Document& document, int width, int height, const Source& source) {
-  const ProjectData& p = document.data();
-  const std::size_t cells = std::max(p.mapWidth * p.mapHeight, width * height);
-  const std::vector<std::uint8_t> map(p.mapData.begin(), p.mapData.end()), trigs(p.trigData.begin(), p.trigData.end());
-  const auto newMap = document.bytes(Buffer::Map, 0, cells);
-  const auto newTrigs = document.bytes(Buffer::Trigs, 0, cells);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const std::optional<int> from = source(x, y);
-      newMap[y * width + x] = from ? map[*from] : 0;
-      newTrigs[y * width + x] = from ? trigs[*from] : 0;
-    }
-  document.setMapSize(width, height);
-}
 
 Failure noLineLeft(const char* line) { return {std::string("Map needs at least one ") + line + "!", "ERROR"}; }
 
@@ -49,7 +29,7 @@ MaybeFailure replaceTile(Document& document, int from, int to) {
 MaybeFailure insertMapRow(Document& document, int y) {
   const int w = document.data().mapWidth, h = document.data().mapHeight;
   if (auto failure = checkMapSize(w, h + 1)) return failure;
-  rebuild(document, w, h + 1, [&](int x, int row) -> std::optional<int> {
+  relayMap(document, w, h + 1, [&](int x, int row) -> std::optional<int> {
     if (row == y) return std::nullopt;
     return (row < y ? row : row - 1) * w + x;
   });
@@ -59,14 +39,14 @@ MaybeFailure insertMapRow(Document& document, int y) {
 MaybeFailure deleteMapRow(Document& document, int y) {
   const int w = document.data().mapWidth, h = document.data().mapHeight;
   if (h < 2) return noLineLeft("row");
-  rebuild(document, w, h - 1, [&](int x, int row) { return std::optional<int>((row < y ? row : row + 1) * w + x); });
+  relayMap(document, w, h - 1, [&](int x, int row) { return std::optional<int>((row < y ? row : row + 1) * w + x); });
   return std::nullopt;
 }
 
 MaybeFailure insertMapColumn(Document& document, int x) {
   const int w = document.data().mapWidth, h = document.data().mapHeight;
   if (auto failure = checkMapSize(w + 1, h)) return failure;
-  rebuild(document, w + 1, h, [&](int column, int y) -> std::optional<int> {
+  relayMap(document, w + 1, h, [&](int column, int y) -> std::optional<int> {
     if (column == x) return std::nullopt;
     return y * w + (column < x ? column : column - 1);
   });
@@ -76,7 +56,7 @@ MaybeFailure insertMapColumn(Document& document, int x) {
 MaybeFailure deleteMapColumn(Document& document, int x) {
   const int w = document.data().mapWidth, h = document.data().mapHeight;
   if (w < 2) return noLineLeft("column");
-  rebuild(document, w - 1, h,
+  relayMap(document, w - 1, h,
           [&](int column, int y) { return std::optional<int>(y * w + (column < x ? column : column + 1)); });
   return std::nullopt;
 }
@@ -84,7 +64,7 @@ MaybeFailure deleteMapColumn(Document& document, int x) {
 void shiftMap(Document& document, int dx, int dy) {
   const int w = document.data().mapWidth, h = document.data().mapHeight;
   if (w == 0 || h == 0) return;
-  rebuild(document, w, h, [&](int x, int y) {
+  relayMap(document, w, h, [&](int x, int y) {
     return std::optional<int>(((y - dy % h + h) % h) * w + (x - dx % w + w) % w);
   });
 }

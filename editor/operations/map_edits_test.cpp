@@ -1,5 +1,6 @@
 #include "editor/operations/map_edits.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,14 @@
 namespace editor {
 namespace {
 
+using testing::Model;
 using testing::OpenDocument;
+using testing::colourCellsByTile;
+using testing::describe;
+using testing::kModels;
+using testing::screenColourOf;
+using testing::screenColoursFollowTheTiles;
+using testing::setModel;
 
 // A map of width x height whose cells count up from 1 row by row; triggers count up from 101.
 void numbered(ProjectData& p, int width, int height) {
@@ -152,6 +160,39 @@ TEST(MapEdits, ShiftingWrapsBothMapsAround) {
   EXPECT_EQ(rows(d.data()), "7 8 9/1 2 3/4 5 6");
   shiftMap(d.document, 0, -1);
   EXPECT_EQ(rows(d.data()), "1 2 3/4 5 6/7 8 9");
+}
+
+TEST(MapEdits, ScreenColoursMoveWithTheirCellsInEveryModel) {
+  struct Case {
+    const char* name;
+    std::function<MaybeFailure(Document&)> edit;
+  };
+  const Case cases[] = {
+      {"insert row", [](Document& d) { return insertMapRow(d, 1); }},
+      {"delete row", [](Document& d) { return deleteMapRow(d, 0); }},
+      {"insert column", [](Document& d) { return insertMapColumn(d, 0); }},
+      {"delete column", [](Document& d) { return deleteMapColumn(d, 1); }},
+      {"shift", [](Document& d) { return shiftMap(d, 1, -1), MaybeFailure{}; }},
+      {"replace tile", [](Document& d) { return replaceTile(d, 2, 0); }},
+  };
+  for (const Model& model : kModels)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(describe(model) + ": " + c.name);
+      OpenDocument d;
+      ProjectData& p = d.data();
+      setModel(p, model);
+      numbered(p, 3, 2);
+      colourCellsByTile(p);
+      const std::string before = rows(p);
+      d.arranged();
+      ASSERT_FALSE(c.edit(d.document));
+      ASSERT_NE(rows(p), before);
+      if (c.name == std::string("replace tile")) {
+        EXPECT_EQ(p.screenColours[p.screenIndex(1, 0, 0, 0)], screenColourOf(2, 0)) << "the cell keeps its colours";
+        continue;
+      }
+      EXPECT_TRUE(screenColoursFollowTheTiles(p)) << rows(p);
+    }
 }
 
 }  // namespace

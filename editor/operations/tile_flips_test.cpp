@@ -10,6 +10,7 @@ namespace {
 using testing::charPicture;
 using testing::OpenDocument;
 using testing::setCharPicture;
+using testing::setModel;
 using Cells = std::array<std::uint8_t, 16>;
 
 Cells tileCells(const ProjectData& p, int t) {
@@ -131,6 +132,69 @@ TEST_F(TileFlips, AnUndefinedTileIsLeftAlone) {
   setTile(d.data(), 2, {1, 0, 0, 0});
   EXPECT_FALSE(flipTile(d.document, 2, TileFlip::Horizontally));
   EXPECT_FALSE(d.commit().any());
+}
+
+// Tile 1 as 2 x 3 cells under `source`, its cells' colours given too.
+using Cells6 = std::array<std::uint8_t, 6>;
+void setSmallTile(ProjectData& p, AttributeSource source, const Cells6& cells, const Cells6& colours) {
+  setModel(p, {2, 3, source});
+  std::ranges::copy(cells, &p.tileData[p.tileIndex(1, 0, 0)]);
+  std::ranges::copy(colours, &p.tileColours[p.tileIndex(1, 0, 0)]);
+}
+Cells6 smallTile(const std::array<std::uint8_t, ProjectData::kTileCapacity>& buffer) {
+  Cells6 cells;
+  std::copy_n(&buffer[6], 6, cells.begin());
+  return cells;
+}
+
+TEST_F(TileFlips, WhereColoursLiveElsewhereCellsDecideMulticolourAndShapesAloneMatch) {
+  struct Case {
+    AttributeSource source;
+    Cells6 cells, colours;
+    CharRows added;
+  };
+  // Character 1 in a multicolour cell and in a hi-res one, character 3 (1 in another colour) in
+  // a hi-res one. Per character, 1 flips to 2 wherever it is and 3 needs a new character of its
+  // colour; per tile cell, the multicolour 1 flips by pairs into a new character, and 3 becomes
+  // 2, which looks the same there.
+  const Case cases[] = {
+      {AttributeSource::Character, {0, 2, 0, 5, 2, 0}, {1, 9, 1, 1, 1, 1}, charPicture({".......#"})},
+      {AttributeSource::TileCell, {0, 5, 0, 2, 2, 0}, {1, 9, 1, 1, 1, 1}, charPicture({"...2"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::describe({2, 3, c.source}));
+    ProjectData& p = d.data();
+    setSmallTile(p, c.source, {1, 0, 3, 0, 0, 1}, {9, 1, 1, 1, 1, 1});
+    p.charCount = 5;
+    reopen();
+    EXPECT_FALSE(flipTile(d.document, 1, TileFlip::Horizontally));
+    EXPECT_EQ(smallTile(p.tileData), c.cells);
+    EXPECT_EQ(p.charCount, 6);
+    EXPECT_EQ(charRows(p, 5), c.added);
+    EXPECT_EQ(smallTile(p.tileColours), (c.source == AttributeSource::TileCell ? c.colours : Cells6{9, 1, 1, 1, 1, 1}))
+        << "the cells' colours mirror where they belong to the cells";
+  }
+}
+
+TEST_F(TileFlips, PerScreenCellThePaintedColourDecidesAndTheMapsColoursMirror) {
+  ProjectData& p = d.data();
+  setSmallTile(p, AttributeSource::ScreenCell, {1, 0, 0, 0, 0, 0}, {});
+  p.mapWidth = 3;
+  p.mapHeight = 1;
+  p.mapData[0] = p.mapData[2] = 1;
+  for (int k = 0; k < 18; ++k) p.screenColours[k] = static_cast<std::uint8_t>(k + 1);
+  reopen();
+  EXPECT_FALSE(flipTile(d.document, 1, TileFlip::Horizontally, 1));
+  EXPECT_EQ(smallTile(p.tileData), (Cells6{0, 2, 0, 0, 0, 0})) << "hi-res: 1 mirrors to 2";
+  EXPECT_EQ(p.charCount, 5);
+  const std::vector<std::uint8_t> mirrored(p.screenColours.begin(), p.screenColours.begin() + 18);
+  EXPECT_EQ(mirrored, (std::vector<std::uint8_t>{2, 1, 4, 3, 6, 5,  // the tile's cells
+                                                 7, 8, 9, 10, 11, 12,  // tile 0's stay
+                                                 14, 13, 16, 15, 18, 17}));
+  EXPECT_FALSE(flipTile(d.document, 1, TileFlip::Horizontally, 9));
+  EXPECT_EQ(smallTile(p.tileData), (Cells6{5, 0, 0, 0, 0, 0})) << "multicolour: 2 mirrors by pairs";
+  EXPECT_EQ(charRows(p, 5), charPicture({"1..."}));
+  EXPECT_EQ(p.screenColours[0], 1);
 }
 
 }  // namespace

@@ -117,6 +117,24 @@ TEST(Usage, NothingUnusedChangesNothing) {
   EXPECT_FALSE(d.commit().any());
 }
 
+TEST(Usage, TilesOfAnySizeCountTheirCellsAndKeepTheirColoursWhenRenumbered) {
+  OpenDocument d;
+  ProjectData& p = d.data();
+  testing::setModel(p, {2, 3, AttributeSource::TileCell});
+  fill(p, {0, 0, 0, 0, 0, 0,  1, 2, 1, 2, 1, 2,  3, 3, 3, 3, 3, 3,  4, 4, 4, 4, 4, 4}, {0, 3, 3, 0, 0, 0, 0, 0});
+  for (int k = 0; k < 24; ++k) p.tileColours[k] = static_cast<std::uint8_t>(k);
+  EXPECT_EQ(charUses(p)[1], 3);
+  EXPECT_EQ(charUses(p)[4], 6) << "the last tile's six cells";
+  EXPECT_EQ(tileUses(p)[3], 2);
+  const Removal removal = removeUnusedTiles(d.document);
+  EXPECT_EQ(removal.removed, 2);
+  EXPECT_EQ(p.tileCount, 2);
+  EXPECT_EQ(p.mapCell(1, 0), 1);
+  EXPECT_EQ(p.tileCell(1, 2, 1), 4);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(p.tileColours[6 + k], 18 + k) << "tile 3's colours went with it";
+  EXPECT_EQ(p.tileColours[12], 0) << "beyond the tiles in use the buffer is cleared";
+}
+
 TEST(Usage, DuplicateRemovalFoldsAsBefore) {
   // Duplicate removal shares the packing: 1 equals 0, 4 equals 2, which becomes 1.
   OpenDocument d;

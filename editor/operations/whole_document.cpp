@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <vector>
 
 #include "editor/operations/labels.h"
+#include "editor/operations/map_layout.h"
 #include "editor/operations/renumbering.h"
 
 namespace editor {
@@ -17,14 +17,34 @@ void clearCharset(Document& document) {
   document.setCharCount(1);
 }
 
-void clearColours(Document& document) { std::ranges::fill(document.bytes(Buffer::Colours, 0, ProjectData::kMaxChars), 0); }
+namespace {
+
+void clearTileColours(Document& document) {
+  std::ranges::fill(document.bytes(Buffer::TileColours, 0, ProjectData::kTileCapacity), 0);
+}
+
+void clearScreenColours(Document& document) {
+  std::ranges::fill(document.bytes(Buffer::ScreenColours, 0, ProjectData::kScreenCapacity), 0);
+}
+
+}  // namespace
+
+void clearColours(Document& document) {
+  std::ranges::fill(document.bytes(Buffer::Colours, 0, ProjectData::kMaxChars), 0);
+  clearTileColours(document);
+  clearScreenColours(document);
+}
 
 void clearTiles(Document& document) {
   std::ranges::fill(document.bytes(Buffer::Tiles, 0, ProjectData::kTileCapacity), 0);
+  clearTileColours(document);
   document.setTileCount(1);
 }
 
-void clearMap(Document& document) { std::ranges::fill(document.bytes(Buffer::Map, 0, ProjectData::kMapCapacity), 0); }
+void clearMap(Document& document) {
+  std::ranges::fill(document.bytes(Buffer::Map, 0, ProjectData::kMapCapacity), 0);
+  clearScreenColours(document);
+}
 
 void clearTrigs(Document& document) { std::ranges::fill(document.bytes(Buffer::Trigs, 0, ProjectData::kMapCapacity), 0); }
 
@@ -56,17 +76,11 @@ MaybeFailure checkMapSize(int width, int height) {
 
 MaybeFailure setMapSize(Document& document, int width, int height) {
   if (auto failure = checkMapSize(width, height)) return failure;
-  ProjectData& p = document.whole();
-  std::vector<std::uint8_t> map(ProjectData::kMapCapacity, 0), trigs(ProjectData::kMapCapacity, 0);
-  const int columns = std::min<int>(width, p.mapWidth);
-  const int rows = std::min<int>(height, p.mapHeight);
-  for (int y = 0; y < rows; ++y) {
-    std::copy_n(&p.mapData[y * p.mapWidth], columns, &map[y * width]);
-    std::copy_n(&p.trigData[y * p.mapWidth], columns, &trigs[y * width]);
-  }
-  std::copy_n(map.begin(), width * height, p.mapData.begin());
-  std::copy_n(trigs.begin(), width * height, p.trigData.begin());
-  document.setMapSize(width, height);
+  const int oldWidth = document.data().mapWidth, oldHeight = document.data().mapHeight;
+  relayMap(document, width, height, [&](int x, int y) -> std::optional<int> {
+    if (x >= oldWidth || y >= oldHeight) return std::nullopt;
+    return y * oldWidth + x;
+  });
   return std::nullopt;
 }
 
@@ -82,10 +96,11 @@ bool removeDuplicateChars(Document& document) {
   if (document.data().charCount < 2) return false;
   ProjectData& p = document.whole();
   constexpr int bytes = ProjectData::kCharBytes;
+  const bool ownColours = p.attributeSource == AttributeSource::Character;
   Folding into{};
   for (int i = 0; i < p.charCount; ++i) {
     int j = 0;
-    while (j < i && !(into[j] == j && p.colourData[j] == p.colourData[i] &&
+    while (j < i && !(into[j] == j && (!ownColours || p.colourData[j] == p.colourData[i]) &&
                       std::memcmp(&p.charset[j * bytes], &p.charset[i * bytes], bytes) == 0))
       ++j;
     into[i] = static_cast<std::uint8_t>(j);
@@ -98,10 +113,14 @@ bool removeDuplicateTiles(Document& document) {
   if (document.data().tileCount < 2) return false;
   ProjectData& p = document.whole();
   const int bytes = p.tileCells();
+  const bool cellColours = p.attributeSource == AttributeSource::TileCell;
+  const auto alike = [&](const auto& buffer, int j, int i) {
+    return std::memcmp(&buffer[j * bytes], &buffer[i * bytes], bytes) == 0;
+  };
   Folding into{};
   for (int i = 0; i < p.tileCount; ++i) {
     int j = 0;
-    while (j < i && !(into[j] == j && std::memcmp(&p.tileData[j * bytes], &p.tileData[i * bytes], bytes) == 0)) ++j;
+    while (j < i && !(into[j] == j && alike(p.tileData, j, i) && (!cellColours || alike(p.tileColours, j, i)))) ++j;
     into[i] = static_cast<std::uint8_t>(j);
   }
   foldTiles(p, into);

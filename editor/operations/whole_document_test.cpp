@@ -7,7 +7,13 @@
 namespace editor {
 namespace {
 
+using testing::Model;
 using testing::OpenDocument;
+using testing::colourCellsByTile;
+using testing::describe;
+using testing::kModels;
+using testing::screenColoursFollowTheTiles;
+using testing::setModel;
 
 TEST(WholeDocument, ClearsLeaveOneBlankCharacterAndTile) {
   OpenDocument d;
@@ -81,6 +87,103 @@ TEST(WholeDocument, StartingANewProjectLeavesNoStepToUndo) {
   EXPECT_EQ(document.data().charCount, 1);
   EXPECT_FALSE(document.history().canUndo());
   EXPECT_FALSE(document.modified());
+}
+
+TEST(WholeDocument, EveryModelsMapKeepsItsScreenColoursWhenResized) {
+  for (const Model& model : kModels) {
+    SCOPED_TRACE(describe(model));
+    OpenDocument d;
+    ProjectData& p = d.data();
+    setModel(p, model);
+    p.mapWidth = 3;
+    p.mapHeight = 2;
+    for (int i = 0; i < 6; ++i) p.mapData[i] = static_cast<std::uint8_t>(i + 1);
+    colourCellsByTile(p);
+    d.arranged();
+    EXPECT_FALSE(setMapSize(d.document, 2, 4));
+    EXPECT_EQ(p.mapCell(1, 1), 5);
+    EXPECT_EQ(p.mapCell(0, 2), 0);
+    EXPECT_TRUE(screenColoursFollowTheTiles(p)) << "kept cells keep theirs, new ones are 0";
+    const Changes changes = d.commit();
+    EXPECT_FALSE(changes[Buffer::ScreenColours].empty());
+    d.document.undo();
+    EXPECT_EQ(p.mapWidth, 3);
+    EXPECT_TRUE(screenColoursFollowTheTiles(p));
+  }
+}
+
+TEST(WholeDocument, EachClearTakesTheColoursOfWhatItClears) {
+  struct Case {
+    void (*clear)(Document&);
+    bool colours, tileColours, screenColours;  // which of them end up 0
+  };
+  const Case cases[] = {{clearColours, true, true, true},
+                        {clearTiles, false, true, false},
+                        {clearMap, false, false, true},
+                        {clearCharset, false, false, false}};
+  for (const Model& model : kModels)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(describe(model));
+      OpenDocument d;
+      ProjectData& p = d.data();
+      setModel(p, model);
+      p.tileCount = 2;
+      p.colourData[3] = p.tileColours[p.tileIndex(1, 0, 0)] = p.screenColours[p.screenIndex(2, 1, 0, 0)] = 9;
+      c.clear(d.document);
+      EXPECT_EQ(p.colourData[3] == 0, c.colours);
+      EXPECT_EQ(p.tileColours[p.tileIndex(1, 0, 0)] == 0, c.tileColours);
+      EXPECT_EQ(p.screenColours[p.screenIndex(2, 1, 0, 0)] == 0, c.screenColours);
+    }
+}
+
+TEST(WholeDocument, ANewProjectKeepsTheTileSizeAndColourSource) {
+  OpenDocument d;
+  ProjectData& p = d.data();
+  setModel(p, {2, 3, AttributeSource::ScreenCell});
+  p.hiResOnly = true;
+  p.screenColours[p.screenIndex(9, 5, 2, 1)] = 7;
+  clearProject(d.document);
+  EXPECT_EQ(p.tileWidth, 2);
+  EXPECT_EQ(p.tileHeight, 3);
+  EXPECT_EQ(p.attributeSource, AttributeSource::ScreenCell);
+  EXPECT_TRUE(p.hiResOnly);
+  EXPECT_EQ(p.screenColours[p.screenIndex(9, 5, 2, 1)], 0);
+}
+
+TEST(WholeDocument, DuplicatesAreAlikeInTheColoursTheirSourceGivesThem) {
+  struct Case {
+    AttributeSource source;
+    int charsLeft, tilesLeft;
+  };
+  // Characters 1 and 2 share a shape in two colours. Tiles 1 to 3 hold the same characters;
+  // 1 and 2 in the same colours of their cells, 3 in others.
+  const Case cases[] = {
+      {AttributeSource::Character, 3, 2}, {AttributeSource::TileCell, 2, 3}, {AttributeSource::ScreenCell, 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(describe({2, 3, c.source}));
+    OpenDocument d;
+    ProjectData& p = d.data();
+    setModel(p, {2, 3, c.source});
+    p.charCount = 3;
+    p.charset[8] = p.charset[16] = 0x3C;
+    p.colourData[1] = 5;
+    p.colourData[2] = 6;
+    p.tileCount = 4;
+    for (int t = 1; t < 4; ++t)
+      for (int k = 0; k < 6; ++k) {
+        p.tileData[t * 6 + k] = static_cast<std::uint8_t>(k % 2 + 1);
+        p.tileColours[t * 6 + k] = static_cast<std::uint8_t>(t == 3 ? 11 + k / 5 : 3);
+      }
+    p.mapCell(0, 0) = 3;
+    EXPECT_TRUE(removeDuplicateChars(d.document));
+    EXPECT_EQ(p.charCount, c.charsLeft);
+    EXPECT_EQ(p.tileCell(1, 0, 1), c.charsLeft == 2 ? 1 : 2);
+    EXPECT_TRUE(removeDuplicateTiles(d.document));
+    EXPECT_EQ(p.tileCount, c.tilesLeft);
+    const int last = c.tilesLeft - 1;
+    EXPECT_EQ(p.mapCell(0, 0), last);
+    EXPECT_EQ(p.tileColours[last * 6 + 5], c.tilesLeft == 3 ? 12 : 3) << "tile colours move with their tile";
+  }
 }
 
 }  // namespace

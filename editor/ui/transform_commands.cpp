@@ -40,13 +40,14 @@ std::vector<gui::MenuItem> tileFlipMenuItems() {
 
 void TransformCommands::transformChar(const CharTransformItem& item) {
   const Edit step = c_.edit(item.label);
-  editor::transformChar(c_.document, c_.state.selectedChar, item.transform);
+  editor::transformChar(c_.document, c_.state.selectedChar, item.transform, c_.state.paintAttribute);
 }
 
 void TransformCommands::flipTile(TileFlip flip) {
   const Edit step =
       c_.edit(flip == TileFlip::Horizontally ? label::kFlipTileHorizontally : label::kFlipTileVertically);
-  if (const auto failure = editor::flipTile(c_.document, c_.state.selectedTile, flip)) c_.dialogs.showFailure(*failure);
+  if (const auto failure = editor::flipTile(c_.document, c_.state.selectedTile, flip, c_.state.paintAttribute))
+    c_.dialogs.showFailure(*failure);
 }
 
 void TransformCommands::copyChar() {

@@ -70,5 +70,78 @@ TEST_F(Undo, EveryToolAndWholeMapEditIsOneStepThatUndoesAndRedoesByteForByte) {
   expectOneStepEach(commands);
 }
 
+// The operations on a document of 2 x 3 tiles whose colours live with the tile cells or with the
+// screen: the snapshot, its project file, then holds those colours too. The map cells pointed at
+// lie near the top-left corner, inside the map at any size of the view's cells.
+void expectOneStepEachWithColoursElsewhere(Undo& t, AttributeSource source) {
+  t.useModel(2, 3, source);
+  const UndoCommand commands[] = {
+      {"Remove Duplicate Characters", [](Undo& t) { t.menu(id::kRemoveDuplicateChars); }},
+      {"Remove Duplicate Tiles", [](Undo& t) { t.menu(id::kRemoveDuplicateTiles); }},
+      {"Remove Unused Characters", [](Undo& t) { t.menu(id::kRemoveUnusedChars); }},
+      {"Remove Unused Tiles", [](Undo& t) { t.menu(id::kRemoveUnusedTiles); }},
+      {"Replace Tile",
+       [](Undo& t) {
+         t.ui.answerInput("1");
+         t.ui.answerInput("2");
+         t.menu(id::kReplaceTile);
+       }},
+      {"Insert Row", [](Undo& t) { t.pointAtMapCell(1, 1), t.menu(id::kInsertMapRow); }},
+      {"Delete Row", [](Undo& t) { t.pointAtMapCell(1, 0), t.menu(id::kDeleteMapRow); }},
+      {"Insert Column", [](Undo& t) { t.pointAtMapCell(1, 1), t.menu(id::kInsertMapColumn); }},
+      {"Delete Column", [](Undo& t) { t.pointAtMapCell(0, 1), t.menu(id::kDeleteMapColumn); }},
+      {"Shift Map Left", [](Undo& t) { t.menu(id::kShiftMapLeft); }},
+      {"Shift Map Down", [](Undo& t) { t.menu(id::kShiftMapDown); }},
+      {"Set Map Size",
+       [](Undo& t) {
+         t.ui.answerInput("12");
+         t.ui.answerInput("3");
+         t.menu(id::kSetMapSize);
+       }},
+      {"Flip Character Horizontally", [](Undo& t) { t.onChar(2, id::kFlipCharHorizontally); }},
+      {"Flip Tile Horizontally",
+       [](Undo& t) {
+         t.editor.state().selectedTile = 1;
+         t.menu(id::kFlipTileHorizontally);
+       }},
+      {"Flip Tile Vertically",
+       [](Undo& t) {
+         t.editor.state().selectedTile = 1;
+         t.menu(id::kFlipTileVertically);
+       }},
+      {"Clear Colour Data", [](Undo& t) { t.ui.answerMessage(gui::Answer::Yes), t.menu(id::kClearColourData); }},
+      {"Clear Tile Data", [](Undo& t) { t.ui.answerMessage(gui::Answer::Yes), t.menu(id::kClearTileData); }},
+      {"Clear Map Data", [](Undo& t) { t.ui.answerMessage(gui::Answer::Yes), t.menu(id::kClearMapData); }},
+      {"Copy Tile",
+       [](Undo& t) {
+         t.ui.userTypes(t.window, id::kCopyTileTarget, "6");
+         t.click(id::kCopyTile);
+       }},
+      {"Add Tile", [](Undo& t) { t.click(id::kTileCountPlus); }},
+      {"Remove Tile", [](Undo& t) { t.click(id::kTileCountMinus); }},
+      {"Paste Character",
+       [](Undo& t) {
+         t.onChar(1, id::kCopyCharacter);
+         t.onChar(2, id::kPasteCharacter);
+       }},
+      {"Fill Map",
+       [](Undo& t) {
+         t.editor.state().selectedTile = 2;
+         t.pointAt(id::kMapImage, 5, 5);
+         t.ui.click(t.window, id::kMapImage, gui::Click::Left, /*shift*/ true);
+         t.pass();
+       }},
+  };
+  t.expectOneStepEach(commands);
+}
+
+TEST_F(Undo, TheOperationsAreOneStepEachWithColoursPerTileCell) {
+  expectOneStepEachWithColoursElsewhere(*this, AttributeSource::TileCell);
+}
+
+TEST_F(Undo, TheOperationsAreOneStepEachWithColoursPerScreenCell) {
+  expectOneStepEachWithColoursElsewhere(*this, AttributeSource::ScreenCell);
+}
+
 }  // namespace
 }  // namespace editor

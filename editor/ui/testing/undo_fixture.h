@@ -53,6 +53,26 @@ class UndoFixture : public EditorFixture {
     editor.views().redrawAll();
   }
 
+  // The same document with tiles of width x height cells and its colours from `source`: tile 2
+  // still repeats tile 0, colours and all, and every cell of the tiles and of the map has a
+  // colour of its own.
+  void useModel(int width, int height, AttributeSource source) {
+    ProjectData& p = editor.project();
+    p.tileWidth = static_cast<std::uint8_t>(width);
+    p.tileHeight = static_cast<std::uint8_t>(height);
+    p.attributeSource = source;
+    const int cells = p.tileCells();
+    for (int i = 0; i < 2 * cells; ++i) {
+      p.tileData[i] = static_cast<std::uint8_t>(i / 5 % 4);
+      p.tileColours[i] = static_cast<std::uint8_t>(i * 7 % 16);
+    }
+    std::copy_n(&p.tileData[0], cells, &p.tileData[2 * cells]);
+    std::copy_n(&p.tileColours[0], cells, &p.tileColours[2 * cells]);
+    for (int i = 0; i < 60 * cells; ++i) p.screenColours[i] = static_cast<std::uint8_t>((i * 3 + i / cells) % 16);
+    editor.document().clearHistory();
+    editor.views().redrawAll();
+  }
+
   // The whole document as its project file holds it, and whether the trigger map is on.
   std::vector<std::uint8_t> snapshot() {
     std::vector<std::uint8_t> bytes = encodeProject(editor.project(), true);
