@@ -80,6 +80,12 @@ struct ProjectData {
   // The attribute shown at cell (row, col) of tile t; where colours belong to the screen, a tile
   // has none of its own and `screenAttribute` (the colour being painted with) stands for it.
   int tileAttribute(int t, int row, int col, int screenAttribute) const;
+  // The attribute character c is shown and drawn in on its own (character editor, character
+  // set): its own where colours belong to characters, else `paintAttribute`, the colour it
+  // would be placed with.
+  int charAttribute(int c, int paintAttribute) const {
+    return attributeSource == AttributeSource::Character ? colourData[c & 255] : paintAttribute;
+  }
   // The attribute shown at character (row, col) of map cell (x, y).
   int mapAttribute(int x, int y, int row, int col) const;
   std::uint8_t& mapCell(int x, int y) { return mapData[mapIndex(x, y)]; }

@@ -12,14 +12,23 @@ namespace {
 
 constexpr std::string_view kHeader = "mosaiker cells";
 constexpr std::string_view kTrigsLine = "trigs";
-// The longest text a block of a whole map's cells takes, with room for blanks.
+constexpr std::string_view kColoursLine = "colours";
+// The longest text a block of a whole map's cells takes, with room for blanks; their screen
+// colours may take up to this much more for each attribute.
 constexpr std::size_t kMaxTextBytes = 1u << 20;
+constexpr std::size_t kMaxAttributeBytes = 4;
 
-void appendRows(std::string& text, const std::vector<std::uint8_t>& bytes, int width) {
+void appendRows(std::string& text, const std::vector<std::uint8_t>& bytes, std::size_t width) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     text += std::to_string(bytes[i]);
     text += (i + 1) % width == 0 ? '\n' : ',';
   }
+}
+
+std::string_view firstLine(std::string_view text) {
+  std::string_view line = text.substr(0, text.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
 }
 
 std::vector<std::string_view> splitLines(std::string_view text) {
@@ -90,35 +99,47 @@ std::string cellsText(const Brush& cells) {
   appendRows(text, cells.tiles, cells.width);
   text += std::string(kTrigsLine) + "\n";
   appendRows(text, cells.trigs, cells.width);
+  if (cells.colours.empty()) return text;
+  text += std::string(kColoursLine) + " " + std::to_string(cells.colourCells) + "\n";
+  appendRows(text, cells.colours, static_cast<std::size_t>(cells.width) * cells.colourCells);
   return text;
 }
 
 std::variant<NotCells, Brush, Failure> readCellsText(std::string_view text) {
   if (!text.starts_with(kHeader)) return NotCells{};
-  if (text.size() > kMaxTextBytes) return Failure{"Cannot paste the clipboard's cells: the text is too long.", ""};
-  const std::vector<std::string_view> lines = splitLines(text);
-  const auto wh = size(lines[0]);
+  const auto wh = size(firstLine(text));
   if (!wh)
     return Failure{"Cannot paste the clipboard's cells: the first line must read \"mosaiker cells WxH\", with W x H "
                    "from 1 to 65536 cells.",
                    ""};
   const auto [width, height] = *wh;
+  const std::size_t attributes = static_cast<std::size_t>(width) * height * ProjectData::kMaxTileCells;
+  if (text.size() > kMaxTextBytes + attributes * kMaxAttributeBytes)
+    return Failure{"Cannot paste the clipboard's cells: the text is too long.", ""};
+  const std::vector<std::string_view> lines = splitLines(text);
   Brush cells;
   cells.width = width;
   cells.height = height;
   cells.tiles.reserve(static_cast<std::size_t>(width) * height);
   std::size_t next = 1;
-  const auto readBlock = [&](std::vector<std::uint8_t>& bytes) {
+  const auto readBlock = [&](std::vector<std::uint8_t>& bytes, int rowLength) {
     for (int r = 0; r < height; ++r, ++next)
-      if (next >= lines.size() || !readRow(lines[next], width, bytes)) return false;
+      if (next >= lines.size() || !readRow(lines[next], rowLength, bytes)) return false;
     return true;
   };
-  if (!readBlock(cells.tiles)) return lineDoesNotFit(next, width, height);
+  if (!readBlock(cells.tiles, width)) return lineDoesNotFit(next, width, height);
   if (next < lines.size() && trimmed(lines[next]) == kTrigsLine) {
     ++next;
-    if (!readBlock(cells.trigs)) return lineDoesNotFit(next, width, height);
+    if (!readBlock(cells.trigs, width)) return lineDoesNotFit(next, width, height);
   } else {
     cells.trigs.assign(cells.tiles.size(), 0);
+  }
+  if (next < lines.size() && trimmed(lines[next]).starts_with(kColoursLine)) {
+    const auto perCell = number(trimmed(trimmed(lines[next]).substr(kColoursLine.size())), ProjectData::kMaxTileCells);
+    if (!perCell || *perCell < 1) return lineDoesNotFit(next, width, height);
+    ++next;
+    cells.colourCells = *perCell;
+    if (!readBlock(cells.colours, width * *perCell)) return lineDoesNotFit(next, width, height);
   }
   for (; next < lines.size(); ++next)
     if (!trimmed(lines[next]).empty()) return lineDoesNotFit(next, width, height);

@@ -48,15 +48,16 @@ std::vector<Run> joinedRuns(std::vector<Value>& grid, int width, int height, int
   return runs;
 }
 
-// One span from the first to the last filled cell, so that even a whole map is one write.
-void fillMapBuffer(Document& document, Buffer buffer, int x, int y, int value) {
+// One span from the first to the last filled cell, so that even a whole map is one write; the
+// runs that were filled.
+std::vector<Run> fillMapBuffer(Document& document, Buffer buffer, int x, int y, int value) {
   const ProjectData& p = document.data();
-  if (!p.containsCell(x, y)) return;
+  if (!p.containsCell(x, y)) return {};
   const auto& bytes = buffer == Buffer::Map ? p.mapData : p.trigData;
   const int width = p.mapWidth;
   std::vector<std::uint8_t> grid(bytes.begin(), bytes.begin() + width * p.mapHeight);
-  const std::vector<Run> runs = joinedRuns(grid, width, p.mapHeight, x, y, static_cast<std::uint8_t>(value));
-  if (runs.empty()) return;
+  std::vector<Run> runs = joinedRuns(grid, width, p.mapHeight, x, y, static_cast<std::uint8_t>(value));
+  if (runs.empty()) return runs;
   int from = INT_MAX, to = 0;
   for (const Run& run : runs) {
     from = std::min(from, run.y * width + run.first);
@@ -64,37 +65,52 @@ void fillMapBuffer(Document& document, Buffer buffer, int x, int y, int value) {
   }
   const std::span<std::uint8_t> span = document.bytes(buffer, from, to - from + 1);
   std::copy(grid.begin() + from, grid.begin() + to + 1, span.begin());
+  return runs;
 }
 
 }  // namespace
 
-void fillMap(Document& document, int x, int y, int tile) { fillMapBuffer(document, Buffer::Map, x, y, tile); }
+void fillMap(Document& document, int x, int y, int tile, std::optional<int> screenAttribute) {
+  const std::vector<Run> runs = fillMapBuffer(document, Buffer::Map, x, y, tile);
+  if (!screenAttribute || document.data().attributeSource != AttributeSource::ScreenCell) return;
+  const ProjectData& p = document.data();
+  for (const Run& run : runs) {
+    const auto colours = document.bytes(Buffer::ScreenColours, p.screenIndex(run.first, run.y, 0, 0),
+                                        static_cast<std::size_t>(run.last - run.first + 1) * p.tileCells());
+    std::fill(colours.begin(), colours.end(), static_cast<std::uint8_t>(*screenAttribute));
+  }
+}
 
 void fillTrigs(Document& document, int x, int y, int trig) { fillMapBuffer(document, Buffer::Trigs, x, y, trig); }
 
-void fillCharPixels(Document& document, int c, int x, int y, int source) {
+void fillCharPixels(Document& document, int c, int x, int y, int source, std::optional<int> attribute) {
   const ProjectData& p = document.data();
   if (x < 0 || y < 0 || x > 7 || y > 7) return;
   // A set hi-res pixel shows source 3, so a fill with 1 or 2 goes over set pixels and, since
   // every source but background sets them, changes nothing.
-  const int width = p.isMulticolour(c) ? 4 : 8, pixelWidth = 8 / width;
+  const int shown = attribute.value_or(p.colourData[c & 255]);
+  const int width = p.isMulticolourAttribute(shown) ? 4 : 8, pixelWidth = 8 / width;
   std::vector<int> grid(width * 8);
-  for (int i = 0; i < width * 8; ++i) grid[i] = pixelSource(p, c, i % width * pixelWidth, i / width);
+  for (int i = 0; i < width * 8; ++i) grid[i] = pixelSource(p, c, i % width * pixelWidth, i / width, shown);
   const std::vector<Run> runs = joinedRuns(grid, width, 8, x / pixelWidth, y, source);
   for (const Run& run : runs)
     for (int column = run.first; column <= run.last; ++column)
-      paintCharPixel(document, c, column * pixelWidth, run.y, source);
+      paintCharPixel(document, c, column * pixelWidth, run.y, source, shown);
 }
 
-void fillTile(Document& document, int tile, int column, int row, int c) {
+void fillTile(Document& document, int tile, int column, int row, int c, std::optional<int> tileAttribute) {
   const ProjectData& p = document.data();
   const int width = p.tileWidth, height = p.tileHeight;
   if (column < 0 || row < 0 || column >= width || row >= height) return;
+  // Where the cells keep their colours, a cell's value is its character and its attribute.
+  const bool coloured = tileAttribute && p.attributeSource == AttributeSource::TileCell;
+  const auto value = [&](int character, int attribute) { return coloured ? character | (attribute & 255) << 8 : character; };
   std::vector<int> grid(p.tileCells());
-  for (int i = 0; i < p.tileCells(); ++i) grid[i] = p.tileCell(tile, i / width, i % width);
-  const std::vector<Run> runs = joinedRuns(grid, width, height, column, row, c);
+  for (int i = 0; i < p.tileCells(); ++i)
+    grid[i] = value(p.tileCell(tile, i / width, i % width), p.tileColours[p.tileIndex(tile, i / width, i % width)]);
+  const std::vector<Run> runs = joinedRuns(grid, width, height, column, row, value(c, tileAttribute.value_or(0)));
   for (const Run& run : runs)
-    for (int cell = run.first; cell <= run.last; ++cell) placeCharInTile(document, tile, cell, run.y, c);
+    for (int cell = run.first; cell <= run.last; ++cell) placeCharInTile(document, tile, cell, run.y, c, tileAttribute);
 }
 
 }  // namespace editor

@@ -5,6 +5,7 @@
 #include "editor/operations/answers.h"
 #include "editor/operations/chars_and_tiles.h"
 #include "editor/operations/labels.h"
+#include "editor/operations/tile_size.h"
 #include "editor/operations/usage.h"
 #include "editor/operations/whole_document.h"
 #include "editor/ui/ids.h"
@@ -86,6 +87,12 @@ void CharTileCommands::removeUnusedChars() {
   if (removal.removed == 0) return;
   c_.state.selectedChar = removal.newNumber[c_.state.selectedChar];
   c_.ui.setValue(c_.window, id::kCopyCharTarget, c_.doc().charCount);
+}
+
+void CharTileCommands::setAttributeSource(AttributeSource source) {
+  const Edit step = c_.edit(label::kSetColourSource);
+  if (const auto failure = editor::setAttributeSource(c_.document, source)) return c_.dialogs.showFailure(*failure);
+  keepSelectionDefined();
 }
 
 void CharTileCommands::removeUnusedTiles() {

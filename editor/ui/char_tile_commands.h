@@ -25,6 +25,8 @@ class CharTileCommands {
   // The selections follow their character and tile, or go to 0 with them.
   void removeUnusedChars();
   void removeUnusedTiles();
+  // Where the colours live; the map keeps its picture, or the user is told why it cannot.
+  void setAttributeSource(AttributeSource source);
 
  private:
   // The selections stay on characters and tiles that exist.

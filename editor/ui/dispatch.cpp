@@ -192,6 +192,10 @@ void Editor::dispatchMenu(int id) {
       {id::kPasteCharacter, [](Editor& e) { e.commands_->transforms.pasteChar(); }},
       {id::kFlipTileHorizontally, [](Editor& e) { e.commands_->transforms.flipTile(TileFlip::Horizontally); }},
       {id::kFlipTileVertically, [](Editor& e) { e.commands_->transforms.flipTile(TileFlip::Vertically); }},
+      {id::kColourPerCharacter, [](Editor& e) { e.commands_->charsAndTiles.setAttributeSource(AttributeSource::Character); }},
+      {id::kColourPerTileCell, [](Editor& e) { e.commands_->charsAndTiles.setAttributeSource(AttributeSource::TileCell); }},
+      {id::kColourPerScreenCell,
+       [](Editor& e) { e.commands_->charsAndTiles.setAttributeSource(AttributeSource::ScreenCell); }},
   };
   for (const Row& row : rows)
     if (row.id == id) row.action(*this);

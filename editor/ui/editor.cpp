@@ -71,6 +71,7 @@ bool Editor::start() {
     if (changes.fields) {
       map_->showMapSize();
       area_->keepOnMap();
+      colours_->showAttributeSource();
     }
     views_->show(changes);
     // Whether the selected character is multicolour decides which paint sources it offers.
@@ -79,6 +80,7 @@ bool Editor::start() {
   showHistory();
   views_->redrawAll();
   resetMapView();
+  colours_->showAttributeSource();
   return true;
 }
 

@@ -17,7 +17,7 @@ void FloodFiller::fillMap() {
     fillTrigs(c_.document, cell->x, cell->y, c_.state.currentTrig);
   } else {
     const Edit step = c_.edit(label::kFillMap);
-    editor::fillMap(c_.document, cell->x, cell->y, c_.state.selectedTile);
+    editor::fillMap(c_.document, cell->x, cell->y, c_.state.selectedTile, c_.state.paintAttribute);
   }
 }
 
@@ -25,14 +25,16 @@ void FloodFiller::fillTile() {
   const auto cell = views_.tileEditor().cellUnderPointer();
   if (!cell) return;
   const Edit step = c_.edit(label::kFillTile);
-  editor::fillTile(c_.document, c_.state.selectedTile, cell->x, cell->y, c_.state.selectedChar);
+  editor::fillTile(c_.document, c_.state.selectedTile, cell->x, cell->y, c_.state.selectedChar, c_.state.paintAttribute);
 }
 
 void FloodFiller::fillChar() {
   const auto pixel = views_.charEditor().pixelUnderPointer();
   if (!pixel) return;
   const Edit step = c_.edit(label::kFillChar);
-  fillCharPixels(c_.document, c_.state.selectedChar, pixel->x, pixel->y, c_.state.colourSource);
+  const int c = c_.state.selectedChar;
+  fillCharPixels(c_.document, c, pixel->x, pixel->y, c_.state.colourSource,
+                 c_.doc().charAttribute(c, c_.state.paintAttribute));
 }
 
 }  // namespace editor

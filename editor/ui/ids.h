@@ -167,6 +167,10 @@ constexpr int kMapTileUses = 183;
 // Menu "Tools": the "Map Overview" item, and the overview window's picture.
 constexpr int kMapOverview = 190;
 constexpr int kOverviewImage = 191;
+// Menu "Tiles": where the colour attributes live.
+constexpr int kColourPerCharacter = 205;
+constexpr int kColourPerTileCell = 206;
+constexpr int kColourPerScreenCell = 207;
 
 // The About window.
 constexpr int kAboutText = 1;

@@ -51,7 +51,7 @@ void MapEditing::paintCell(int x, int y) {
   if (c_.state.editTrigs)
     paintTrigCell(c_.document, x, y, c_.state.currentTrig);
   else
-    paintMapCell(c_.document, x, y, c_.state.selectedTile);
+    paintMapCell(c_.document, x, y, c_.state.selectedTile, c_.state.paintAttribute);
 }
 
 void MapEditing::rightClick() {

@@ -46,9 +46,13 @@ void Selection::stripRightDoubleClick() {
 void Selection::tileEditorRightClick() {
   const auto cell = views_.tileEditor().cellUnderPointer();
   if (!cell) return;
-  const int n = c_.doc().tileCell(c_.state.selectedTile, cell->y, cell->x);
-  if (!c_.doc().isDefinedChar(n)) return;
+  const ProjectData& p = c_.doc();
+  const int n = p.tileCell(c_.state.selectedTile, cell->y, cell->x);
+  if (!p.isDefinedChar(n)) return;
   c_.state.selectedChar = n;
+  // Where the cells keep their colours, the cell's colour is taken up with its character.
+  if (p.attributeSource == AttributeSource::TileCell)
+    c_.state.paintAttribute = p.tileColours[p.tileIndex(c_.state.selectedTile, cell->y, cell->x)];
 }
 
 void Selection::selectHoveredChar() {

@@ -22,7 +22,8 @@ class Selection {
   void stripLeftClick(int stripId);
   // Copies the selected tile onto the one under the pointer in the tile editor's strip.
   void stripRightDoubleClick();
-  // Picks the character of the tile editor's cell under the pointer.
+  // Picks the character of the tile editor's cell under the pointer, and its colour where tile
+  // cells keep their colours.
   void tileEditorRightClick();
 
   void selectHoveredChar();

@@ -59,7 +59,8 @@ void StrokePainter::tileEditorLeftClick() {
 
 void StrokePainter::placeCharInTile(gui::Point cell) {
   const Edit step = c_.edit(label::kPlaceChar);
-  editor::placeCharInTile(c_.document, c_.state.selectedTile, cell.x, cell.y, c_.state.selectedChar);
+  editor::placeCharInTile(c_.document, c_.state.selectedTile, cell.x, cell.y, c_.state.selectedChar,
+                          c_.state.paintAttribute);
 }
 
 void StrokePainter::charEditorLeftClick() {
@@ -71,7 +72,9 @@ void StrokePainter::charEditorLeftClick() {
 
 void StrokePainter::paintCharPixel(gui::Point pixel) {
   const Edit step = c_.edit(label::kPaintPixel);
-  editor::paintCharPixel(c_.document, c_.state.selectedChar, pixel.x, pixel.y, c_.state.colourSource);
+  const int c = c_.state.selectedChar;
+  editor::paintCharPixel(c_.document, c, pixel.x, pixel.y, c_.state.colourSource,
+                         c_.doc().charAttribute(c, c_.state.paintAttribute));
 }
 
 }  // namespace editor

@@ -7,9 +7,15 @@ bool ChangedParts::charChanged(int n) const {
   return changes_[Buffer::Charset].overlaps(n * bytes, n * bytes + bytes - 1) || changes_[Buffer::Colours].contains(n);
 }
 
+bool ChangedParts::tileBytesChanged(int t) const {
+  const int cells = doc_.tileCells();
+  return changes_[Buffer::Tiles].overlaps(t * cells, t * cells + cells - 1) ||
+         changes_[Buffer::TileColours].overlaps(t * cells, t * cells + cells - 1);
+}
+
 bool ChangedParts::tileChanged(int t) const {
   const int cells = doc_.tileCells();
-  if (changes_[Buffer::Tiles].overlaps(t * cells, t * cells + cells - 1)) return true;
+  if (tileBytesChanged(t)) return true;
   if (!anyChar()) return false;
   for (int k = 0; k < cells; ++k)
     if (charChanged(doc_.tileData[t * cells + k])) return true;
@@ -17,14 +23,26 @@ bool ChangedParts::tileChanged(int t) const {
 }
 
 bool ChangedParts::tileCellChanged(int index) const {
-  return changes_[Buffer::Tiles].contains(index) || charChanged(doc_.tileData[index]);
+  return changes_[Buffer::Tiles].contains(index) || changes_[Buffer::TileColours].contains(index) ||
+         charChanged(doc_.tileData[index]);
+}
+
+bool ChangedParts::screenCellChanged(int index) const {
+  const int cells = doc_.tileCells();
+  return changes_[Buffer::ScreenColours].overlaps(index * cells, index * cells + cells - 1);
+}
+
+Changes::Span ChangedParts::mapCells() const {
+  Changes::Span span = changes_[Buffer::Map];
+  const Changes::Span& colours = changes_[Buffer::ScreenColours];
+  if (!colours.empty()) span.add(colours.first / doc_.tileCells(), colours.last / doc_.tileCells());
+  return span;
 }
 
 bool ChangedParts::onlyCharsChanged(int index) const {
-  const int cells = doc_.tileCells();
   const int tile = doc_.mapData[index];
   return doc_.isDefinedTile(tile) && !changes_[Buffer::Map].contains(index) && !changes_[Buffer::Trigs].contains(index) &&
-         !changes_[Buffer::Tiles].overlaps(tile * cells, tile * cells + cells - 1);
+         !screenCellChanged(index) && !tileBytesChanged(tile);
 }
 
 }  // namespace editor

@@ -21,15 +21,20 @@ CharEditorView::CharEditorView(const ViewContext& context)
       work_(kCharWorkImageSize.width, kCharWorkImageSize.height),
       image_(kCharEditorImageSize.width, kCharEditorImageSize.height) {}
 
-void CharEditorView::drawRows(int first, int last) {
+CharEditorView::Drawn CharEditorView::current() const {
   const int selected = ctx_.state.selectedChar;
+  return {selected, ctx_.doc().charAttribute(selected, ctx_.state.paintAttribute)};
+}
+
+void CharEditorView::drawRows(int first, int last) {
+  const Drawn now = current();
   // The character is drawn 1:1 into the work image and read back, so the editor shows exactly
   // what every other view shows.
-  drawChar(work_, ctx_.doc(), 0, 0, selected, 1);
+  drawChar(work_, ctx_.doc(), 0, 0, now.selectedChar, 1, now.attribute);
   for (int y = first; y <= last; ++y)
     for (int x = 0; x < 8; ++x)
       image_.fillRect(kPixelSize * x, kPixelSize * y, kPixelSize, kPixelSize, work_.pixel(x, y));
-  const bool multicolour = ctx_.doc().isMulticolour(selected);
+  const bool multicolour = ctx_.doc().isMulticolourAttribute(now.attribute);
   for (int i = first; i <= last; ++i) image_.line(0, kPixelSize * i, 127, kPixelSize * i, kEditorGrid);
   const int columnWidth = multicolour ? 2 * kPixelSize : kPixelSize;
   for (int x = 0; x < 128; x += columnWidth)
@@ -44,20 +49,20 @@ void CharEditorView::drawRows(int first, int last) {
 
 void CharEditorView::redraw() {
   drawRows(0, 7);
-  drawnChar_ = ctx_.state.selectedChar;
+  drawn_ = current();
 }
 
 void CharEditorView::show(const ChangedParts& changed) {
   const int selected = ctx_.state.selectedChar;
   constexpr int bytes = ProjectData::kCharBytes;
   const Changes::Span& charset = changed[Buffer::Charset];
-  if (drawnChar_ != selected || changed[Buffer::Colours].contains(selected)) return redraw();
+  if (drawn_ != current()) return redraw();
   if (charset.overlaps(selected * bytes, selected * bytes + bytes - 1))
     drawRows(std::max(charset.first - selected * bytes, 0), std::min(charset.last - selected * bytes, bytes - 1));
 }
 
 void CharEditorView::followState() {
-  if (drawnChar_ != ctx_.state.selectedChar) redraw();
+  if (drawn_ != current()) redraw();
 }
 
 void CharEditorView::trackPointer() {

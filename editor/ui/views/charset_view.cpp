@@ -20,7 +20,7 @@ CharsetView::CharsetView(const ViewContext& context, const UsageCounts& usage)
 
 void CharsetView::drawCell(int n) {
   const int x = kCellSize * (n % 16), y = kCellSize * (n / 16);
-  drawChar(image_, ctx_.doc(), x, y, n, 2);
+  drawChar(image_, ctx_.doc(), x, y, n, 2, ctx_.doc().charAttribute(n, ctx_.state.paintAttribute));
   // The grid lines along the cell's top and left edges; together they make the whole grid.
   image_.line(x, y, x + kCellSize - 1, y, kEditorGrid);
   image_.line(x, y, x, y + kCellSize - 1, kEditorGrid);
@@ -49,10 +49,17 @@ void CharsetView::redraw() {
   for (int n = 0; n < ProjectData::kMaxChars; ++n) drawCell(n);
   finish();
   drawnChar_ = ctx_.state.selectedChar;
+  drawnPaint_ = paintShown();
 }
 
+int CharsetView::paintShown() const {
+  return ctx_.doc().attributeSource == AttributeSource::Character ? -1 : ctx_.state.paintAttribute;
+}
+
+bool CharsetView::drawnAsNow() const { return drawnChar_ == ctx_.state.selectedChar && drawnPaint_ == paintShown(); }
+
 void CharsetView::show(const ChangedParts& changed) {
-  if (drawnChar_ != ctx_.state.selectedChar) return redraw();
+  if (!drawnAsNow()) return redraw();
   if (!changed.anyChar() && !usage_.anyCharFlipped()) return;
   for (int n = 0; n < ProjectData::kMaxChars; ++n)
     if (changed.charChanged(n) || usage_.charFlipped(n)) drawCell(n);
@@ -60,7 +67,7 @@ void CharsetView::show(const ChangedParts& changed) {
 }
 
 void CharsetView::followState() {
-  if (drawnChar_ != ctx_.state.selectedChar) redraw();
+  if (!drawnAsNow()) redraw();
 }
 
 void CharsetView::trackPointer(bool onPage) {

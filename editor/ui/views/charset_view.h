@@ -19,14 +19,15 @@ struct CharsetHover {
 
 // The character set on page "Tile Editor": all 256 characters at double size in a 16 x 16 grid,
 // the selected one framed, the hovered one outlined; and the readouts of the selected character
-// and of the character count. A defined character that no tile in use uses is marked.
+// and of the character count. A defined character that no tile in use uses is marked. Where
+// colours do not belong to characters, they show in the colour being placed.
 class CharsetView {
  public:
   CharsetView(const ViewContext& context, const UsageCounts& usage);
 
   void redraw();
   void show(const ChangedParts& changed);
-  // Redraws when the selected character differs from the one last drawn.
+  // Redraws when the selected character or the colour being placed differ from the last drawing.
   void followState();
   // Follows the pointer while `onPage` (the view's page is shown); redraws when the hovered cell
   // changes or the frame has to go.
@@ -41,12 +42,16 @@ class CharsetView {
  private:
   void drawCell(int n);
   void finish();
+  // The colour being placed where the characters show in it, else -1.
+  int paintShown() const;
+  bool drawnAsNow() const;
 
   const ViewContext& ctx_;
   const UsageCounts& usage_;
   gfx::Image image_;
   CharsetHover hover_;
   std::optional<int> drawnChar_;
+  int drawnPaint_ = -1;
 };
 
 }  // namespace editor

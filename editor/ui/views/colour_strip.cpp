@@ -22,7 +22,7 @@ void ColourStrip::redraw() {
     image_.fillRect(16 * i, 16, 15, 15, paletteColour(p.hiResOnly ? i + 8 : i));
   }
   if (ctx_.state.colourSource == 3) {
-    const int attribute = p.colourData[ctx_.state.selectedChar];
+    const int attribute = current().attribute;
     const int x = 16 * (attribute & 7), y = 16 * ((attribute >> 3) & 1);
     drawCellFrame(image_, x, y, 15, 15, kMarker);
   }

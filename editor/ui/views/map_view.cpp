@@ -141,7 +141,7 @@ void MapView::show(const ChangedParts& changed) {
       if (!p.containsCell(x, y)) continue;
       const int index = y * p.mapWidth + x;
       const int tile = p.mapCell(x, y);
-      if (drawnCells_[r * kMapViewColumns + c] != cellNow(c, r)) drawCell(c, r);
+      if (drawnCells_[r * kMapViewColumns + c] != cellNow(c, r) || changed.screenCellChanged(index)) drawCell(c, r);
       else if (!p.isDefinedTile(tile) || !changed.tileChanged(tile)) continue;
       else if (changed.onlyCharsChanged(index)) drawChangedChars(c, r, changed);
       else drawCell(c, r);

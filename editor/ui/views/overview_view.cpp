@@ -101,8 +101,8 @@ void OverviewView::show(const ChangedParts& changed) {
   if (window_ == 0) return;
   const ProjectData& p = ctx_.doc();
   // A changed character or tile shows wherever the map uses it; a changed map cell only there.
-  const bool charsOrTiles = changed.anyChar() || !changed[Buffer::Tiles].empty();
-  const Changes::Span& cells = changed[Buffer::Map];
+  const bool charsOrTiles = changed.anyChar() || changed.anyTile();
+  const Changes::Span cells = changed.mapCells();
   if (!charsOrTiles && cells.empty()) return;
   if (changed.anyChar()) averageChars();
   std::array<bool, ProjectData::kMaxTiles> tileChanged{};

@@ -38,12 +38,12 @@ void TileEditorView::redraw() {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) drawCell(c, r);
   finish();
-  drawnTile_ = ctx_.state.selectedTile;
+  drawn_ = current();
 }
 
 void TileEditorView::show(const ChangedParts& changed) {
   const int tile = ctx_.state.selectedTile;
-  if (drawnTile_ != tile) return redraw();
+  if (drawn_ != current()) return redraw();
   if (!changed.tileChanged(tile)) return;
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c)
@@ -52,7 +52,7 @@ void TileEditorView::show(const ChangedParts& changed) {
 }
 
 void TileEditorView::followState() {
-  if (drawnTile_ != ctx_.state.selectedTile) redraw();
+  if (drawn_ != current()) redraw();
 }
 
 void TileEditorView::trackPointer() {

@@ -16,7 +16,8 @@ class TileEditorView {
 
   void redraw();
   void show(const ChangedParts& changed);
-  // Redraws when the selected tile differs from the one last drawn.
+  // Redraws when the selected tile or the colour being placed (as the tile shows it) differ from
+  // the last drawing.
   void followState();
   // Follows the pointer; redraws when the hovered cell changes or the pointer leaves.
   void trackPointer();
@@ -27,13 +28,18 @@ class TileEditorView {
   const gfx::Image& image() const { return image_; }
 
  private:
+  struct Drawn {
+    int tile, screenPaint;
+    bool operator==(const Drawn&) const = default;
+  };
+  Drawn current() const { return {ctx_.state.selectedTile, ctx_.screenPaint()}; }
   void drawCell(int column, int row);
   void finish();
 
   const ViewContext& ctx_;
   gfx::Image image_;
   HoverTracker hover_;
-  std::optional<int> drawnTile_;
+  std::optional<Drawn> drawn_;
 };
 
 }  // namespace editor

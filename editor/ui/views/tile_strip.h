@@ -18,7 +18,8 @@ class TileStrip {
   void show(const ChangedParts& changed);
   // The selected tile's caption and spin.
   void showSelection();
-  // Redraws when the scroll position or the selected tile differ from the last drawing, and
+  // Redraws when the scroll position, the selected tile or the colour being placed (as tiles
+  // show it) differ from the last drawing, and
   // shows the selection when it moved.
   void followState();
   // The tile count's caption and the ranges that depend on it, then the strip.
@@ -30,10 +31,10 @@ class TileStrip {
 
  private:
   struct Drawn {
-    int stripScroll, selectedTile;
+    int stripScroll, selectedTile, screenPaint;
     bool operator==(const Drawn&) const = default;
   };
-  Drawn current() const { return {ctx_.state.stripScroll, ctx_.state.selectedTile}; }
+  Drawn current() const { return {ctx_.state.stripScroll, ctx_.state.selectedTile, ctx_.screenPaint()}; }
   int slotTile(int slot) const;
   void drawSlot(int slot);
   void showStrip();

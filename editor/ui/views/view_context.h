@@ -21,6 +21,11 @@ struct ViewContext {
   void showImage(int gadget, const gfx::Image& image) const { ui.showImage(window, gadget, image); }
   void setText(int gadget, const std::string& text) const { ui.setText(window, gadget, text); }
   std::optional<gui::Point> pointerIn(int gadget) const { return ui.pointerIn(window, gadget); }
+  // The colour being placed, as tiles without a map position show it: where colours belong to
+  // the screen; -1 elsewhere, where it does not show there.
+  int screenPaint() const {
+    return doc().attributeSource == AttributeSource::ScreenCell ? state.paintAttribute : -1;
+  }
 };
 
 }  // namespace editor
