@@ -9,14 +9,18 @@
 namespace editor {
 namespace {
 
-constexpr std::size_t kLargestProjectFile = 18 + 9 * 256 + 16 * 256 + 2 * 65536;
+// The extended form at its largest: the colour-source byte, tile data and tile colours of 256
+// tiles of 8 x 8, the map, the trigger map and the screen colours of a full map.
+constexpr std::size_t kLargestProjectFile =
+    18 + 9 * 256 + 1 + 2 * ProjectData::kTileCapacity + 2 * 65536 + ProjectData::kScreenCapacity;
 constexpr const char* kCannotLoad = "ERROR: Couldnt load file\r";
 
 }  // namespace
 
-std::variant<ComponentFile, Failure> readComponentFile(Component component, const std::string& path) {
+std::variant<ComponentFile, Failure> readComponentFile(Component component, const std::string& path,
+                                                       const ProjectData& project) {
   const ComponentFormat& format = componentFormat(component);
-  const files::ReadResult file = files::readWholeFile(path, longestFile(format, path));
+  const files::ReadResult file = files::readWholeFile(path, longestFile(project, component, path));
   if (file.status == files::ReadResult::Status::CannotOpen) return Failure{kCannotLoad, ""};
   if (file.status == files::ReadResult::Status::TooBig) return Failure{format.tooBigMessage, ""};
   const ComponentData data = componentData(path, file.bytes);
