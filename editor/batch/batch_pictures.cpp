@@ -77,7 +77,7 @@ bool BatchCommands::chooseColours(const BatchStep& step) {
   bool ok = true;
   const auto converted = picture(step, false, ok);
   if (!converted) return ok;
-  const auto choice = chooseColoursFor(*converted, document_.data().tileWidth, document_.data().tileHeight);
+  const auto choice = chooseColoursAndSourceFor(*converted, document_.data().tileWidth, document_.data().tileHeight);
   if (const auto* failure = std::get_if<Failure>(&choice)) return fail(*failure);
   const ColourChoice& chosen = std::get<ColourChoice>(choice);
   {

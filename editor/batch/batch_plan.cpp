@@ -257,8 +257,9 @@ std::variant<BatchUsageError, std::vector<BatchStep>> stepsOf(const Entry& e) {
     return Steps{step};
   }
   if (e.option == "--colour-source") {
-    const std::map<std::string, AttributeSource> sources = {
-        {"char", AttributeSource::Character}, {"tile", AttributeSource::TileCell}, {"screen", AttributeSource::ScreenCell}};
+    const std::map<std::string, AttributeSource> sources = {{"char", AttributeSource::Character},
+                                                            {"tile", AttributeSource::TileCell},
+                                                            {"screen", AttributeSource::ScreenCell}};
     const auto source = sources.find(e.value);
     if (source == sources.end()) return bad(e.option, e.value, "expected char, tile or screen");
     return Steps{makeStep(e.option, Kind::ColourSource, static_cast<int>(source->second))};

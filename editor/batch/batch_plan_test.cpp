@@ -153,8 +153,9 @@ TEST(BatchPlan, TileSizeAndColourSourceAreSettings) {
 }
 
 TEST(BatchPlan, EveryRawSaveTakesALoadAddress) {
-  for (const char* option : {"--save-charset", "--save-colours", "--save-tiles", "--save-map", "--save-trigs",
-                             "--save-tile-colours", "--save-screen-colours", "--export-charmap", "--export-colourmap"}) {
+  for (const char* option :
+       {"--save-charset", "--save-colours", "--save-tiles", "--save-map", "--save-trigs", "--save-tile-colours",
+        "--save-screen-colours", "--export-charmap", "--export-colourmap"}) {
     SCOPED_TRACE(option);
     const auto s = steps({"--batch", option, "f.bin", "--prg-address", "0xC000"});
     ASSERT_EQ(s.size(), 1u);

@@ -38,10 +38,10 @@ TEST_F(BatchTileModels, AScreenOfMorePairsThanCharactersComesBackWholeInItsColou
 
 TEST_F(BatchTileModels, TileSizeAndColourSourceRecutADocumentAndItsColoursAreSaved) {
   save(screen(), "screen.bmp");
-  ASSERT_EQ(run({"--tile-size", "8x5", "--colour-source", "tile", "--import", path("screen.bmp"), "--tile-size", "2x5", "--colour-source",
-                 "screen", "--save-screen-colours", path("s.bin"), "--save-tiles", path("t.bin"), "--export-charmap",
-                 path("c.bin"), "--export-colourmap", path("m.bin"), "--charmap-size", "12x2", "--export-map-bmp",
-                 path("out.bmp")}),
+  ASSERT_EQ(run({"--tile-size", "8x5", "--colour-source", "tile", "--import", path("screen.bmp"), "--tile-size",
+                 "2x5", "--colour-source", "screen", "--save-screen-colours", path("s.bin"), "--save-tiles",
+                 path("t.bin"), "--export-charmap", path("c.bin"), "--export-colourmap", path("m.bin"),
+                 "--charmap-size", "12x2", "--export-map-bmp", path("out.bmp")}),
             0)
       << err.str();
   EXPECT_EQ(TempDir::read(path("s.bin")).size(), 1000u) << "one attribute per character of the screen";

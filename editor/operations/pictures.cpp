@@ -11,10 +11,16 @@ namespace {
 
 constexpr const char* kTooBig = "ERROR: Image too big (Map data max 65536 bytes)\r";
 
+std::variant<ColourChoice, Failure> usable(const std::optional<ColourChoice>& choice) {
+  if (const auto error = colourChoiceError(choice)) return Failure{*error, ""};
+  return *choice;
+}
+
 }  // namespace
 
 MaybeFailure checkPictureFits(const std::optional<gfx::PictureSize>& size, int tileWidth, int tileHeight) {
-  if (size && checkImportSize(size->width, size->height, tileWidth, tileHeight) == ImportCheck::MapTooBig) return Failure{kTooBig, ""};
+  if (size && checkImportSize(size->width, size->height, tileWidth, tileHeight) == ImportCheck::MapTooBig)
+    return Failure{kTooBig, ""};
   return std::nullopt;
 }
 
@@ -65,11 +71,14 @@ ImportResult importPicture(Document& document, const gfx::Image& picture) {
   return importPictureInto(picture, document.whole());
 }
 
-std::variant<ColourChoice, Failure> chooseColoursFor(const gfx::Image& picture, int tileWidth, int tileHeight) {
+std::variant<ColourChoice, Failure> chooseColoursFor(const gfx::Image& picture) {
+  return usable(chooseSharedColours(picture));
+}
+
+std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(const gfx::Image& picture, int tileWidth, int tileHeight) {
   std::optional<ColourChoice> choice = chooseSharedColours(picture);
   if (choice) chooseColourSource(picture, tileWidth, tileHeight, *choice);
-  if (const auto error = colourChoiceError(choice)) return Failure{*error, ""};
-  return *choice;
+  return usable(choice);
 }
 
 void applyColourChoice(Document& document, const SharedColours& c) {

@@ -48,9 +48,12 @@ MaybeFailure checkImport(const gfx::Image& picture, int tileWidth = 4, int tileH
 // Replaces the characters, tiles and map with the converted picture (in an open step).
 ImportResult importPicture(Document& document, const gfx::Image& picture);
 
-// The shared colours that suit the picture best and where its colours live at this tile size,
-// or why there are none.
-std::variant<ColourChoice, Failure> chooseColoursFor(const gfx::Image& picture, int tileWidth = 4, int tileHeight = 4);
+// The shared colours that suit the picture best with colours per character, or why there are
+// none.
+std::variant<ColourChoice, Failure> chooseColoursFor(const gfx::Image& picture);
+// The same, and where the colours live for the picture at this tile size (see
+// chooseColourSource).
+std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(const gfx::Image& picture, int tileWidth, int tileHeight);
 // Sets the chosen colours and hi-res only (in an open step), and says what was chosen.
 void applyColourChoice(Document& document, const SharedColours& colours);
 std::string colourChoiceReport(const ColourChoice& choice);
