@@ -11,7 +11,7 @@ namespace editor {
 
 struct ColourChoice {
   SharedColours colours;
-  int charCount = 0;  // characters the import needs with them; above 256 it would drop some
+  int charCount = 0;  // characters the import needs with them (at `source`); above 256 it would drop some
   AttributeSource source = AttributeSource::Character;  // where the colours live for the import
 };
 
