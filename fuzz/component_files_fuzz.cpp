@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::EditorSession session;
   const std::string file = fuzz::writeInputFile(data, size);
   session.menu(id::kUseTrigMap);
-  for (int load : {id::kLoadCharset, id::kLoadColourData, id::kLoadTileData, id::kLoadMapData, id::kLoadTrigmapData})
+  for (int load : {id::kLoadCharset, id::kLoadColourData, id::kLoadTileData, id::kLoadMapData, id::kLoadTrigmapData,
+                   id::kLoadTileColours, id::kLoadScreenColours})
     session.menu(load, {file});
   return 0;
 }

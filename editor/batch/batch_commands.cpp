@@ -8,6 +8,7 @@
 #include "editor/operations/files.h"
 #include "editor/operations/labels.h"
 #include "editor/operations/map_edits.h"
+#include "editor/operations/tile_size.h"
 #include "editor/operations/usage.h"
 #include "editor/operations/whole_document.h"
 
@@ -47,7 +48,8 @@ bool BatchCommands::perform(const BatchStep& step) {
     case Kind::SaveComponent: return saveComponent(step);
     case Kind::ExportMapPicture:
       return failed(checkMapPicture(document_.data())) && failed(saveMapPicture(document_.data(), step.file));
-    case Kind::ExportCharMap: return exportCharMap(step);
+    case Kind::ExportCharMap:
+    case Kind::ExportColourMap: return exportCharMap(step);
     case Kind::ExportAssembler: return exportAssembler(step);
     case Kind::ExportCHeader: return step.file.empty() || failed(saveCHeader(document_, step.file));
     case Kind::Import: return import(step);
@@ -86,6 +88,14 @@ bool BatchCommands::perform(const BatchStep& step) {
       }
       return true;
     case Kind::MapSize: return setMapSize(step);
+    case Kind::TileSize: {
+      const Edit edit(document_, label::kSetTileSize, nowhere);
+      return failed(setTileSize(document_, std::stoi(*step.width), std::stoi(*step.height)));
+    }
+    case Kind::ColourSource: {
+      const Edit edit(document_, label::kSetColourSource, nowhere);
+      return failed(setAttributeSource(document_, static_cast<AttributeSource>(step.value)));
+    }
   }
   return true;
 }
@@ -100,7 +110,7 @@ bool BatchCommands::loadProject(const BatchStep& step) {
 bool BatchCommands::loadComponent(const BatchStep& step) {
   if (!trigMapAvailable(step)) return false;
   if (step.file.empty()) return true;
-  const auto read = readComponentFile(step.component, step.file);
+  const auto read = readComponentFile(step.component, step.file, document_.data());
   if (const auto* failure = std::get_if<Failure>(&read)) return fail(*failure);
   const ComponentFile& file = std::get<ComponentFile>(read);
   if (!file.note.empty()) say(file.note);
@@ -129,7 +139,9 @@ bool BatchCommands::exportCharMap(const BatchStep& step) {
   if (!width) return unanswered(step, kCharMapWidthPrompt);
   const auto height = parseCharMapSide(step.height.value_or(std::to_string(size.rows)), size.rows);
   if (!height) return unanswered(step, kCharMapHeightPrompt);
-  const std::vector<std::uint8_t> part = charMapPart(document_.data(), *width, *height);
+  const std::vector<std::uint8_t> part = step.kind == BatchStep::Kind::ExportColourMap
+                                             ? colourMapPart(document_.data(), *width, *height)
+                                             : charMapPart(document_.data(), *width, *height);
   // The plain export writes even to an empty name, and says it could not.
   if (!step.loadAddress) return failed(saveBytes(step.file, part));
   return saveRaw(step, part);

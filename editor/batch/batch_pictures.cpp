@@ -20,7 +20,9 @@ std::optional<gfx::Image> BatchCommands::picture(const BatchStep& step, bool sho
   };
   // A part may come from a picture larger than the map; the whole picture must fit it.
   if (!step.part)
-    if (const auto failure = checkPictureFits(gfx::pictureSize(step.file))) return stop(*failure);
+    if (const auto failure = checkPictureFits(gfx::pictureSize(step.file), document_.data().tileWidth,
+                                              document_.data().tileHeight))
+      return stop(*failure);
   auto loaded = loadedPicture(gfx::loadPicture(step.file));
   if (const auto* failure = std::get_if<Failure>(&loaded)) return stop(*failure);
   gfx::Image picture = std::move(std::get<gfx::Image>(loaded));
@@ -62,7 +64,8 @@ bool BatchCommands::import(const BatchStep& step) {
   bool ok = true;
   const auto converted = picture(step, true, ok);
   if (!converted) return ok;
-  if (const auto failure = checkImport(*converted)) return fail(*failure);
+  if (const auto failure = checkImport(*converted, document_.data().tileWidth, document_.data().tileHeight))
+    return fail(*failure);
   const Edit edit(document_, label::kImportPicture, {});
   const ImportResult result = importPicture(document_, *converted);
   for (const std::string& message : result.messages) say(message);
@@ -74,13 +77,16 @@ bool BatchCommands::chooseColours(const BatchStep& step) {
   bool ok = true;
   const auto converted = picture(step, false, ok);
   if (!converted) return ok;
-  const auto choice = chooseColoursFor(*converted);
+  const auto choice = chooseColoursAndSourceFor(*converted, document_.data().tileWidth, document_.data().tileHeight);
   if (const auto* failure = std::get_if<Failure>(&choice)) return fail(*failure);
+  const ColourChoice& chosen = std::get<ColourChoice>(choice);
   {
     const Edit edit(document_, label::kChooseSharedColours, {});
-    applyColourChoice(document_, std::get<ColourChoice>(choice).colours);
+    applyColourChoice(document_, chosen.colours);
+    if (const auto failure = applyColourSource(document_, chosen)) return fail(*failure);
   }
-  say(colourChoiceReport(std::get<ColourChoice>(choice)));
+  say(colourChoiceReport(chosen));
+  say(colourSourceReport(chosen));
   return true;
 }
 

@@ -22,7 +22,7 @@ std::string batchHelp() {
     "\n"
     "Loading (the document starts as a new project):\n"
     "  --load-project F   --load-charset F   --load-colours F   --load-tiles F\n"
-    "  --load-map F       --load-trigs F\n"
+    "  --load-map F       --load-trigs F     --load-tile-colours F   --load-screen-colours F\n"
     "  --import PICTURE   import and convert a picture, with these options after it:\n"
     "      --crop auto      take the 320 x 200 screen: all of a 320 x 200 picture, (32,35) of a\n"
     "                       384 x 272 full-border screenshot, or the area inside a one-colour\n"
@@ -32,12 +32,17 @@ std::string batchHelp() {
     "                       colour structure (refused, naming both numbers, where unclear)\n"
     "      --palette NAME   read the colours of a picture in no known C64 palette through one\n"
     "                       published palette: ") + publishedPaletteNames() + "\n"
-    "      --colours auto   choose the shared colours (and hi-res only) for the fewest characters\n"
+    "      --colours auto   choose the shared colours (and hi-res only) for the fewest characters,\n"
+    "                       and the colour source: per character when the picture fits 256\n"
+    "                       characters and 256 tiles, else per tile cell, else per screen cell\n"
     "      --allow-truncation   go on when more than 256 characters or tiles leave some out\n"
     "\n"
     "Settings, as the editor's controls set them before an import:\n"
     "  --hires-only   --multicolour-allowed   --background N   --multicolour0 N   --multicolour1 N\n"
     "  --map-size WxH   --trigger-map on|off\n"
+    "  --tile-size WxH           tiles of W x H characters (1..8 each); the map keeps its picture\n"
+    "  --colour-source char|tile|screen   colours per character, per tile cell or per screen\n"
+    "                            cell (as colour RAM); the map keeps its picture\n"
     "\n"
     "Commands:\n"
     "  --remove-duplicate-chars   --remove-duplicate-tiles\n"
@@ -48,8 +53,10 @@ std::string batchHelp() {
     "Saving (raw binaries take --prg-address N after them to be written as PRG files, N in\n"
     "decimal, $hex or 0xhex):\n"
     "  --save-project F   --save-charset F   --save-colours F   --save-tiles F\n"
-    "  --save-map F       --save-trigs F     --export-map-bmp F\n"
+    "  --save-map F       --save-trigs F     --save-tile-colours F   --save-screen-colours F\n"
+    "  --export-map-bmp F\n"
     "  --export-charmap F [--charmap-size WxH]   (the whole character map when no size is given)\n"
+    "  --export-colourmap F [--charmap-size WxH] the attribute of every character of it\n"
     "  --export-asm F [--dialect acme|64tass|ca65|kickass]   every table as assembler source\n"
     "  --export-c-header F                                   every table as a C header\n";
 }
@@ -86,14 +93,19 @@ constexpr StepOption kFileSteps[] = {
     {"--load-tiles", Kind::LoadComponent, Component::Tiles},
     {"--load-map", Kind::LoadComponent, Component::Map},
     {"--load-trigs", Kind::LoadComponent, Component::Trigs},
+    {"--load-tile-colours", Kind::LoadComponent, Component::TileColours},
+    {"--load-screen-colours", Kind::LoadComponent, Component::ScreenColours},
     {"--save-project", Kind::SaveProject, Component::Charset},
     {"--save-charset", Kind::SaveComponent, Component::Charset},
     {"--save-colours", Kind::SaveComponent, Component::Colours},
     {"--save-tiles", Kind::SaveComponent, Component::Tiles},
     {"--save-map", Kind::SaveComponent, Component::Map},
     {"--save-trigs", Kind::SaveComponent, Component::Trigs},
+    {"--save-tile-colours", Kind::SaveComponent, Component::TileColours},
+    {"--save-screen-colours", Kind::SaveComponent, Component::ScreenColours},
     {"--export-map-bmp", Kind::ExportMapPicture, Component::Charset},
     {"--export-charmap", Kind::ExportCharMap, Component::Charset},
+    {"--export-colourmap", Kind::ExportColourMap, Component::Charset},
     {"--export-asm", Kind::ExportAssembler, Component::Charset},
     {"--export-c-header", Kind::ExportCHeader, Component::Charset},
     {"--import", Kind::Import, Component::Charset},
@@ -119,10 +131,11 @@ const std::map<std::string, std::set<std::string>> kModifiers = {
     {"--palette", {"--import"}},
     {"--allow-truncation", {"--import"}},
     {"--colours", {"--import"}},
-    {"--charmap-size", {"--export-charmap"}},
+    {"--charmap-size", {"--export-charmap", "--export-colourmap"}},
     {"--dialect", {"--export-asm"}},
     {"--prg-address",
-     {"--save-charset", "--save-colours", "--save-tiles", "--save-map", "--save-trigs", "--export-charmap"}},
+     {"--save-charset", "--save-colours", "--save-tiles", "--save-map", "--save-trigs", "--save-tile-colours",
+      "--save-screen-colours", "--export-charmap", "--export-colourmap"}},
 };
 bool modifierTakesValue(const std::string& name) { return name != "--nearest" && name != "--allow-truncation"; }
 
@@ -134,12 +147,12 @@ std::optional<int> decimal(std::string_view text) {
   return value;
 }
 
-// "WxH" with both at least 1 and at most 65535.
-std::optional<std::pair<int, int>> size(const std::string& text) {
+// "WxH" with both at least 1 and at most `largest`.
+std::optional<std::pair<int, int>> size(const std::string& text, int largest = 65535) {
   const auto x = text.find('x');
   if (x == std::string::npos) return std::nullopt;
   const auto w = decimal(std::string_view(text).substr(0, x)), h = decimal(std::string_view(text).substr(x + 1));
-  if (!w || !h || *w < 1 || *h < 1 || *w > 65535 || *h > 65535) return std::nullopt;
+  if (!w || !h || *w < 1 || *h < 1 || *w > largest || *h > largest) return std::nullopt;
   return std::make_pair(*w, *h);
 }
 
@@ -235,6 +248,22 @@ std::variant<BatchUsageError, std::vector<BatchStep>> stepsOf(const Entry& e) {
     step.height = std::to_string(wh->second);
     return Steps{step};
   }
+  if (e.option == "--tile-size") {
+    const auto wh = size(e.value, ProjectData::kMaxTileSide);
+    if (!wh) return bad(e.option, e.value, "expected WxH, each 1..8");
+    BatchStep step = makeStep(e.option, Kind::TileSize);
+    step.width = std::to_string(wh->first);
+    step.height = std::to_string(wh->second);
+    return Steps{step};
+  }
+  if (e.option == "--colour-source") {
+    const std::map<std::string, AttributeSource> sources = {{"char", AttributeSource::Character},
+                                                            {"tile", AttributeSource::TileCell},
+                                                            {"screen", AttributeSource::ScreenCell}};
+    const auto source = sources.find(e.value);
+    if (source == sources.end()) return bad(e.option, e.value, "expected char, tile or screen");
+    return Steps{makeStep(e.option, Kind::ColourSource, static_cast<int>(source->second))};
+  }
   const StepOption* o = find(std::begin(kFileSteps), std::end(kFileSteps), e.option);
   BatchStep step = makeStep(e.option, o->kind);
   step.component = o->component;
@@ -258,7 +287,7 @@ std::variant<BatchUsageError, std::vector<BatchStep>> stepsOf(const Entry& e) {
 
 bool isStep(const std::string& option) {
   static const std::set<std::string> valued = {"--background", "--multicolour0", "--multicolour1", "--trigger-map",
-                                               "--map-size", "--replace-tile"};
+                                               "--map-size", "--replace-tile", "--tile-size", "--colour-source"};
   return option == "--hires-only" || option == "--multicolour-allowed" || valued.count(option) ||
          find(std::begin(kPlainSteps), std::end(kPlainSteps), option) ||
          find(std::begin(kFileSteps), std::end(kFileSteps), option);

@@ -14,7 +14,8 @@ namespace editor {
 // questions, as the user would type them (nothing: the answer the dialog proposes).
 struct BatchStep {
   enum class Kind {
-    LoadProject, LoadComponent, SaveProject, SaveComponent, ExportMapPicture, ExportCharMap, ExportAssembler,
+    LoadProject, LoadComponent, SaveProject, SaveComponent, ExportMapPicture, ExportCharMap, ExportColourMap,
+    ExportAssembler,
     ExportCHeader,
     Import,         // convert the picture in `file`
     ChooseColours,  // choose the shared colours for the picture in `file`
@@ -24,6 +25,8 @@ struct BatchStep {
     SharedColour,   // shared colour `colour` (0 background, 1 and 2 the multicolours) to `value`
     TriggerMap,     // `value` 1: on, 0: off
     MapSize,        // `width` x `height`
+    TileSize,       // tiles of `width` x `height` characters
+    ColourSource,   // `value`: the AttributeSource where the colours live
   };
   std::string option;  // the argument that asked for it, for messages
   Kind kind = Kind::LoadProject;

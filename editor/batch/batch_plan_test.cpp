@@ -60,6 +60,12 @@ TEST(BatchPlan, BadArgumentsAreNamed) {
       {{"--batch", "--replace-tile", "1", "x"}, "mosaiker: --replace-tile x: expected a tile number 0..255"},
       {{"--batch", "--replace-tile", "-1", "1"}, "mosaiker: --replace-tile -1: expected a tile number 0..255"},
       {{"--batch", "--remove-unused-chars", "c.bin"}, "mosaiker: unknown argument c.bin"},
+      {{"--batch", "--tile-size", "0x4"}, "mosaiker: --tile-size 0x4: expected WxH, each 1..8"},
+      {{"--batch", "--tile-size", "4x9"}, "mosaiker: --tile-size 4x9: expected WxH, each 1..8"},
+      {{"--batch", "--tile-size", "2x2q"}, "mosaiker: --tile-size 2x2q: expected WxH, each 1..8"},
+      {{"--batch", "--tile-size", "2"}, "mosaiker: --tile-size 2: expected WxH, each 1..8"},
+      {{"--batch", "--colour-source", "cell"}, "mosaiker: --colour-source cell: expected char, tile or screen"},
+      {{"--batch", "--colour-source"}, "mosaiker: --colour-source needs a value"},
   };
   for (const auto& c : cases) {
     const BatchPlan plan = parseBatchArguments(c.args);
@@ -124,9 +130,32 @@ TEST(BatchPlan, StepsCarryTheAnswersOfTheirDialogs) {
   EXPECT_FALSE(whole[1].palette) << "no answer for a picture in no known palette";
 }
 
+TEST(BatchPlan, TileSizeAndColourSourceAreSettings) {
+  using Kind = BatchStep::Kind;
+  const auto s = steps({"--batch", "--tile-size", "1x8", "--colour-source", "char", "--colour-source", "tile",
+                        "--colour-source", "screen", "--save-tile-colours", "t.bin", "--load-screen-colours", "s.bin",
+                        "--export-colourmap", "c.bin", "--charmap-size", "3x2"});
+  ASSERT_EQ(s.size(), 7u);
+  EXPECT_EQ(s[0].kind, Kind::TileSize);
+  EXPECT_EQ(s[0].width, "1");
+  EXPECT_EQ(s[0].height, "8");
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(s[i].kind, Kind::ColourSource);
+    EXPECT_EQ(s[i].value, i - 1) << "Character, TileCell, ScreenCell";
+  }
+  EXPECT_EQ(s[4].kind, Kind::SaveComponent);
+  EXPECT_EQ(s[4].component, Component::TileColours);
+  EXPECT_EQ(s[5].kind, Kind::LoadComponent);
+  EXPECT_EQ(s[5].component, Component::ScreenColours);
+  EXPECT_EQ(s[6].kind, Kind::ExportColourMap);
+  EXPECT_EQ(s[6].width, "3");
+  EXPECT_EQ(s[6].height, "2");
+}
+
 TEST(BatchPlan, EveryRawSaveTakesALoadAddress) {
-  for (const char* option : {"--save-charset", "--save-colours", "--save-tiles", "--save-map", "--save-trigs",
-                             "--export-charmap"}) {
+  for (const char* option :
+       {"--save-charset", "--save-colours", "--save-tiles", "--save-map", "--save-trigs", "--save-tile-colours",
+        "--save-screen-colours", "--export-charmap", "--export-colourmap"}) {
     SCOPED_TRACE(option);
     const auto s = steps({"--batch", option, "f.bin", "--prg-address", "0xC000"});
     ASSERT_EQ(s.size(), 1u);

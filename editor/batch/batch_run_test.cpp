@@ -50,6 +50,7 @@ TEST_F(BatchRun, ScreenshotInAnotherPaletteBecomesTheSameProjectAsInTheWindow) {
       << err.str();
   EXPECT_EQ(err.str(),
             "Shared colours: background 6, multicolour 0 11, multicolour 1 12 (35 characters)\n"
+            "Colour source: per character\n"
             "Image colours taken from the Pepto PAL palette\n")
       << "each line once";
 
@@ -260,6 +261,7 @@ TEST_F(BatchRun, AScreenshotWithoutCropIsTakenWholeAndTheAnswerIsShownOnce) {
   save(shot, "shot.bmp");
   ASSERT_EQ(run({"--import", path("shot.bmp"), "--colours", "auto", "--save-project", path("p.msk")}), 0) << err.str();
   EXPECT_EQ(err.str().substr(err.str().find('\n') + 1),
+            "Colour source: per character\n"
             "This is a full-border screenshot. Take only its 320 x 200 screen? No\n");
   const auto project = TempDir::read(path("p.msk"));
   EXPECT_EQ(project.size(), 18u + 9 * 4 + 16 * 4 + 12 * 8) << "four characters, four tiles, a 12 x 8 map";

@@ -3,11 +3,12 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "editor/data/project_data.h"
+#include "editor/convert/picture_import.h"
 
 namespace editor {
 namespace {
@@ -94,6 +95,26 @@ std::optional<ColourChoice> chooseSharedColours(const gfx::Image& picture) {
   for (int background = 0; background < 16; ++background)
     consider({background, ProjectData::kDefaultMulticolour0, ProjectData::kDefaultMulticolour1, true});
   return best;
+}
+
+void chooseColourSource(const gfx::Image& picture, int tileWidth, int tileHeight, ColourChoice& choice) {
+  const auto trial = std::make_unique<ProjectData>();
+  trial->tileWidth = static_cast<std::uint8_t>(tileWidth);
+  trial->tileHeight = static_cast<std::uint8_t>(tileHeight);
+  trial->background = choice.colours.background;
+  trial->multicolour0 = choice.colours.multicolour0;
+  trial->multicolour1 = choice.colours.multicolour1;
+  trial->hiResOnly = choice.colours.hiResOnly;
+  for (const AttributeSource source : {AttributeSource::Character, AttributeSource::TileCell, AttributeSource::ScreenCell}) {
+    trial->attributeSource = source;
+    const ImportResult result = importPictureInto(picture, *trial);
+    if (result.failed) return;
+    if (!result.leftOut || (source == AttributeSource::ScreenCell && choice.charCount <= ProjectData::kMaxChars)) {
+      choice.source = source;
+      choice.charCount = trial->charCount;
+      return;
+    }
+  }
 }
 
 std::optional<std::string> colourChoiceError(const std::optional<ColourChoice>& choice) {

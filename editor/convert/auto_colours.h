@@ -4,13 +4,15 @@
 #include <string>
 
 #include "editor/convert/cell_conversion.h"
+#include "editor/data/project_data.h"
 #include "platform/gfx/image.h"
 
 namespace editor {
 
 struct ColourChoice {
   SharedColours colours;
-  int charCount = 0;  // characters the import needs with them; above 256 it would drop some
+  int charCount = 0;  // characters the import needs with them (at `source`); above 256 it would drop some
+  AttributeSource source = AttributeSource::Character;  // where the colours live for the import
 };
 
 // The shared colours under which every cell of the picture converts and the import makes the
@@ -19,6 +21,13 @@ struct ColourChoice {
 // When every choice that converts needs more than 256, the one needing fewest. Nothing when no
 // choice converts every cell, for instance when a colour is not in the editor's palette.
 std::optional<ColourChoice> chooseSharedColours(const gfx::Image& picture);
+
+// Where the colours live for the picture to import whole with the chosen shared colours at
+// this tile size: per character when that needs at most 256 characters and 256 tiles, else per
+// tile cell, else per screen cell (the characters then counting shapes only). When none fits,
+// the choice is left as it is if the picture needs more than 256 characters per character,
+// and otherwise takes per screen cell, which needs the fewest characters and tiles.
+void chooseColourSource(const gfx::Image& picture, int tileWidth, int tileHeight, ColourChoice& choice);
 
 // Why a search result cannot be used ("ERROR: ...\r"), or nothing when it can.
 std::optional<std::string> colourChoiceError(const std::optional<ColourChoice>& choice);

@@ -35,6 +35,16 @@ ExportContent exportContent(const ProjectData& project, bool trigMapOn) {
   };
   if (trigMapOn) tables.push_back({label("trigmap"), componentBytes(project, Component::Trigs)});
   tables.push_back({label("charmap"), characterMap(project)});
+  if (!project.isClassicModel()) {
+    constants.push_back({label("tilewidth"), project.tileWidth});
+    constants.push_back({label("tileheight"), project.tileHeight});
+    constants.push_back({label("coloursource"), static_cast<int>(project.attributeSource)});
+    if (project.attributeSource == AttributeSource::TileCell)
+      tables.push_back({label("tilecolours"), componentBytes(project, Component::TileColours)});
+    if (project.attributeSource == AttributeSource::ScreenCell)
+      tables.push_back({label("screencolours"), componentBytes(project, Component::ScreenColours)});
+    tables.push_back({label("colourmap"), colourMap(project)});
+  }
   return {constants, tables};
 }
 

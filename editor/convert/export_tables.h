@@ -27,8 +27,12 @@ struct ExportContent {
 
 // What a source export holds. Constants: map width and height, tile and character counts, the
 // three shared colours and hi-res only (0 or 1). Tables in the order the sources list them:
-// character set, colours, tiles, map, trigger map (only while it is switched on) and the whole
-// character map. Labels are the project name made into an identifier, "_" and the item's name.
+// character set, colours, tiles (W x H cells a tile), map, trigger map (only while it is switched
+// on) and the whole character map. Any model but 4 x 4 tiles with colours per character adds
+// the constants tile width, tile height and colour source (0 per character, 1 per tile cell,
+// 2 per screen cell), the tile colours or the screen colours where they are used, and the
+// colour map (the attribute of every character of the character map). Labels are the project
+// name made into an identifier, "_" and the item's name.
 ExportContent exportContent(const ProjectData& project, bool trigMapOn);
 
 // The project name as an identifier every assembler and C accept: letters, digits and "_",

@@ -12,15 +12,30 @@ gfx::Image mapPicture(const ProjectData& p) {
   return picture;
 }
 
-std::vector<std::uint8_t> characterMap(const ProjectData& p) {
-  const int columns = 4 * p.mapWidth;
-  std::vector<std::uint8_t> map(static_cast<std::size_t>(columns) * 4 * p.mapHeight);
+namespace {
+
+// One byte per character of the map, rows of W x mapWidth, the byte of cell (row, col) of map
+// cell (x, y) as `byteAt` gives it.
+template <typename ByteAt>
+std::vector<std::uint8_t> perCharacter(const ProjectData& p, ByteAt byteAt) {
+  const int w = p.tileWidth, h = p.tileHeight, columns = w * p.mapWidth;
+  std::vector<std::uint8_t> map(static_cast<std::size_t>(columns) * h * p.mapHeight);
   for (int y = 0; y < p.mapHeight; ++y)
     for (int x = 0; x < p.mapWidth; ++x)
-      for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-          map[static_cast<std::size_t>(4 * y + r) * columns + 4 * x + c] = p.tileCell(p.mapCell(x, y), r, c);
+      for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+          map[static_cast<std::size_t>(h * y + r) * columns + w * x + c] = static_cast<std::uint8_t>(byteAt(x, y, r, c));
   return map;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> characterMap(const ProjectData& p) {
+  return perCharacter(p, [&p](int x, int y, int r, int c) { return p.tileCell(p.mapCell(x, y), r, c); });
+}
+
+std::vector<std::uint8_t> colourMap(const ProjectData& p) {
+  return perCharacter(p, [&p](int x, int y, int r, int c) { return p.mapAttribute(x, y, r, c); });
 }
 
 std::vector<std::uint8_t> charMapRectangle(const std::vector<std::uint8_t>& charMap, int columns, int width,

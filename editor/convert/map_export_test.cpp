@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/convert/export_tables.h"
+#include "editor/data/character_grid.h"
 #include "editor/data/palette.h"
 #include "editor/data/renderers.h"
 
@@ -52,6 +54,42 @@ TEST(MapExport, CharacterMapFlattensTilesRowByRow) {
   EXPECT_EQ(map[40 * 1 + 9], 77);
   EXPECT_EQ(charMapRectangle(map, 40, 1, 1), (std::vector<std::uint8_t>{0}));
   EXPECT_EQ(charMapRectangle(map, 40, 3, 2), (std::vector<std::uint8_t>{0, 1, 2, 4, 5, 6}));
+}
+
+TEST(MapExport, CharacterAndColourMapsAtAnyTileSizeAndColourSource) {
+  for (const AttributeSource source : {AttributeSource::Character, AttributeSource::TileCell, AttributeSource::ScreenCell}) {
+    SCOPED_TRACE(static_cast<int>(source));
+    auto p = std::make_unique<ProjectData>();
+    p->tileWidth = 3;
+    p->tileHeight = 2;
+    p->attributeSource = source;
+    p->name = "";
+    p->charCount = 7;
+    p->tileCount = 5;
+    p->mapWidth = 4;
+    p->mapHeight = 3;
+    for (int c = 0; c < 7; ++c) p->colourData[c] = static_cast<std::uint8_t>(c + 1);
+    for (int i = 0; i < 30; ++i) {
+      p->tileData[i] = static_cast<std::uint8_t>(i % 7);
+      p->tileColours[i] = static_cast<std::uint8_t>(15 - i % 16);
+    }
+    for (int i = 0; i < 12; ++i) p->mapData[i] = static_cast<std::uint8_t>((i * 3) % 5);
+    for (int i = 0; i < 72; ++i) p->screenColours[i] = static_cast<std::uint8_t>(i % 13);
+    const CharacterGrid grid = characterGridOf(*p);
+    EXPECT_EQ(characterMap(*p), grid.chars) << "12 x 6 characters";
+    EXPECT_EQ(colourMap(*p), grid.attributes);
+    EXPECT_EQ(charMapRectangle(colourMap(*p), 12, 2, 1),
+              std::vector<std::uint8_t>(grid.attributes.begin(), grid.attributes.begin() + 2));
+    std::vector<std::string> labels;
+    for (const auto& t : exportContent(*p, false).tables) labels.push_back(t.label);
+    std::vector<std::string> expected{"charset", "colours", "tiles", "map", "charmap"};
+    if (source == AttributeSource::TileCell) expected.push_back("tilecolours");
+    if (source == AttributeSource::ScreenCell) expected.push_back("screencolours");
+    expected.push_back("colourmap");
+    EXPECT_EQ(labels, expected);
+    EXPECT_EQ(exportContent(*p, false).tables[2].bytes.size(), 30u) << "6 cells a tile";
+    EXPECT_EQ(exportContent(*p, false).constants.back().value, static_cast<int>(source));
+  }
 }
 
 }  // namespace

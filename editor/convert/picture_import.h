@@ -15,13 +15,19 @@ struct ImportResult {
   bool leftOut = false;   // characters or tiles past 256 were left out
 };
 
-// Whether a picture can be imported at all: at least one 8 x 8 cell, and a map that fits.
+// Whether a picture can be imported at all: at least one 8 x 8 cell, and a map of tiles of
+// this size that fits.
 enum class ImportCheck { Ok, NoCells, MapTooBig };
-ImportCheck checkImportSize(int width, int height);
+ImportCheck checkImportSize(int width, int height, int tileWidth = 4, int tileHeight = 4);
 
 // Replaces the character set, colours, tiles and map with the converted picture (which passed
-// checkImportSize): characters and tiles are folded as they are found, the map takes the
-// picture's size in tiles. The trigger map, the name and the shared colours stay.
+// checkImportSize at the project's tile size), its colours where the project's colour source
+// keeps them. Characters are folded as they are found: with colours per character a cell takes
+// an existing character of equal bytes and an attribute it may reuse; with colours per tile
+// cell or screen cell equal bytes are enough, the cell's attribute going with it. The cells
+// are then cut into tiles of the project's size (equal tiles shared) and the map takes the
+// picture's size in whole tiles. The trigger map, the name, the shared colours, the tile size
+// and the colour source stay.
 ImportResult importPictureInto(const gfx::Image& picture, ProjectData& project);
 
 }  // namespace editor

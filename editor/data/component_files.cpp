@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "editor/data/project_file.h"
+
 namespace editor {
 namespace {
 
@@ -14,11 +16,16 @@ const ComponentFormat kFormats[] = {
      "ERROR: File too big (256 characters max)\r"},
     {"_Colours.bin", " - Save Colour Data As..", " - Load Colour Data..", "Load Colour Data", 256,
      "ERROR: File too big (256 attributes max)\r"},
-    {"_Tiles.bin", " - Save Tile Data As..", " - Load Tile Data..", "Load Tile Data", 4096, "ERROR: File too big (256 tiles max)\r"},
+    {"_Tiles.bin", " - Save Tile Data As..", " - Load Tile Data..", "Load Tile Data", ProjectData::kTileCapacity,
+     "ERROR: File too big (256 tiles max)\r"},
     {"_Map.bin", " - Save Map Data As..", " - Load Map Data..", "Load Map Data", 65536,
      "ERROR: File too big (Map data max 65536 bytes)\r"},
     {"_Trigs.bin", " - Save Trigger Map Data As..", " - Load Trigger Map Data..", "Load Trigmap Data", 65536,
      "ERROR: File too big (Trigger Map data max 65536 bytes)\r"},
+    {"_TileColours.bin", " - Save Tile Colours As..", " - Load Tile Colours..", "Load Tile Colours",
+     ProjectData::kTileCapacity, "ERROR: File too big (256 tiles max)\r"},
+    {"_ScreenColours.bin", " - Save Screen Colours As..", " - Load Screen Colours..", "Load Screen Colours",
+     ProjectData::kScreenCapacity, "ERROR: File too big (one attribute per character of the map)\r"},
 };
 
 }  // namespace
@@ -30,8 +37,12 @@ bool isPrgFile(const std::string& path) {
   return suffix == ".prg";
 }
 
-std::size_t longestFile(const ComponentFormat& format, const std::string& path) {
-  return format.maxBytes + (isPrgFile(path) ? kLoadAddressBytes : 0);
+std::size_t longestFile(const ProjectData& p, Component component, const std::string& path) {
+  std::size_t longest = componentFormat(component).maxBytes;
+  if (component == Component::Tiles || component == Component::TileColours)
+    longest = static_cast<std::size_t>(ProjectData::kMaxTiles) * p.tileCells();
+  if (component == Component::ScreenColours) longest = static_cast<std::size_t>(p.mapWidth) * p.mapHeight * p.tileCells();
+  return longest + (isPrgFile(path) ? kLoadAddressBytes : 0);
 }
 
 ComponentData componentData(const std::string& path, std::span<const std::uint8_t> file) {
@@ -49,12 +60,20 @@ std::vector<std::uint8_t> componentBytes(const ProjectData& p, Component compone
     return std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + count);
   };
   const std::size_t mapCells = static_cast<std::size_t>(p.mapWidth) * p.mapHeight;
+  const std::size_t tileBytes = static_cast<std::size_t>(p.tileCount) * p.tileCells();
   switch (component) {
     case Component::Charset: return first(p.charset, p.charCount * ProjectData::kCharBytes);
     case Component::Colours: return first(p.colourData, p.charCount);
-    case Component::Tiles: return first(p.tileData, static_cast<std::size_t>(p.tileCount) * p.tileWidth * p.tileHeight);
+    case Component::Tiles: return first(p.tileData, tileBytes);
     case Component::Map: return first(p.mapData, mapCells);
     case Component::Trigs: return first(p.trigData, mapCells);
+    case Component::TileColours: return first(p.tileColours, tileBytes);
+    case Component::ScreenColours: {
+      std::vector<std::uint8_t> bytes;
+      bytes.reserve(mapCells * p.tileCells());
+      putScreenColours(bytes, p);
+      return bytes;
+    }
   }
   return {};
 }
@@ -76,6 +95,8 @@ void loadComponentBytes(ProjectData& p, Component component, std::span<const std
       break;
     case Component::Map: put(p.mapData); break;
     case Component::Trigs: put(p.trigData); break;
+    case Component::TileColours: put(p.tileColours); break;
+    case Component::ScreenColours: takeScreenColours(bytes, p); break;
   }
 }
 

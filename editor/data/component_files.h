@@ -10,14 +10,16 @@
 namespace editor {
 
 // The parts of the document that are saved and loaded on their own, as raw byte dumps.
-enum class Component { Charset, Colours, Tiles, Map, Trigs };
+// Tile colours are the attributes of the tiles' cells, in the order of the tile data; screen
+// colours those of the map's characters, as rows of its character grid, top row first.
+enum class Component { Charset, Colours, Tiles, Map, Trigs, TileColours, ScreenColours };
 
 struct ComponentFormat {
   const char* fileSuffix;     // appended to the project name for the proposed file name
   const char* saveCaption;    // appended to the program name for the save dialog's title
   const char* loadCaption;    // the same for the open dialog
   const char* loadLabel;      // the name of the loading step in the undo history
-  std::size_t maxBytes;       // longest file accepted when loading
+  std::size_t maxBytes;       // longest file accepted when loading, at the largest tiles and map
   const char* tooBigMessage;  // shown for a longer file
 };
 
@@ -29,7 +31,9 @@ std::vector<std::uint8_t> componentBytes(const ProjectData& project, Component c
 // A component file named *.prg (any case) is a C64 program file: its first two bytes are the
 // load address, not data. The longest such file accepted is two bytes longer.
 bool isPrgFile(const std::string& path);
-std::size_t longestFile(const ComponentFormat& format, const std::string& path);
+// The longest file accepted for the project as it is: tiles and their colours 256 tiles of its
+// size, the screen colours one byte per character of its map.
+std::size_t longestFile(const ProjectData& project, Component component, const std::string& path);
 
 // The data of a loaded component file, with a note that says when a load address was skipped,
 // or an error ("ERROR: ...\r") for a PRG file too short to have one.

@@ -67,7 +67,8 @@ std::optional<Layout> layoutOf(std::span<const std::uint8_t> f) {
   return l;
 }
 
-// The screen colours in the file's order: rows of the map's character grid, top row first.
+}  // namespace
+
 void putScreenColours(std::vector<std::uint8_t>& out, const ProjectData& p) {
   for (int y = 0; y < p.mapHeight; ++y)
     for (int row = 0; row < p.tileHeight; ++row)
@@ -75,14 +76,16 @@ void putScreenColours(std::vector<std::uint8_t>& out, const ProjectData& p) {
         for (int col = 0; col < p.tileWidth; ++col) out.push_back(p.screenColours[p.screenIndex(x, y, row, col)]);
 }
 
-void takeScreenColours(const std::uint8_t* in, ProjectData& p) {
+void takeScreenColours(std::span<const std::uint8_t> in, ProjectData& p) {
+  auto next = in.begin();
   for (int y = 0; y < p.mapHeight; ++y)
     for (int row = 0; row < p.tileHeight; ++row)
       for (int x = 0; x < p.mapWidth; ++x)
-        for (int col = 0; col < p.tileWidth; ++col) p.screenColours[p.screenIndex(x, y, row, col)] = *in++;
+        for (int col = 0; col < p.tileWidth; ++col) {
+          if (next == in.end()) return;
+          p.screenColours[p.screenIndex(x, y, row, col)] = *next++;
+        }
 }
-
-}  // namespace
 
 std::vector<std::uint8_t> encodeProject(const ProjectData& p, bool withTrigs) {
   const bool extended = !p.isClassicModel();
@@ -139,7 +142,7 @@ std::optional<std::size_t> loadProjectFile(std::span<const std::uint8_t> f, Proj
   p.mapWidth = static_cast<std::uint16_t>(l->width);
   p.mapHeight = static_cast<std::uint16_t>(l->height);
   copy(l->mapData, l->cells(), p.mapData);
-  if (l->source == AttributeSource::ScreenCell) takeScreenColours(&f[l->screenColours], p);
+  if (l->source == AttributeSource::ScreenCell) takeScreenColours(f.subspan(l->screenColours, l->screenBytes()), p);
   copy(l->trigData, l->trigBytes, p.trigData);
   return l->trigBytes;
 }

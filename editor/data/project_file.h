@@ -20,6 +20,11 @@ std::vector<std::uint8_t> encodeProject(const ProjectData& project, bool withTri
 // Like the buffers' own life, bytes beyond what the file carries keep their contents.
 std::optional<std::size_t> loadProjectFile(std::span<const std::uint8_t> file, ProjectData& project);
 
+// The screen colours in the order files keep them: rows of the map's character grid, top row
+// first. Taking them stops where the bytes end.
+void putScreenColours(std::vector<std::uint8_t>& out, const ProjectData& project);
+void takeScreenColours(std::span<const std::uint8_t> bytes, ProjectData& project);
+
 // The project name taken from a file path: the file name part cut before its first ".".
 std::string projectNameFromPath(const std::string& path);
 

@@ -29,7 +29,7 @@ MaybeFailure saveMapPicture(const ProjectData& p, const std::string& path) {
   return std::nullopt;
 }
 
-CharMapSize charMapSize(const ProjectData& p) { return {4 * p.mapWidth, 4 * p.mapHeight}; }
+CharMapSize charMapSize(const ProjectData& p) { return {p.tileWidth * p.mapWidth, p.tileHeight * p.mapHeight}; }
 
 MaybeFailure checkCharMap(const ProjectData& p) {
   const CharMapSize size = charMapSize(p);
@@ -39,6 +39,10 @@ MaybeFailure checkCharMap(const ProjectData& p) {
 
 std::vector<std::uint8_t> charMapPart(const ProjectData& p, int width, int height) {
   return charMapRectangle(characterMap(p), charMapSize(p).columns, width, height);
+}
+
+std::vector<std::uint8_t> colourMapPart(const ProjectData& p, int width, int height) {
+  return charMapRectangle(colourMap(p), charMapSize(p).columns, width, height);
 }
 
 MaybeFailure saveAssemblerSource(const Document& document, AsmDialect dialect, const std::string& path) {

@@ -14,14 +14,16 @@ namespace editor {
 MaybeFailure checkMapPicture(const ProjectData& project);
 MaybeFailure saveMapPicture(const ProjectData& project, const std::string& path);
 
-// The character map: its full size (4 characters per tile side), refused when it has none, and
-// its top-left width x height part, row by row.
+// The character map: its full size (W x H characters a tile), refused when it has none, and
+// its top-left width x height part, row by row; the colour map is the same part of the
+// attributes those characters show.
 struct CharMapSize {
   int columns = 0, rows = 0;
 };
 MaybeFailure checkCharMap(const ProjectData& project);
 CharMapSize charMapSize(const ProjectData& project);
 std::vector<std::uint8_t> charMapPart(const ProjectData& project, int width, int height);
+std::vector<std::uint8_t> colourMapPart(const ProjectData& project, int width, int height);
 
 // Every table as assembler source in a dialect, or as a C header.
 MaybeFailure saveAssemblerSource(const Document& document, AsmDialect dialect, const std::string& path);

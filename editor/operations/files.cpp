@@ -18,9 +18,10 @@ constexpr const char* kCannotLoad = "ERROR: Couldnt load file\r";
 
 }  // namespace
 
-std::variant<ComponentFile, Failure> readComponentFile(Component component, const std::string& path) {
+std::variant<ComponentFile, Failure> readComponentFile(Component component, const std::string& path,
+                                                       const ProjectData& project) {
   const ComponentFormat& format = componentFormat(component);
-  const files::ReadResult file = files::readWholeFile(path, longestFile(format, path));
+  const files::ReadResult file = files::readWholeFile(path, longestFile(project, component, path));
   if (file.status == files::ReadResult::Status::CannotOpen) return Failure{kCannotLoad, ""};
   if (file.status == files::ReadResult::Status::TooBig) return Failure{format.tooBigMessage, ""};
   const ComponentData data = componentData(path, file.bytes);

@@ -17,7 +17,9 @@ struct ComponentFile {
   std::vector<std::uint8_t> bytes;
   std::string note;
 };
-std::variant<ComponentFile, Failure> readComponentFile(Component component, const std::string& path);
+// The longest file taken is the one that fits the project as it is (see longestFile).
+std::variant<ComponentFile, Failure> readComponentFile(Component component, const std::string& path,
+                                                       const ProjectData& project);
 // Puts the file's bytes into the document (in an open step).
 void loadComponent(Document& document, Component component, const ComponentFile& file);
 

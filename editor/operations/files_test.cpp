@@ -24,7 +24,7 @@ class Files : public ::testing::Test {
 
 TEST_F(Files, ComponentFilesAreReadWithTheirNoteOrRefused) {
   write("c.prg", {0x00, 0x20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
-  const auto prg = readComponentFile(Component::Charset, path("c.prg"));
+  const auto prg = readComponentFile(Component::Charset, path("c.prg"), ProjectData());
   ASSERT_TRUE(std::holds_alternative<ComponentFile>(prg));
   EXPECT_EQ(std::get<ComponentFile>(prg).note, "PRG file: load address $2000 skipped\r");
   OpenDocument d;
@@ -35,9 +35,9 @@ TEST_F(Files, ComponentFilesAreReadWithTheirNoteOrRefused) {
 
   write("big.bin", std::vector<std::uint8_t>(2049));
   write("short.prg", {1});
-  EXPECT_EQ(failureOf(readComponentFile(Component::Charset, path("big.bin"))), "ERROR: File too big (256 characters max)\r");
-  EXPECT_EQ(failureOf(readComponentFile(Component::Tiles, path("short.prg"))), "ERROR: PRG file without a load address\r");
-  EXPECT_EQ(failureOf(readComponentFile(Component::Map, path("none.bin"))), "ERROR: Couldnt load file\r");
+  EXPECT_EQ(failureOf(readComponentFile(Component::Charset, path("big.bin"), ProjectData())), "ERROR: File too big (256 characters max)\r");
+  EXPECT_EQ(failureOf(readComponentFile(Component::Tiles, path("short.prg"), ProjectData())), "ERROR: PRG file without a load address\r");
+  EXPECT_EQ(failureOf(readComponentFile(Component::Map, path("none.bin"), ProjectData())), "ERROR: Couldnt load file\r");
 }
 
 TEST_F(Files, AProjectSavedLoadsBackUnderTheFilesName) {

@@ -4,16 +4,23 @@
 
 #include "editor/convert/colour_numbering.h"
 #include "editor/convert/palette_match.h"
+#include "editor/operations/tile_size.h"
 
 namespace editor {
 namespace {
 
 constexpr const char* kTooBig = "ERROR: Image too big (Map data max 65536 bytes)\r";
 
+std::variant<ColourChoice, Failure> usable(const std::optional<ColourChoice>& choice) {
+  if (const auto error = colourChoiceError(choice)) return Failure{*error, ""};
+  return *choice;
+}
+
 }  // namespace
 
-MaybeFailure checkPictureFits(const std::optional<gfx::PictureSize>& size) {
-  if (size && checkImportSize(size->width, size->height) == ImportCheck::MapTooBig) return Failure{kTooBig, ""};
+MaybeFailure checkPictureFits(const std::optional<gfx::PictureSize>& size, int tileWidth, int tileHeight) {
+  if (size && checkImportSize(size->width, size->height, tileWidth, tileHeight) == ImportCheck::MapTooBig)
+    return Failure{kTooBig, ""};
   return std::nullopt;
 }
 
@@ -50,8 +57,8 @@ std::optional<std::variant<EditorColours, Failure>> inAnsweredColours(const gfx:
   return EditorColours{inEditorPalette(picture, numbering->numbers), numbering->note};
 }
 
-MaybeFailure checkImport(const gfx::Image& picture) {
-  switch (checkImportSize(picture.width(), picture.height())) {
+MaybeFailure checkImport(const gfx::Image& picture, int tileWidth, int tileHeight) {
+  switch (checkImportSize(picture.width(), picture.height(), tileWidth, tileHeight)) {
     case ImportCheck::NoCells: return Failure{"ERROR: Cannot allocate enough memory\r", ""};
     // A map of more than 65536 cells does not fit the editor's map.
     case ImportCheck::MapTooBig: return Failure{kTooBig, ""};
@@ -65,9 +72,13 @@ ImportResult importPicture(Document& document, const gfx::Image& picture) {
 }
 
 std::variant<ColourChoice, Failure> chooseColoursFor(const gfx::Image& picture) {
-  const std::optional<ColourChoice> choice = chooseSharedColours(picture);
-  if (const auto error = colourChoiceError(choice)) return Failure{*error, ""};
-  return *choice;
+  return usable(chooseSharedColours(picture));
+}
+
+std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(const gfx::Image& picture, int tileWidth, int tileHeight) {
+  std::optional<ColourChoice> choice = chooseSharedColours(picture);
+  if (choice) chooseColourSource(picture, tileWidth, tileHeight, *choice);
+  return usable(choice);
 }
 
 void applyColourChoice(Document& document, const SharedColours& c) {
@@ -80,6 +91,19 @@ std::string colourChoiceReport(const ColourChoice& choice) {
   return "Shared colours: background " + std::to_string(c.background) + ", multicolour 0 " +
          std::to_string(c.multicolour0) + ", multicolour 1 " + std::to_string(c.multicolour1) +
          (c.hiResOnly ? ", hi-res only" : "") + " (" + std::to_string(choice.charCount) + " characters)\r";
+}
+
+MaybeFailure applyColourSource(Document& document, const ColourChoice& choice) {
+  return setAttributeSource(document, choice.source);
+}
+
+std::string colourSourceReport(const ColourChoice& choice) {
+  switch (choice.source) {
+    case AttributeSource::Character: break;
+    case AttributeSource::TileCell: return "Colour source: per tile cell\r";
+    case AttributeSource::ScreenCell: return "Colour source: per screen cell\r";
+  }
+  return "Colour source: per character\r";
 }
 
 }  // namespace editor

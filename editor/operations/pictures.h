@@ -16,9 +16,10 @@
 
 namespace editor {
 
-// Whether a picture whose file header declares this size can fit the map; so a picture far too
-// big is refused before any pixel is decoded. A size unknown is left to the loading.
-MaybeFailure checkPictureFits(const std::optional<gfx::PictureSize>& size);
+// Whether a picture whose file header declares this size can fit the map in tiles of this size;
+// so a picture far too big is refused before any pixel is decoded. A size unknown is left to
+// the loading.
+MaybeFailure checkPictureFits(const std::optional<gfx::PictureSize>& size, int tileWidth = 4, int tileHeight = 4);
 // A picture as the loader gave it, or the failure to show for a reason it could not.
 std::variant<gfx::Image, Failure> loadedPicture(std::variant<gfx::Image, std::string> loaded);
 // The screen of a full-border screenshot: where the 320 x 200 screen lies in a picture that
@@ -42,15 +43,23 @@ std::optional<std::variant<EditorColours, Failure>> inAnsweredColours(const gfx:
                                                                      const std::vector<gfx::Rgb>& colours,
                                                                      std::string_view answer);
 
-// Whether the picture can be imported at all.
-MaybeFailure checkImport(const gfx::Image& picture);
+// Whether the picture can be imported at all in tiles of this size.
+MaybeFailure checkImport(const gfx::Image& picture, int tileWidth = 4, int tileHeight = 4);
 // Replaces the characters, tiles and map with the converted picture (in an open step).
 ImportResult importPicture(Document& document, const gfx::Image& picture);
 
-// The shared colours that suit the picture best, or why there are none.
+// The shared colours that suit the picture best with colours per character, or why there are
+// none.
 std::variant<ColourChoice, Failure> chooseColoursFor(const gfx::Image& picture);
+// The same, and where the colours live for the picture at this tile size (see
+// chooseColourSource).
+std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(const gfx::Image& picture, int tileWidth, int tileHeight);
 // Sets the chosen colours and hi-res only (in an open step), and says what was chosen.
 void applyColourChoice(Document& document, const SharedColours& colours);
 std::string colourChoiceReport(const ColourChoice& choice);
+// Makes the chosen colour source the document's (in an open step; the map keeps its picture,
+// or the source stays with the failure), and says which it is.
+MaybeFailure applyColourSource(Document& document, const ColourChoice& choice);
+std::string colourSourceReport(const ColourChoice& choice);
 
 }  // namespace editor

@@ -17,7 +17,7 @@ void ExportCommands::exportMapPicture() {
   if (const auto failure = saveMapPicture(c_.doc(), path)) c_.dialogs.showFailure(*failure);
 }
 
-std::optional<std::vector<std::uint8_t>> ExportCommands::askCharMapRectangle() {
+std::optional<std::vector<std::uint8_t>> ExportCommands::askCharMapRectangle(MapPart part) {
   if (const auto failure = checkCharMap(c_.doc())) {
     c_.dialogs.showFailure(*failure);
     return std::nullopt;
@@ -28,17 +28,20 @@ std::optional<std::vector<std::uint8_t>> ExportCommands::askCharMapRectangle() {
   };
   const int width = c_.dialogs.askNumber("Save Charmap", kCharMapWidthPrompt, size.columns, side(size.columns));
   const int height = c_.dialogs.askNumber("Save Charmap", kCharMapHeightPrompt, size.rows, side(size.rows));
-  return charMapPart(c_.doc(), width, height);
+  return part(c_.doc(), width, height);
 }
 
-void ExportCommands::exportCharMap() {
-  const auto rectangle = askCharMapRectangle();
+void ExportCommands::saveMapPart(MapPart part, const char* caption, const char* suffix) {
+  const auto rectangle = askCharMapRectangle(part);
   if (!rectangle) return;
   const std::string path = c_.ui.saveFileDialog(
-      c_.window, {std::string(kProgramName) + " - Save Character Map As..", c_.doc().name + "_Charmap.bin",
-                  "All files (*.*)|*.*"});
+      c_.window, {std::string(kProgramName) + caption, c_.doc().name + suffix, "All files (*.*)|*.*"});
   if (const auto failure = saveBytes(path, *rectangle)) c_.dialogs.showFailure(*failure);
 }
+
+void ExportCommands::exportCharMap() { saveMapPart(charMapPart, " - Save Character Map As..", "_Charmap.bin"); }
+
+void ExportCommands::exportColourMap() { saveMapPart(colourMapPart, " - Save Colour Map As..", "_Colourmap.bin"); }
 
 void ExportCommands::exportAssembler() {
   std::optional<AsmDialect> dialect;
@@ -81,7 +84,11 @@ void ExportCommands::saveComponentPrg(Component component) {
 }
 
 void ExportCommands::exportCharMapPrg() {
-  if (const auto rectangle = askCharMapRectangle()) savePrg(*rectangle, c_.doc().name + "_Charmap.prg");
+  if (const auto rectangle = askCharMapRectangle(charMapPart)) savePrg(*rectangle, c_.doc().name + "_Charmap.prg");
+}
+
+void ExportCommands::exportColourMapPrg() {
+  if (const auto rectangle = askCharMapRectangle(colourMapPart)) savePrg(*rectangle, c_.doc().name + "_Colourmap.prg");
 }
 
 }  // namespace editor

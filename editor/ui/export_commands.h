@@ -19,13 +19,18 @@ class ExportCommands {
 
   void exportMapPicture();
   void exportCharMap();
+  void exportColourMap();
   void exportAssembler();
   void exportCHeader();
   void saveComponentPrg(Component component);
   void exportCharMapPrg();
+  void exportColourMapPrg();
 
  private:
-  std::optional<std::vector<std::uint8_t>> askCharMapRectangle();
+  using MapPart = std::vector<std::uint8_t> (*)(const ProjectData&, int width, int height);
+  // The part of the character map or the colour map the user asks for.
+  std::optional<std::vector<std::uint8_t>> askCharMapRectangle(MapPart part);
+  void saveMapPart(MapPart part, const char* caption, const char* suffix);
   void savePrg(std::span<const std::uint8_t> bytes, const std::string& defaultName);
 
   CommandContext& c_;

@@ -27,7 +27,7 @@ void FileCommands::loadComponent(Component component) {
   const std::string path = c_.ui.openFileDialog(
       c_.window, {std::string(kProgramName) + format.loadCaption, c_.doc().name + format.fileSuffix, kAllFiles});
   if (path.empty()) return;
-  const auto read = readComponentFile(component, path);
+  const auto read = readComponentFile(component, path, c_.doc());
   if (const auto* failure = std::get_if<Failure>(&read)) return c_.dialogs.showFailure(*failure);
   const ComponentFile& file = std::get<ComponentFile>(read);
   if (!file.note.empty()) c_.dialogs.tell(file.note);

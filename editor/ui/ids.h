@@ -172,6 +172,16 @@ constexpr int kColourPerCharacter = 205;
 constexpr int kColourPerTileCell = 206;
 constexpr int kColourPerScreenCell = 207;
 
+// Component files of the colours per tile cell and per screen cell, and the colour map export.
+constexpr int kLoadTileColours = 240;
+constexpr int kSaveTileColours = 241;
+constexpr int kLoadScreenColours = 242;
+constexpr int kSaveScreenColours = 243;
+constexpr int kSaveTileColoursPrg = 244;
+constexpr int kSaveScreenColoursPrg = 245;
+constexpr int kExportColourMap = 246;
+constexpr int kExportColourMapPrg = 247;
+
 // The About window.
 constexpr int kAboutText = 1;
 constexpr int kAboutLink = 999;

@@ -25,7 +25,7 @@ void PictureCommands::importPicture() {
 }
 
 void PictureCommands::importPreparedPicture(const gfx::Image& picture) {
-  if (const auto failure = checkImport(picture)) return c_.dialogs.showFailure(*failure);
+  if (const auto failure = checkImport(picture, c_.doc().tileWidth, c_.doc().tileHeight)) return c_.dialogs.showFailure(*failure);
   const Edit step = c_.edit(label::kImportPicture);  // undo returns to the selections from before
   c_.state.selectedTile = 0;
   c_.state.selectedChar = 0;
