@@ -38,9 +38,9 @@ void down(gfx::Image& view, int x, int y0, int y1) {
 
 }  // namespace
 
-void drawAreaFrame(gfx::Image& view, const MapArea& area, gui::Point scroll) {
-  const int x0 = kMapCellSize * (area.left - scroll.x), y0 = kMapCellSize * (area.top - scroll.y);
-  const int x1 = x0 + kMapCellSize * area.width - 1, y1 = y0 + kMapCellSize * area.height - 1;
+void drawAreaFrame(gfx::Image& view, const MapArea& area, gui::Point scroll, gui::Point cellSize) {
+  const int x0 = cellSize.x * (area.left - scroll.x), y0 = cellSize.y * (area.top - scroll.y);
+  const int x1 = x0 + cellSize.x * area.width - 1, y1 = y0 + cellSize.y * area.height - 1;
   across(view, x0, x1, y0);
   across(view, x0, x1, y1 - 1);
   down(view, x0, y0, y1);

@@ -6,8 +6,9 @@
 
 namespace editor {
 
-// The frame around the selected map cells on the map view scrolled to `scroll`: black and white
-// dashes two pixels thick just inside the cells' edges, so that it shows on a tile of any colour.
-void drawAreaFrame(gfx::Image& view, const MapArea& area, gui::Point scroll);
+// The frame around the selected map cells on the map view scrolled to `scroll`, its cells
+// `cellSize` pixels across and down: black and white dashes two pixels thick just inside the
+// cells' edges, so that it shows on a tile of any colour.
+void drawAreaFrame(gfx::Image& view, const MapArea& area, gui::Point scroll, gui::Point cellSize);
 
 }  // namespace editor

@@ -7,8 +7,8 @@
 
 namespace editor {
 
-// The marks on the map view's hovered cell while a brush is being made or stamped: the corner
-// to set next, or the brush's outline from the hovered cell.
-void drawBrushMarks(gfx::Image& view, gui::Point cell, BrushState state, const Brush& brush);
+// The marks on the map view's hovered cell, `cellSize` pixels across and down, while a brush is
+// being made or stamped: the corner to set next, or the brush's outline from the hovered cell.
+void drawBrushMarks(gfx::Image& view, gui::Point cell, gui::Point cellSize, BrushState state, const Brush& brush);
 
 }  // namespace editor

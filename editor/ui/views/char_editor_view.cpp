@@ -61,11 +61,14 @@ void CharEditorView::followState() {
 }
 
 void CharEditorView::trackPointer() {
-  if (trackHover(hover_, ctx_.pointerIn(id::kCharEditorImage), {127, 127}, kPixelSize, {8, 8}, kHoverGone)) redraw();
+  if (trackHover(hover_, ctx_.pointerIn(id::kCharEditorImage), {127, 127}, {kPixelSize, kPixelSize}, {8, 8},
+                 kHoverGone))
+    redraw();
 }
 
 std::optional<gui::Point> CharEditorView::pixelUnderPointer() const {
-  return cellUnderPointer(ctx_.pointerIn(id::kCharEditorImage), kCharEditorImageSize.width, kPixelSize);
+  return cellUnderPointer(ctx_.pointerIn(id::kCharEditorImage), {kCharEditorImageSize.width, kCharEditorImageSize.height},
+                          {kPixelSize, kPixelSize});
 }
 
 }  // namespace editor
