@@ -60,6 +60,9 @@ void DocumentCommands::setTileSize() {
   const Edit step = c_.edit(label::kSetTileSize);
   if (const auto failure = editor::setTileSize(c_.document, width, height)) return c_.dialogs.showFailure(*failure);
   c_.state.selectedTile = std::clamp(c_.state.selectedTile, 0, std::max(0, c_.doc().tileCount - 1));
+  // The map is cut anew: the tile count and the map's size change, the scroll position and the
+  // selected area have nothing left to point at.
+  c_.sync.syncControls();
   c_.sync.resetMapView();
 }
 
