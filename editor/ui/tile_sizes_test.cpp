@@ -236,6 +236,45 @@ TEST_F(TileSizes, MapViewRedrawsChangedCharactersWhereTheTileHasThem) {
   EXPECT_EQ(shown, image(id::kMapImage)) << "the same as drawn whole";
 }
 
+TEST_F(TileSizes, SelectionFrameAndBrushMarksCoverWholeCells) {
+  setTileSize(2, 3);  // a 20 x 8 map of 32 x 48 pixel cells
+  constexpr gfx::Rgb kWhite = gfx::rgb(255, 255, 255);
+  constexpr gfx::Rgb kRed = gfx::rgb(255, 0, 0);
+  constexpr gfx::Rgb kGreen = gfx::rgb(0, 255, 0);
+  // Cells (1, 1) to (2, 2): pixels (32, 48) to (95, 143); the dashes down the right edge are white
+  // at rows 52..55.
+  ui.movePointerOff();
+  editor.state().selectedArea = MapArea{1, 1, 2, 2};
+  pass();
+  EXPECT_EQ(image(id::kMapImage).pixel(94, 53), kWhite);
+  EXPECT_EQ(image(id::kMapImage).pixel(97, 53), c64Palette[0]) << "nothing past the area's right edge";
+  EXPECT_EQ(image(id::kMapImage).pixel(44, 142), kWhite) << "the bottom edge, two pixels thick, white at columns 44..47";
+  EXPECT_EQ(image(id::kMapImage).pixel(44, 144), kGrid);
+  menu(id::kDropSelection);
+
+  // Making a brush: the corner marks edge the hovered cell, and the clicks take the cells.
+  editor.project().tileCount = 3;
+  editor.project().mapCell(3, 2) = 1;
+  editor.project().mapCell(4, 4) = 2;
+  menu(id::kMakeBrush);
+  pointAtMap(3 * 32 + 10, 2 * 48 + 10);
+  EXPECT_EQ(image(id::kMapImage).pixel(3 * 32 + 31, 2 * 48), kRed);
+  EXPECT_EQ(image(id::kMapImage).pixel(3 * 32, 2 * 48 + 47), kRed);
+  EXPECT_NE(image(id::kMapImage).pixel(3 * 32 + 32, 2 * 48 + 2), kRed);
+  click(id::kMapImage, gui::Click::Left);
+  pointAtMap(4 * 32 + 31, 4 * 48 + 47);
+  EXPECT_EQ(image(id::kMapImage).pixel(4 * 32 + 31, 4 * 48 + 20), kGreen);
+  click(id::kMapImage, gui::Click::Left);
+  ASSERT_EQ(editor.state().brushState, BrushState::Stamping);
+  // Stamped at cell (10, 1): its far corner lands on (11, 3).
+  pointAtMap(10 * 32 + 5, 1 * 48 + 5);
+  click(id::kMapImage, gui::Click::Left);
+  ui.releaseLeft();
+  pass();
+  EXPECT_EQ(editor.project().mapCell(10, 1), 1);
+  EXPECT_EQ(editor.project().mapCell(11, 3), 2);
+}
+
 TEST_F(TileSizes, NewProjectKeepsTheTileSize) {
   setTileSize(2, 3);
   ui.answerMessage(gui::Answer::Yes);

@@ -67,8 +67,8 @@ void CharEditorView::trackPointer() {
 }
 
 std::optional<gui::Point> CharEditorView::pixelUnderPointer() const {
-  return cellUnderPointer(ctx_.pointerIn(id::kCharEditorImage), {kCharEditorImageSize.width, kCharEditorImageSize.height},
-                          {kPixelSize, kPixelSize});
+  const gui::Point size{kCharEditorImageSize.width, kCharEditorImageSize.height};
+  return cellUnderPointer(ctx_.pointerIn(id::kCharEditorImage), size, {kPixelSize, kPixelSize});
 }
 
 }  // namespace editor

@@ -25,8 +25,8 @@ MapView::MapView(const ViewContext& context, const Brush& brush)
 MapView::Drawn MapView::current() const {
   const EditorState& s = ctx_.state;
   const ProjectData& p = ctx_.doc();
-  return {s.scrollX, s.scrollY, p.tileWidth, p.tileHeight, s.showGrid, s.hideTrigs, s.editTrigs, s.brushState, brush_.width, brush_.height,
-          s.selectedArea};
+  return {s.scrollX,     s.scrollY,    p.tileWidth,  p.tileHeight,  s.showGrid,   s.hideTrigs,
+          s.editTrigs,   s.brushState, brush_.width, brush_.height, s.selectedArea};
 }
 
 MapViewCells MapView::cells() const { return mapViewCells(ctx_.doc().tileWidth, ctx_.doc().tileHeight); }
@@ -74,8 +74,9 @@ void MapView::drawChangedChars(int column, int row, const ChangedParts& changed)
 void MapView::drawTrig(int column, int row) {
   const EditorState& s = ctx_.state;
   const int trig = ctx_.doc().trigCell(s.scrollX + column, s.scrollY + row);
-  if (trig != 0 && ctx_.document.trigMapOn() && !s.hideTrigs)
-    image_.drawText(cells().width * column, cells().height * row, std::to_string(trig));
+  if (trig == 0 || !ctx_.document.trigMapOn() || s.hideTrigs) return;
+  const MapViewCells view = cells();
+  image_.drawText(view.width * column, view.height * row, std::to_string(trig));
 }
 
 void MapView::drawGrid(int column, int row) {

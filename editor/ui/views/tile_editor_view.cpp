@@ -25,7 +25,8 @@ int TileEditorView::zoom() const {
 gui::Point TileEditorView::origin() const {
   const ProjectData& p = ctx_.doc();
   const int cell = 8 * zoom();
-  return {(kTileEditorImageSize.width - cell * p.tileWidth) / 2, (kTileEditorImageSize.height - cell * p.tileHeight) / 2};
+  return {(kTileEditorImageSize.width - cell * p.tileWidth) / 2,
+          (kTileEditorImageSize.height - cell * p.tileHeight) / 2};
 }
 
 std::optional<gui::Point> TileEditorView::pointerOnTile() const {
@@ -60,7 +61,8 @@ void TileEditorView::finish() {
 void TileEditorView::redraw() {
   const ProjectData& p = ctx_.doc();
   // Only a tile that does not fill the view leaves room around it.
-  if (8 * zoom() * p.tileWidth != kTileEditorImageSize.width || 8 * zoom() * p.tileHeight != kTileEditorImageSize.height)
+  const int cell = 8 * zoom();
+  if (cell * p.tileWidth != kTileEditorImageSize.width || cell * p.tileHeight != kTileEditorImageSize.height)
     image_.fillRect(0, 0, kTileEditorImageSize.width, kTileEditorImageSize.height, kAroundTile);
   for (int r = 0; r < p.tileHeight; ++r)
     for (int c = 0; c < p.tileWidth; ++c) drawCell(c, r);
