@@ -6,10 +6,12 @@
 
 namespace editor {
 
-void drawUndefinedMark(gfx::Image& target, int x, int y, int size) {
-  target.fillRect(x, y, size, size, kUndefinedFill);
-  target.line(x, y, x + size - 1, y + size - 1, kUndefinedDiagonals);
-  target.line(x + size - 1, y, x, y + size - 1, kUndefinedDiagonals);
+void drawUndefinedMark(gfx::Image& target, int x, int y, int size) { drawUndefinedMark(target, x, y, size, size); }
+
+void drawUndefinedMark(gfx::Image& target, int x, int y, int width, int height) {
+  target.fillRect(x, y, width, height, kUndefinedFill);
+  target.line(x, y, x + width - 1, y + height - 1, kUndefinedDiagonals);
+  target.line(x + width - 1, y, x, y + height - 1, kUndefinedDiagonals);
 }
 
 namespace {
@@ -39,9 +41,10 @@ void putInside(gfx::Image& target, int x, int y, const CharColours& colours) {
   }
 }
 
-// The same for a character that may stick out of the picture.
+// The same for a character that may stick out of the picture, or at a scale without a
+// specialised form.
 void putClipped(gfx::Image& target, int x, int y, int scale, const CharColours& colours) {
-  gfx::Rgb row[8 * 4];
+  gfx::Rgb row[8 * kMostCharScale];
   for (int r = 0; r < 8; ++r) {
     for (int px = 0; px < 8; ++px)
       for (int k = 0; k < scale; ++k) row[px * scale + k] = colours.pixels[r][px];
@@ -56,7 +59,7 @@ void drawChar(gfx::Image& target, const ProjectData& project, int x, int y, int 
 }
 
 void drawChar(gfx::Image& target, const ProjectData& project, int x, int y, int n, int scale, int attribute) {
-  scale = std::clamp(scale, 1, 4);
+  scale = std::clamp(scale, 1, kMostCharScale);
   if (!project.isDefinedChar(n)) {
     drawUndefinedMark(target, x, y, 8 * scale);
     return;

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "editor/data/project_data.h"
 #include "platform/gui/typed_number.h"
 
 namespace editor {
@@ -20,6 +21,8 @@ std::optional<int> parseTileNumber(std::string_view answer) { return inRange(ans
 std::optional<int> parseCount(std::string_view answer) { return inRange(answer, 1, 256); }
 
 std::optional<int> parseMapSide(std::string_view answer) { return inRange(answer, 1, INT_MAX); }
+
+std::optional<int> parseTileSide(std::string_view answer) { return inRange(answer, 1, ProjectData::kMaxTileSide); }
 
 std::optional<int> parseCharMapSide(std::string_view answer, int largest) { return inRange(answer, 1, largest); }
 

@@ -11,6 +11,8 @@ constexpr const char* kCharCountPrompt = "Enter character set size (1-256)";
 constexpr const char* kTileCountPrompt = "Enter number of tiles required (1-256)";
 constexpr const char* kMapWidthPrompt = "Enter New Map Width";
 constexpr const char* kMapHeightPrompt = "Enter New Map Height";
+constexpr const char* kTileWidthPrompt = "Enter New Tile Width (1-8)";
+constexpr const char* kTileHeightPrompt = "Enter New Tile Height (1-8)";
 constexpr const char* kCharMapWidthPrompt = "Charmap width?";
 constexpr const char* kCharMapHeightPrompt = "Charmap height?";
 constexpr const char* kLoadAddressPrompt = "Load address?";
@@ -25,6 +27,8 @@ std::optional<int> parseTileNumber(std::string_view answer);
 std::optional<int> parseCount(std::string_view answer);
 // A side of the map: at least one cell.
 std::optional<int> parseMapSide(std::string_view answer);
+// A side of a tile in characters, 1..8.
+std::optional<int> parseTileSide(std::string_view answer);
 // A side of the exported character map: 1..largest.
 std::optional<int> parseCharMapSide(std::string_view answer, int largest);
 // A load address, 0..$FFFF.

@@ -149,6 +149,7 @@ void Editor::dispatchMenu(int id) {
       {id::kClearTrigmapData,
        [](Editor& e) { e.commands_->wholeDocument.clearAfterConfirmation("Clear Trigger Map Data - sure?", &DocumentCommands::resetTrigData); }},
       {id::kSetMapSize, [](Editor& e) { e.commands_->wholeDocument.setMapSize(); }},
+      {id::kSetTileSize, [](Editor& e) { e.commands_->wholeDocument.setTileSize(); }},
       {id::kImportPicture, [](Editor& e) { e.commands_->pictures.importPicture(); }},
       {id::kExportMapPicture, [](Editor& e) { e.commands_->exports.exportMapPicture(); }},
       {id::kExportCharMap, [](Editor& e) { e.commands_->exports.exportCharMap(); }},

@@ -1,9 +1,12 @@
-// Commands on the whole document: the clears, the map size, the trigger-map switch, the shared
-// colours and hi-res only.
+// Commands on the whole document: the clears, the map size, the tile size, the trigger-map
+// switch, the shared colours and hi-res only.
 #include "editor/ui/document_commands.h"
+
+#include <algorithm>
 
 #include "editor/operations/answers.h"
 #include "editor/operations/labels.h"
+#include "editor/operations/tile_size.h"
 #include "editor/operations/whole_document.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
@@ -48,6 +51,18 @@ void DocumentCommands::setMapSize() {
   const int height = c_.dialogs.askNumber(kProgramName, kMapHeightPrompt, c_.doc().mapHeight, parseMapSide);
   const Edit step = c_.edit(label::kSetMapSize);
   if (const auto failure = editor::setMapSize(c_.document, width, height)) return c_.dialogs.showFailure(*failure);
+  c_.sync.resetMapView();
+}
+
+void DocumentCommands::setTileSize() {
+  const int width = c_.dialogs.askNumber(kProgramName, kTileWidthPrompt, c_.doc().tileWidth, parseTileSide);
+  const int height = c_.dialogs.askNumber(kProgramName, kTileHeightPrompt, c_.doc().tileHeight, parseTileSide);
+  const Edit step = c_.edit(label::kSetTileSize);
+  if (const auto failure = editor::setTileSize(c_.document, width, height)) return c_.dialogs.showFailure(*failure);
+  c_.state.selectedTile = std::clamp(c_.state.selectedTile, 0, std::max(0, c_.doc().tileCount - 1));
+  // The map is cut anew: the tile count and the map's size change, the scroll position and the
+  // selected area have nothing left to point at.
+  c_.sync.syncControls();
   c_.sync.resetMapView();
 }
 

@@ -120,10 +120,10 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
             "Roll Character Down(162 Ctrl+Down)|Clear Character(163 Ctrl+Delete)|---|"
             "Copy Character(164 Ctrl+Shift+C)|Paste Character(165 Ctrl+Shift+V)|");
   EXPECT_EQ(describe(menus[4]),
-            "Load Tile Data(51)|---|Save Tile Data(56)|---|Remove Duplicate Tiles(65)|Remove Unused Tiles(171)|---|"
-            "Clear Tile Data(61)|---|Next Tile(82 F2)|Previous Tile(83 F1)|---|Flip Tile Horizontally(166 Shift+H)|"
-            "Flip Tile Vertically(167 Shift+V)|---|Colour Per Character(205)|Colour Per Tile Cell(206)|"
-            "Colour Per Screen Cell(207)|");
+            "Load Tile Data(51)|---|Save Tile Data(56)|---|Set Tile Size..(168)|---|Remove Duplicate Tiles(65)|"
+            "Remove Unused Tiles(171)|---|Clear Tile Data(61)|---|Next Tile(82 F2)|Previous Tile(83 F1)|---|"
+            "Flip Tile Horizontally(166 Shift+H)|Flip Tile Vertically(167 Shift+V)|---|Colour Per Character(205)|"
+            "Colour Per Tile Cell(206)|Colour Per Screen Cell(207)|");
   EXPECT_EQ(describe(menus[5]),
             "Load Map Data(52)|---|Save Map Data(57)|---|Set Map Size(77)|---|Replace Tile..(172 Ctrl+H)|---|"
             "Insert Row(173 Ctrl+Shift+Down)|Delete Row(174 Ctrl+Shift+Up)|Insert Column(175 Ctrl+Shift+Right)|"

@@ -142,6 +142,8 @@ constexpr int kPasteCharacter = 165;
 // Menu "Tiles": the selected tile mirrored.
 constexpr int kFlipTileHorizontally = 166;
 constexpr int kFlipTileVertically = 167;
+// Menu "Tiles": the size of every tile.
+constexpr int kSetTileSize = 168;
 // Menu "Tools" and the Edit menu's items for a rectangle of the map.
 constexpr int kSelectArea = 140;
 constexpr int kCut = 141;

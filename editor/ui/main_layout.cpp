@@ -34,8 +34,8 @@ constexpr const char* kRedoAlsoKeys = "Ctrl+Y";
 
 const GadgetRow kMapPageRows[] = {
     {Kind::Image, id::kMapImage, 10, 10, kMapImageSize.width, kMapImageSize.height},
-    {Kind::HScroll, id::kMapScrollX, 14, 400, 640, 20, "", 0, 100, 10},
-    {Kind::VScroll, id::kMapScrollY, 655, 14, 20, 384, "", 0, 100, 6},
+    {Kind::HScroll, id::kMapScrollX, 14, 400, 640, 20, "", 0, 100, kMapScrollPageX},
+    {Kind::VScroll, id::kMapScrollY, 655, 14, 20, 384, "", 0, 100, kMapScrollPageY},
     // The readouts take the free room up to the check boxes, so that the largest values fit.
     {Kind::Text, id::kMapSize, 24, 430, 170, 20, "Map Size"},
     {Kind::Text, id::kMapCoords, 24, 450, 170, 20, "Map coords"},
@@ -171,6 +171,7 @@ std::vector<gui::Menu> mainMenus() {
         item(id::kClearColourData, "Clear Colour Data")}},
       {"Tiles",
        join(join({item(id::kLoadTileData, "Load Tile Data"), separator, item(id::kSaveTileData, "Save Tile Data"), separator,
+        item(id::kSetTileSize, "Set Tile Size.."), separator,
         item(id::kRemoveDuplicateTiles, "Remove Duplicate Tiles"), item(id::kRemoveUnusedTiles, "Remove Unused Tiles"),
         separator,
         item(id::kClearTileData, "Clear Tile Data"), separator, item(id::kNextTileKey, "Next Tile", "F2"),

@@ -27,10 +27,25 @@ constexpr ImageSize kCharEditorImageSize{128, 128};
 constexpr ImageSize kColourStripImageSize{128, 32};
 constexpr ImageSize kSwatchImageSize{16, 16};
 
-// One map cell on the map view: a tile at double size.
-constexpr int kMapCellSize = 64;
-constexpr int kMapViewColumns = 10;
-constexpr int kMapViewRows = 6;
+// The map view shows 40 x 24 characters at double size from its scroll position: as many map
+// cells as cover them at the tile size, the last ones cut at the image's edge.
+constexpr int kMapCharSize = 16;
+constexpr int kMapViewCharColumns = kMapImageSize.width / kMapCharSize;
+constexpr int kMapViewCharRows = kMapImageSize.height / kMapCharSize;
+// The most cells the map view shows, at 1 x 1 tiles.
+constexpr int kMapViewMostCells = kMapViewCharColumns * kMapViewCharRows;
+struct MapViewCells {
+  int width, height;  // one cell's pixels: its tile at double size
+  int columns, rows;  // the cells shown
+};
+constexpr MapViewCells mapViewCells(int tileWidth, int tileHeight) {
+  return {kMapCharSize * tileWidth, kMapCharSize * tileHeight, (kMapViewCharColumns + tileWidth - 1) / tileWidth,
+          (kMapViewCharRows + tileHeight - 1) / tileHeight};
+}
+// The page sizes of the map's scroll bars; their maximums are set so that they reach the last
+// scroll position at which the view still shows the map's last cell.
+constexpr int kMapScrollPageX = 10;
+constexpr int kMapScrollPageY = 6;
 
 // Creates the panel, both pages with every gadget, and the menu bar, in the order of the layout.
 void createMainGadgets(gui::Toolkit& toolkit, gui::WindowId window);

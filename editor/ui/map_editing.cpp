@@ -22,8 +22,10 @@ void MapEditing::resetMapView() {
 
 void MapEditing::showMapSize() {
   const ProjectData& p = c_.doc();
-  c_.ui.setMaximum(c_.window, id::kMapScrollX, std::max(p.mapWidth - 1, kMapViewColumns - 1));
-  c_.ui.setMaximum(c_.window, id::kMapScrollY, std::max(p.mapHeight - 1, kMapViewRows - 1));
+  // The scroll bars reach as far as the view still shows the map's last column and row.
+  const MapViewCells view = mapViewCells(p.tileWidth, p.tileHeight);
+  c_.ui.setMaximum(c_.window, id::kMapScrollX, std::max(p.mapWidth - view.columns, 0) + kMapScrollPageX - 1);
+  c_.ui.setMaximum(c_.window, id::kMapScrollY, std::max(p.mapHeight - view.rows, 0) + kMapScrollPageY - 1);
   // A smaller map can pull the scroll bars back.
   c_.state.scrollX = c_.ui.value(c_.window, id::kMapScrollX);
   c_.state.scrollY = c_.ui.value(c_.window, id::kMapScrollY);
@@ -116,21 +118,28 @@ void MapEditing::showTrigMapControls(bool on) {
 void MapEditing::scroll(int dx, int dy) {
   const int x = c_.ui.value(c_.window, id::kMapScrollX) + dx;
   const int y = c_.ui.value(c_.window, id::kMapScrollY) + dy;
-  if (dx > 0 && x >= c_.doc().mapWidth - 9) return;
-  if (dy > 0 && y >= c_.doc().mapHeight - 5) return;
+  const MapViewCells view = mapViewCells(c_.doc().tileWidth, c_.doc().tileHeight);
+  if (dx > 0 && x > c_.doc().mapWidth - view.columns) return;
+  if (dy > 0 && y > c_.doc().mapHeight - view.rows) return;
   if (x < 0 || y < 0) return;
   scrollTo(x, y);
 }
 
 void MapEditing::scrollTo(int x, int y) {
   const ProjectData& p = c_.doc();
-  x = std::clamp(x, 0, std::max(0, p.mapWidth - kMapViewColumns));
-  y = std::clamp(y, 0, std::max(0, p.mapHeight - kMapViewRows));
+  const MapViewCells view = mapViewCells(p.tileWidth, p.tileHeight);
+  x = std::clamp(x, 0, std::max(0, p.mapWidth - view.columns));
+  y = std::clamp(y, 0, std::max(0, p.mapHeight - view.rows));
   c_.ui.setValue(c_.window, id::kMapScrollX, x);
   c_.ui.setValue(c_.window, id::kMapScrollY, y);
   c_.state.scrollX = x;
   c_.state.scrollY = y;
   views_.map().showPointerReadout();
+}
+
+void MapEditing::centreOn(int x, int y) {
+  const MapViewCells view = mapViewCells(c_.doc().tileWidth, c_.doc().tileHeight);
+  scrollTo(x - view.columns / 2, y - view.rows / 2);
 }
 
 }  // namespace editor

@@ -35,6 +35,8 @@ class MapEditing {
   void scroll(int dx, int dy);
   // Scrolls the map view to show map cell (x, y) at its top left, kept to the scroll range.
   void scrollTo(int x, int y);
+  // Scrolls so that map cell (x, y) is in the middle of the view, kept to the scroll range.
+  void centreOn(int x, int y);
 
   // The brush: two corner clicks capture it, single clicks stamp it while "Use Brush" is on.
   void makeBrush();

@@ -57,7 +57,7 @@ void OverviewWindow::centreMapViewOnPointer() {
   if (!pointer) return;
   const auto cell = view_.mapCellAt(*pointer);
   if (!cell) return;
-  map_.scrollTo(cell->x - kMapViewColumns / 2, cell->y - kMapViewRows / 2);
+  map_.centreOn(cell->x, cell->y);
 }
 
 }  // namespace editor

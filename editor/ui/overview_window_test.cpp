@@ -76,6 +76,30 @@ TEST_F(Overview, TheRectangleFollowsTheScrollPositionAndAClickCentresTheMapView)
   EXPECT_EQ(gadget(id::kMapScrollX).value, 0);
 }
 
+TEST_F(Overview, AtTilesOf2x3TheRectangleCoversTheCharactersTheMapViewShows) {
+  for (int r = 0; r < 8; ++r) editor.project().charset[r] = 0xFF;
+  editor.project().colourData[0] = 1;
+  for (const char* answer : {"2", "3", "100", "60"}) ui.answerInput(answer);
+  menu(id::kSetTileSize);
+  menu(id::kSetMapSize);
+  open();
+  ASSERT_EQ(scale().zoom, 2) << "200 x 180 characters";
+  ui.userMoves(window, id::kMapScrollX, 20);
+  pass();
+  ui.userMoves(window, id::kMapScrollY, 10);
+  pass();
+  // Cells 20.. and 10.. of 2 x 3: characters 40..79 and 30..53, at two pixels each.
+  EXPECT_EQ(picture().pixel(80, 80), kCellFrame);
+  EXPECT_EQ(picture().pixel(159, 80), kCellFrame);
+  EXPECT_EQ(picture().pixel(160, 80), kWhite);
+  EXPECT_EQ(picture().pixel(120, 60), kCellFrame);
+  EXPECT_EQ(picture().pixel(120, 107), kCellFrame);
+  EXPECT_EQ(picture().pixel(120, 108), kWhite);
+  // Character (100, 90) is in cell (50, 30), which the view's 20 x 8 cells then have in the middle.
+  clickOverviewAt(201, 181);
+  EXPECT_EQ(gadget(id::kMapCoords).text, "Map coords:40,26");
+}
+
 TEST_F(Overview, ItsCloseBoxAndItsKeyCloseItAndQuitClosesItToo) {
   open();
   const gui::WindowId first = overview();

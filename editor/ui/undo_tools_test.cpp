@@ -35,6 +35,12 @@ TEST_F(Undo, EveryToolAndWholeMapEditIsOneStepThatUndoesAndRedoesByteForByte) {
          t.ui.answerInput("3");
          t.menu(id::kSetMapSize);
        }},
+      {"Set Tile Size",
+       [](Undo& t) {
+         t.ui.answerInput("2");
+         t.ui.answerInput("3");
+         t.menu(id::kSetTileSize);
+       }},
       {"Stop Trigger Map", [](Undo& t) { t.menu(id::kUseTrigMap); }},
       {"Flip Character Horizontally", [](Undo& t) { t.onChar(2, id::kFlipCharHorizontally); }},
       {"Flip Character Vertically", [](Undo& t) { t.onChar(2, id::kFlipCharVertically); }},

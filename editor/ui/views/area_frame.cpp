@@ -38,8 +38,8 @@ void down(gfx::Image& view, int x, int y0, int y1) {
 
 }  // namespace
 
-void drawAreaFrame(gfx::Image& view, const MapArea& area, gui::Point scroll) {
-  const PixelBox box = areaFrameBox(area, scroll);
+void drawAreaFrame(gfx::Image& view, const MapArea& area, gui::Point scroll, gui::Point cellSize) {
+  const PixelBox box = areaFrameBox(area, scroll, cellSize);
   const int x0 = box.left, y0 = box.top, x1 = box.right - 1, y1 = box.bottom - 1;
   across(view, x0, x1, y0);
   across(view, x0, x1, y1 - 1);
@@ -47,9 +47,9 @@ void drawAreaFrame(gfx::Image& view, const MapArea& area, gui::Point scroll) {
   down(view, x1 - 1, y0, y1);
 }
 
-PixelBox areaFrameBox(const MapArea& area, gui::Point scroll) {
-  return PixelBox::sized(kMapCellSize * (area.left - scroll.x), kMapCellSize * (area.top - scroll.y),
-                         kMapCellSize * area.width, kMapCellSize * area.height);
+PixelBox areaFrameBox(const MapArea& area, gui::Point scroll, gui::Point cellSize) {
+  return PixelBox::sized(cellSize.x * (area.left - scroll.x), cellSize.y * (area.top - scroll.y),
+                         cellSize.x * area.width, cellSize.y * area.height);
 }
 
 }  // namespace editor

@@ -7,10 +7,11 @@
 
 namespace editor {
 
-// The frame around the selected map cells on the map view scrolled to `scroll`: black and white
-// dashes two pixels thick just inside the cells' edges, so that it shows on a tile of any colour.
-void drawAreaFrame(gfx::Image& view, const MapArea& area, gui::Point scroll);
+// The frame around the selected map cells on the map view scrolled to `scroll`, its cells
+// `cellSize` pixels across and down: black and white dashes two pixels thick just inside the
+// cells' edges, so that it shows on a tile of any colour.
+void drawAreaFrame(gfx::Image& view, const MapArea& area, gui::Point scroll, gui::Point cellSize);
 // The pixels that frame lies on: those of the selected cells.
-PixelBox areaFrameBox(const MapArea& area, gui::Point scroll);
+PixelBox areaFrameBox(const MapArea& area, gui::Point scroll, gui::Point cellSize);
 
 }  // namespace editor

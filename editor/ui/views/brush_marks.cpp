@@ -16,15 +16,15 @@ constexpr gfx::Rgb kStamping = gfx::rgb(0, 0, 255);
 constexpr int kCaptionAbove = 20;
 
 // The cell's top and left edges, two pixels thick.
-void topLeftMarks(gfx::Image& view, int x, int y, gfx::Rgb colour) {
-  view.fillRect(x, y, kMapCellSize, 2, colour);
-  view.fillRect(x, y, 2, kMapCellSize, colour);
+void topLeftMarks(gfx::Image& view, int x, int y, gui::Point size, gfx::Rgb colour) {
+  view.fillRect(x, y, size.x, 2, colour);
+  view.fillRect(x, y, 2, size.y, colour);
 }
 
 // The cell's right and bottom edges, two pixels thick.
-void bottomRightMarks(gfx::Image& view, int x, int y, gfx::Rgb colour) {
-  view.fillRect(x + kMapCellSize - 2, y, 2, kMapCellSize, colour);
-  view.fillRect(x, y + kMapCellSize - 2, kMapCellSize, 2, colour);
+void bottomRightMarks(gfx::Image& view, int x, int y, gui::Point size, gfx::Rgb colour) {
+  view.fillRect(x + size.x - 2, y, 2, size.y, colour);
+  view.fillRect(x, y + size.y - 2, size.x, 2, colour);
 }
 
 // The text above the hovered cell, `left` pixels right of the cell's left edge.
@@ -45,31 +45,32 @@ std::optional<Caption> captionOf(BrushState state) {
 
 }  // namespace
 
-void drawBrushMarks(gfx::Image& view, gui::Point cell, BrushState state, const Brush& brush) {
-  const int x = kMapCellSize * cell.x, y = kMapCellSize * cell.y;
+void drawBrushMarks(gfx::Image& view, gui::Point cell, gui::Point cellSize, BrushState state, const Brush& brush) {
+  const int x = cellSize.x * cell.x, y = cellSize.y * cell.y;
   switch (state) {
     case BrushState::Painting: break;
-    case BrushState::AwaitingTopLeft: topLeftMarks(view, x, y, kAwaitingTopLeft); break;
-    case BrushState::AwaitingBottomRight: bottomRightMarks(view, x, y, kAwaitingBottomRight); break;
+    case BrushState::AwaitingTopLeft: topLeftMarks(view, x, y, cellSize, kAwaitingTopLeft); break;
+    case BrushState::AwaitingBottomRight: bottomRightMarks(view, x, y, cellSize, kAwaitingBottomRight); break;
     case BrushState::Stamping: {
-      topLeftMarks(view, x, y, kStamping);
-      const int farX = kMapCellSize * (cell.x + brush.width - 1);
-      const int farY = kMapCellSize * (cell.y + brush.height - 1);
-      if (farX < kMapImageSize.width && farY < kMapImageSize.height) bottomRightMarks(view, farX, farY, kStamping);
+      topLeftMarks(view, x, y, cellSize, kStamping);
+      const int farX = cellSize.x * (cell.x + brush.width - 1);
+      const int farY = cellSize.y * (cell.y + brush.height - 1);
+      if (farX < kMapImageSize.width && farY < kMapImageSize.height)
+        bottomRightMarks(view, farX, farY, cellSize, kStamping);
       break;
     }
   }
   if (const auto caption = captionOf(state)) view.drawText(x + caption->left, y - kCaptionAbove, caption->text);
 }
 
-PixelBox brushMarksBox(gui::Point cell, BrushState state, const Brush& brush) {
+PixelBox brushMarksBox(gui::Point cell, gui::Point cellSize, BrushState state, const Brush& brush) {
   if (state == BrushState::Painting) return {};
   const Caption caption = *captionOf(state);
-  const int x = kMapCellSize * cell.x, y = kMapCellSize * cell.y;
+  const int x = cellSize.x * cell.x, y = cellSize.y * cell.y;
   // The marks stay in the hovered cell, or while stamping reach the brush's far cell.
   const bool stamping = state == BrushState::Stamping;
   const int width = stamping ? brush.width : 1, height = stamping ? brush.height : 1;
-  const PixelBox marks = PixelBox::sized(x, y, kMapCellSize * width, kMapCellSize * height);
+  const PixelBox marks = PixelBox::sized(x, y, cellSize.x * width, cellSize.y * height);
   return marks.joined(
       PixelBox::sized(x + caption.left, y - kCaptionAbove, gfx::textWidth(caption.text), gfx::kFontHeight));
 }

@@ -8,10 +8,10 @@
 
 namespace editor {
 
-// The marks on the map view's hovered cell while a brush is being made or stamped: the corner
-// to set next, or the brush's outline from the hovered cell.
-void drawBrushMarks(gfx::Image& view, gui::Point cell, BrushState state, const Brush& brush);
+// The marks on the map view's hovered cell, `cellSize` pixels across and down, while a brush is
+// being made or stamped: the corner to set next, or the brush's outline from the hovered cell.
+void drawBrushMarks(gfx::Image& view, gui::Point cell, gui::Point cellSize, BrushState state, const Brush& brush);
 // The pixels those marks and their caption lie within; empty while painting.
-PixelBox brushMarksBox(gui::Point cell, BrushState state, const Brush& brush);
+PixelBox brushMarksBox(gui::Point cell, gui::Point cellSize, BrushState state, const Brush& brush);
 
 }  // namespace editor

@@ -66,11 +66,14 @@ void CharEditorView::followState() {
 }
 
 void CharEditorView::trackPointer() {
-  if (trackHover(hover_, ctx_.pointerIn(id::kCharEditorImage), {127, 127}, kPixelSize, {8, 8}, kHoverGone)) redraw();
+  if (trackHover(hover_, ctx_.pointerIn(id::kCharEditorImage), {127, 127}, {kPixelSize, kPixelSize}, {8, 8},
+                 kHoverGone))
+    redraw();
 }
 
 std::optional<gui::Point> CharEditorView::pixelUnderPointer() const {
-  return cellUnderPointer(ctx_.pointerIn(id::kCharEditorImage), kCharEditorImageSize.width, kPixelSize);
+  const gui::Point size{kCharEditorImageSize.width, kCharEditorImageSize.height};
+  return cellUnderPointer(ctx_.pointerIn(id::kCharEditorImage), size, {kPixelSize, kPixelSize});
 }
 
 }  // namespace editor

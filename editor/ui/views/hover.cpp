@@ -4,11 +4,11 @@
 
 namespace editor {
 
-bool trackHover(HoverTracker& hover, std::optional<gui::Point> pointer, gui::Point extent, int cellSize,
+bool trackHover(HoverTracker& hover, std::optional<gui::Point> pointer, gui::Point extent, gui::Point cellSize,
                 gui::Point cells, gui::Point gone) {
   const bool inside = pointer && pointer->x >= 0 && pointer->x <= extent.x && pointer->y >= 0 && pointer->y <= extent.y;
   if (inside) {
-    const gui::Point cell{pointer->x / cellSize, pointer->y / cellSize};
+    const gui::Point cell{pointer->x / cellSize.x, pointer->y / cellSize.y};
     if (cell == hover.cell) return false;
     hover.cell = cell;
     if (cell.x < 0 || cell.x >= cells.x || cell.y < 0 || cell.y >= cells.y) return false;
@@ -21,9 +21,9 @@ bool trackHover(HoverTracker& hover, std::optional<gui::Point> pointer, gui::Poi
   return true;
 }
 
-std::optional<gui::Point> cellUnderPointer(std::optional<gui::Point> pointer, int side, int cellSize) {
-  if (!pointer || pointer->x < 0 || pointer->y < 0 || pointer->x >= side || pointer->y >= side) return std::nullopt;
-  return gui::Point{pointer->x / cellSize, pointer->y / cellSize};
+std::optional<gui::Point> cellUnderPointer(std::optional<gui::Point> pointer, gui::Point size, gui::Point cellSize) {
+  if (!pointer || pointer->x < 0 || pointer->y < 0 || pointer->x >= size.x || pointer->y >= size.y) return std::nullopt;
+  return gui::Point{pointer->x / cellSize.x, pointer->y / cellSize.y};
 }
 
 }  // namespace editor

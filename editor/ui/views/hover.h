@@ -13,12 +13,13 @@ struct HoverTracker {
 };
 
 // Follows the pointer over one view: `extent` bounds the pointer (inclusive) in image pixels,
-// `cells` the cells that show a frame, `gone` is the cell stored when the pointer leaves. True
-// when the view has to be redrawn: the pointer entered another framed cell or left the view.
-bool trackHover(HoverTracker& hover, std::optional<gui::Point> pointer, gui::Point extent, int cellSize,
+// `cellSize` a cell's pixels across and down, `cells` the cells that show a frame, `gone` is the
+// cell stored when the pointer leaves. True when the view has to be redrawn: the pointer entered
+// another framed cell or left the view.
+bool trackHover(HoverTracker& hover, std::optional<gui::Point> pointer, gui::Point extent, gui::Point cellSize,
                 gui::Point cells, gui::Point gone);
 
-// The cell under the pointer of a square view `side` pixels wide, or none off the view.
-std::optional<gui::Point> cellUnderPointer(std::optional<gui::Point> pointer, int side, int cellSize);
+// The cell under the pointer of a view `size` pixels across and down, or none off the view.
+std::optional<gui::Point> cellUnderPointer(std::optional<gui::Point> pointer, gui::Point size, gui::Point cellSize);
 
 }  // namespace editor

@@ -17,8 +17,8 @@ constexpr gfx::Rgb kEditMapFrame = gfx::rgb(240, 192, 240);
 constexpr gfx::Rgb kEditTrigsFrame = gfx::rgb(192, 240, 240);
 constexpr gui::Point kHoverGone{50, 50};
 
-PixelBox cellBox(int column, int row) {
-  return PixelBox::sized(kMapCellSize * column, kMapCellSize * row, kMapCellSize, kMapCellSize);
+PixelBox cellBox(int column, int row, const MapViewCells& view) {
+  return PixelBox::sized(view.width * column, view.height * row, view.width, view.height);
 }
 
 }  // namespace
@@ -28,9 +28,12 @@ MapView::MapView(const ViewContext& context, const Brush& brush)
 
 MapView::Drawn MapView::current() const {
   const EditorState& s = ctx_.state;
-  return {s.scrollX, s.scrollY, s.showGrid, s.hideTrigs, s.editTrigs, s.brushState, brush_.width, brush_.height,
-          s.selectedArea};
+  const ProjectData& p = ctx_.doc();
+  return {s.scrollX,     s.scrollY,    p.tileWidth,  p.tileHeight,  s.showGrid,   s.hideTrigs,
+          s.editTrigs,   s.brushState, brush_.width, brush_.height, s.selectedArea};
 }
+
+MapViewCells MapView::cells() const { return mapViewCells(ctx_.doc().tileWidth, ctx_.doc().tileHeight); }
 
 MapView::DrawnCell MapView::cellNow(int column, int row) const {
   const ProjectData& p = ctx_.doc();
@@ -42,16 +45,17 @@ MapView::DrawnCell MapView::cellNow(int column, int row) const {
 void MapView::drawCell(int column, int row) {
   const ProjectData& p = ctx_.doc();
   const EditorState& s = ctx_.state;
-  drawnCells_[row * kMapViewColumns + column] = cellNow(column, row);
+  const MapViewCells view = cells();
+  drawnCells_[row * view.columns + column] = cellNow(column, row);
   const int x = s.scrollX + column, y = s.scrollY + row;
-  const int px = kMapCellSize * column, py = kMapCellSize * row;
+  const int px = view.width * column, py = view.height * row;
   if (!p.containsCell(x, y)) {
-    image_.fillRect(px, py, kMapCellSize, kMapCellSize, kOutsideMap);
+    image_.fillRect(px, py, view.width, view.height, kOutsideMap);
   } else if (const int tile = p.mapCell(x, y); p.isDefinedTile(tile)) {
     drawMapCell(image_, p, px, py, x, y, 2);
     drawTrig(column, row);
   } else {
-    drawUndefinedMark(image_, px, py, kMapCellSize);
+    drawUndefinedMark(image_, px, py, view.width, view.height);
     image_.drawText(px + 4, py + 4, std::to_string(tile));
   }
   drawGrid(column, row);
@@ -61,11 +65,11 @@ void MapView::drawChangedChars(int column, int row, const ChangedParts& changed)
   const ProjectData& p = ctx_.doc();
   const int x = ctx_.state.scrollX + column, y = ctx_.state.scrollY + row;
   const int tile = p.mapCell(x, y);
-  constexpr int charSize = kMapCellSize / 4;
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
+  const MapViewCells view = cells();
+  for (int r = 0; r < p.tileHeight; ++r)
+    for (int c = 0; c < p.tileWidth; ++c)
       if (const int n = p.tileCell(tile, r, c); changed.charChanged(n))
-        drawChar(image_, p, kMapCellSize * column + charSize * c, kMapCellSize * row + charSize * r, n, 2,
+        drawChar(image_, p, view.width * column + kMapCharSize * c, view.height * row + kMapCharSize * r, n, 2,
                  p.mapAttribute(x, y, r, c));
   drawTrig(column, row);
   drawGrid(column, row);
@@ -74,16 +78,18 @@ void MapView::drawChangedChars(int column, int row, const ChangedParts& changed)
 void MapView::drawTrig(int column, int row) {
   const EditorState& s = ctx_.state;
   const int trig = ctx_.doc().trigCell(s.scrollX + column, s.scrollY + row);
-  if (trig != 0 && ctx_.document.trigMapOn() && !s.hideTrigs)
-    image_.drawText(kMapCellSize * column, kMapCellSize * row, std::to_string(trig));
+  if (trig == 0 || !ctx_.document.trigMapOn() || s.hideTrigs) return;
+  const MapViewCells view = cells();
+  image_.drawText(view.width * column, view.height * row, std::to_string(trig));
 }
 
 void MapView::drawGrid(int column, int row) {
   // The grid lines along the cell's top and left edges; together they make the whole grid.
   if (!ctx_.state.showGrid) return;
-  const int px = kMapCellSize * column, py = kMapCellSize * row;
-  image_.line(px, py, px + kMapCellSize - 1, py, kGridLine);
-  image_.line(px, py, px, py + kMapCellSize - 1, kGridLine);
+  const MapViewCells view = cells();
+  const int px = view.width * column, py = view.height * row;
+  image_.line(px, py, px + view.width - 1, py, kGridLine);
+  image_.line(px, py, px, py + view.height - 1, kGridLine);
 }
 
 void MapView::drawMarks(PixelBox redrawn) {
@@ -95,22 +101,24 @@ void MapView::drawMarks(PixelBox redrawn) {
     redrawn = redrawn.joined(box);
   };
   const EditorState& s = ctx_.state;
+  const MapViewCells view = cells();
+  const gui::Point cellSize{view.width, view.height};
   if (hover_.shown && s.brushState != BrushState::Painting)
-    markOver(brushMarksBox(hover_.cell, s.brushState, brush_),
-             [&] { drawBrushMarks(image_, hover_.cell, s.brushState, brush_); });
+    markOver(brushMarksBox(hover_.cell, cellSize, s.brushState, brush_),
+             [&] { drawBrushMarks(image_, hover_.cell, cellSize, s.brushState, brush_); });
   if (hover_.shown && s.brushState == BrushState::Painting) {
     // The outer outline lies one pixel into the cells to the right and below.
-    const int x = kMapCellSize * hover_.cell.x, y = kMapCellSize * hover_.cell.y;
-    markOver(PixelBox::sized(x, y, kMapCellSize + 1, kMapCellSize + 1), [&] {
+    const int x = view.width * hover_.cell.x, y = view.height * hover_.cell.y;
+    markOver(PixelBox::sized(x, y, view.width + 1, view.height + 1), [&] {
       const gfx::Rgb frame = s.editTrigs ? kEditTrigsFrame : kEditMapFrame;
-      image_.outlineRect(x, y, kMapCellSize + 1, kMapCellSize + 1, frame);
-      image_.outlineRect(x + 1, y + 1, kMapCellSize - 1, kMapCellSize - 1, frame);
+      image_.outlineRect(x, y, view.width + 1, view.height + 1, frame);
+      image_.outlineRect(x + 1, y + 1, view.width - 1, view.height - 1, frame);
     });
   }
   // Over the hover frame, so that the corner being dragged shows.
   if (s.selectedArea)
-    markOver(areaFrameBox(*s.selectedArea, {s.scrollX, s.scrollY}),
-             [&] { drawAreaFrame(image_, *s.selectedArea, {s.scrollX, s.scrollY}); });
+    markOver(areaFrameBox(*s.selectedArea, {s.scrollX, s.scrollY}, cellSize),
+             [&] { drawAreaFrame(image_, *s.selectedArea, {s.scrollX, s.scrollY}, cellSize); });
 }
 
 void MapView::finish(PixelBox redrawn) {
@@ -125,8 +133,9 @@ void MapView::finish(PixelBox redrawn) {
 }
 
 void MapView::redraw() {
-  for (int r = 0; r < kMapViewRows; ++r)
-    for (int c = 0; c < kMapViewColumns; ++c) drawCell(c, r);
+  const MapViewCells view = cells();
+  for (int r = 0; r < view.rows; ++r)
+    for (int c = 0; c < view.columns; ++c) drawCell(c, r);
   finish(PixelBox::sized(0, 0, kMapImageSize.width, kMapImageSize.height));
   drawn_ = current();
 }
@@ -134,18 +143,19 @@ void MapView::redraw() {
 void MapView::show(const ChangedParts& changed) {
   if (drawn_ != current()) return redraw();
   const ProjectData& p = ctx_.doc();
+  const MapViewCells view = cells();
   PixelBox redrawn;
-  for (int r = 0; r < kMapViewRows; ++r)
-    for (int c = 0; c < kMapViewColumns; ++c) {
+  for (int r = 0; r < view.rows; ++r)
+    for (int c = 0; c < view.columns; ++c) {
       const int x = ctx_.state.scrollX + c, y = ctx_.state.scrollY + r;
       if (!p.containsCell(x, y)) continue;
       const int index = y * p.mapWidth + x;
       const int tile = p.mapCell(x, y);
-      if (drawnCells_[r * kMapViewColumns + c] != cellNow(c, r) || changed.screenCellChanged(index)) drawCell(c, r);
+      if (drawnCells_[r * view.columns + c] != cellNow(c, r) || changed.screenCellChanged(index)) drawCell(c, r);
       else if (!p.isDefinedTile(tile) || !changed.tileChanged(tile)) continue;
       else if (changed.onlyCharsChanged(index)) drawChangedChars(c, r, changed);
       else drawCell(c, r);
-      redrawn = redrawn.joined(cellBox(c, r));
+      redrawn = redrawn.joined(cellBox(c, r, view));
     }
   if (!redrawn.empty()) finish(redrawn);
 }
@@ -157,22 +167,27 @@ void MapView::followState() {
 void MapView::trackPointer() {
   const auto pointer = ctx_.pointerIn(id::kMapImage);
   lastPointer_ = pointer.value_or(gui::Point{-1, -1});
-  // The bottom bound reaches two pixels past the image, into its border; such a cell is row 6,
-  // which frames nothing and which map clicks ignore.
-  if (!trackHover(hover_, pointer, {639, 385}, kMapCellSize, {kMapViewColumns, kMapViewRows}, kHoverGone)) return;
+  // The bottom bound reaches two pixels past the image, into its border; where the last row ends
+  // at the image's edge, such a cell is the row below it, which frames nothing and which map
+  // clicks ignore.
+  const MapViewCells view = cells();
+  if (!trackHover(hover_, pointer, {639, 385}, {view.width, view.height}, {view.columns, view.rows}, kHoverGone))
+    return;
   redraw();
   if (hover_.shown) showPointerReadout();
 }
 
 void MapView::showPointerReadout() const {
+  const MapViewCells view = cells();
   ctx_.setText(id::kMousePosition, "Mouse position: " +
-                                       std::to_string(lastPointer_.x / kMapCellSize + ctx_.state.scrollX) + "," +
-                                       std::to_string(lastPointer_.y / kMapCellSize + ctx_.state.scrollY));
+                                       std::to_string(lastPointer_.x / view.width + ctx_.state.scrollX) + "," +
+                                       std::to_string(lastPointer_.y / view.height + ctx_.state.scrollY));
 }
 
 std::optional<gui::Point> MapView::hoveredMapCell() const {
   const gui::Point cell = hover_.cell;
-  if (cell.x < 0 || cell.x >= kMapViewColumns || cell.y < 0 || cell.y >= kMapViewRows) return std::nullopt;
+  const MapViewCells view = cells();
+  if (cell.x < 0 || cell.x >= view.columns || cell.y < 0 || cell.y >= view.rows) return std::nullopt;
   return gui::Point{ctx_.state.scrollX + cell.x, ctx_.state.scrollY + cell.y};
 }
 
@@ -181,7 +196,8 @@ std::optional<gui::Point> MapView::mapCellUnderPointer() const {
   if (!pointer || pointer->x < 0 || pointer->y < 0 || pointer->x >= kMapImageSize.width ||
       pointer->y >= kMapImageSize.height)
     return std::nullopt;
-  return gui::Point{ctx_.state.scrollX + pointer->x / kMapCellSize, ctx_.state.scrollY + pointer->y / kMapCellSize};
+  const MapViewCells view = cells();
+  return gui::Point{ctx_.state.scrollX + pointer->x / view.width, ctx_.state.scrollY + pointer->y / view.height};
 }
 
 }  // namespace editor

@@ -12,9 +12,10 @@
 
 namespace editor {
 
-// The map view on page "Map Editor": 10 x 6 map cells at double size from the scroll position,
-// the grid, the selected area's frame, the hover frame or the brush's marks, and the readouts of
-// scroll and pointer.
+// The map view on page "Map Editor": 40 x 24 characters at double size from the scroll position,
+// as many map cells as cover them at the tile size (10 x 6 of 4 x 4 tiles), the grid, the
+// selected area's frame, the hover frame or the brush's marks, and the readouts of scroll and
+// pointer.
 class MapView {
  public:
   MapView(const ViewContext& context, const Brush& brush);
@@ -39,6 +40,7 @@ class MapView {
   // What of the editor's state the picture shows.
   struct Drawn {
     int scrollX, scrollY;
+    int tileWidth, tileHeight;
     bool showGrid, hideTrigs, editTrigs;
     BrushState brushState;
     int brushWidth, brushHeight;
@@ -46,6 +48,7 @@ class MapView {
     bool operator==(const Drawn&) const = default;
   };
   Drawn current() const;
+  MapViewCells cells() const;
   // What a view cell was drawn from: its tile and trigger byte (-1 beyond the map's edge).
   struct DrawnCell {
     int tile = -1, trig = -1;
@@ -54,7 +57,7 @@ class MapView {
   DrawnCell cellNow(int column, int row) const;
   void drawCell(int column, int row);
   // Only the characters that changed in a cell whose tile and trigger byte stayed, then what
-  // lies over them: a paint in the character editor redraws a sixteenth of the cells using it.
+  // lies over them: a paint in the character editor redraws one character of the cells using it.
   void drawChangedChars(int column, int row, const ChangedParts& changed);
   void drawTrig(int column, int row);
   void drawGrid(int column, int row);
@@ -72,7 +75,8 @@ class MapView {
   std::optional<Drawn> drawn_;
   std::optional<gui::Point> coordsShown_;  // the scroll position the "Map coords:" readout shows
   // A change tells only the span of bytes it touched; the cells drawn from other bytes keep.
-  std::array<DrawnCell, kMapViewColumns * kMapViewRows> drawnCells_;
+  // Row by row, as many cells a row as the view shows at the tile size.
+  std::array<DrawnCell, kMapViewMostCells> drawnCells_;
 };
 
 }  // namespace editor

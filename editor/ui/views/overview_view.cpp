@@ -13,7 +13,6 @@ namespace editor {
 namespace {
 
 constexpr gfx::Rgb kOutsideMap = gfx::rgb(240, 240, 240);
-constexpr int kTileSide = 4;  // characters across and down a tile
 
 // Adds colours up to give their average, rounded.
 struct ColourSum {
@@ -56,9 +55,9 @@ void OverviewView::averageChars() {
 
 gfx::Rgb OverviewView::charCellColour(int column, int row) const {
   const ProjectData& p = ctx_.doc();
-  const int tile = p.mapCell(column / kTileSide, row / kTileSide);
+  const int tile = p.mapCell(column / p.tileWidth, row / p.tileHeight);
   if (!p.isDefinedTile(tile)) return kUndefinedFill;
-  return charColour_[p.tileCell(tile, row % kTileSide, column % kTileSide)];
+  return charColour_[p.tileCell(tile, row % p.tileHeight, column % p.tileWidth)];
 }
 
 void OverviewView::drawBlock(int across, int down) {
@@ -74,8 +73,9 @@ void OverviewView::drawBlock(int across, int down) {
 
 void OverviewView::markMapCell(std::vector<int>& blocks, int x, int y) {
   const int shrink = scale_.shrink;
-  for (int down = kTileSide * y / shrink; down <= (kTileSide * y + kTileSide - 1) / shrink; ++down)
-    for (int across = kTileSide * x / shrink; across <= (kTileSide * x + kTileSide - 1) / shrink; ++across) {
+  const int w = ctx_.doc().tileWidth, h = ctx_.doc().tileHeight;
+  for (int down = h * y / shrink; down <= (h * y + h - 1) / shrink; ++down)
+    for (int across = w * x / shrink; across <= (w * x + w - 1) / shrink; ++across) {
       const int block = down * scale_.blocksAcross() + across;
       if (marked_[block]) continue;
       marked_[block] = true;
@@ -86,7 +86,7 @@ void OverviewView::markMapCell(std::vector<int>& blocks, int x, int y) {
 void OverviewView::redraw() {
   if (window_ == 0) return;
   const ProjectData& p = ctx_.doc();
-  scale_ = OverviewScale::fit(kTileSide * p.mapWidth, kTileSide * p.mapHeight, kSide, kMostZoom);
+  scale_ = OverviewScale::fit(p.tileWidth * p.mapWidth, p.tileHeight * p.mapHeight, kSide, kMostZoom);
   marked_.assign(static_cast<std::size_t>(scale_.blocksAcross()) * scale_.blocksDown(), false);
   averageChars();
   map_.fillRect(0, 0, kSide, kSide, kOutsideMap);
@@ -143,10 +143,11 @@ void OverviewView::finish() {
     uncover(f.x + f.w - 2, f.y, 2, f.h);
   }
   const EditorState& s = ctx_.state;
-  // The rectangle covers the characters of the view's 10 x 6 cells, whole blocks of them.
-  const int left = scale_.pixelOf(kTileSide * s.scrollX), top = scale_.pixelOf(kTileSide * s.scrollY);
-  const int right = scale_.pixelOf(kTileSide * (s.scrollX + kMapViewColumns) - 1) + scale_.zoom;
-  const int bottom = scale_.pixelOf(kTileSide * (s.scrollY + kMapViewRows) - 1) + scale_.zoom;
+  // The rectangle covers the characters the map view shows, whole blocks of them.
+  const int w = ctx_.doc().tileWidth, h = ctx_.doc().tileHeight;
+  const int left = scale_.pixelOf(w * s.scrollX), top = scale_.pixelOf(h * s.scrollY);
+  const int right = scale_.pixelOf(w * s.scrollX + kMapViewCharColumns - 1) + scale_.zoom;
+  const int bottom = scale_.pixelOf(h * s.scrollY + kMapViewCharRows - 1) + scale_.zoom;
   frame_ = gui::Rect{left, top, right - left, bottom - top};
   drawCellFrame(image_, left, top, right - left, bottom - top, kCellFrame);
   ctx_.ui.showImage(window_, id::kOverviewImage, image_);
@@ -157,7 +158,7 @@ std::optional<gui::Point> OverviewView::mapCellAt(gui::Point pixel) const {
   if (pixel.x < 0 || pixel.y < 0 || pixel.x >= kSide || pixel.y >= kSide) return std::nullopt;
   const int column = scale_.characterAt(pixel.x), row = scale_.characterAt(pixel.y);
   if (column >= scale_.columns || row >= scale_.rows) return std::nullopt;
-  return gui::Point{column / kTileSide, row / kTileSide};
+  return gui::Point{column / ctx_.doc().tileWidth, row / ctx_.doc().tileHeight};
 }
 
 }  // namespace editor

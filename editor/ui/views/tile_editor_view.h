@@ -8,8 +8,9 @@
 
 namespace editor {
 
-// The tile editor on page "Tile Editor": the selected tile's 4 x 4 characters at four times
-// their size, the grid and the hover frame.
+// The tile editor on page "Tile Editor": the selected tile's characters at the largest whole
+// zoom that fits the view (four times their size for 4 x 4 tiles), centred, the grid and the
+// hover frame.
 class TileEditorView {
  public:
   explicit TileEditorView(const ViewContext& context);
@@ -22,17 +23,25 @@ class TileEditorView {
   // Follows the pointer; redraws when the hovered cell changes or the pointer leaves.
   void trackPointer();
 
-  // The tile cell under the pointer, or none off the view.
+  // The tile cell under the pointer, or none off the tile.
   std::optional<gui::Point> cellUnderPointer() const;
+  // The zoom the tile is shown at.
+  int zoom() const;
   const HoverTracker& hover() const { return hover_; }
   const gfx::Image& image() const { return image_; }
 
  private:
   struct Drawn {
-    int tile, screenPaint;
+    int tile, screenPaint, width, height;
     bool operator==(const Drawn&) const = default;
   };
-  Drawn current() const { return {ctx_.state.selectedTile, ctx_.screenPaint()}; }
+  Drawn current() const {
+    return {ctx_.state.selectedTile, ctx_.screenPaint(), ctx_.doc().tileWidth, ctx_.doc().tileHeight};
+  }
+  // The pixel of the view where the tile's top-left corner is.
+  gui::Point origin() const;
+  // The pointer relative to the tile's top-left corner.
+  std::optional<gui::Point> pointerOnTile() const;
   void drawCell(int column, int row);
   void finish();
 

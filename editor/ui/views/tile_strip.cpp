@@ -1,5 +1,6 @@
 #include "editor/ui/views/tile_strip.h"
 
+#include <algorithm>
 #include <string>
 
 #include "editor/data/renderers.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int kSlotSize = 64;
 constexpr int kSlotsBeforeSelected = 5;
 constexpr gfx::Rgb kSlotSeparator = gfx::rgb(80, 80, 80);
+constexpr gfx::Rgb kAroundTile = gfx::rgb(240, 240, 240);
 
 }  // namespace
 
@@ -31,7 +33,11 @@ void TileStrip::drawSlot(int slot) {
     ctx_.setText(id::kFirstSlotCaption + slot, " ");
     return;
   }
-  drawTile(image_, p, x, 0, t, 2, ctx_.state.paintAttribute);
+  // The largest whole zoom that fits the slot, centred in it.
+  const int zoom = std::min(kSlotSize / (8 * p.tileWidth), kSlotSize / (8 * p.tileHeight));
+  const int width = 8 * zoom * p.tileWidth, height = 8 * zoom * p.tileHeight;
+  if (width != kSlotSize || height != kSlotSize) image_.fillRect(x, 0, kSlotSize, kSlotSize, kAroundTile);
+  drawTile(image_, p, x + (kSlotSize - width) / 2, (kSlotSize - height) / 2, t, zoom, ctx_.state.paintAttribute);
   if (t == ctx_.state.selectedTile) {
     image_.outlineRect(x, 0, kSlotSize, kSlotSize, kCellFrame);
     image_.outlineRect(x + 1, 1, kSlotSize - 2, kSlotSize - 2, kCellFrame);

@@ -7,8 +7,9 @@
 namespace editor {
 
 // The tile strip under the map and on the tile page (one picture in both): ten tiles from the
-// strip's scroll position with their captions, the selected one framed; and the readouts of the
-// selected tile and of the tile count. A tile the map does not use is marked.
+// strip's scroll position, each as large as its slot takes, with their captions, the selected
+// one framed; and the readouts of the selected tile and of the tile count. A tile the map does
+// not use is marked.
 class TileStrip {
  public:
   TileStrip(const ViewContext& context, const UsageCounts& usage);
