@@ -57,5 +57,21 @@ TEST_F(BatchTileModels, TileSizeAndColourSourceRecutADocumentAndItsColoursAreSav
   EXPECT_EQ(run({"--tile-size", "9x1"}), 2);
 }
 
+TEST_F(BatchTileModels, ColoursAutoChoosesTheSourceForThePictureNotForTheDocumentItReplaces) {
+  // A loaded project whose screen shows 350 pairs of shape and colour cannot keep its picture with
+  // colours per character; the import replaces it anyway, so a small picture that suits colours
+  // per character must still come in.
+  save(screen(), "screen.bmp");
+  ASSERT_EQ(run({"--tile-size", "1x1", "--colour-source", "screen", "--import", path("screen.bmp"), "--save-project",
+                 path("screen.msk")}),
+            0)
+      << err.str();
+  save(editor::testing::shapesInColours(8, 8, 4, 1), "small.bmp");
+  EXPECT_EQ(run({"--load-project", path("screen.msk"), "--import", path("small.bmp"), "--colours", "auto",
+                 "--export-map-bmp", path("out.bmp")}),
+            0)
+      << err.str();
+}
+
 }  // namespace
 }  // namespace editor

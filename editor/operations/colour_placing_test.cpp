@@ -135,6 +135,35 @@ TEST(ColourPlacing, FillsPlaceTheColourWithTheTileOrCharacter) {
   EXPECT_EQ(p.mapAttribute(9, 5, 0, 0), 0) << "a cell of another tile keeps its colours";
 }
 
+TEST(ColourPlacing, AMapFillIsJoinedByTileAndColourAsTheTileFillIsByCharacterAndColour) {
+  // As Fill Tile does for tile cells, Fill Map takes a cell's screen colours as part of what it
+  // holds: filling a map of tile 0 in colour 0 with tile 0 in colour 11 recolours it, and stops
+  // at a cell of tile 0 in another colour.
+  OpenDocument d;
+  ProjectData& p = d.data();
+  p.attributeSource = AttributeSource::ScreenCell;
+  d.arranged();
+  fillMap(d.document, 0, 0, 0, 11);
+  d.commit();
+  EXPECT_EQ(p.mapAttribute(0, 0, 0, 0), 11) << "the same tile in another colour is another cell";
+  EXPECT_EQ(p.mapAttribute(9, 5, 3, 3), 11);
+}
+
+TEST(ColourPlacing, DeletingAnAreaClearsItsScreenColoursAsClearingTheMapDoes) {
+  // Clear Map, a map resized or a row inserted leave cells of tile 0 in colour 0; a deleted or
+  // cut area must leave the same, not tile 0 in the colours of what was there.
+  OpenDocument d;
+  ProjectData& p = d.data();
+  p.attributeSource = AttributeSource::ScreenCell;
+  p.mapCell(2, 1) = 3;
+  std::fill_n(p.screenColours.begin() + p.screenIndex(2, 1, 0, 0), p.tileCells(), 7);
+  d.arranged();
+  deleteMapArea(d.document, {2, 1, 1, 1}, false);
+  d.commit();
+  EXPECT_EQ(p.mapCell(2, 1), 0);
+  EXPECT_EQ(p.mapAttribute(2, 1, 0, 0), 0);
+}
+
 TEST(ColourPlacing, PixelsArePaintedAsTheCharacterIsShown) {
   OpenDocument d;
   d.data().colourData[4] = 1;  // hi-res on its own

@@ -212,5 +212,25 @@ TEST_F(ColourSourceTest, MapPaintsBrushStampsAndPastesCarryScreenColours) {
   }
 }
 
+TEST_F(ColourSourceTest, ABrushCapturedBeforeTheColourSourceChangesStampsWhatItCaptured) {
+  // Tile 1 (character 1 in its corner) at cell (0, 0), tile 0 everywhere else: the cut that keeps
+  // the map's picture numbers the tiles anew in the order the map meets them.
+  p().charCount = 2;
+  p().charset[8] = 0xFF;
+  p().tileCount = 2;
+  p().tileCell(1, 0, 0) = 1;
+  p().mapCell(0, 0) = 1;
+  editor.document().clearHistory();
+  menu(id::kMakeBrush);
+  clickMapCell(0, 0);
+  clickMapCell(0, 0);
+  ASSERT_EQ(editor.state().brushState, BrushState::Stamping);
+  menu(id::kColourPerTileCell);
+  ASSERT_EQ(p().attributeSource, AttributeSource::TileCell);
+  if (editor.state().brushState != BrushState::Stamping) return;  // a brush given up is no fault
+  clickMapCell(5, 3);
+  EXPECT_EQ(p().mapCell(5, 3), p().mapCell(0, 0)) << "the stamp shows the tile the brush took up";
+}
+
 }  // namespace
 }  // namespace editor

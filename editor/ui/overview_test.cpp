@@ -2,6 +2,7 @@
 // the document, and how a large map is reduced.
 #include <gtest/gtest.h>
 
+#include "editor/data/palette.h"
 #include "editor/data/project_file.h"
 #include "editor/data/renderers.h"
 #include "editor/ui/testing/overview_fixture.h"
@@ -110,6 +111,25 @@ TEST_F(Overview, FollowsAPaintAnUndoAMapSizeChangeAndALoad) {
   EXPECT_EQ(character(7, 3), kGreen);
   EXPECT_EQ(character(2, 3), kBlack);
   EXPECT_EQ(character(8, 3), kOutside);
+}
+
+TEST_F(Overview, ShowsTheColoursWhereTheyLiveAsTheMapViewDoes) {
+  // Character 1 is full and green on its own; the map shows it in red through the tile cell's or
+  // the screen cell's attribute, and so must the overview.
+  buildSmallMap();
+  const gfx::Rgb red = paletteColour(2);
+  for (const AttributeSource source : {AttributeSource::TileCell, AttributeSource::ScreenCell}) {
+    SCOPED_TRACE(static_cast<int>(source));
+    ProjectData& p = editor.project();
+    p.attributeSource = source;
+    p.tileColours[p.tileIndex(1, 0, 0)] = 2;
+    p.screenColours[p.screenIndex(1, 0, 0, 0)] = 2;
+    editor.views().redrawAll();
+    if (overview() == 0) open();
+    editor.views().overview().redraw();
+    ASSERT_EQ(editor.views().map().image().pixel(16 * 4 + 8, 8), red) << "the map view";
+    EXPECT_EQ(character(4, 0), red) << "the overview";
+  }
 }
 
 TEST_F(Overview, LargeMapsAreReducedByAWholeFactorAndAveraged) {
