@@ -83,7 +83,7 @@ bool BatchCommands::chooseColours(const BatchStep& step) {
   {
     const Edit edit(document_, label::kChooseSharedColours, {});
     applyColourChoice(document_, chosen.colours);
-    if (const auto failure = applyColourSource(document_, chosen)) return fail(*failure);
+    applyColourSource(document_, chosen);
   }
   say(colourChoiceReport(chosen));
   say(colourSourceReport(chosen));

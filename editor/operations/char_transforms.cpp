@@ -100,14 +100,10 @@ CharRows transformedRows(const CharRows& rows, CharTransform transform, bool mul
   return rows;
 }
 
-int editedAttribute(const ProjectData& p, int c, int paintAttribute) {
-  return p.attributeSource == AttributeSource::Character ? p.colourData[c & 255] : paintAttribute;
-}
-
 void transformChar(Document& document, int c, CharTransform transform, int paintAttribute) {
   const ProjectData& p = document.data();
   if (!p.isDefinedChar(c)) return;
-  const bool multicolour = p.isMulticolourAttribute(editedAttribute(p, c, paintAttribute));
+  const bool multicolour = p.isMulticolourAttribute(p.charAttribute(c, paintAttribute));
   const CharRows rows = transformedRows(charRows(p, c), transform, multicolour);
   std::ranges::copy(rows, document.bytes(Buffer::Charset, c * kRows, kRows).begin());
 }

@@ -40,12 +40,8 @@ struct CharShape {
 CharShape charShape(const ProjectData& project, int c);
 CharRows transformedRows(const CharRows& rows, CharTransform transform, bool multicolour);
 
-// The attribute character c is shown and edited with: its own where characters bring their
-// colours, else `paintAttribute`, the one the colour strip chose (a character alone has none).
-int editedAttribute(const ProjectData& project, int c, int paintAttribute);
-
 // Transforms character c in the open step; an undefined character is left alone. Whether it is
-// multicolour follows editedAttribute().
+// multicolour follows the attribute it is shown in on its own (ProjectData::charAttribute).
 void transformChar(Document& document, int c, CharTransform transform, int paintAttribute = 1);
 
 }  // namespace editor

@@ -119,7 +119,6 @@ TEST(CharTransforms, WhereColoursLiveElsewhereThePaintedColourDecidesMulticolour
     OpenDocument d;
     testing::setModel(d.data(), {4, 4, c.source});
     testing::setCharPicture(d.data(), 0, {"1..."}, c.own);
-    EXPECT_EQ(editedAttribute(d.data(), 0, c.painted), c.source == AttributeSource::Character ? c.own : c.painted);
     transformChar(d.document, 0, T::ShiftRight, c.painted);
     d.commit();
     EXPECT_EQ(charRows(d.data(), 0), charPicture(c.after));

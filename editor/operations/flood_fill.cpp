@@ -48,16 +48,15 @@ std::vector<Run> joinedRuns(std::vector<Value>& grid, int width, int height, int
   return runs;
 }
 
-// One span from the first to the last filled cell, so that even a whole map is one write; the
-// runs that were filled.
-std::vector<Run> fillMapBuffer(Document& document, Buffer buffer, int x, int y, int value) {
+// One span from the first to the last filled cell, so that even a whole map is one write.
+void fillMapBuffer(Document& document, Buffer buffer, int x, int y, int value) {
   const ProjectData& p = document.data();
-  if (!p.containsCell(x, y)) return {};
+  if (!p.containsCell(x, y)) return;
   const auto& bytes = buffer == Buffer::Map ? p.mapData : p.trigData;
   const int width = p.mapWidth;
   std::vector<std::uint8_t> grid(bytes.begin(), bytes.begin() + width * p.mapHeight);
-  std::vector<Run> runs = joinedRuns(grid, width, p.mapHeight, x, y, static_cast<std::uint8_t>(value));
-  if (runs.empty()) return runs;
+  const std::vector<Run> runs = joinedRuns(grid, width, p.mapHeight, x, y, static_cast<std::uint8_t>(value));
+  if (runs.empty()) return;
   int from = INT_MAX, to = 0;
   for (const Run& run : runs) {
     from = std::min(from, run.y * width + run.first);
@@ -65,19 +64,31 @@ std::vector<Run> fillMapBuffer(Document& document, Buffer buffer, int x, int y, 
   }
   const std::span<std::uint8_t> span = document.bytes(buffer, from, to - from + 1);
   std::copy(grid.begin() + from, grid.begin() + to + 1, span.begin());
-  return runs;
 }
 
 }  // namespace
 
 void fillMap(Document& document, int x, int y, int tile, std::optional<int> screenAttribute) {
-  const std::vector<Run> runs = fillMapBuffer(document, Buffer::Map, x, y, tile);
-  if (!screenAttribute || document.data().attributeSource != AttributeSource::ScreenCell) return;
   const ProjectData& p = document.data();
+  if (!screenAttribute || p.attributeSource != AttributeSource::ScreenCell)
+    return fillMapBuffer(document, Buffer::Map, x, y, tile);
+  if (!p.containsCell(x, y)) return;
+  // Where the map's cells keep their colours, a cell's value is its tile and its colour: a cell
+  // of one colour joins the cells of the same tile in that colour, a cell of several joins none.
+  const int width = p.mapWidth, count = width * p.mapHeight, cells = p.tileCells();
+  std::vector<int> grid(count);
+  for (int i = 0; i < count; ++i) {
+    const std::uint8_t* colours = &p.screenColours[static_cast<std::size_t>(i) * cells];
+    const bool oneColour = std::all_of(colours, colours + cells, [&](std::uint8_t c) { return c == colours[0]; });
+    grid[i] = oneColour ? p.mapData[i] | colours[0] << 8 : -1 - i;
+  }
+  const std::vector<Run> runs = joinedRuns(grid, width, p.mapHeight, x, y, tile | (*screenAttribute & 255) << 8);
   for (const Run& run : runs) {
-    const auto colours = document.bytes(Buffer::ScreenColours, p.screenIndex(run.first, run.y, 0, 0),
-                                        static_cast<std::size_t>(run.last - run.first + 1) * p.tileCells());
-    std::fill(colours.begin(), colours.end(), static_cast<std::uint8_t>(*screenAttribute));
+    const int length = run.last - run.first + 1;
+    std::ranges::fill(document.bytes(Buffer::Map, run.y * width + run.first, length), static_cast<std::uint8_t>(tile));
+    std::ranges::fill(document.bytes(Buffer::ScreenColours, p.screenIndex(run.first, run.y, 0, 0),
+                                     static_cast<std::size_t>(length) * cells),
+                      static_cast<std::uint8_t>(*screenAttribute));
   }
 }
 

@@ -22,6 +22,11 @@ void deleteMapArea(Document& document, const MapArea& area, bool withTrigs) {
     const std::size_t from = static_cast<std::size_t>(y) * p.mapWidth + inside->left;
     const auto tiles = document.bytes(Buffer::Map, from, inside->width);
     std::fill(tiles.begin(), tiles.end(), 0);
+    // The cleared cells show tile 0 in colour 0, as a cleared map does.
+    if (p.attributeSource == AttributeSource::ScreenCell)
+      std::ranges::fill(document.bytes(Buffer::ScreenColours, p.screenIndex(inside->left, y, 0, 0),
+                                       static_cast<std::size_t>(inside->width) * p.tileCells()),
+                        0);
     if (!withTrigs) continue;
     const auto trigs = document.bytes(Buffer::Trigs, from, inside->width);
     std::fill(trigs.begin(), trigs.end(), 0);

@@ -4,7 +4,6 @@
 
 #include "editor/convert/colour_numbering.h"
 #include "editor/convert/palette_match.h"
-#include "editor/operations/tile_size.h"
 
 namespace editor {
 namespace {
@@ -93,9 +92,7 @@ std::string colourChoiceReport(const ColourChoice& choice) {
          (c.hiResOnly ? ", hi-res only" : "") + " (" + std::to_string(choice.charCount) + " characters)\r";
 }
 
-MaybeFailure applyColourSource(Document& document, const ColourChoice& choice) {
-  return setAttributeSource(document, choice.source);
-}
+void applyColourSource(Document& document, const ColourChoice& choice) { document.setAttributeSource(choice.source); }
 
 std::string colourSourceReport(const ColourChoice& choice) {
   switch (choice.source) {

@@ -57,9 +57,10 @@ std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(const gfx::Image& 
 // Sets the chosen colours and hi-res only (in an open step), and says what was chosen.
 void applyColourChoice(Document& document, const SharedColours& colours);
 std::string colourChoiceReport(const ColourChoice& choice);
-// Makes the chosen colour source the document's (in an open step; the map keeps its picture,
-// or the source stays with the failure), and says which it is.
-MaybeFailure applyColourSource(Document& document, const ColourChoice& choice);
+// Makes the chosen colour source the document's (in an open step) for the import that follows:
+// that replaces the characters, tiles and map, so the map there now is not cut anew. And says
+// which it is.
+void applyColourSource(Document& document, const ColourChoice& choice);
 std::string colourSourceReport(const ColourChoice& choice);
 
 }  // namespace editor

@@ -93,6 +93,9 @@ void CharTileCommands::setAttributeSource(AttributeSource source) {
   const Edit step = c_.edit(label::kSetColourSource);
   if (const auto failure = editor::setAttributeSource(c_.document, source)) return c_.dialogs.showFailure(*failure);
   keepSelectionDefined();
+  // The tiles are cut anew, as for another tile size: the counts change and a brush is stale.
+  c_.sync.syncControls();
+  c_.sync.resetMapView();
 }
 
 void CharTileCommands::removeUnusedTiles() {

@@ -11,15 +11,30 @@
 #include "editor/ui/map_editing.h"
 
 namespace editor {
+namespace {
+
+// The tile size and the colour source: a step that changes them cuts the map's tiles anew.
+struct TileModel {
+  int width, height;
+  AttributeSource source;
+  bool operator==(const TileModel&) const = default;
+};
+TileModel tileModel(const ProjectData& p) { return {p.tileWidth, p.tileHeight, p.attributeSource}; }
+
+}  // namespace
 
 Place Editor::place() const { return commands_->context.place(); }
 
 void Editor::undo() {
+  const TileModel before = tileModel(doc());
   if (const auto moved = document_->undo()) goTo(moved->changes, moved->place);
+  if (tileModel(doc()) != before) map_->endBrushWithoutBrush();
 }
 
 void Editor::redo() {
+  const TileModel before = tileModel(doc());
   if (const auto moved = document_->redo()) goTo(moved->changes, moved->place);
+  if (tileModel(doc()) != before) map_->endBrushWithoutBrush();
 }
 
 void Editor::goTo(const Changes& changes, const Place& where) {

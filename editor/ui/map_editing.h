@@ -45,9 +45,11 @@ class MapEditing {
   void useAsBrush(const Brush& cells);
   void setUseBrush();
   void toggleIncludeTrigsInBrush();
+  // Painting again with no brush: the map's tiles were cut anew (another tile size or colour
+  // source), and a brush holds the tile numbers of the old cut.
+  void endBrushWithoutBrush();
 
  private:
-  void endBrushWithoutBrush();
   void startStamping();
 
   CommandContext& c_;

@@ -39,25 +39,24 @@ void OverviewView::showIn(gui::WindowId window) {
   redraw();
 }
 
-void OverviewView::averageChars() {
+gfx::Rgb OverviewView::charColour(int n, int attribute) {
   const ProjectData& p = ctx_.doc();
-  for (int n = 0; n < ProjectData::kMaxChars; ++n) {
-    if (!p.isDefinedChar(n)) {
-      charColour_[n] = kUndefinedFill;
-      continue;
-    }
-    ColourSum sum;
-    for (int r = 0; r < ProjectData::kCharBytes; ++r)
-      for (const int colour : p.rowColours(n, r)) sum.add(paletteColour(colour));
-    charColour_[n] = sum.average();
-  }
+  if (!p.isDefinedChar(n)) return kUndefinedFill;
+  const int key = n * 16 + (attribute & 15);
+  if (averaged_[key]) return charColour_[key];
+  ColourSum sum;
+  for (int r = 0; r < ProjectData::kCharBytes; ++r)
+    for (const int colour : p.rowColours(n, r, attribute)) sum.add(paletteColour(colour));
+  averaged_[key] = true;
+  return charColour_[key] = sum.average();
 }
 
-gfx::Rgb OverviewView::charCellColour(int column, int row) const {
+gfx::Rgb OverviewView::charCellColour(int column, int row) {
   const ProjectData& p = ctx_.doc();
-  const int tile = p.mapCell(column / p.tileWidth, row / p.tileHeight);
+  const int x = column / p.tileWidth, y = row / p.tileHeight, r = row % p.tileHeight, c = column % p.tileWidth;
+  const int tile = p.mapCell(x, y);
   if (!p.isDefinedTile(tile)) return kUndefinedFill;
-  return charColour_[p.tileCell(tile, row % p.tileHeight, column % p.tileWidth)];
+  return charColour(p.tileCell(tile, r, c), p.mapAttribute(x, y, r, c));
 }
 
 void OverviewView::drawBlock(int across, int down) {
@@ -88,7 +87,7 @@ void OverviewView::redraw() {
   const ProjectData& p = ctx_.doc();
   scale_ = OverviewScale::fit(p.tileWidth * p.mapWidth, p.tileHeight * p.mapHeight, kSide, kMostZoom);
   marked_.assign(static_cast<std::size_t>(scale_.blocksAcross()) * scale_.blocksDown(), false);
-  averageChars();
+  averaged_.reset();
   map_.fillRect(0, 0, kSide, kSide, kOutsideMap);
   image_.fillRect(0, 0, kSide, kSide, kOutsideMap);
   frame_.reset();
@@ -104,7 +103,7 @@ void OverviewView::show(const ChangedParts& changed) {
   const bool charsOrTiles = changed.anyChar() || changed.anyTile();
   const Changes::Span cells = changed.mapCells();
   if (!charsOrTiles && cells.empty()) return;
-  if (changed.anyChar()) averageChars();
+  if (changed.anyChar()) averaged_.reset();
   std::array<bool, ProjectData::kMaxTiles> tileChanged{};
   if (charsOrTiles)
     for (int t = 0; t < ProjectData::kMaxTiles; ++t) tileChanged[t] = changed.tileChanged(t);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -34,8 +35,9 @@ class OverviewView {
   const gfx::Image& image() const { return image_; }
 
  private:
-  void averageChars();
-  gfx::Rgb charCellColour(int column, int row) const;
+  // The average colour of character n shown with the attribute, worked out once after a change.
+  gfx::Rgb charColour(int n, int attribute);
+  gfx::Rgb charCellColour(int column, int row);
   void drawBlock(int across, int down);
   // Adds the blocks of the picture that map cell (x, y) shows in, each once.
   void markMapCell(std::vector<int>& blocks, int x, int y);
@@ -45,7 +47,9 @@ class OverviewView {
 
   const ViewContext& ctx_;
   gui::WindowId window_ = 0;
-  std::array<gfx::Rgb, 256> charColour_{};
+  // Per character and attribute (its low four bits, all that shows).
+  std::array<gfx::Rgb, 256 * 16> charColour_{};
+  std::bitset<256 * 16> averaged_;
   OverviewScale scale_;
   // Blocks already taken for the change being shown; all false between changes.
   std::vector<bool> marked_;
