@@ -88,6 +88,12 @@ TEST(CharacterGrid, TheCutStopsAtTheLimits) {
   q->mapWidth = 9;
   EXPECT_EQ(cutIntoTiles(huge, *q, GridEdge::WholeTilesOnly), CutResult::MapTooBig);
   EXPECT_EQ(q->mapWidth, 9) << "refused before anything changed";
+
+  // 256 x 256 characters make a map of exactly 65536 cells, which fits.
+  const CharacterGrid full{256, 256, std::vector<std::uint8_t>(256 * 256), std::vector<std::uint8_t>(256 * 256)};
+  auto r = project(1, 1, AttributeSource::Character);
+  EXPECT_EQ(cutIntoTiles(full, *r, GridEdge::WholeTilesOnly), CutResult::Done);
+  EXPECT_EQ(r->mapWidth * r->mapHeight, 65536);
 }
 
 }  // namespace

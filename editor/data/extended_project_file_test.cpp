@@ -89,13 +89,24 @@ TEST(ExtendedProjectFile, FieldsThatDoNotFitAreRefusedBeforeAnythingChanges) {
     change(f);
     return f;
   };
+  // No tiles and colours per character: a bad tile side or colour source moves no other field,
+  // so only its own check can refuse the file.
+  auto tileless = sample(2, 3, AttributeSource::Character);
+  tileless->tileCount = 0;
+  const auto bare = encodeProject(*tileless, false);
+  const auto bareWith = [&bare](std::size_t at, std::uint8_t value) {
+    auto f = bare;
+    f[at] = value;
+    return f;
+  };
   struct Case {
     const char* what;
     std::vector<std::uint8_t> file;
   } cases[] = {
-      {"tiles 0 wide", mutate([&](auto& f) { f[tileHeader] = 0; })},
+      {"tiles 0 wide", bareWith(tileHeader, 0)},
+      {"tiles 0 high", bareWith(tileHeader + 1, 0)},
       {"tiles 9 high", mutate([&](auto& f) { f[tileHeader + 1] = 9; })},
-      {"colour source 3", mutate([&](auto& f) { f[source] = 3; })},
+      {"colour source 3", bareWith(tileHeader + 4, 3)},
       {"screen colours cut short", [] {
          auto f = encodeProject(*sample(2, 3, AttributeSource::ScreenCell), false);
          f.pop_back();

@@ -84,6 +84,24 @@ TEST(TileSize, EqualTilesAreSharedAndTriggerBytesFollowTheirTopLeftCharacter) {
   EXPECT_LT(p.tileCount, 24);
 }
 
+TEST(TileSize, TriggerBytesOfCellsSharingANewCellKeepTheFirst) {
+  // Tiles of 8 x 2: old cells (0, 0) and (1, 0) start in new cell (0, 0); (2, 1) starts in (1, 2).
+  OpenDocument d;
+  level(d.data());
+  d.data().trigCell(0, 0) = 5;
+  d.arranged();
+  ASSERT_FALSE(setTileSize(d.document, 8, 2));
+  d.commit();
+  const ProjectData& p = d.document.data();
+  ASSERT_EQ(p.mapWidth, 2);
+  ASSERT_EQ(p.mapHeight, 4);
+  EXPECT_EQ(p.trigCell(0, 0), 5) << "the first in reading order";
+  EXPECT_EQ(p.trigCell(1, 2), 9);
+  int trigs = 0;
+  for (int i = 0; i < 8; ++i) trigs += p.trigData[i] != 0;
+  EXPECT_EQ(trigs, 2);
+}
+
 TEST(TileSize, RefusedWithTheDocumentUnchanged) {
   // 1 x 1 tiles of 17 characters whose 257 pairs side by side all differ: 2 x 1 tiles need 257.
   OpenDocument d;
@@ -104,6 +122,7 @@ TEST(TileSize, RefusedWithTheDocumentUnchanged) {
   ASSERT_TRUE(wide);
   EXPECT_EQ(wide->text, "The map needs more than 256 tiles of 2 x 1; nothing was changed.");
   EXPECT_TRUE(setTileSize(d.document, 9, 1));
+  EXPECT_TRUE(setTileSize(d.document, 1, 9));
   EXPECT_TRUE(setTileSize(d.document, 1, 0));
   EXPECT_FALSE(setTileSize(d.document, 1, 1)) << "the same size changes nothing";
   EXPECT_FALSE(d.commit().any());

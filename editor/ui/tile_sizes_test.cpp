@@ -24,11 +24,13 @@ struct Size {
   gui::Point tileCellAt70x70;  // the tile cell under pixel (70, 70) of the tile editor
   int stripZoom;
 };
-// 5 x 5: the last row is cut at the image's edge, and (630, 380) lies in it.
+// 5 x 5: the last row is cut at the image's edge, and (630, 380) lies in it; 3 x 5: the last
+// column and row are cut.
 constexpr Size kSizes[] = {{1, 1, 40, 24, {39, 23}, 16, {0, 0}, 8},
                            {2, 3, 20, 8, {19, 7}, 5, {1, 1}, 2},
                            {8, 8, 5, 3, {4, 2}, 2, {4, 4}, 1},
-                           {5, 5, 8, 5, {7, 4}, 3, {2, 2}, 1}};
+                           {5, 5, 8, 5, {7, 4}, 3, {2, 2}, 1},
+                           {3, 5, 14, 5, {13, 4}, 3, {1, 2}, 1}};
 
 std::string name(const Size& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
