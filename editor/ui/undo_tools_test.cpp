@@ -1,4 +1,7 @@
 // The editing tools, the whole-map edits and the transforms, each one step to undo.
+#include <initializer_list>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "editor/ui/testing/undo_fixture.h"
@@ -9,8 +12,9 @@ namespace {
 using Undo = testing::UndoFixture;
 using testing::UndoCommand;
 
-TEST_F(Undo, EveryToolAndWholeMapEditIsOneStepThatUndoesAndRedoesByteForByte) {
-  const UndoCommand commands[] = {
+// The commands that need no pointer and no particular cell, run on every model.
+std::vector<UndoCommand> commonCommandsAnd(std::initializer_list<UndoCommand> commands) {
+  std::vector<UndoCommand> all = {
       {"Remove Duplicate Characters", [](Undo& t) { t.menu(id::kRemoveDuplicateChars); }},
       {"Remove Duplicate Tiles", [](Undo& t) { t.menu(id::kRemoveDuplicateTiles); }},
       {"Remove Unused Characters", [](Undo& t) { t.menu(id::kRemoveUnusedChars); }},
@@ -21,6 +25,19 @@ TEST_F(Undo, EveryToolAndWholeMapEditIsOneStepThatUndoesAndRedoesByteForByte) {
          t.ui.answerInput("2");
          t.menu(id::kReplaceTile);
        }},
+      {"Set Map Size",
+       [](Undo& t) {
+         t.ui.answerInput("12");
+         t.ui.answerInput("3");
+         t.menu(id::kSetMapSize);
+       }},
+  };
+  all.insert(all.end(), commands);
+  return all;
+}
+
+TEST_F(Undo, EveryToolAndWholeMapEditIsOneStepThatUndoesAndRedoesByteForByte) {
+  const std::vector<UndoCommand> commands = commonCommandsAnd({
       {"Insert Row", [](Undo& t) { t.pointAtMapCell(3, 2), t.menu(id::kInsertMapRow); }},
       {"Delete Row", [](Undo& t) { t.pointAtMapCell(3, 0), t.menu(id::kDeleteMapRow); }},
       {"Insert Column", [](Undo& t) { t.pointAtMapCell(9, 1), t.menu(id::kInsertMapColumn); }},
@@ -29,12 +46,6 @@ TEST_F(Undo, EveryToolAndWholeMapEditIsOneStepThatUndoesAndRedoesByteForByte) {
       {"Shift Map Right", [](Undo& t) { t.menu(id::kShiftMapRight); }},
       {"Shift Map Up", [](Undo& t) { t.menu(id::kShiftMapUp); }},
       {"Shift Map Down", [](Undo& t) { t.menu(id::kShiftMapDown); }},
-      {"Set Map Size",
-       [](Undo& t) {
-         t.ui.answerInput("12");
-         t.ui.answerInput("3");
-         t.menu(id::kSetMapSize);
-       }},
       {"Set Tile Size",
        [](Undo& t) {
          t.ui.answerInput("2");
@@ -72,7 +83,7 @@ TEST_F(Undo, EveryToolAndWholeMapEditIsOneStepThatUndoesAndRedoesByteForByte) {
          t.editor.state().selectedTile = 1;
          t.menu(id::kFlipTileVertically);
        }},
-  };
+  });
   expectOneStepEach(commands);
 }
 
@@ -81,29 +92,13 @@ TEST_F(Undo, EveryToolAndWholeMapEditIsOneStepThatUndoesAndRedoesByteForByte) {
 // lie near the top-left corner, inside the map at any size of the view's cells.
 void expectOneStepEachWithColoursElsewhere(Undo& t, AttributeSource source) {
   t.useModel(2, 3, source);
-  const UndoCommand commands[] = {
-      {"Remove Duplicate Characters", [](Undo& t) { t.menu(id::kRemoveDuplicateChars); }},
-      {"Remove Duplicate Tiles", [](Undo& t) { t.menu(id::kRemoveDuplicateTiles); }},
-      {"Remove Unused Characters", [](Undo& t) { t.menu(id::kRemoveUnusedChars); }},
-      {"Remove Unused Tiles", [](Undo& t) { t.menu(id::kRemoveUnusedTiles); }},
-      {"Replace Tile",
-       [](Undo& t) {
-         t.ui.answerInput("1");
-         t.ui.answerInput("2");
-         t.menu(id::kReplaceTile);
-       }},
+  const std::vector<UndoCommand> commands = commonCommandsAnd({
       {"Insert Row", [](Undo& t) { t.pointAtMapCell(1, 1), t.menu(id::kInsertMapRow); }},
       {"Delete Row", [](Undo& t) { t.pointAtMapCell(1, 0), t.menu(id::kDeleteMapRow); }},
       {"Insert Column", [](Undo& t) { t.pointAtMapCell(1, 1), t.menu(id::kInsertMapColumn); }},
       {"Delete Column", [](Undo& t) { t.pointAtMapCell(0, 1), t.menu(id::kDeleteMapColumn); }},
       {"Shift Map Left", [](Undo& t) { t.menu(id::kShiftMapLeft); }},
       {"Shift Map Down", [](Undo& t) { t.menu(id::kShiftMapDown); }},
-      {"Set Map Size",
-       [](Undo& t) {
-         t.ui.answerInput("12");
-         t.ui.answerInput("3");
-         t.menu(id::kSetMapSize);
-       }},
       {"Flip Character Horizontally", [](Undo& t) { t.onChar(2, id::kFlipCharHorizontally); }},
       {"Flip Tile Horizontally",
        [](Undo& t) {
@@ -137,7 +132,7 @@ void expectOneStepEachWithColoursElsewhere(Undo& t, AttributeSource source) {
          t.ui.click(t.window, id::kMapImage, gui::Click::Left, /*shift*/ true);
          t.pass();
        }},
-  };
+  });
   t.expectOneStepEach(commands);
 }
 
