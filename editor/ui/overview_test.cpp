@@ -2,6 +2,9 @@
 // the document, and how a large map is reduced.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
+
 #include "editor/data/palette.h"
 #include "editor/data/project_file.h"
 #include "editor/data/renderers.h"
@@ -170,7 +173,7 @@ TEST_F(Overview, LargeMapsAreReducedByAWholeFactorAndAveraged) {
     for (int col = 0; col < 4; ++col) p.tileCell(1, row, col) = static_cast<std::uint8_t>((row + col) % 2);
   resize(256, 256);
   p.mapCell(100, 50) = 1;
-  editor.views().redrawAll();
+  editor.views().overview().redraw();  // changed unrecorded: nothing told the overview
   const gfx::Rgb halfGreen = gfx::rgb(45, 70, 33);
   for (int x = 200; x < 202; ++x)
     for (int y = 100; y < 102; ++y) EXPECT_EQ(picture().pixel(x, y), halfGreen) << x << "," << y;
@@ -188,6 +191,64 @@ TEST_F(Overview, LargeMapsAreReducedByAWholeFactorAndAveraged) {
   editor.state().selectedTile = 1;
   editor.mapEditing().paintCell(101, 50);
   for (int x = 202; x < 204; ++x) EXPECT_EQ(picture().pixel(x, 100), halfGreen) << x;
+}
+
+// The overview keeps its picture and redraws only what a change touches: after every kind of
+// change, on a reduced map of 3 x 2 tiles with colours per screen cell, it must show exactly
+// what a picture drawn afresh shows.
+TEST_F(Overview, AfterEveryKindOfChangeShowsWhatAFreshPictureShows) {
+  ProjectData& p = editor.project();
+  p.tileWidth = 3;
+  p.tileHeight = 2;
+  p.attributeSource = AttributeSource::ScreenCell;
+  p.charCount = 4;
+  p.tileCount = 3;
+  for (int i = 0; i < 32; ++i) p.charset[i] = static_cast<std::uint8_t>(i * 37 + 5);
+  for (int i = 0; i < 18; ++i) p.tileData[i] = static_cast<std::uint8_t>(i % 5);  // 4 is undefined
+  resize(201, 300);  // 603 x 600 characters: 2 x 2 characters a pixel, the last column alone
+  for (int i = 0; i < 201 * 300; ++i) p.mapData[i] = static_cast<std::uint8_t>(i % 4);  // 3 is undefined
+  for (int i = 0; i < 201 * 300 * 6; ++i) p.screenColours[i] = static_cast<std::uint8_t>(i * 7 % 16);
+  open();
+  ASSERT_EQ(scale().shrink, 2);
+
+  Document& d = editor.document();
+  auto fill = [&](Buffer buffer, int from, int count, std::uint8_t value) {
+    Edit edit(d, "Test", {});
+    std::span<std::uint8_t> bytes = d.bytes(buffer, static_cast<std::size_t>(from), static_cast<std::size_t>(count));
+    std::fill(bytes.begin(), bytes.end(), value);
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  } changes[] = {
+      {"one map cell", [&] { fill(Buffer::Map, 201, 1, 1); }},
+      {"most of the map", [&] { fill(Buffer::Map, 0, 201 * 290, 2); }},
+      {"a character", [&] { fill(Buffer::Charset, 8, 3, 0xF0); }},
+      {"a tile cell", [&] { fill(Buffer::Tiles, 7, 1, 0); }},
+      {"screen colours of a run of cells", [&] { fill(Buffer::ScreenColours, 600, 900, 10); }},
+      {"undo", [&] { d.undo(); }},
+      {"undo again", [&] { d.undo(); }},
+      {"redo", [&] { d.redo(); }},
+      {"the trigger map switched on", [&] {
+         Edit edit(d, "Test", {});
+         d.setTrigMapOn(true);
+       }},
+      {"the background", [&] {
+         Edit edit(d, "Test", {});
+         d.setSharedColours(6, 1, 2);
+       }},
+      {"a character more", [&] {
+         Edit edit(d, "Test", {});
+         d.setCharCount(5);
+       }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.make();
+    const std::vector<gfx::Rgb> followed = picture().pixels();
+    editor.views().overview().redraw();
+    EXPECT_TRUE(picture().pixels() == followed);
+  }
 }
 
 }  // namespace

@@ -14,21 +14,6 @@ namespace {
 
 constexpr gfx::Rgb kOutsideMap = gfx::rgb(240, 240, 240);
 
-// Adds colours up to give their average, rounded.
-struct ColourSum {
-  int red = 0, green = 0, blue = 0, count = 0;
-  void add(gfx::Rgb colour) {
-    red += gfx::red(colour);
-    green += gfx::green(colour);
-    blue += gfx::blue(colour);
-    ++count;
-  }
-  gfx::Rgb average() const {
-    auto part = [this](int sum) { return (2 * sum + count) / (2 * count); };
-    return gfx::rgb(part(red), part(green), part(blue));
-  }
-};
-
 }  // namespace
 
 OverviewView::OverviewView(const ViewContext& context)
@@ -39,35 +24,83 @@ void OverviewView::showIn(gui::WindowId window) {
   redraw();
 }
 
-gfx::Rgb OverviewView::charColour(int n, int attribute) {
+OverviewView::Look OverviewView::look() const {
   const ProjectData& p = ctx_.doc();
-  if (!p.isDefinedChar(n)) return kUndefinedFill;
-  const int key = n * 16 + (attribute & 15);
-  if (averaged_[key]) return charColour_[key];
-  ColourSum sum;
-  for (int r = 0; r < ProjectData::kCharBytes; ++r)
-    for (const int colour : p.rowColours(n, r, attribute)) sum.add(paletteColour(colour));
+  return {p.mapWidth,   p.mapHeight,  p.tileWidth,    p.tileHeight,   p.charCount, p.tileCount,
+          p.background, p.multicolour0, p.multicolour1, p.hiResOnly, p.attributeSource};
+}
+
+std::uint64_t OverviewView::average(int key) {
+  const ProjectData& p = ctx_.doc();
+  const int n = key / 16, attribute = key % 16;
+  gfx::Rgb colour = kUndefinedFill;
+  if (p.isDefinedChar(n)) {
+    std::uint64_t row = 0;
+    ColourSum sum;
+    for (int r = 0; r < ProjectData::kCharBytes; ++r)
+      for (const int c : p.rowColours(n, r, attribute)) row += ColourSum::spread(paletteColour(c));
+    sum.gather(row);
+    colour = sum.average(64);
+  }
   averaged_[key] = true;
-  return charColour_[key] = sum.average();
+  return charColour_[key] = ColourSum::spread(colour);
 }
 
-gfx::Rgb OverviewView::charCellColour(int column, int row) {
+void OverviewView::addRow(int row, int from, int to, std::uint64_t* sums) {
   const ProjectData& p = ctx_.doc();
-  const int x = column / p.tileWidth, y = row / p.tileHeight, r = row % p.tileHeight, c = column % p.tileWidth;
-  const int tile = p.mapCell(x, y);
-  if (!p.isDefinedTile(tile)) return kUndefinedFill;
-  return charColour(p.tileCell(tile, r, c), p.mapAttribute(x, y, r, c));
+  const int w = p.tileWidth, cells = p.tileCells(), y = row / p.tileHeight, r = row % p.tileHeight;
+  const AttributeSource source = p.attributeSource;
+  const std::uint64_t undefined = ColourSum::spread(kUndefinedFill);
+  // Walked cell by cell without dividing: the column's map cell, its place in the tile and in
+  // its block move along with it.
+  int left = scale_.shrink;
+  std::uint64_t sum = 0;  // of the block in hand, kept out of memory
+  for (int x = from / w, c = from % w, column = from; column < to; ++x, c = 0) {
+    const int index = y * p.mapWidth + x, tile = p.mapData[index];
+    const int end = std::min(w, c + to - column);
+    const std::uint8_t* chars = &p.tileData[tile * cells + r * w];
+    const std::uint8_t* attributes = source == AttributeSource::ScreenCell ? &p.screenColours[index * cells + r * w]
+                                     : source == AttributeSource::TileCell ? &p.tileColours[tile * cells + r * w]
+                                                                           : nullptr;
+    const bool defined = p.isDefinedTile(tile);
+    for (; c < end; ++c, ++column) {
+      const int n = chars[c];
+      sum += defined ? charColour(n, attributes ? attributes[c] : p.colourData[n]) : undefined;
+      if (--left == 0) {
+        *sums++ += sum;
+        sum = 0;
+        left = scale_.shrink;
+      }
+    }
+  }
+  if (left != scale_.shrink) *sums += sum;
 }
 
-void OverviewView::drawBlock(int across, int down) {
+void OverviewView::fillBlock(int across, int down, gfx::Rgb colour, bool shown) {
+  const int zoom = scale_.zoom;
+  for (int y = down * zoom; y < (down + 1) * zoom; ++y) {
+    std::fill_n(map_.row(y) + across * zoom, zoom, colour);
+    if (shown) std::fill_n(image_.row(y) + across * zoom, zoom, colour);
+  }
+}
+
+void OverviewView::drawBlocks(int across, int last, int down, bool shown) {
   const int shrink = scale_.shrink;
-  ColourSum sum;
-  for (int row = down * shrink; row < std::min(scale_.rows, (down + 1) * shrink); ++row)
-    for (int column = across * shrink; column < std::min(scale_.columns, (across + 1) * shrink); ++column)
-      sum.add(charCellColour(column, row));
-  const gfx::Rgb colour = sum.average();
-  map_.fillRect(across * scale_.zoom, down * scale_.zoom, scale_.zoom, scale_.zoom, colour);
-  image_.fillRect(across * scale_.zoom, down * scale_.zoom, scale_.zoom, scale_.zoom, colour);
+  const int from = across * shrink, to = std::min(scale_.columns, (last + 1) * shrink);
+  const int top = down * shrink, bottom = std::min(scale_.rows, top + shrink);
+  std::vector<std::uint64_t> rowSums(static_cast<std::size_t>(last - across + 1));
+  std::vector<ColourSum> sums(rowSums.size());
+  // A word holds the colours of a whole block unless the block is very large.
+  const bool gatherEachRow = static_cast<std::uint64_t>(shrink) * shrink > ColourSum::kMostInAWord;
+  for (int row = top; row < bottom; ++row) {
+    addRow(row, from, to, rowSums.data());
+    if (gatherEachRow || row + 1 == bottom)
+      for (std::size_t i = 0; i < sums.size(); ++i) sums[i].gather(rowSums[i]);
+  }
+  for (int block = across; block <= last; ++block) {
+    const int width = std::min(scale_.columns, (block + 1) * shrink) - block * shrink;
+    fillBlock(block, down, sums[block - across].average(static_cast<long long>(width) * (bottom - top)), shown);
+  }
 }
 
 void OverviewView::markMapCell(std::vector<int>& blocks, int x, int y) {
@@ -87,23 +120,33 @@ void OverviewView::redraw() {
   const ProjectData& p = ctx_.doc();
   scale_ = OverviewScale::fit(p.tileWidth * p.mapWidth, p.tileHeight * p.mapHeight, kSide, kMostZoom);
   marked_.assign(static_cast<std::size_t>(scale_.blocksAcross()) * scale_.blocksDown(), false);
-  averaged_.reset();
+  averaged_.fill(false);
   map_.fillRect(0, 0, kSide, kSide, kOutsideMap);
-  image_.fillRect(0, 0, kSide, kSide, kOutsideMap);
+  drawnLook_ = look();
+  for (int down = 0; down < scale_.blocksDown(); ++down) drawBlocks(0, scale_.blocksAcross() - 1, down, false);
+  image_ = map_;
   frame_.reset();
-  for (int down = 0; down < scale_.blocksDown(); ++down)
-    for (int across = 0; across < scale_.blocksAcross(); ++across) drawBlock(across, down);
+  finish();
+}
+
+void OverviewView::refresh() {
+  if (window_ == 0) return;
+  if (drawnLook_ != look()) return redraw();
   finish();
 }
 
 void OverviewView::show(const ChangedParts& changed) {
   if (window_ == 0) return;
+  if (drawnLook_ != look()) return redraw();
   const ProjectData& p = ctx_.doc();
   // A changed character or tile shows wherever the map uses it; a changed map cell only there.
   const bool charsOrTiles = changed.anyChar() || changed.anyTile();
   const Changes::Span cells = changed.mapCells();
   if (!charsOrTiles && cells.empty()) return;
-  if (changed.anyChar()) averaged_.reset();
+  if (changed.anyChar())
+    for (int n = 0; n < ProjectData::kMaxChars; ++n)
+      if (changed.charChanged(n))
+        for (int attribute = 0; attribute < 16; ++attribute) averaged_[n * 16 + attribute] = false;
   std::array<bool, ProjectData::kMaxTiles> tileChanged{};
   if (charsOrTiles)
     for (int t = 0; t < ProjectData::kMaxTiles; ++t) tileChanged[t] = changed.tileChanged(t);
@@ -114,9 +157,24 @@ void OverviewView::show(const ChangedParts& changed) {
   std::vector<int> blocks;
   for (int index = first; index <= last; ++index)
     if (cells.contains(index) || tileChanged[p.mapData[index]]) markMapCell(blocks, index % p.mapWidth, index / p.mapWidth);
-  for (const int block : blocks) {
-    drawBlock(block % scale_.blocksAcross(), block / scale_.blocksAcross());
-    marked_[block] = false;
+  const int across = scale_.blocksAcross();
+  if (blocks.size() * 8 < marked_.size()) {
+    for (const int block : blocks) {
+      drawBlocks(block % across, block % across, block / across, true);
+      marked_[block] = false;
+    }
+  } else {
+    // Runs of blocks along a row are drawn together: a change of most of the map costs what
+    // drawing all of it does.
+    for (int down = 0; down < scale_.blocksDown(); ++down)
+      for (int first = 0; first < across; ++first) {
+        if (!marked_[down * across + first]) continue;
+        int last = first;
+        while (last + 1 < across && marked_[down * across + last + 1]) ++last;
+        drawBlocks(first, last, down, true);
+        std::fill_n(marked_.begin() + down * across + first, last - first + 1, false);
+        first = last;
+      }
   }
   finish();
 }

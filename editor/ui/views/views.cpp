@@ -15,6 +15,11 @@ Views::Views(const ViewContext& context, const Brush& brush)
       overview_(ctx_) {}
 
 void Views::redrawAll() {
+  redrawMainWindow();
+  overview_.refresh();
+}
+
+void Views::redrawMainWindow() {
   usage_.recount(ctx_.doc());
   charset_.redraw();
   charEditor_.redraw();
@@ -26,14 +31,18 @@ void Views::redrawAll() {
   strip_.showSelection();
   charset_.showCharCount();
   usageReadout_.follow();
-  overview_.redraw();
 }
 
 void Views::show(const Changes& changes) {
-  // Counts, sizes and shared colours can change how everything looks.
-  if (changes.fields) return redrawAll();
-  usage_.follow(ctx_.doc(), changes);
   const ChangedParts changed(ctx_.doc(), changes);
+  // Counts, sizes and shared colours can change how everything looks; the overview tells for
+  // itself, since drawing all of it again costs far more than the main window.
+  if (changes.fields) {
+    redrawMainWindow();
+    overview_.show(changed);
+    return;
+  }
+  usage_.follow(ctx_.doc(), changes);
   charset_.show(changed);
   colourStrip_.show(changed);
   charEditor_.show(changed);

@@ -23,7 +23,8 @@ class Views {
   Views(const Views&) = delete;
   Views& operator=(const Views&) = delete;
 
-  // Every view and count caption.
+  // Every view and count caption. The overview keeps its picture while the document shows as
+  // it was drawn (every change reaches it through `show`).
   void redrawAll();
   // What shows the changed parts of the document.
   void show(const Changes& changes);
@@ -42,6 +43,8 @@ class Views {
   OverviewView& overview() { return overview_; }
 
  private:
+  void redrawMainWindow();
+
   ViewContext ctx_;
   // Counted before the views that show it draw.
   UsageCounts usage_;
