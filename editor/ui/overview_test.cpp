@@ -193,6 +193,24 @@ TEST_F(Overview, LargeMapsAreReducedByAWholeFactorAndAveraged) {
   for (int x = 202; x < 204; ++x) EXPECT_EQ(picture().pixel(x, 100), halfGreen) << x;
 }
 
+// A block at the map's right edge that covers fewer characters than the others averages just
+// those.
+TEST_F(Overview, TheLastBlockOfARowAveragesTheCharactersItCovers) {
+  ProjectData& p = editor.project();
+  p.tileWidth = 3;
+  p.tileHeight = 2;
+  p.charCount = 2;
+  p.tileCount = 2;
+  for (int r = 0; r < 8; ++r) p.charset[8 + r] = 0xFF;
+  p.colourData[1] = 5;
+  for (int i = 6; i < 12; ++i) p.tileData[i] = 1;
+  resize(201, 2);  // 603 characters across: 2 a pixel, the last one alone
+  std::fill_n(p.mapData.begin(), 201 * 2, 1);
+  open();
+  ASSERT_EQ(scale().shrink, 2);
+  for (const int x : {150, 300, 301}) EXPECT_EQ(picture().pixel(x, 1), kGreen) << x;
+}
+
 // The overview keeps its picture and redraws only what a change touches: after every kind of
 // change, on a reduced map of 3 x 2 tiles with colours per screen cell, it must show exactly
 // what a picture drawn afresh shows.
@@ -223,6 +241,7 @@ TEST_F(Overview, AfterEveryKindOfChangeShowsWhatAFreshPictureShows) {
   } changes[] = {
       {"one map cell", [&] { fill(Buffer::Map, 201, 1, 1); }},
       {"most of the map", [&] { fill(Buffer::Map, 0, 201 * 290, 2); }},
+      {"the last cell of a row after that", [&] { fill(Buffer::Map, 200, 1, 0); }},
       {"a character", [&] { fill(Buffer::Charset, 8, 3, 0xF0); }},
       {"a tile cell", [&] { fill(Buffer::Tiles, 7, 1, 0); }},
       {"screen colours of a run of cells", [&] { fill(Buffer::ScreenColours, 600, 900, 10); }},
@@ -242,12 +261,16 @@ TEST_F(Overview, AfterEveryKindOfChangeShowsWhatAFreshPictureShows) {
          d.setCharCount(5);
        }},
   };
+  // A second view of the same document draws each picture afresh, leaving the first one's
+  // record of what it drew alone.
+  const gui::WindowId mainWindow = window;
+  const ViewContext context{ui, mainWindow, d, editor.state()};
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);
     change.make();
-    const std::vector<gfx::Rgb> followed = picture().pixels();
-    editor.views().overview().redraw();
-    EXPECT_TRUE(picture().pixels() == followed);
+    OverviewView fresh(context);
+    fresh.showIn(overview());
+    EXPECT_TRUE(editor.views().overview().image().pixels() == fresh.image().pixels());
   }
 }
 
