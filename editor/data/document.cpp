@@ -10,6 +10,27 @@ namespace editor {
 namespace {
 
 constexpr std::size_t kRunHeader = 9;
+// Every buffer at its full capacity.
+constexpr std::size_t kDocumentBytes = ProjectData::kMaxChars * (ProjectData::kCharBytes + 1) +
+                                       2 * ProjectData::kTileCapacity + 2 * ProjectData::kMapCapacity +
+                                       ProjectData::kScreenCapacity;
+
+// Calls `run(from, to)` for each run of bytes that differ between `before` and `now`. Equal
+// stretches are passed over a block at a time, so that a step over a whole buffer costs about a
+// copy of it.
+template <typename Run>
+void forEachChangedRun(const std::uint8_t* before, const std::uint8_t* now, std::size_t count, Run run) {
+  constexpr std::size_t kBlock = 64;
+  for (std::size_t i = 0; i < count;) {
+    while (i + kBlock <= count && std::memcmp(before + i, now + i, kBlock) == 0) i += kBlock;
+    while (i < count && before[i] == now[i]) ++i;
+    if (i == count) break;
+    std::size_t end = i + 1;
+    while (end < count && before[end] != now[end]) ++end;
+    run(i, end);
+    i = end;
+  }
+}
 
 }  // namespace
 
@@ -69,6 +90,12 @@ void Document::begin(const char* label, const Place& place) {
   scalarsBefore_ = scalars();
 }
 
+void Document::beginFresh(const char* label) {
+  begin(label, Place{});
+  // As after whole(): nothing more is kept.
+  if (depth_ == 1) wholeTouched_ = true;
+}
+
 void Document::beginStroke(const char* label, const Place& place) {
   begin(label, place);
   if (depth_ == 1) stroke_ = true;
@@ -80,10 +107,21 @@ std::span<std::uint8_t> Document::bytes(Buffer b, std::size_t offset, std::size_
   offset = std::min(offset, whole.size());
   count = std::min(count, whole.size() - offset);
   std::span<std::uint8_t> part = whole.subspan(offset, count);
-  if (!wholeTouched_) {
-    touched_.push_back({b, offset, count, oldBytes_.size()});
-    oldBytes_.insert(oldBytes_.end(), part.begin(), part.end());
+  if (wholeTouched_) return part;
+  // Bytes that a span already holds from before the step need not be kept again (a clear that
+  // runs others touches the same buffer whole several times). A stroke keeps every span: each
+  // sample tells what it changed itself.
+  int& widest = widest_[static_cast<int>(b)];
+  if (!stroke_ && widest >= 0) {
+    const Touched& w = touched_[static_cast<std::size_t>(widest)];
+    if (offset >= w.offset && offset + count <= w.offset + w.count) return part;
   }
+  if (widest < 0 || count > touched_[static_cast<std::size_t>(widest)].count) widest = static_cast<int>(touched_.size());
+  touched_.push_back({b, offset, count, oldBytes_.size()});
+  // Room for the whole document at once, rather than doubling past it.
+  if (oldBytes_.size() + count > oldBytes_.capacity())
+    oldBytes_.reserve(std::max({oldBytes_.size() + count, 2 * oldBytes_.capacity(), kDocumentBytes}));
+  oldBytes_.insert(oldBytes_.end(), part.begin(), part.end());
   return part;
 }
 
@@ -138,6 +176,14 @@ void Document::setSharedColours(int background, int multicolour0, int multicolou
   data_->multicolour1 = multicolour1;
 }
 
+void Document::forgetTouched() {
+  touched_.clear();
+  // Its room stays: a step over a whole buffer would otherwise ask the system for it anew.
+  oldBytes_.clear();
+  widest_.fill(-1);
+  wholeTouched_ = false;
+}
+
 Step Document::makeStep(Changes& changes) {
   Step step;
   step.label = label_;
@@ -145,31 +191,56 @@ Step Document::makeStep(Changes& changes) {
   for (int b = 0; b < kBufferCount; ++b) {
     const std::span<const std::uint8_t> now = buffer(static_cast<Buffer>(b));
     std::size_t from = now.size(), to = 0;
+    const Touched* first = nullptr;
     for (const Touched& t : touched_)
       if (static_cast<int>(t.buffer) == b && t.count > 0) {
         from = std::min(from, t.offset);
         to = std::max(to, t.offset + t.count);
+        if (!first) first = &t;
       }
     if (from >= to) continue;
-    // The first time a byte was touched holds its value from before the step.
-    std::vector<std::uint8_t> before(to - from), seen(to - from, 0);
-    for (const Touched& t : touched_) {
-      if (static_cast<int>(t.buffer) != b) continue;
-      std::uint8_t* const seenHere = seen.data() + (t.offset - from);
-      std::uint8_t* const beforeHere = before.data() + (t.offset - from);
-      const auto old = oldBytes_.begin() + static_cast<std::ptrdiff_t>(t.at);
-      // A span touched for the first time is taken whole (a fill of the whole map is one span).
-      if (std::all_of(seenHere, seenHere + t.count, [](std::uint8_t v) { return v == 0; })) {
-        std::copy(old, old + static_cast<std::ptrdiff_t>(t.count), beforeHere);
-        std::fill(seenHere, seenHere + t.count, 1);
-        continue;
-      }
-      for (std::size_t i = 0; i < t.count; ++i)
-        if (!seenHere[i]) {
-          seenHere[i] = 1;
-          beforeHere[i] = old[static_cast<std::ptrdiff_t>(i)];
+    // The first time a byte was touched holds its value from before the step. Where the first
+    // span touched covers all the others (a whole-document step, a clear), it holds them all as
+    // they are kept.
+    const bool firstCoversAll = first->offset == from && first->count == to - from;
+    std::vector<std::uint8_t> before, seen;
+    const std::uint8_t* old = firstCoversAll ? oldBytes_.data() + first->at : nullptr;
+    if (!firstCoversAll) {
+      before.resize(to - from);
+      seen.resize(to - from);
+      for (const Touched& t : touched_) {
+        if (static_cast<int>(t.buffer) != b) continue;
+        std::uint8_t* const seenHere = seen.data() + (t.offset - from);
+        std::uint8_t* const beforeHere = before.data() + (t.offset - from);
+        const auto kept = oldBytes_.begin() + static_cast<std::ptrdiff_t>(t.at);
+        // A span touched for the first time is taken whole (a fill of the whole map is one span).
+        if (std::all_of(seenHere, seenHere + t.count, [](std::uint8_t v) { return v == 0; })) {
+          std::copy(kept, kept + static_cast<std::ptrdiff_t>(t.count), beforeHere);
+          std::fill(seenHere, seenHere + t.count, 1);
+          continue;
         }
+        for (std::size_t i = 0; i < t.count; ++i)
+          if (!seenHere[i]) {
+            seenHere[i] = 1;
+            beforeHere[i] = kept[static_cast<std::ptrdiff_t>(i)];
+          }
+      }
+      old = before.data();
     }
+    const auto record = [&](std::size_t i, std::size_t end) {
+      step.runs.push_back(static_cast<std::uint8_t>(b));
+      putLittleEndian(step.runs, static_cast<std::uint32_t>(from + i), 4);
+      putLittleEndian(step.runs, static_cast<std::uint32_t>(end - i), 4);
+      step.runs.insert(step.runs.end(), old + i, old + end);
+      step.runs.insert(step.runs.end(), now.begin() + static_cast<std::ptrdiff_t>(from + i),
+                       now.begin() + static_cast<std::ptrdiff_t>(from + end));
+      changes.buffers[b].add(static_cast<int>(from + i), static_cast<int>(from + end - 1));
+    };
+    if (firstCoversAll) {
+      forEachChangedRun(old, now.data() + from, to - from, record);
+      continue;
+    }
+    // Bytes no span touched lie between the spans: they split runs like equal bytes do.
     for (std::size_t i = 0; i < before.size();) {
       if (!seen[i] || before[i] == now[from + i]) {
         ++i;
@@ -177,12 +248,7 @@ Step Document::makeStep(Changes& changes) {
       }
       std::size_t end = i;
       while (end < before.size() && seen[end] && before[end] != now[from + end]) ++end;
-      step.runs.push_back(static_cast<std::uint8_t>(b));
-      putLittleEndian(step.runs, static_cast<std::uint32_t>(from + i), 4);
-      putLittleEndian(step.runs, static_cast<std::uint32_t>(end - i), 4);
-      step.runs.insert(step.runs.end(), before.begin() + i, before.begin() + end);
-      step.runs.insert(step.runs.end(), now.begin() + from + i, now.begin() + from + end);
-      changes.buffers[b].add(static_cast<int>(from + i), static_cast<int>(from + end - 1));
+      record(i, end);
       i = end;
     }
   }
@@ -225,10 +291,7 @@ Changes Document::commit() {
   stroke_ = false;
   Changes changes;
   Step step = makeStep(changes);
-  touched_.clear();
-  oldBytes_.clear();
-  oldBytes_.shrink_to_fit();
-  wholeTouched_ = false;
+  forgetTouched();
   if (!changes.any()) return changes;
   step.id = history_.nextId();
   history_.push(std::move(step));
@@ -266,9 +329,7 @@ void Document::clearHistory() {
   // A step still open belongs to the document being left.
   depth_ = 0;
   stroke_ = false;
-  touched_.clear();
-  oldBytes_.clear();
-  wholeTouched_ = false;
+  forgetTouched();
   history_.clear();
   markSaved();
   announce(Changes::all());

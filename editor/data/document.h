@@ -36,6 +36,9 @@ class Document {
   void begin(const char* label, const Place& place);
   Changes commit();
   bool inStep() const { return depth_ > 0; }
+  // Opens a step that keeps none of the bytes it changes, for a document that starts afresh: the
+  // caller clears the history right after its commit.
+  void beginFresh(const char* label);
   // Opens a step that stays open while the user drags. Each step joined inside it is a sample of
   // the stroke: its commit tells the listeners at once what that sample changed.
   void beginStroke(const char* label, const Place& place);
@@ -83,6 +86,7 @@ class Document {
   void setScalars(const Scalars& s);
   std::span<std::uint8_t> buffer(Buffer buffer);
   Step makeStep(Changes& changes);
+  void forgetTouched();
   Changes apply(const Step& step, bool after);
   std::optional<Moved> move(bool forward);
   void requireStep() const;
@@ -100,6 +104,12 @@ class Document {
   Scalars scalarsBefore_;
   std::vector<Touched> touched_;
   std::vector<std::uint8_t> oldBytes_;
+  // Per buffer, the widest span touched so far in the step (its index in touched_), -1 for none.
+  std::array<int, kBufferCount> widest_ = [] {
+    std::array<int, kBufferCount> none;
+    none.fill(-1);
+    return none;
+  }();
   bool wholeTouched_ = false;
   bool stroke_ = false;
   // Where the current sample of a stroke began.

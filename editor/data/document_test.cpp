@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -76,6 +79,79 @@ TEST(Document, WholeDocumentStepsAndTheSavedMark) {
   EXPECT_FALSE(d.modified());
 }
 
+// However a step touches its bytes (a whole buffer, spans inside a span touched before, spans
+// that overlap, a clear of a whole buffer run twice), undo gives back every byte of every buffer
+// and redo every byte the step left, and the step keeps only the bytes that changed.
+TEST(Document, UndoAndRedoAreExactHoweverAStepTouchesItsBytes) {
+  // Bytes about a thousand apart, at every place within a 64-byte stretch in turn.
+  auto scatter = [](std::span<std::uint8_t> bytes, int seed) {
+    for (std::size_t i = 0, k = 0; i < bytes.size(); i += 960 + k++ % 64) bytes[i] = static_cast<std::uint8_t>(seed + i);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Document&)> touch;
+    std::size_t mostKept;  // bytes the step may keep: per run its place, old and new bytes
+  } cases[] = {
+      {"the whole document", [&](Document& d) { scatter(d.whole().screenColours, 3); }, 4300 * 11},
+      {"a span inside a whole buffer touched before",
+       [&](Document& d) {
+         scatter(d.bytes(Buffer::ScreenColours, 0, ProjectData::kScreenCapacity), 5);
+         d.bytes(Buffer::ScreenColours, 4000, 10)[2] = 99;
+       },
+       4300 * 11},
+      {"a whole buffer cleared twice",
+       [&](Document& d) {
+         for (int pass = 0; pass < 2; ++pass) std::ranges::fill(d.bytes(Buffer::Map, 0, ProjectData::kMapCapacity), 0);
+       },
+       70 * 11},
+      {"a span, then a wider one from the same byte",
+       [&](Document& d) {
+         std::ranges::fill(d.bytes(Buffer::Map, 0, 10), 1);
+         std::ranges::fill(d.bytes(Buffer::Map, 0, 40), 3);
+       },
+       9 + 2 * 40},
+      {"overlapping spans",
+       [&](Document& d) {
+         std::ranges::fill(d.bytes(Buffer::Map, 10, 20), 1);
+         std::ranges::fill(d.bytes(Buffer::Map, 5, 10), 2);
+         std::ranges::fill(d.bytes(Buffer::Map, 25, 40), 0);
+       },
+       3 * 9 + 2 * 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Document d = makeDocument();
+    scatter(d.unrecorded().screenColours, 1);
+    scatter(d.unrecorded().mapData, 2);
+    const ProjectData before = d.data();
+    {
+      const Edit step(d, "Test", Place{});
+      c.touch(d);
+    }
+    const ProjectData after = d.data();
+    ASSERT_TRUE(d.history().canUndo());
+    EXPECT_LE(d.history().bytes(), c.mostKept + 256);
+    d.undo();
+    EXPECT_TRUE(d.data().screenColours == before.screenColours && d.data().mapData == before.mapData);
+    d.redo();
+    EXPECT_TRUE(d.data().screenColours == after.screenColours && d.data().mapData == after.mapData);
+  }
+}
+
+// A fresh start keeps nothing of what it clears: its history begins after it.
+TEST(Document, AFreshStepKeepsNothing) {
+  Document d = makeDocument();
+  d.unrecorded().mapData[3] = 4;
+  d.beginFresh("New Project");
+  std::ranges::fill(d.bytes(Buffer::Map, 0, ProjectData::kMapCapacity), 0);
+  d.setCharCount(1);
+  d.commit();
+  d.clearHistory();
+  EXPECT_EQ(d.data().mapData[3], 0);
+  EXPECT_FALSE(d.history().canUndo());
+  EXPECT_FALSE(d.modified());
+}
+
 TEST(Document, TheBoundDropsTheOldestSteps) {
   Document d = makeDocument(4096);
   for (int i = 0; i < 200; ++i) paint(d, i, 1 + i % 200);
@@ -121,9 +197,12 @@ TEST(Document, ListenersHearEveryCommitAndEachSampleOfAStroke) {
   EXPECT_TRUE(heard[1][Buffer::Map].contains(9));
   EXPECT_FALSE(heard[1][Buffer::Map].contains(5)) << "only what this sample changed";
   EXPECT_FALSE(heard[1].fields);
-  EXPECT_TRUE(d.commit()[Buffer::Map].contains(9));
+  paint(d, 5, 4);  // the stroke's first cell again: a change of its own all the same
   ASSERT_EQ(heard.size(), 3u);
-  EXPECT_TRUE(heard[2][Buffer::Map].contains(5) && heard[2][Buffer::Map].contains(9)) << "the whole step";
+  EXPECT_TRUE(heard[2][Buffer::Map].contains(5));
+  EXPECT_TRUE(d.commit()[Buffer::Map].contains(9));
+  ASSERT_EQ(heard.size(), 4u);
+  EXPECT_TRUE(heard[3][Buffer::Map].contains(5) && heard[3][Buffer::Map].contains(9)) << "the whole step";
   EXPECT_EQ(d.history().steps(), 1u);
 
   // Outside a stroke, steps joined into a command tell nothing until the command commits.
@@ -131,18 +210,18 @@ TEST(Document, ListenersHearEveryCommitAndEachSampleOfAStroke) {
     const Edit command(d, "Copy Tile", Place{});
     paint(d, 1, 1);
     d.setTileCount(3);
-    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard.size(), 4u);
   }
-  ASSERT_EQ(heard.size(), 4u);
-  EXPECT_TRUE(heard[3].fields);
+  ASSERT_EQ(heard.size(), 5u);
+  EXPECT_TRUE(heard[4].fields);
   d.undo();
   d.redo();
-  ASSERT_EQ(heard.size(), 6u);
-  EXPECT_TRUE(heard[4][Buffer::Map].contains(1));
-  d.clearHistory();
   ASSERT_EQ(heard.size(), 7u);
-  EXPECT_TRUE(heard[6].fields) << "a fresh history: everything counts as changed";
-  EXPECT_TRUE(heard[6][Buffer::Trigs].contains(ProjectData::kMapCapacity - 1));
+  EXPECT_TRUE(heard[5][Buffer::Map].contains(1));
+  d.clearHistory();
+  ASSERT_EQ(heard.size(), 8u);
+  EXPECT_TRUE(heard[7].fields) << "a fresh history: everything counts as changed";
+  EXPECT_TRUE(heard[7][Buffer::Trigs].contains(ProjectData::kMapCapacity - 1));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "editor/data/project_file.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "editor/data/little_endian.h"
 
@@ -69,22 +70,58 @@ std::optional<Layout> layoutOf(std::span<const std::uint8_t> f) {
 
 }  // namespace
 
+namespace {
+
+// Calls copy(grid, row) for each tile row of colours in file order (rows of the map's character
+// grid, top first), `grid` counting them in that order and `row` where the row lies in
+// screenColours. Each is one piece of tileWidth bytes; the width is made a constant, so that
+// the copy of a piece is a move or two rather than a call.
+template <typename Copy>
+void forEachTileRow(const ProjectData& p, Copy copy) {
+  const auto walk = [&p, &copy]<int Width>() {
+    const std::size_t cells = static_cast<std::size_t>(p.tileCells());
+    std::size_t grid = 0;
+    for (int y = 0; y < p.mapHeight; ++y)
+      for (int row = 0; row < p.tileHeight; ++row) {
+        std::size_t at = static_cast<std::size_t>(p.screenIndex(0, y, row, 0));
+        for (int x = 0; x < p.mapWidth; ++x, at += cells, grid += Width)
+          if (!copy.template operator()<Width>(grid, at)) return;
+      }
+  };
+  switch (p.tileWidth) {
+    case 1: return walk.template operator()<1>();
+    case 2: return walk.template operator()<2>();
+    case 3: return walk.template operator()<3>();
+    case 4: return walk.template operator()<4>();
+    case 5: return walk.template operator()<5>();
+    case 6: return walk.template operator()<6>();
+    case 7: return walk.template operator()<7>();
+    default: return walk.template operator()<8>();
+  }
+}
+
+}  // namespace
+
 void putScreenColours(std::vector<std::uint8_t>& out, const ProjectData& p) {
-  for (int y = 0; y < p.mapHeight; ++y)
-    for (int row = 0; row < p.tileHeight; ++row)
-      for (int x = 0; x < p.mapWidth; ++x)
-        for (int col = 0; col < p.tileWidth; ++col) out.push_back(p.screenColours[p.screenIndex(x, y, row, col)]);
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(p.mapWidth) * p.mapHeight * p.tileCells());
+  std::uint8_t* const to = out.data() + start;
+  forEachTileRow(p, [&]<int Width>(std::size_t grid, std::size_t at) {
+    std::memcpy(to + grid, &p.screenColours[at], Width);
+    return true;
+  });
 }
 
 void takeScreenColours(std::span<const std::uint8_t> in, ProjectData& p) {
-  auto next = in.begin();
-  for (int y = 0; y < p.mapHeight; ++y)
-    for (int row = 0; row < p.tileHeight; ++row)
-      for (int x = 0; x < p.mapWidth; ++x)
-        for (int col = 0; col < p.tileWidth; ++col) {
-          if (next == in.end()) return;
-          p.screenColours[p.screenIndex(x, y, row, col)] = *next++;
-        }
+  forEachTileRow(p, [&]<int Width>(std::size_t grid, std::size_t at) {
+    if (grid + Width > in.size()) {
+      // Taking stops where the bytes end, within a tile row too.
+      if (grid < in.size()) std::memcpy(&p.screenColours[at], in.data() + grid, in.size() - grid);
+      return false;
+    }
+    std::memcpy(&p.screenColours[at], in.data() + grid, Width);
+    return true;
+  });
 }
 
 std::vector<std::uint8_t> encodeProject(const ProjectData& p, bool withTrigs) {

@@ -61,10 +61,9 @@ void clearProject(Document& document) {
 }
 
 void startNewProject(Document& document) {
-  {
-    const Edit step(document, label::kNewProject, {});
-    clearProject(document);
-  }
+  document.beginFresh(label::kNewProject);
+  clearProject(document);
+  document.commit();
   document.clearHistory();
 }
 
