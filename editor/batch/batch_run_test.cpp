@@ -1,5 +1,7 @@
 #include "editor/batch/batch_run.h"
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -241,7 +243,8 @@ TEST_F(BatchRun, FailuresOfCommandsEndTheRunWithTheEditorsMessage) {
   } cases[] = {
       {{"--load-charset", path("none.bin")}, "ERROR: Couldnt load file\n"},
       {{"--load-project", path("junk.msk")}, "ERROR: Project file is not in the correct format\n"},
-      {{"--save-map", path("no/such/folder/m.bin")}, "ERROR: Cannot create file\n"},
+      {{"--save-map", path("no/such/folder/m.bin")},
+       "ERROR: Cannot create file\n" + path("no/such/folder/m.bin") + ": " + std::strerror(ENOENT) + "\n"},
       {{"--map-size", "255x255", "--save-map", path("m.prg"), "--prg-address", "$FF00"},
        "ERROR: The data would run past $FFFF from that load address\n"},
       {{"--import", path("junk.msk")}, "ERROR: Cannot load image file\n"},
