@@ -112,6 +112,7 @@ TEST_F(CharconvBatch, FailuresAndBadOptionsGiveANonZeroStatusAndWriteNothing) {
   } cases[] = {
       {{"--batch", bad}, kBatchFailed, "ERROR:Too many colours for hi-res character at coords 0,0\n"},
       {{"--batch", folder + "/missing.bmp"}, kBatchFailed, "ERROR: No Source File Selected\n"},
+      {{"--batch", "/dev/zero"}, kBatchFailed, "ERROR: Cannot read /dev/zero: not a regular file\n"},
       {{"--batch", good, "-o", folder + "/no/such/folder/x.bin"}, kBatchFailed,
        "ERROR: Cannot create file\n" + folder + "/no/such/folder/x.bin: " + std::strerror(ENOENT) + "\n"},
       {{"--batch", good, "--background", "16"}, kBatchBadOption, "charconv: --background needs a colour number from 0 to 15\n"},

@@ -10,20 +10,19 @@
 namespace files {
 
 RegularFile::RegularFile(const std::string& path) {
-  if (path.empty()) {
-    failure_ = std::strerror(ENOENT);
-    return;
-  }
-  fd_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  fd_ = path.empty() ? -1 : open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0) {
-    failure_ = std::strerror(errno);
+    error_ = path.empty() ? ENOENT : errno;
+    failure_ = std::strerror(error_);
     return;
   }
   struct stat info {};
   if (fstat(fd_, &info) != 0) {
-    failure_ = std::strerror(errno);
+    error_ = errno;
+    failure_ = std::strerror(error_);
   } else if (S_ISDIR(info.st_mode)) {
-    failure_ = std::strerror(EISDIR);
+    error_ = EISDIR;
+    failure_ = std::strerror(error_);
   } else if (!S_ISREG(info.st_mode)) {
     failure_ = "not a regular file";
   } else {

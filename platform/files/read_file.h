@@ -22,6 +22,9 @@ class RegularFile {
   // Why the file is not open, as the system words it ("Permission denied", "Is a directory");
   // "not a regular file" for a pipe or device.
   const std::string& failure() const { return failure_; }
+  // The system's error number for it (ENOENT for a file that is not there); 0 for a pipe or
+  // device, which opened but is no file.
+  int error() const { return error_; }
 
   // Reads exactly `count` bytes from `offset` on; false when the file ended or failed first.
   bool readAt(std::uintmax_t offset, std::uint8_t* bytes, std::size_t count) const;
@@ -32,6 +35,7 @@ class RegularFile {
   int fd_ = -1;
   std::uintmax_t length_ = 0;
   std::string failure_;
+  int error_ = 0;
 };
 
 struct ReadResult {
