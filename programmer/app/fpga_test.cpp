@@ -159,7 +159,8 @@ TEST(FpgaLoad, DoneThatNeverFallsEndsTheLoadAfterASecond) {
 TEST(FpgaLoad, AFileLargerThanAnyConfigurationIsRefusedBeforeItIsRead) {
   files::testing::TempDir temp("fpga_big");
   const std::string path = temp.path("huge.bit");
-  for (const std::uint64_t size : {(std::uint64_t{64} << 20) + 1, std::uint64_t{2} << 30}) {
+  // Just past the bound, and far past anything memory could hold.
+  for (const std::uint64_t size : {(std::uint64_t{64} << 20) + 1, std::uint64_t{1} << 40}) {
     SCOPED_TRACE(size);
     ASSERT_EQ(truncate((std::ofstream(path), path.c_str()), static_cast<off_t>(size)), 0);
     Rig rig(64);
