@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -110,7 +112,9 @@ TEST_F(CharconvBatch, FailuresAndBadOptionsGiveANonZeroStatusAndWriteNothing) {
   } cases[] = {
       {{"--batch", bad}, kBatchFailed, "ERROR:Too many colours for hi-res character at coords 0,0\n"},
       {{"--batch", folder + "/missing.bmp"}, kBatchFailed, "ERROR: No Source File Selected\n"},
-      {{"--batch", good, "-o", folder + "/no/such/folder/x.bin"}, kBatchFailed, "ERROR: Cannot create file\n"},
+      {{"--batch", "/dev/zero"}, kBatchFailed, "ERROR: Cannot read /dev/zero: not a regular file\n"},
+      {{"--batch", good, "-o", folder + "/no/such/folder/x.bin"}, kBatchFailed,
+       "ERROR: Cannot create file\n" + folder + "/no/such/folder/x.bin: " + std::strerror(ENOENT) + "\n"},
       {{"--batch", good, "--background", "16"}, kBatchBadOption, "charconv: --background needs a colour number from 0 to 15\n"},
       {{"--batch", good, "--multicolour1", "-1"}, kBatchBadOption, "charconv: --multicolour1 needs a colour number from 0 to 15\n"},
       {{"--batch", good, "--multicolour0"}, kBatchBadOption, "charconv: --multicolour0 needs a colour number from 0 to 15\n"},

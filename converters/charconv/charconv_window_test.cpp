@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -156,6 +158,8 @@ TEST_F(CharconvWindow, AFailedConversionLeavesTheWindowOpen) {
   toolkit.answerFile(folder + "/good_chars.bin");
   toolkit.userPresses(9);  // cancelled source dialog
   toolkit.answerFile("");
+  toolkit.userPresses(9);  // a folder chosen as the source: it says what is wrong
+  toolkit.answerFile(folder);
   toolkit.userPresses(9);  // a cell that cannot be encoded: nothing is saved
   toolkit.answerFile(writeIndexedBmp("three.bmp", threeColours));
   toolkit.userPresses(9);  // a picture 12 pixels wide
@@ -169,10 +173,11 @@ TEST_F(CharconvWindow, AFailedConversionLeavesTheWindowOpen) {
   EXPECT_EQ(toolkit.messages(), (std::vector<std::string>{
                                     "Converted and saved 1 multicolour C64 8x8 characters\r",
                                     "ERROR: No Source File Selected\r",
+                                    "ERROR: Cannot read " + folder + ": " + std::strerror(EISDIR) + "\r",
                                     "ERROR:Too many colours for hi-res character at coords 0,0\r",
                                     "Error! Image width must be a multiple of 8 pixels!\r",
                                 }));
-  EXPECT_EQ(captions, std::vector<std::string>(4, kTitle));
+  EXPECT_EQ(captions, std::vector<std::string>(5, kTitle));
 }
 
 TEST_F(CharconvWindow, ChoosingTheSourcePictureAsOutputIsRefusedAndTheWindowStays) {

@@ -114,10 +114,11 @@ class BatchFront : public ConverterFront {
     return given.empty() ? file.defaultName : given;
   }
 
-  // The message boxes' texts end in "\r"; a terminal line ends in "\n" instead.
+  // The message boxes' lines end in "\r"; a terminal line ends in "\n" instead.
   void show(const std::string& text, const std::string&) override {
     std::string line = text;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::replace(line.begin(), line.end(), '\r', '\n');
     err_ << line << '\n';
   }
 

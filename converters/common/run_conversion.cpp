@@ -36,8 +36,8 @@ Outcome runConversion(ConverterFront& front, const ReaderWords& words, const Con
       front.show(kOutputIsSource, {});
       return Outcome::Abandoned;
     }
-    if (!files::writeFileAtomically(path, file.bytes)) {
-      front.show("ERROR: Cannot create file\r", {});
+    if (const files::WriteResult written = files::writeFileAtomically(path, file.bytes); !written) {
+      front.show(files::withReason("ERROR: Cannot create file\r", path, written), {});
       return Outcome::Quit;
     }
   }

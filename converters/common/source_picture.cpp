@@ -1,5 +1,7 @@
 #include "converters/common/source_picture.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
 #include <span>
@@ -9,19 +11,55 @@
 namespace converters {
 namespace {
 
-constexpr std::int16_t kBmpSignature = 19778;  // "BM"
-// Offsets of the header fields read; the last one ends at byte 32.
+constexpr std::uint16_t kBmpSignature = 19778;  // "BM"
+// Offsets of the header fields read; the last one, the compression, ends at byte 34.
 constexpr size_t kSignatureAt = 0, kDataOffsetAt = 10, kWidthAt = 18, kHeightAt = 22, kBitsAt = 28,
-                 kCompressionAt = 30, kHeaderFieldsEnd = 32;
+                 kCompressionAt = 30, kHeaderFieldsEnd = 34;
+// The largest file block read for a picture; beyond it the block counts as not allocated.
+constexpr std::uint64_t kLargestFileBlock = std::uint64_t{1} << 30;
 
-// The low half of a little-endian field, as a signed 16-bit value.
-std::int16_t field(std::span<const std::uint8_t> file, size_t offset) {
-  return static_cast<std::int16_t>(file[offset] | (file[offset + 1] << 8));
+// Little-endian fields, read at their full width.
+std::uint16_t field16(std::span<const std::uint8_t> file, size_t offset) {
+  return static_cast<std::uint16_t>(file[offset] | (file[offset + 1] << 8));
+}
+std::uint32_t field32(std::span<const std::uint8_t> file, size_t offset) {
+  return field16(file, offset) | (std::uint32_t{field16(file, offset + 2)} << 16);
 }
 
 Failure abandon(std::string text) { return {std::move(text), Outcome::Abandoned, {}}; }
 
 Failure workBufferFailure() { return {"ERROR: Cannot create work buffer!\r", Outcome::Quit, {}}; }
+
+Failure fileError() { return {"File error\r", Outcome::Abandoned, "BMP converter"}; }
+
+// Where a picture's rows lie in its file, as the header says.
+struct RowsInFile {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::uint64_t dataOffset = 0;
+  std::uint64_t end() const { return dataOffset + static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height); }
+};
+
+// Checks the header in the start of a file of `length` bytes, in the reader's order, before any
+// row is read.
+std::variant<RowsInFile, Failure> checkHeader(std::span<const std::uint8_t> start, std::uint64_t length,
+                                              const ReaderWords& words) {
+  // The signature comes first, as far as the file has one; then the rest of the header.
+  if (start.size() >= 2 && field16(start, kSignatureAt) != kBmpSignature) return abandon(words.notBmp);
+  if (start.size() < kHeaderFieldsEnd) return abandon("Error! File too short for a .BMP header!\r");
+  if (field16(start, kBitsAt) != 8) return abandon(words.not256Colours);
+  if (field32(start, kCompressionAt) != 0) return abandon(words.compressed);
+  RowsInFile rows;
+  rows.width = static_cast<std::int32_t>(field32(start, kWidthAt));
+  rows.height = static_cast<std::int32_t>(field32(start, kHeightAt));
+  if (rows.width & 7) return abandon("Error! Image width must be a multiple of 8 pixels!\r");
+  // A work buffer of 0 or fewer bytes counts as not allocated: a size of 0, a negative height
+  // (a top-down picture) or width end here.
+  if (rows.width <= 0 || rows.height <= 0) return workBufferFailure();
+  rows.dataOffset = field32(start, kDataOffsetAt);
+  if (rows.end() > length) return abandon("Error! File too short for the picture rows its header declares!\r");
+  return rows;
+}
 
 }  // namespace
 
@@ -32,60 +70,58 @@ std::string baseNameOf(const std::string& path) {
 }
 
 std::variant<SourcePicture, Failure> decodeSourcePicture(std::vector<std::uint8_t> file, const ReaderWords& words) {
-  // The signature comes first, as far as the file has one; then the rest of the header.
-  if (file.size() >= 2 && field(file, kSignatureAt) != kBmpSignature) return abandon(words.notBmp);
-  if (file.size() < kHeaderFieldsEnd) return abandon("Error! File too short for a .BMP header!\r");
-  if (field(file, kBitsAt) != 8) return abandon(words.not256Colours);
-  if (field(file, kCompressionAt) != 0) return abandon(words.compressed);
+  const auto checked = checkHeader(file, file.size(), words);
+  if (const auto* failure = std::get_if<Failure>(&checked)) return *failure;
+  const RowsInFile& layout = std::get<RowsInFile>(checked);
   SourcePicture picture;
-  picture.width = field(file, kWidthAt);
-  picture.height = field(file, kHeightAt);
-  if (picture.width & 7) return abandon("Error! Image width must be a multiple of 8 pixels!\r");
-
-  // A work buffer of 0 or fewer bytes counts as not allocated; a negative height (a top-down
-  // picture) ends here too.
-  const std::int64_t pixelCount = std::int64_t{picture.width} * picture.height;
-  if (pixelCount <= 0) return workBufferFailure();
-  // Both sizes negative: there are no rows to copy and no cell or sprite to visit.
-  if (picture.height < 0) return picture;
-
-  const std::int64_t dataOffset = field(file, kDataOffsetAt);
-  // Offsets from 32768 on read as negative: such files are not provided for.
-  if (dataOffset < 0) return abandon("Error! .BMP data offset of 32768 or more not supported!\r");
-  if (dataOffset + pixelCount > static_cast<std::int64_t>(file.size()))
-    return abandon("Error! File too short for the picture rows its header declares!\r");
+  picture.width = layout.width;
+  picture.height = layout.height;
 
   // Rows are stored bottom-up; a width that is a multiple of 8 leaves no row padding. The rows
   // are put top row first inside the file's own block, which then becomes the pixel buffer.
   const auto rowSize = static_cast<size_t>(picture.width);
-  std::uint8_t* rows = file.data() + dataOffset;
+  const auto pixelCount = static_cast<size_t>(layout.end() - layout.dataOffset);
+  std::uint8_t* rows = file.data() + layout.dataOffset;
   std::vector<std::uint8_t> spare(rowSize);
   for (size_t top = 0, bottom = static_cast<size_t>(picture.height) - 1; top < bottom; ++top, --bottom) {
     std::memcpy(spare.data(), rows + top * rowSize, rowSize);
     std::memcpy(rows + top * rowSize, rows + bottom * rowSize, rowSize);
     std::memcpy(rows + bottom * rowSize, spare.data(), rowSize);
   }
-  std::memmove(file.data(), rows, static_cast<size_t>(pixelCount));
-  file.resize(static_cast<size_t>(pixelCount));
+  std::memmove(file.data(), rows, pixelCount);
+  file.resize(pixelCount);
   picture.pixels = std::move(file);
   return picture;
 }
 
 std::variant<SourcePicture, Failure> readSourcePicture(const std::string& path, const ReaderWords& words) {
-  // The furthest byte the 16-bit header fields can point at; a longer file is never needed whole.
-  constexpr std::uintmax_t kLargestUsefulFile = 32767 + std::uintmax_t{32767} * 32767;
-  const Failure fileError{"File error\r", Outcome::Abandoned, "BMP converter"};
-  files::ReadResult file;
-  try {
-    file = files::readWholeFile(path, kLargestUsefulFile);
-  } catch (const std::bad_alloc&) {
-    return fileError;
-  }
+  const auto cannotRead = [&](const std::string& why) { return abandon("ERROR: Cannot read " + path + ": " + why + "\r"); };
+  const auto readFailure = [&] { return cannotRead(std::strerror(errno != 0 ? errno : EIO)); };
+  const files::RegularFile file(path);
+  // A cancelled dialog, or a name that is not there: nothing was selected. Anything else that
+  // cannot be read says why.
+  if (!file.isOpen() && (path.empty() || file.error() == ENOENT)) return abandon("ERROR: No Source File Selected\r");
+  if (!file.isOpen()) return cannotRead(file.failure());
   // A block of 0 bytes counts as not allocated.
-  if (file.status == files::ReadResult::Status::TooBig || (file.status == files::ReadResult::Status::Ok && file.bytes.empty()))
-    return fileError;
-  if (file.status != files::ReadResult::Status::Ok) return abandon("ERROR: No Source File Selected\r");
-  auto result = decodeSourcePicture(std::move(file.bytes), words);
+  if (file.length() == 0) return fileError();
+
+  // The header decides how much of the file is needed; nothing more is read, and a file that is
+  // refused costs no more than its header.
+  std::vector<std::uint8_t> bytes;
+  errno = 0;
+  if (!file.readStart(bytes, static_cast<size_t>(std::min<std::uintmax_t>(kHeaderFieldsEnd, file.length()))))
+    return readFailure();
+  const auto checked = checkHeader(bytes, file.length(), words);
+  if (const auto* failure = std::get_if<Failure>(&checked)) return *failure;
+  const std::uint64_t used = std::max<std::uint64_t>(std::get<RowsInFile>(checked).end(), kHeaderFieldsEnd);
+  if (used > kLargestFileBlock) return fileError();
+  try {
+    errno = 0;
+    if (!file.readStart(bytes, static_cast<size_t>(used))) return readFailure();
+  } catch (const std::bad_alloc&) {
+    return fileError();
+  }
+  auto result = decodeSourcePicture(std::move(bytes), words);
   if (auto* picture = std::get_if<SourcePicture>(&result)) picture->baseName = baseNameOf(path);
   return result;
 }

@@ -10,10 +10,10 @@
 namespace converters {
 
 // A loaded 8-bit picture: one palette index per pixel, top row first, `width` bytes per row.
-// A picture with both sizes negative holds no pixels: no cell or sprite of it is visited.
+// The sizes are read from the header at their full width.
 struct SourcePicture {
-  std::int16_t width = 0;
-  std::int16_t height = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
   std::vector<std::uint8_t> pixels;
   std::string baseName;  // prefix of the default output file names
 };
@@ -29,10 +29,11 @@ struct ReaderWords {
 std::string baseNameOf(const std::string& path);
 
 // Checks a loaded BMP file and puts its rows top row first, reusing the file's block for the
-// pixels. Never reads past the file's end.
+// pixels. Every header field is read at its full width; never reads past the file's end.
 std::variant<SourcePicture, Failure> decodeSourcePicture(std::vector<std::uint8_t> file, const ReaderWords& words);
 
-// Reads the file at `path` whole and decodes it; an empty path stands for a cancelled dialog.
+// Reads the file at `path` as far as its header says its rows go, and decodes it; an empty path
+// stands for a cancelled dialog.
 std::variant<SourcePicture, Failure> readSourcePicture(const std::string& path, const ReaderWords& words);
 
 }  // namespace converters

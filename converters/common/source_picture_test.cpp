@@ -1,9 +1,16 @@
 #include "converters/common/source_picture.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "converters/common/testing/picture_fixtures.h"
+#include "platform/files/testing/peak_memory.h"
+#include "platform/files/testing/temp_dir.h"
 #include "platform/gfx/testing/bmp_builder.h"
 
 namespace converters {
@@ -77,9 +84,10 @@ TEST(SourcePicture, RefusesWhatIsNotAnUncompressed8BitPictureOfWholeCells) {
 
 TEST(SourcePicture, AFileThatCannotBeLoadedIsReportedBeforeAnyCheck) {
   const std::string noFile = "ERROR: No Source File Selected\r";
-  // Sparse, so it takes no room: the reader must refuse it by its length alone.
-  const std::string huge = writeTempFile("huge.bmp", countingBmp(8, 8));
-  std::filesystem::resize_file(huge, std::uintmax_t{1} << 31);
+  files::testing::TempDir temp("unreadable_sources");
+  const std::string fifo = temp.path("pipe.bmp");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = temp.root().string();
   struct Case {
     const char* name;
     std::string path;
@@ -88,9 +96,10 @@ TEST(SourcePicture, AFileThatCannotBeLoadedIsReportedBeforeAnyCheck) {
   } cases[] = {
       {"cancelled dialog", "", noFile, ""},
       {"missing file", "/nonexistent/picture.bmp", noFile, ""},
-      {"folder", std::filesystem::temp_directory_path().string(), noFile, ""},
+      {"folder", folder, "ERROR: Cannot read " + folder + ": " + std::strerror(EISDIR) + "\r", ""},
+      {"named pipe", fifo, "ERROR: Cannot read " + fifo + ": not a regular file\r", ""},
+      {"device", "/dev/zero", "ERROR: Cannot read /dev/zero: not a regular file\r", ""},
       {"empty file", writeTempFile("empty.bmp", {}), "File error\r", "BMP converter"},
-      {"longer than any header can point", huge, "File error\r", "BMP converter"},
   };
   for (const Case& c : cases) {
     Failure failure = failureOf(readSourcePicture(c.path, kWords));
@@ -98,14 +107,58 @@ TEST(SourcePicture, AFileThatCannotBeLoadedIsReportedBeforeAnyCheck) {
     EXPECT_EQ(failure.caption, c.caption) << c.name;
     EXPECT_EQ(failure.outcome, Outcome::Abandoned) << c.name;
   }
-  std::filesystem::remove(huge);
+}
+
+// Checked as an unprivileged user, since root may read anything.
+TEST(SourcePicture, AFileThatMayNotBeReadSaysSo) {
+  files::testing::TempDir temp("closed_source");
+  const std::string path = temp.path("closed.bmp");
+  files::testing::TempDir::write(path, countingBmp(8, 8));
+  std::filesystem::permissions(path, std::filesystem::perms::owner_write);
+  std::filesystem::permissions(temp.root(), std::filesystem::perms::all, std::filesystem::perm_options::add);
+  const files::testing::PeakMemory run = files::testing::peakMemoryOf([&] {
+    if (geteuid() == 0 && setuid(65534) != 0) return 3;
+    const Failure failure = failureOf(readSourcePicture(path, kWords));
+    return failure.text == "ERROR: Cannot read " + path + ": " + std::strerror(EACCES) + "\r" ? 0 : 1;
+  });
+  EXPECT_EQ(run.status, 0);
+}
+
+// However long a file is, only its header and the rows it declares are read: a refused one
+// costs no more than its header. The files are sparse, so they cost no disk either.
+TEST(SourcePicture, OnlyTheHeaderAndTheDeclaredRowsAreRead) {
+  files::testing::TempDir temp("long_sources");
+  const auto sparse = [&](const std::string& name, const std::vector<std::uint8_t>& start) {
+    const std::string path = temp.path(name);
+    files::testing::TempDir::write(path, start);
+    EXPECT_EQ(truncate(path.c_str(), off_t{1} << 31), 0);
+    return path;
+  };
+  const std::string notBmp = sparse("zeros.bmp", {});
+  const std::string picture = sparse("picture.bmp", countingBmp(16, 8));
+  const files::testing::PeakMemory refused = files::testing::peakMemoryOf([&] {
+    return failureOf(readSourcePicture(notBmp, kWords)).text == kWords.notBmp ? 0 : 1;
+  });
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_LT(refused.growthKb, 16 * 1024);
+  const files::testing::PeakMemory read = files::testing::peakMemoryOf([&] {
+    const auto result = readSourcePicture(picture, kWords);
+    return std::holds_alternative<SourcePicture>(result) && std::get<SourcePicture>(result).pixels.size() == 128 ? 0 : 1;
+  });
+  EXPECT_EQ(read.status, 0);
+  EXPECT_LT(read.growthKb, 16 * 1024);
 }
 
 TEST(SourcePicture, AnEmptyOrTopDownPictureGetsNoWorkBufferAndEndsTheProgram) {
   struct Case {
     const char* name;
     int width, height;
-  } cases[] = {{"width 0", 0, 8}, {"height 0", 8, 0}, {"negative height", 8, -8}, {"width above 32767", 32776, 8}};
+  } cases[] = {{"width 0", 0, 8},
+               {"height 0", 8, 0},
+               {"negative height", 8, -8},
+               {"negative width", -8, 8},
+               {"both negative", -1024, -1024},
+               {"width negative at 32 bits", static_cast<std::int32_t>(0x80000008), 8}};
   for (const Case& c : cases) {
     auto file = countingBmp(8, 8);
     setField(file, 18, c.width);
@@ -137,7 +190,10 @@ TEST(SourcePicture, NeverReadsPastTheEndOfATruncatedFile) {
       {"last row missing one byte", cut(whole.size() - 1), rows},
       {"height larger than stored", withField(22, 9), rows},
       {"data offset beyond the end", withField(10, 30000), rows},
-      {"data offset of 32768 or more", withField(10, 0xFFF0), "Error! .BMP data offset of 32768 or more not supported!\r"},
+      // Every field at its full width: none of these may pass for its low 16 bits.
+      {"data offset 0x7FFF0000", withField(10, 0x7FFF0000), rows},
+      {"width 65552", withField(18, 65552), rows},
+      {"height 65544", withField(22, 65544), rows},
       {"five bytes of text", {'h', 'e', 'l', 'l', 'o'}, kWords.notBmp},
   };
   for (const Case& c : cases) {
@@ -150,14 +206,27 @@ TEST(SourcePicture, NeverReadsPastTheEndOfATruncatedFile) {
   EXPECT_TRUE(std::holds_alternative<SourcePicture>(decodeSourcePicture(whole, kWords)));
 }
 
-TEST(SourcePicture, APictureWithBothSizesNegativeHasNoRowsToRead) {
-  auto file = countingBmp(8, 8);
-  setField(file, 18, -1024);
-  setField(file, 22, -1024);
-  auto result = decodeSourcePicture(file, kWords);
-  ASSERT_TRUE(std::holds_alternative<SourcePicture>(result)) << failureOf(result).text;
-  EXPECT_EQ(std::get<SourcePicture>(result).width, -1024);
-  EXPECT_TRUE(std::get<SourcePicture>(result).pixels.empty());
+TEST(SourcePicture, FieldsAreReadAtTheirFullWidth) {
+  // Compression 0x10000 is no "0".
+  auto compressed = countingBmp(8, 8);
+  setField(compressed, 30, 0x10000);
+  EXPECT_EQ(failureOf(decodeSourcePicture(compressed, kWords)).text, kWords.compressed);
+  // Sizes past 32767 are pictures like any other when the file holds their rows.
+  const struct {
+    int width, height;
+  } sizes[] = {{65528, 2}, {8, 65535}};
+  for (const auto& s : sizes) {
+    std::vector<std::vector<std::uint32_t>> rows(s.height, std::vector<std::uint32_t>(s.width, 7));
+    rows[0][s.width - 1] = 9;  // the top row's last pixel
+    auto result = decodeSourcePicture(buildBmp({s.width, s.height, 8, 0, {}, {}, packRows(8, s.width, rows)}), kWords);
+    ASSERT_TRUE(std::holds_alternative<SourcePicture>(result)) << s.width << " x " << s.height << ": " << failureOf(result).text;
+    const SourcePicture& picture = std::get<SourcePicture>(result);
+    EXPECT_EQ(picture.width, s.width);
+    EXPECT_EQ(picture.height, s.height);
+    ASSERT_EQ(picture.pixels.size(), static_cast<size_t>(s.width) * s.height);
+    EXPECT_EQ(picture.pixels[static_cast<size_t>(s.width) - 1], 9);
+    EXPECT_EQ(picture.pixels.back(), 7);
+  }
 }
 
 TEST(SourcePicture, BaseNameIsTheFileNameUpToItsFirstDot) {

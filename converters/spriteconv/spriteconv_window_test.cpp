@@ -165,8 +165,8 @@ TEST_F(SpriteconvWindow, FailuresThatEndTheProgram) {
        "ERROR: Cannot create colours buffer!\r", false},
       {"negative height", {[] {
          auto bytes = files::testing::TempDir::read(writeIndexedBmp("flip.bmp", filled(24, 21, 0)));
-         bytes[22] = static_cast<std::uint8_t>(-21);
-         bytes[23] = 0xFF;
+         bytes[22] = static_cast<std::uint8_t>(-21);  // -21 in all four bytes of the field
+         bytes[23] = bytes[24] = bytes[25] = 0xFF;
          return gfx::testing::writeTempFile("flip.bmp", bytes);
        }()},
        "ERROR: Cannot create work buffer!\r", false},

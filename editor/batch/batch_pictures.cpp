@@ -23,6 +23,8 @@ std::optional<gfx::Image> BatchCommands::picture(const BatchStep& step, bool sho
     if (const auto failure = checkPictureFits(gfx::pictureSize(step.file), document_.data().tileWidth,
                                               document_.data().tileHeight))
       return stop(*failure);
+  if (step.part)
+    if (const auto failure = checkPartFits(gfx::pictureSize(step.file), *step.part)) return stop(*failure);
   auto loaded = loadedPicture(gfx::loadPicture(step.file));
   if (const auto* failure = std::get_if<Failure>(&loaded)) return stop(*failure);
   gfx::Image picture = std::move(std::get<gfx::Image>(loaded));

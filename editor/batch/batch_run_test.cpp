@@ -1,5 +1,7 @@
 #include "editor/batch/batch_run.h"
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "platform/files/atomic_file.h"
 #include "platform/files/testing/temp_dir.h"
 #include "platform/gfx/bmp_writer.h"
+#include "platform/gfx/testing/bmp_builder.h"
 #include "platform/gfx/picture_loader.h"
 #include "platform/gui/fake_toolkit.h"
 
@@ -235,16 +238,20 @@ TEST_F(BatchRun, FailuresOfCommandsEndTheRunWithTheEditorsMessage) {
   save(gfx::Image(32, 32, gfx::rgb(3, 3, 3)), "foreign.bmp");
   const std::vector<std::uint8_t> junk{1, 2, 3};
   ASSERT_TRUE(files::writeFileAtomically(path("junk.msk"), junk));
+  ASSERT_TRUE(files::writeFileAtomically(path("huge.bmp"), gfx::testing::buildBmp({16384, 16384, 24, 0, {}, {}, {}})));
   const struct {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
       {{"--load-charset", path("none.bin")}, "ERROR: Couldnt load file\n"},
       {{"--load-project", path("junk.msk")}, "ERROR: Project file is not in the correct format\n"},
-      {{"--save-map", path("no/such/folder/m.bin")}, "ERROR: Cannot create file\n"},
+      {{"--save-map", path("no/such/folder/m.bin")},
+       "ERROR: Cannot create file\n" + path("no/such/folder/m.bin") + ": " + std::strerror(ENOENT) + "\n"},
       {{"--map-size", "255x255", "--save-map", path("m.prg"), "--prg-address", "$FF00"},
        "ERROR: The data would run past $FFFF from that load address\n"},
       {{"--import", path("junk.msk")}, "ERROR: Cannot load image file\n"},
+      // Refused from the header of a picture that declares 16384 x 16384 pixels and holds none.
+      {{"--import", path("huge.bmp"), "--crop", "16380,0,8,8"}, "ERROR: The part lies outside the image\n"},
       {{"--import", path("foreign.bmp"), "--colours", "auto"},
        "mosaiker: --colours: the arguments give no (acceptable) answer to \"" + paletteQuestion() + "\"\n"},
   };

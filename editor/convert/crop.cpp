@@ -51,7 +51,7 @@ std::variant<gfx::Image, std::string> takePart(const gfx::Image& picture, const 
            std::to_string(picture.height()) +
            " image; known are 320 x 200 pictures, 384 x 272 full-border screenshots and a 320 x 200 screen in a "
            "frame of one colour\r";
-  if (!fitsInside(*rect, picture)) return std::string("ERROR: The part lies outside the image\r");
+  if (!fitsInside(*rect, picture)) return std::string(kPartOutside);
   return cropPicture(picture, *rect);
 }
 
@@ -73,10 +73,11 @@ std::optional<CropRect> parseCropRect(std::string_view text) {
   return CropRect{values[0], values[1], values[2], values[3]};
 }
 
-bool fitsInside(const CropRect& rect, const gfx::Image& picture) {
+bool fitsInside(const CropRect& rect, const gfx::Image& picture) { return fitsInside(rect, picture.width(), picture.height()); }
+
+bool fitsInside(const CropRect& rect, int width, int height) {
   return rect.x >= 0 && rect.y >= 0 && rect.width >= 1 && rect.height >= 1 &&
-         static_cast<long long>(rect.x) + rect.width <= picture.width() &&
-         static_cast<long long>(rect.y) + rect.height <= picture.height();
+         static_cast<long long>(rect.x) + rect.width <= width && static_cast<long long>(rect.y) + rect.height <= height;
 }
 
 gfx::Image cropPicture(const gfx::Image& picture, const CropRect& rect) {

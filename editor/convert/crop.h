@@ -32,8 +32,10 @@ std::variant<gfx::Image, std::string> takePart(const gfx::Image& picture, const 
 // "X,Y,W,H" in decimal; nothing unless all four are there and the size is at least 1 x 1.
 std::optional<CropRect> parseCropRect(std::string_view text);
 
-// Whether the rectangle lies wholly inside the picture.
+// Whether the rectangle lies wholly inside the picture, or a picture of this size.
 bool fitsInside(const CropRect& rect, const gfx::Image& picture);
+bool fitsInside(const CropRect& rect, int width, int height);
+inline constexpr const char* kPartOutside = "ERROR: The part lies outside the image\r";
 
 // The part of the picture under the rectangle (which fits inside it).
 gfx::Image cropPicture(const gfx::Image& picture, const CropRect& rect);

@@ -25,7 +25,8 @@ MaybeFailure checkMapPicture(const ProjectData& p) {
 }
 
 MaybeFailure saveMapPicture(const ProjectData& p, const std::string& path) {
-  if (!gfx::saveBmp24(mapPicture(p), path)) return Failure{"ERROR: Cannot save file\r", ""};
+  if (const files::WriteResult written = gfx::saveBmp24(mapPicture(p), path); !written)
+    return Failure{files::withReason("ERROR: Cannot save file\r", path, written), ""};
   return std::nullopt;
 }
 

@@ -52,8 +52,9 @@ MaybeFailure saveProject(Document& document, const std::string& path) {
 }
 
 MaybeFailure saveBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
-  // A file that cannot be written whole is reported like one that cannot be created.
-  if (!files::writeFileAtomically(path, bytes)) return Failure{"ERROR: Cannot create file\r", ""};
+  // A file that cannot be written whole is reported like one that cannot be created, and why.
+  if (const files::WriteResult written = files::writeFileAtomically(path, bytes); !written)
+    return Failure{files::withReason("ERROR: Cannot create file\r", path, written), ""};
   return std::nullopt;
 }
 

@@ -1,5 +1,8 @@
 #include "editor/operations/files.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "editor/operations/exports.h"
@@ -63,7 +66,9 @@ TEST_F(Files, AProjectSavedLoadsBackUnderTheFilesName) {
   EXPECT_EQ(loadProject(loaded, path("junk.msk"))->text, "ERROR: Project file is not in the correct format");
   EXPECT_EQ(loadProject(loaded, path("none.msk"))->text, "ERROR: Couldnt load file\r");
   EXPECT_EQ(loaded.data().name, "level") << "untouched";
-  EXPECT_EQ(saveProject(loaded, dir.path("no/such/folder/p.msk"))->text, "ERROR: Cannot create file\r");
+  const std::string nowhere = dir.path("no/such/folder/p.msk");
+  EXPECT_EQ(saveProject(loaded, nowhere)->text,
+            "ERROR: Cannot create file\r" + nowhere + ": " + std::strerror(ENOENT) + "\r");
 }
 
 TEST_F(Files, TheLargestProjectOfTheWiderModelLoadsBack) {

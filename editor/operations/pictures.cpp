@@ -23,6 +23,11 @@ MaybeFailure checkPictureFits(const std::optional<gfx::PictureSize>& size, int t
   return std::nullopt;
 }
 
+MaybeFailure checkPartFits(const std::optional<gfx::PictureSize>& size, const PartRequest& part) {
+  if (size && part.rect && !fitsInside(*part.rect, size->width, size->height)) return Failure{kPartOutside, ""};
+  return std::nullopt;
+}
+
 std::variant<gfx::Image, Failure> loadedPicture(std::variant<gfx::Image, std::string> loaded) {
   if (auto* picture = std::get_if<gfx::Image>(&loaded)) return std::move(*picture);
   return Failure{"ERROR: Cannot load image file\r", ""};

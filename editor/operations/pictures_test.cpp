@@ -25,6 +25,11 @@ TEST(Pictures, SizesThatCannotFitAreRefusedBeforeLoading) {
   EXPECT_EQ(checkImport(gfx::Image(7, 64))->text, "ERROR: Cannot allocate enough memory\r");
   EXPECT_FALSE(checkImport(gfx::Image(8, 8)));
   EXPECT_EQ(failureOf(loadedPicture(std::string("bad"))), "ERROR: Cannot load image file\r");
+  // A part is checked against the declared size; the screen of "auto" needs the pixels.
+  EXPECT_EQ(checkPartFits(gfx::PictureSize{11585, 11585}, {CropRect{11584, 0, 2, 1}})->text, kPartOutside);
+  EXPECT_FALSE(checkPartFits(gfx::PictureSize{11585, 11585}, {CropRect{11583, 11584, 2, 1}}));
+  EXPECT_FALSE(checkPartFits(gfx::PictureSize{64, 64}, {}));
+  EXPECT_FALSE(checkPartFits(std::nullopt, {CropRect{0, 0, 8, 8}}));
 }
 
 TEST(Pictures, AScreenIsOfferedOnlyWhenTheresMoreAroundIt) {

@@ -1,3 +1,6 @@
+#include <cerrno>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "editor/convert/export_tables.h"
@@ -54,7 +57,8 @@ TEST_F(ExportCommandsTest, CHeaderWithTheTriggerMapWhileItIsOn) {
 
   ui.answerFile(path("missing/level.h"));
   menu(id::kExportCHeader);
-  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"ERROR: Cannot create file\r"}));
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"ERROR: Cannot create file\r" + path("missing/level.h") + ": " +
+                                                     std::strerror(ENOENT) + "\r"}));
 }
 
 TEST_F(ExportCommandsTest, RawBinariesAsPrgFiles) {

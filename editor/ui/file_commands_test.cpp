@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -37,9 +39,12 @@ TEST_F(FileCommandsTest, SavingAComponentProposesTheProjectNameAndWritesThePartI
   ui.answerFile("");  // cancelled: nothing happens
   menu(id::kSaveMapData);
   EXPECT_TRUE(ui.messages().empty());
-  ui.answerFile((dir.root() / "missing" / "map.bin").string());
+  // The message says why, naming the file.
+  const std::string nowhere = (dir.root() / "missing" / "map.bin").string();
+  ui.answerFile(nowhere);
   menu(id::kSaveMapData);
-  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"ERROR: Cannot create file\r"}));
+  EXPECT_EQ(ui.messages(),
+            (std::vector<std::string>{"ERROR: Cannot create file\r" + nowhere + ": " + std::strerror(ENOENT) + "\r"}));
 }
 
 TEST_F(FileCommandsTest, LoadingAComponentChecksItsLengthAndCountsWhatItGot) {

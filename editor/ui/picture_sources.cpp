@@ -26,6 +26,8 @@ std::optional<gfx::Image> PictureCommands::askPicture(const char* titleSuffix,
   if (!part)
     if (const auto failure = checkPictureFits(gfx::pictureSize(path), c_.doc().tileWidth, c_.doc().tileHeight))
       return failed(*failure);
+  if (part)
+    if (const auto failure = checkPartFits(gfx::pictureSize(path), *part)) return failed(*failure);
   auto loaded = loadedPicture(gfx::loadPicture(path));
   if (const auto* failure = std::get_if<Failure>(&loaded)) return failed(*failure);
   gfx::Image picture = std::move(std::get<gfx::Image>(loaded));

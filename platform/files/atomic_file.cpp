@@ -1,7 +1,7 @@
 #include "platform/files/atomic_file.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -9,33 +9,38 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/files/temporary_file.h"
+
 namespace files {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
+// errno of the call that just failed; never 0, so that a failure cannot pass for success.
+WriteResult lastError() { return WriteResult(errno != 0 ? errno : EIO); }
+
+WriteResult writeAll(FileCalls& calls, int fd, std::span<const std::uint8_t> bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    errno = 0;
+    const ssize_t n = calls.write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n <= 0) return false;
+    if (n <= 0) return lastError();
     done += static_cast<size_t>(n);
   }
-  return true;
+  return {};
 }
 
-// Writes straight into an existing file: a device or pipe (which cannot be replaced by a file),
-// or a writable file in a folder where no temporary file can be made.
-bool writeInPlace(const std::string& path, std::span<const std::uint8_t> bytes) {
+// Writes into an existing device or pipe, which cannot be replaced by a file.
+WriteResult writeIntoDevice(const std::string& path, std::span<const std::uint8_t> bytes) {
   // Opening without blocking: a named pipe that nobody reads is refused instead of hanging the
   // program; once open, writes wait for the reader as usual.
-  int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return lastError();
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  bool ok = writeAll(fd, bytes);
-  if (close(fd) != 0) ok = false;
-  return ok;
+  WriteResult result = writeAll(systemFileCalls(), fd, bytes);
+  if (close(fd) != 0 && result) result = lastError();
+  return result;
 }
 
 // Where a chain of links ends: the path itself when it is no link. Nothing for a cycle or a
@@ -53,41 +58,73 @@ std::optional<fs::path> linkEnd(const fs::path& path) {
   return std::nullopt;
 }
 
+// The rename is only lasting once the folder that holds the new name is on the disk too. A file
+// system that cannot flush a folder says EINVAL; there is nothing more to be done there.
+WriteResult flushFolder(FileCalls& calls, const fs::path& target) {
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return lastError();
+  WriteResult result;
+  if (calls.fsync(fd) != 0 && errno != EINVAL) result = lastError();
+  close(fd);
+  return result;
+}
+
+// The temporary file's whole life: made beside the target, filled, flushed, closed and renamed.
+WriteResult replaceThroughTemporary(FileCalls& calls, const fs::path& target, std::span<const std::uint8_t> bytes,
+                                    std::optional<mode_t> keptMode) {
+  removeStaleTemporaries(target);
+  const std::string pattern = temporaryPattern(target);
+  std::vector<char> temp(pattern.begin(), pattern.end());
+  temp.push_back('\0');
+  const int fd = calls.createTemporary(temp.data());
+  if (fd < 0) return lastError();
+  lockTemporary(fd);
+  // mkstemp makes the file private; a replaced file keeps its permissions, a new one gets the
+  // usual ones.
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, keptMode ? (*keptMode & 07777) : (0666 & ~mask));
+
+  WriteResult result = writeAll(calls, fd, bytes);
+  if (result && calls.fsync(fd) != 0) result = lastError();
+  if (calls.close(fd) != 0 && result) result = lastError();
+  if (result && calls.rename(temp.data(), target.c_str()) != 0) result = lastError();
+  if (!result) {
+    unlink(temp.data());
+    return result;
+  }
+  return flushFolder(calls, target);
+}
+
 }  // namespace
 
-bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-  if (path.empty()) return false;
+std::string WriteResult::reason(const std::string& path) const {
+  if (error_ == 0 || path.empty()) return {};
+  return path + ": " + std::strerror(error_);
+}
+
+std::string withReason(const std::string& message, const std::string& path, const WriteResult& result) {
+  const std::string why = result.reason(path);
+  return why.empty() ? message : message + why + "\r";
+}
+
+WriteResult writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, FileCalls& calls) {
+  if (path.empty()) return WriteResult(ENOENT);
   struct stat info {};
   const bool exists = stat(path.c_str(), &info) == 0;  // follows links
   // A link to a file that does not exist yet creates that file; the link itself is never
   // replaced.
   const std::optional<fs::path> end = exists ? fs::path(path) : linkEnd(path);
-  if (!end) return false;
-  if (exists && S_ISDIR(info.st_mode)) return false;
-  if (exists && !S_ISREG(info.st_mode)) return writeInPlace(end->string(), bytes);
-  if (exists && access(end->c_str(), W_OK) != 0) return false;  // a read-only file is not replaced
+  if (!end) return WriteResult(ELOOP);
+  if (exists && S_ISDIR(info.st_mode)) return WriteResult(EISDIR);
+  if (exists && !S_ISREG(info.st_mode)) return writeIntoDevice(end->string(), bytes);
+  if (exists && access(end->c_str(), W_OK) != 0) return lastError();  // a read-only file is not replaced
   // A link is followed: the file it points to is the one replaced, the link stays.
   std::error_code error;
   const fs::path target = exists ? fs::canonical(*end, error) : *end;
-  if (error) return false;
-
-  // The temporary file has a short name of its own, so any legal target name works.
-  std::string pattern = (target.parent_path() / ".tmpXXXXXX").string();
-  std::vector<char> temp(pattern.begin(), pattern.end());
-  temp.push_back('\0');
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return exists && writeInPlace(target.string(), bytes);
-  // mkstemp makes the file private; a replaced file keeps its permissions, a new one gets the
-  // usual ones.
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, exists ? (info.st_mode & 07777) : (0666 & ~mask));
-
-  bool ok = writeAll(fd, bytes);
-  if (close(fd) != 0) ok = false;
-  if (ok && std::rename(temp.data(), target.c_str()) != 0) ok = false;
-  if (!ok) std::remove(temp.data());
-  return ok;
+  if (error) return WriteResult(error.value());
+  return replaceThroughTemporary(calls, target, bytes, exists ? std::optional<mode_t>(info.st_mode) : std::nullopt);
 }
 
 }  // namespace files

@@ -1,7 +1,11 @@
 #include "platform/files/atomic_file.h"
 
-#include <filesystem>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -194,13 +198,136 @@ TEST_F(AtomicFileTest, AReadOnlyFileInAWritableFolderIsNotReplaced) {
   EXPECT_EQ(testing::TempDir::read(target.string()), std::vector<std::uint8_t>{1});
 }
 
-// /proc holds files that can be written but no room for a temporary file beside them.
-TEST_F(AtomicFileTest, AFileInAFolderWithoutRoomForATemporaryFileIsWrittenInPlace) {
+// /proc holds files that can be written but no room for a temporary file beside them: the
+// write fails and says why, and the file is never written into.
+TEST_F(AtomicFileTest, AFileInAFolderWithoutRoomForATemporaryFileIsNotWrittenInPlace) {
   const int status = exitStatusOf([] {
-    if (!writeFileAtomically("/proc/self/comm", std::vector<std::uint8_t>{'r', 'e', 'n', 'a', 'm', 'e', 'd'})) return 1;
-    return testing::TempDir::read("/proc/self/comm") == std::vector<std::uint8_t>{'r', 'e', 'n', 'a', 'm', 'e', 'd', '\n'} ? 0 : 2;
+    const std::vector<std::uint8_t> before = testing::TempDir::read("/proc/self/comm");
+    const WriteResult result = writeFileAtomically("/proc/self/comm", std::vector<std::uint8_t>{'x'});
+    if (result || result.reason("comm").empty()) return 1;
+    return testing::TempDir::read("/proc/self/comm") == before ? 0 : 2;
   });
   EXPECT_EQ(status, 0);
+}
+
+// A writable file in a folder the user may not write in: the old way wrote into the file itself
+// and lost it on a full disk. Checked as an unprivileged user, since root may write anywhere.
+TEST_F(AtomicFileTest, AWritableFileInAFolderWithoutWritePermissionIsRefusedWithTheReason) {
+  const fs::path closed = dir / "closed";
+  fs::create_directory(closed);
+  const fs::path target = closed / "open.bin";
+  testing::TempDir::write(target.string(), {1, 2});
+  fs::permissions(target, fs::perms::all);
+  fs::permissions(closed, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(dir, fs::perms::all, fs::perm_options::add);
+  const int status = exitStatusOf([&] {
+    if (geteuid() == 0 && setuid(65534) != 0) return 3;
+    const WriteResult result = writeFileAtomically(target.string(), std::vector<std::uint8_t>{9, 9, 9});
+    return !result && result.error() == EACCES ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(testing::TempDir::read(target.string()), (std::vector<std::uint8_t>{1, 2}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(closed), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace files
+
+namespace files {
+namespace {
+
+// The system calls, recorded in order, with one of them failing as a full or broken disk would.
+class ScriptedCalls : public FileCalls {
+ public:
+  std::string failing;  // the call that fails: "create", "write", "fsync", "close", "rename"
+  int error = 0;
+  std::vector<std::string> calls;
+  std::string temporary;
+
+  int createTemporary(char* pattern) override {
+    if (record("create")) return -1;
+    const int fd = FileCalls::createTemporary(pattern);
+    temporary = pattern;
+    return fd;
+  }
+  ssize_t write(int fd, const void* bytes, size_t count) override {
+    // A full disk takes the first byte and then refuses the rest.
+    if (failing == "write" && !calls.empty() && calls.back() == "write") return record("write") ? -1 : 0;
+    calls.push_back("write");
+    return FileCalls::write(fd, bytes, failing == "write" ? 1 : count);
+  }
+  int fsync(int fd) override { return record("fsync") ? -1 : FileCalls::fsync(fd); }
+  int close(int fd) override {
+    const int closed = FileCalls::close(fd);
+    return record("close") ? -1 : closed;
+  }
+  int rename(const char* from, const char* to) override { return record("rename") ? -1 : FileCalls::rename(from, to); }
+
+ private:
+  bool record(const std::string& call) {
+    calls.push_back(call);
+    if (call != failing) return false;
+    errno = error;
+    return true;
+  }
+};
+
+TEST_F(AtomicFileTest, TheNewBytesReachTheDiskBeforeTheRenameAndTheFolderAfterIt) {
+  ScriptedCalls calls;
+  const fs::path target = dir / "out.bin";
+  ASSERT_TRUE(writeFileAtomically(target.string(), std::vector<std::uint8_t>{1, 2, 3}, calls));
+  EXPECT_EQ(calls.calls, (std::vector<std::string>{"create", "write", "fsync", "close", "rename", "fsync"}));
+  // The temporary file is recognisable beside its target.
+  EXPECT_EQ(fs::path(calls.temporary).parent_path(), dir);
+  EXPECT_EQ(fs::path(calls.temporary).filename().string().substr(0, 13), ".out.bin.tmp-");
+  EXPECT_EQ(testing::TempDir::read(target.string()), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST_F(AtomicFileTest, AFailingCallLeavesTheOldFileAndNoTemporaryAndSaysWhy) {
+  const struct {
+    const char* call;
+    int error;
+  } cases[] = {{"create", EACCES}, {"create", ENOSPC}, {"write", ENOSPC}, {"fsync", EIO},
+               {"close", EDQUOT},  {"rename", EXDEV}};
+  const fs::path target = dir / "old.bin";
+  for (const auto& c : cases) {
+    testing::TempDir::write(target.string(), {1, 2, 3});
+    ScriptedCalls calls;
+    calls.failing = c.call;
+    calls.error = c.error;
+    const WriteResult result = writeFileAtomically(target.string(), std::vector<std::uint8_t>(100, 9), calls);
+    EXPECT_FALSE(result) << c.call;
+    EXPECT_EQ(result.error(), c.error) << c.call;
+    EXPECT_EQ(result.reason("old.bin"), std::string("old.bin: ") + std::strerror(c.error)) << c.call;
+    EXPECT_EQ(testing::TempDir::read(target.string()), (std::vector<std::uint8_t>{1, 2, 3})) << c.call;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << c.call;
+  }
+}
+
+TEST_F(AtomicFileTest, MessagesGetTheReasonOnALineOfItsOwn) {
+  EXPECT_EQ(withReason("ERROR: Cannot create file\r", "out.bin", WriteResult(ENOSPC)),
+            std::string("ERROR: Cannot create file\rout.bin: ") + std::strerror(ENOSPC) + "\r");
+  // A cancelled dialog names no file; the message stays as it is.
+  EXPECT_EQ(withReason("ERROR: Cannot create file\r", "", WriteResult(ENOENT)), "ERROR: Cannot create file\r");
+  EXPECT_EQ(WriteResult().reason("out.bin"), "");
+}
+
+TEST_F(AtomicFileTest, StaleTemporaryFilesOfTheTargetAreRemovedAndNothingElse) {
+  const fs::path target = dir / "out.bin";
+  const std::vector<std::string> kept = {".out.bin.tmp-held01", ".other.bin.tmp-abc123", ".out.bin.tmp-abc1234",
+                                         "out.bin.tmp-abc123", "notes.txt"};
+  for (const std::string& name : kept) testing::TempDir::write(temp.path(name), {5});
+  testing::TempDir::write(temp.path(".out.bin.tmp-abc123"), {5});  // left by a killed run
+  // A write of the same file still at work holds the lock on its temporary file.
+  const int held = open(temp.path(".out.bin.tmp-held01").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+  ASSERT_TRUE(writeFileAtomically(target.string(), std::vector<std::uint8_t>{1}));
+  close(held);
+  EXPECT_FALSE(fs::exists(temp.path(".out.bin.tmp-abc123")));
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(temp.path(name))) << name;
+  EXPECT_EQ(testing::TempDir::read(target.string()), std::vector<std::uint8_t>{1});
 }
 
 }  // namespace

@@ -10,8 +10,6 @@ namespace {
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;  // the oldest header: 16-bit sizes, 3-byte palette entries
 constexpr std::uint32_t kInfoHeaderSize = 40;
-// Largest picture decoded, as Qt's own limit for other formats: 512 MB of pixels.
-constexpr std::uint64_t kMaxPixels = (512ull << 20) / 4;
 
 enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6 };
 
@@ -27,6 +25,7 @@ struct Header {
   int bitsPerPixel = 0;
   std::uint32_t compression = kRgb;
   std::uint64_t dataOffset = 0;
+  std::uint64_t tablesEnd = 0;  // where the headers, bit fields and palette end
   std::uint32_t masks[3] = {0, 0, 0};  // red, green, blue for 16 and 32 bits
   std::vector<Rgb> palette;
 };
@@ -80,7 +79,7 @@ std::variant<Header, Failure> readHeader(std::span<const std::uint8_t> file) {
   h.topDown = size->height < 0;
   h.height = static_cast<int>(size->height < 0 ? -size->height : size->height);
   if (h.width <= 0 || h.height <= 0) return Failure("BMP picture has no pixels");
-  if (static_cast<std::uint64_t>(h.width) * h.height > kMaxPixels) return Failure("BMP picture too large");
+  if (static_cast<std::uint64_t>(h.width) * h.height > kMaxPicturePixels) return Failure("BMP picture too large");
   const int bpp = h.bitsPerPixel;
   const bool known = (h.compression == kRgb && (bpp == 1 || bpp == 2 || bpp == 4 || bpp == 8 || bpp == 16 ||
                                                 bpp == 24 || bpp == 32)) ||
@@ -102,6 +101,9 @@ std::variant<Header, Failure> readHeader(std::span<const std::uint8_t> file) {
     h.masks[0] = 0xFF0000, h.masks[1] = 0x00FF00, h.masks[2] = 0x0000FF;
   }
 
+  h.tablesEnd = std::max<std::size_t>(tables, h.compression == kBitFields || h.compression == kAlphaBitFields
+                                                 ? kFileHeaderSize + kInfoHeaderSize + 12
+                                                 : 0);
   if (bpp <= 8) {
     const std::uint32_t used = core ? 0 : le32(file, 46);
     const std::size_t entries = std::min<std::size_t>(used == 0 ? (1u << bpp) : used, 1u << bpp);
@@ -111,8 +113,72 @@ std::variant<Header, Failure> readHeader(std::span<const std::uint8_t> file) {
       const std::size_t at = tables + i * entrySize;
       h.palette.push_back(rgb(file[at + 2], file[at + 1], file[at]));
     }
+    h.tablesEnd = tables + entries * entrySize;
   }
   return h;
+}
+
+std::uint64_t rowStride(const Header& h) { return (static_cast<std::uint64_t>(h.width) * h.bitsPerPixel + 31) / 32 * 4; }
+
+// Where uncompressed rows end: the last row needs its pixels, not its padding.
+std::uint64_t rowsEnd(const Header& h) {
+  const std::uint64_t rowBits = static_cast<std::uint64_t>(h.width) * h.bitsPerPixel;
+  return h.dataOffset + rowStride(h) * (h.height - 1) + (rowBits + 7) / 8;
+}
+
+bool isRunLength(const Header& h) { return h.compression == kRle8 || h.compression == kRle4; }
+
+// The bytes of a file held in memory, as a stream.
+class SpanStream : public ByteStream {
+ public:
+  explicit SpanStream(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  const std::uint8_t* take(std::size_t count) override {
+    if (count > bytes_.size() - at_) return nullptr;
+    const std::uint8_t* taken = bytes_.data() + at_;
+    at_ += count;
+    return taken;
+  }
+  std::uint64_t taken() const override { return at_; }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t at_ = 0;
+};
+
+// Walks a run-length stream, bottom-up, handing every pixel inside the picture to `put` (x, the
+// stored row, the palette index); false when the stream runs out before its end.
+template <typename Put>
+bool walkRle(ByteStream& in, bool four, int width, int height, Put put) {
+  std::int64_t x = 0;
+  int y = 0;  // counts stored rows
+  auto pixel = [&](std::uint32_t index) {
+    if (x < width && y < height) put(x, y, index);
+    ++x;
+  };
+  while (y < height) {
+    const std::uint8_t* pair = in.take(2);
+    if (pair == nullptr) return false;
+    const int count = pair[0], code = pair[1];
+    if (count > 0) {  // a run of one value (RLE4: two alternating nibbles)
+      for (int i = 0; i < count; ++i) pixel(four ? (i % 2 ? code & 15 : code >> 4) : code);
+    } else if (code == 0) {  // end of line
+      x = 0;
+      ++y;
+    } else if (code == 1) {  // end of picture
+      return true;
+    } else if (code == 2) {  // delta
+      const std::uint8_t* delta = in.take(2);
+      if (delta == nullptr) return false;
+      x += delta[0];
+      y += delta[1];
+    } else {  // absolute run of `code` pixels, padded to a 16-bit boundary
+      const std::size_t bytes = four ? (code + 1) / 2 : code;
+      const std::uint8_t* run = in.take(bytes + (bytes & 1));
+      if (run == nullptr) return false;
+      for (int i = 0; i < code; ++i) pixel(four ? (i % 2 ? run[i / 2] & 15 : run[i / 2] >> 4) : run[i]);
+    }
+  }
+  return true;
 }
 
 class Decoder {
@@ -120,7 +186,7 @@ class Decoder {
   Decoder(const Header& h, std::span<const std::uint8_t> file) : h_(h), file_(file), image_(h.width, h.height) {}
 
   std::variant<Image, Failure> run() {
-    const bool ok = h_.compression == kRle8 || h_.compression == kRle4 ? decodeRle() : decodeRows();
+    const bool ok = isRunLength(h_) ? decodeRle() : decodeRows();
     if (!ok) return Failure("BMP file ends before its pixels do");
     return std::move(image_);
   }
@@ -132,11 +198,8 @@ class Decoder {
   int pictureRow(int storedRow) const { return h_.topDown ? storedRow : h_.height - 1 - storedRow; }
 
   bool decodeRows() {
-    const std::uint64_t rowBits = static_cast<std::uint64_t>(h_.width) * h_.bitsPerPixel;
-    const std::uint64_t stride = (rowBits + 31) / 32 * 4;
-    // The last row needs its pixels, not its padding.
-    const std::uint64_t end = h_.dataOffset + stride * (h_.height - 1) + (rowBits + 7) / 8;
-    if (h_.dataOffset > file_.size() || end > file_.size()) return false;
+    const std::uint64_t stride = rowStride(h_);
+    if (h_.dataOffset > file_.size() || rowsEnd(h_) > file_.size()) return false;
     Channel channels[3];
     for (int i = 0; i < 3; ++i) channels[i] = channelOf(h_.masks[i]);
     for (int stored = 0; stored < h_.height; ++stored) {
@@ -164,39 +227,11 @@ class Decoder {
   // Run-length rows, bottom-up. Pixels the stream skips (deltas, early ends of lines or of the
   // picture) take palette colour 0; a stream that runs out before its end marker is refused.
   bool decodeRle() {
-    const bool four = h_.compression == kRle4;
     std::fill(image_.row(0), image_.row(0) + static_cast<std::size_t>(h_.width) * h_.height, paletteColour(0));
-    std::size_t at = h_.dataOffset;
-    std::int64_t x = 0;
-    int y = 0;  // counts stored rows
-    auto put = [&](std::uint32_t index) {
-      if (x < h_.width && y < h_.height) image_.row(pictureRow(y))[static_cast<int>(x)] = paletteColour(index);
-      ++x;
-    };
-    while (y < h_.height) {
-      if (at + 2 > file_.size()) return false;
-      const int count = file_[at], code = file_[at + 1];
-      at += 2;
-      if (count > 0) {  // a run of one value (RLE4: two alternating nibbles)
-        for (int i = 0; i < count; ++i) put(four ? (i % 2 ? code & 15 : code >> 4) : code);
-      } else if (code == 0) {  // end of line
-        x = 0;
-        ++y;
-      } else if (code == 1) {  // end of picture
-        return true;
-      } else if (code == 2) {  // delta
-        if (at + 2 > file_.size()) return false;
-        x += file_[at];
-        y += file_[at + 1];
-        at += 2;
-      } else {  // absolute run of `code` pixels, padded to a 16-bit boundary
-        const std::size_t bytes = four ? (code + 1) / 2 : code;
-        if (at + bytes > file_.size()) return false;
-        for (int i = 0; i < code; ++i) put(four ? (i % 2 ? file_[at + i / 2] & 15 : file_[at + i / 2] >> 4) : file_[at + i]);
-        at += bytes + (bytes & 1);
-      }
-    }
-    return true;
+    SpanStream stream(file_.subspan(std::min<std::size_t>(h_.dataOffset, file_.size())));
+    return walkRle(stream, h_.compression == kRle4, h_.width, h_.height, [&](std::int64_t x, int y, std::uint32_t index) {
+      image_.row(pictureRow(y))[static_cast<int>(x)] = paletteColour(index);
+    });
   }
 
   const Header& h_;
@@ -205,6 +240,26 @@ class Decoder {
 };
 
 }  // namespace
+
+std::variant<BmpExtent, std::string> bmpExtent(std::span<const std::uint8_t> start) {
+  auto header = readHeader(start);
+  if (auto* failure = std::get_if<Failure>(&header)) return *failure;
+  const Header& h = std::get<Header>(header);
+  BmpExtent extent;
+  extent.width = h.width;
+  extent.height = h.height;
+  extent.dataOffset = h.dataOffset;
+  extent.runLength = isRunLength(h);
+  extent.fourBit = h.compression == kRle4;
+  extent.bytes = std::max(h.tablesEnd, extent.runLength ? h.dataOffset : rowsEnd(h));
+  return extent;
+}
+
+std::optional<std::uint64_t> rleStreamLength(ByteStream& stream, const BmpExtent& extent) {
+  if (!walkRle(stream, extent.fourBit, extent.width, extent.height, [](std::int64_t, int, std::uint32_t) {}))
+    return std::nullopt;
+  return stream.taken();
+}
 
 std::optional<PictureSize> bmpSize(std::span<const std::uint8_t> start) {
   const std::optional<Dimensions> size = readDimensions(start);

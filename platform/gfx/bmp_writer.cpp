@@ -1,7 +1,5 @@
 #include "platform/gfx/bmp_writer.h"
 
-#include "platform/files/atomic_file.h"
-
 namespace gfx {
 namespace {
 
@@ -54,7 +52,7 @@ std::vector<std::uint8_t> encodeBmp24(const Image& image) {
   return out;
 }
 
-bool saveBmp24(const Image& image, const std::string& path) {
+files::WriteResult saveBmp24(const Image& image, const std::string& path) {
   return files::writeFileAtomically(path, encodeBmp24(image));
 }
 

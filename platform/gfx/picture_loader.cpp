@@ -1,8 +1,10 @@
 #include "platform/gfx/picture_loader.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
+#include <vector>
 
 #include "platform/files/read_file.h"
 #include "platform/gfx/bmp_decoder.h"
@@ -10,24 +12,84 @@
 namespace gfx {
 namespace {
 
-// Room for the largest picture an editor map can take (65536 tiles of 32 x 32 pixels),
-// while absurd sizes are still refused instead of taking gigabytes.
-constexpr int kAllocationLimitMb = 512;
-constexpr std::uintmax_t kLargestFile = std::uintmax_t{1} << 30;
+// Enough for every BMP header with its bit fields and a full palette.
+constexpr std::size_t kHeaderBytes = 2048;
+const char* const kEndsEarly = "BMP file ends before its pixels do";
 
-// Other formats go through Qt's readers.
-std::variant<Image, std::string> loadWithQt(const std::vector<std::uint8_t>& bytes) {
-  QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer(&data);
-  QImageReader reader(&buffer);
-  QImageReader::setAllocationLimit(kAllocationLimitMb);
+// A file read forward in pieces: a run-length stream is checked without holding it.
+class FileStream : public ByteStream {
+ public:
+  FileStream(const files::RegularFile& file, std::uint64_t from) : file_(file), next_(from) {}
+
+  const std::uint8_t* take(std::size_t count) override {
+    if (buffer_.size() - at_ < count) {
+      // Keep what is left, then fill up from the file.
+      buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(at_));
+      at_ = 0;
+      const std::size_t kept = buffer_.size();
+      const std::uint64_t left = file_.length() > next_ ? file_.length() - next_ : 0;
+      const auto more = static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, left));
+      buffer_.resize(kept + more);
+      if (!file_.readAt(next_, buffer_.data() + kept, more)) buffer_.resize(kept);
+      next_ += buffer_.size() - kept;
+      if (buffer_.size() < count) return nullptr;
+    }
+    taken_ += count;
+    at_ += count;
+    return buffer_.data() + at_ - count;
+  }
+  std::uint64_t taken() const override { return taken_; }
+
+ private:
+  static constexpr std::size_t kPiece = 1 << 16;
+  const files::RegularFile& file_;
+  std::uint64_t next_;
+  std::vector<std::uint8_t> buffer_;
+  std::size_t at_ = 0;
+  std::uint64_t taken_ = 0;
+};
+
+// A BMP is read only as far as its header says its pixels go, and not at all when the file is
+// too short for them.
+std::variant<Image, std::string> loadBmp(const files::RegularFile& file, const std::vector<std::uint8_t>& start) {
+  auto checked = bmpExtent(start);
+  if (auto* failure = std::get_if<std::string>(&checked)) return *failure;
+  const BmpExtent& extent = std::get<BmpExtent>(checked);
+  std::uint64_t used = extent.bytes;
+  if (extent.runLength) {
+    FileStream stream(file, extent.dataOffset);
+    const std::optional<std::uint64_t> length = rleStreamLength(stream, extent);
+    if (!length) return std::string(kEndsEarly);
+    used = std::max(used, extent.dataOffset + *length);
+  }
+  if (used > file.length()) return std::string(kEndsEarly);
+  std::vector<std::uint8_t> bytes;
+  if (!file.readStart(bytes, static_cast<std::size_t>(used))) return std::string(kEndsEarly);
+  return decodeBmp(bytes);
+}
+
+// Other formats go through Qt's readers, which read the file as they decode it. The size the
+// file declares is checked before anything is decoded.
+std::variant<Image, std::string> loadWithQt(const files::RegularFile& file) {
+  QFile device;
+  if (!device.open(file.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return std::string("file not found");
+  QImageReader reader(&device);
+  if (!reader.canRead()) return reader.errorString().toStdString();
+  const QSize declared = reader.size();
+  if (declared.isValid() && static_cast<std::uint64_t>(declared.width()) * declared.height() > kMaxPicturePixels)
+    return std::string("picture too large");
+  QImageReader::setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 >> 20));
   QImage picture = reader.read();
   if (picture.isNull()) return reader.errorString().toStdString();
-  picture = picture.convertToFormat(QImage::Format_RGB32);
+  // Pictures of other formats are converted a row at a time, so that no second whole copy is
+  // made beside the decoded one.
   Image image(picture.width(), picture.height());
+  const bool direct = picture.format() == QImage::Format_RGB32;
   for (int y = 0; y < picture.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    for (int x = 0; x < picture.width(); ++x) image.setPixel(x, y, row[x] & 0x00FFFFFF);
+    const QImage row = direct ? QImage() : picture.copy(0, y, picture.width(), 1).convertToFormat(QImage::Format_RGB32);
+    const auto* from = reinterpret_cast<const QRgb*>(direct ? picture.constScanLine(y) : row.constScanLine(0));
+    Rgb* to = image.row(y);
+    for (int x = 0; x < picture.width(); ++x) to[x] = from[x] & 0x00FFFFFF;
   }
   return image;
 }
@@ -35,17 +97,19 @@ std::variant<Image, std::string> loadWithQt(const std::vector<std::uint8_t>& byt
 }  // namespace
 
 std::variant<Image, std::string> loadPicture(const std::string& path) {
-  const files::ReadResult file = files::readWholeFile(path, kLargestFile);
-  if (file.status == files::ReadResult::Status::CannotOpen) return std::string("file not found");
-  if (file.status == files::ReadResult::Status::TooBig) return std::string("file too large");
+  const files::RegularFile file(path);
+  if (!file.isOpen()) return std::string("file not found");
+  std::vector<std::uint8_t> start;
+  if (!file.readStart(start, static_cast<std::size_t>(std::min<std::uintmax_t>(kHeaderBytes, file.length()))))
+    return std::string("file not found");
   // BMP files are decoded here, so that a short file is refused and every depth widens exactly.
-  if (looksLikeBmp(file.bytes)) return decodeBmp(file.bytes);
-  return loadWithQt(file.bytes);
+  if (looksLikeBmp(start)) return loadBmp(file, start);
+  return loadWithQt(file);
 }
 
 std::optional<PictureSize> pictureSize(const std::string& path) {
-  constexpr std::size_t kHeaderBytes = 64;
-  const files::ReadResult start = files::readFileStart(path, kHeaderBytes);
+  constexpr std::size_t kSizeBytes = 64;
+  const files::ReadResult start = files::readFileStart(path, kSizeBytes);
   if (start.status != files::ReadResult::Status::Ok) return std::nullopt;
   if (looksLikeBmp(start.bytes)) return bmpSize(start.bytes);
   const QSize size = QImageReader(QString::fromStdString(path)).size();

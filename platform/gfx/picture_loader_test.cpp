@@ -1,6 +1,11 @@
 #include "platform/gfx/picture_loader.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include "platform/files/testing/peak_memory.h"
+#include "platform/files/testing/temp_dir.h"
 
 #include "platform/gfx/bmp_decoder.h"
 #include "platform/gfx/testing/bmp_builder.h"
@@ -195,6 +200,35 @@ TEST(PictureLoader, SizeComesFromTheHeaderAlone) {
   EXPECT_EQ(small->height, 2);
   EXPECT_FALSE(pictureSize(writeTempFile("text.bmp", {'h', 'i'})).has_value());
   EXPECT_FALSE(pictureSize("/nonexistent/picture.bmp").has_value());
+}
+
+// A file that is refused costs next to no memory, however large it is or says it is. The large
+// files are sparse, so they cost no disk either.
+TEST(PictureLoader, RefusedFilesAreRefusedFromTheirHeaderWithoutTheirBulkInMemory) {
+  files::testing::TempDir temp("refused_pictures");
+  const auto sparse = [&](const std::string& name, std::vector<std::uint8_t> start, std::uint64_t length) {
+    const std::string path = temp.path(name);
+    files::testing::TempDir::write(path, start);
+    EXPECT_EQ(truncate(path.c_str(), static_cast<off_t>(length)), 0);
+    return path;
+  };
+  constexpr std::uint64_t kGigabyte = std::uint64_t{1} << 30;
+  // A run-length stream that ends after one row of a picture of 11000 x 11000 pixels.
+  BmpSpec shortStream{11000, 11000, 8, 1, kPalette, {}, {4, 1, 0, 0}};
+  const std::string cases[] = {
+      sparse("zeros.bin", {}, kGigabyte),
+      sparse("text.png", {'h', 'e', 'l', 'l', 'o'}, kGigabyte),
+      sparse("short_stream.bmp", buildBmp(shortStream), 0),
+      // An uncompressed picture of 384 MB whose rows the file holds only half of.
+      sparse("rows.bmp", buildBmp({11585, 11585, 24, 0, {}, {}, {}}), kGigabyte / 4),
+  };
+  for (const std::string& path : cases) {
+    const files::testing::PeakMemory peak = files::testing::peakMemoryOf([&] {
+      return std::holds_alternative<std::string>(loadPicture(path)) ? 0 : 1;
+    });
+    EXPECT_EQ(peak.status, 0) << path;
+    EXPECT_LT(peak.growthKb, 32 * 1024) << path;
+  }
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ const std::string& usageText() {
          "  --status        read the status register\n"
          "  --write-status N   write N (0 to FF) into the status register, as the menu\n"
          "                  does; fails when the chip keeps its old value\n"
-         "  --fpga FILE     load FILE into the FPGA\n");
+         "  --fpga FILE     load FILE into the FPGA (at most 64 MB)\n");
   return usage;
 }
 

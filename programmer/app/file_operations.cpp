@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -60,9 +61,11 @@ bool ChipSession::SaveRange(int address, int size) {
   if (!outputCreatable(state_.fileName)) return fail("Can not open OUTPUT file.");
   readChip(address, size, state_.ChipBuffer.data());
   reporter_.Report("Writing data to file ..", Severity::Normal);
-  if (!files::writeFileAtomically(state_.fileName,
-                                  std::span(state_.ChipBuffer.data(), static_cast<std::size_t>(size))))
-    return fail("Write failed, the file was not saved.");
+  if (const files::WriteResult written = files::writeFileAtomically(
+          state_.fileName, std::span(state_.ChipBuffer.data(), static_cast<std::size_t>(size)));
+      !written)
+    // The name stands on the prompt's line just above; the reason is what the line can add.
+    return fail(std::string("Write failed, the file was not saved: ") + std::strerror(written.error()) + ".");
   reporter_.Report("Write OK", Severity::Normal);
   return true;
 }

@@ -4,6 +4,7 @@
 #include "programmer/app/chip_session.h"
 #include "programmer/app/input_file.h"
 #include "programmer/port/lines.h"
+#include "programmer/report/message_text.h"
 #include "programmer/report/progress.h"
 
 namespace winkelvor {
@@ -12,6 +13,10 @@ namespace {
 constexpr int kDoneFallPollMs = 33;
 constexpr int kInitSettleMs = 10;
 constexpr int kCrcCheckWaitMs = 30;
+// Far above the bitstream of any FPGA this adapter configures (a few MB): at two port writes per
+// bit 64 MB already take the better part of an hour, so a larger file is no configuration and is
+// refused by its size before anything is read or sent.
+constexpr std::uint64_t kLargestConfiguration = std::uint64_t{64} << 20;
 
 }  // namespace
 
@@ -31,9 +36,11 @@ bool ChipSession::LoadConfigurationFile() {
   InputFile file(state_.fileName);
   if (!InputOpened(file)) return false;
   const std::uint64_t size = file.size();
+  if (size > kLargestConfiguration)
+    return fail(FormatLine("Configuration file too big (%llu bytes), FPGAs take at most 64 MB.",
+                           static_cast<unsigned long long>(size)));
   std::vector<std::uint8_t> configuration;
-  if (size > static_cast<std::uint64_t>(INT32_MAX) || !tryAllocate(configuration, static_cast<std::size_t>(size)))
-    return fail("Not enough memory for the configuration file.");
+  if (!tryAllocate(configuration, static_cast<std::size_t>(size))) return fail("Not enough memory for the configuration file.");
   return readAll(file, configuration.data(), static_cast<int>(size)) &&
          LoadConfiguration(configuration.data(), static_cast<int>(size));
 }

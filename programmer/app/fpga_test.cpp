@@ -1,9 +1,14 @@
 #include <deque>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "platform/files/testing/peak_memory.h"
+#include "platform/files/testing/temp_dir.h"
 #include "programmer/app/programmer.h"
 #include "programmer/flash/testing/flash_rig.h"
 #include "programmer/port/lines.h"
@@ -147,6 +152,28 @@ TEST(FpgaLoad, DoneThatNeverFallsEndsTheLoadAfterASecond) {
   EXPECT_EQ(rig.newest().substr(0, 36), "FPGA DONE did not go low within 1 s.");
   EXPECT_GE(rig.clock.nowUs(), FPGA_ANSWER_LIMIT_US);
   EXPECT_LT(rig.clock.nowUs(), FPGA_ANSWER_LIMIT_US + 100'000);
+}
+
+// A file larger than any configuration is refused by its size: nothing of it is read, nothing is
+// sent, and memory stays as it was. The file is sparse, so it costs no disk.
+TEST(FpgaLoad, AFileLargerThanAnyConfigurationIsRefusedBeforeItIsRead) {
+  files::testing::TempDir temp("fpga_big");
+  const std::string path = temp.path("huge.bit");
+  // Just past the bound, and far past anything memory could hold.
+  for (const std::uint64_t size : {(std::uint64_t{64} << 20) + 1, std::uint64_t{1} << 40}) {
+    SCOPED_TRACE(size);
+    ASSERT_EQ(truncate((std::ofstream(path), path.c_str()), static_cast<off_t>(size)), 0);
+    Rig rig(64);
+    rig.programmer.session().state().fileName = path;
+    const std::string expected = "Configuration file too big (" + std::to_string(size) + " bytes), FPGAs take at most 64 MB.";
+    const std::size_t accesses = rig.port.accesses().size();
+    const files::testing::PeakMemory peak = files::testing::peakMemoryOf([&] {
+      const bool loaded = rig.programmer.session().LoadConfigurationFile();
+      return !loaded && rig.messages().back() == expected && rig.port.accesses().size() == accesses ? 0 : 1;
+    });
+    EXPECT_EQ(peak.status, 0);
+    EXPECT_LT(peak.growthKb, 16 * 1024);
+  }
 }
 
 TEST(InputTest, SamplesInGreenUntilEscape) {

@@ -1,11 +1,16 @@
 // The menu's operations on files: what it reads, what it refuses and what it says.
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -66,6 +71,27 @@ TEST(Operations, FileProblemsEndTheOperation) {
             shown("Can not open INPUT file. " + rig.dir.string() + ": not a regular file"));
   EXPECT_EQ(rig.run('4', {"", "10", rig.file("no/such/folder.bin")}).back(), "Can not open OUTPUT file.");
   EXPECT_EQ(rig.run('4', {"", "10", rig.dir.string()}).back(), "Can not open OUTPUT file.");
+}
+
+// A save that fails while it writes (here: past the process's file size limit) says why, and the
+// file it would have replaced stays as it was.
+TEST(Operations, ASaveThatCannotBeWrittenSaysWhy) {
+  Rig rig;
+  rig.writeFile("old.bin", pattern(4));
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(20);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{16, 16};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+    const Strings shown = rig.run('4', {"", "100", rig.file("old.bin")});
+    _exit(shown.back() == std::string("Write failed, the file was not saved: ") + std::strerror(EFBIG) + "." ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  std::ifstream in(rig.file("old.bin"), std::ios::binary);
+  EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), pattern(4));
 }
 
 TEST(Operations, OnlyRegularFilesAreInputFiles) {

@@ -14,8 +14,9 @@ bool loadChipImage(const std::string& path, std::size_t chipSize, std::vector<st
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     contents.assign(chipSize, 0xFF);
-    if (files::writeFileAtomically(path, contents)) return true;
-    error = "cannot create the chip image " + path;
+    const files::WriteResult written = files::writeFileAtomically(path, contents);
+    if (written) return true;
+    error = "cannot create the chip image " + written.reason(path);
     return false;
   }
   const auto size = std::filesystem::file_size(path, ec);

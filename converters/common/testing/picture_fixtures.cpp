@@ -15,8 +15,8 @@ void paste(Rows& rows, int x, int y, const Rows& block) {
 
 SourcePicture pictureOf(const Rows& rows, const std::string& baseName) {
   SourcePicture picture;
-  picture.height = static_cast<std::int16_t>(rows.size());
-  picture.width = static_cast<std::int16_t>(rows.empty() ? 0 : rows[0].size());
+  picture.height = static_cast<std::int32_t>(rows.size());
+  picture.width = static_cast<std::int32_t>(rows.empty() ? 0 : rows[0].size());
   for (const auto& row : rows) picture.pixels.insert(picture.pixels.end(), row.begin(), row.end());
   picture.baseName = baseName;
   return picture;
