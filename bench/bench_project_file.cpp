@@ -3,6 +3,7 @@
 // as a program can. Goal: each within 5 times its plain counterpart. And an empty batch run's
 // work, the start of a new project, against nothing at all.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "editor/data/document.h"
 #include "editor/data/project_file.h"
+#include "editor/operations/exports.h"
 #include "editor/operations/files.h"
 #include "editor/operations/whole_document.h"
 
@@ -83,6 +85,19 @@ void BM_WriteLargestProjectsBytes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteLargestProjectsBytes)->Unit(benchmark::kMillisecond);
+
+// The map picture of the largest project (16384 x 16320 pixels, an 802 MB BMP) written to
+// /dev/null: how far the process's peak memory rises (goal: a few tens of MB, not the picture).
+void BM_ExportLargestMapPicture(benchmark::State& state) {
+  Document document(largestProject());
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
+  for (auto _ : state)
+    if (editor::saveMapPicture(document.data(), "/dev/null")) state.SkipWithError("the picture was not written");
+  getrusage(RUSAGE_SELF, &after);
+  state.counters["peak_rise_mb"] = static_cast<double>(after.ru_maxrss - before.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_ExportLargestMapPicture)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // What an empty batch run does besides starting the program: a document, made a new project.
 void BM_StartNewProject(benchmark::State& state) {

@@ -4,12 +4,33 @@
 
 namespace editor {
 
+namespace {
+
+// Map row y's cells into the picture from pixel row `top`; undefined tiles stay as they are.
+void drawMapRow(gfx::Image& picture, const ProjectData& p, int y, int top) {
+  for (int x = 0; x < p.mapWidth; ++x)
+    if (p.isDefinedTile(p.mapCell(x, y))) drawMapCell(picture, p, 8 * p.tileWidth * x, top, x, y, 1);
+}
+
+}  // namespace
+
 gfx::Image mapPicture(const ProjectData& p) {
   gfx::Image picture(p.mapWidth * p.tileWidth * 8, p.mapHeight * p.tileHeight * 8);
-  for (int y = 0; y < p.mapHeight; ++y)
-    for (int x = 0; x < p.mapWidth; ++x)
-      if (p.isDefinedTile(p.mapCell(x, y))) drawMapCell(picture, p, 8 * p.tileWidth * x, 8 * p.tileHeight * y, x, y, 1);
+  for (int y = 0; y < p.mapHeight; ++y) drawMapRow(picture, p, y, 8 * p.tileHeight * y);
   return picture;
+}
+
+MapPictureRows::MapPictureRows(const ProjectData& project)
+    : project_(project), band_(8 * project.tileWidth * project.mapWidth, 8 * project.tileHeight) {}
+
+const gfx::Rgb* MapPictureRows::operator()(int y) {
+  const int bandHeight = band_.height(), mapRow = y / bandHeight;
+  if (mapRow != drawn_) {
+    band_.fillRect(0, 0, band_.width(), bandHeight, 0);
+    drawMapRow(band_, project_, mapRow, 0);
+    drawn_ = mapRow;
+  }
+  return band_.row(y % bandHeight);
 }
 
 namespace {

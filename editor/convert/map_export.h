@@ -12,6 +12,21 @@ namespace editor {
 // cell in the colours it shows there; undefined tiles stay black.
 gfx::Image mapPicture(const ProjectData& project);
 
+// The same picture a row of map cells at a time, for writing it without holding it whole: the
+// pixels of picture row y, drawn when its row of cells is first asked for.
+class MapPictureRows {
+ public:
+  explicit MapPictureRows(const ProjectData& project);
+  int width() const { return band_.width(); }
+  int height() const { return 8 * project_.tileHeight * project_.mapHeight; }
+  const gfx::Rgb* operator()(int y);
+
+ private:
+  const ProjectData& project_;
+  gfx::Image band_;  // one row of map cells
+  int drawn_ = -1;   // the map row it holds
+};
+
 // The map flattened to character numbers: W x mapWidth columns by H x mapHeight rows.
 std::vector<std::uint8_t> characterMap(const ProjectData& project);
 // The attribute shown at each of those characters, in the same order.

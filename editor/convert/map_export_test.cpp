@@ -37,6 +37,34 @@ TEST(MapExport, PictureHasOnePixelPerC64PixelAndUndefinedTilesStayBlack) {
   EXPECT_EQ(mapPicture(*p).pixel(34, 0), c64Palette[6]);
 }
 
+// The picture made a row of map cells at a time, as the export writes it (last row first), is
+// the picture made whole: an undefined tile under a defined one stays black.
+TEST(MapExport, RowsMadeARowOfCellsAtATimeAreThePicture) {
+  auto p = std::make_unique<ProjectData>();
+  p->tileWidth = 3;
+  p->tileHeight = 2;
+  p->charCount = 2;
+  p->tileCount = 2;
+  for (int r = 0; r < 8; ++r) p->charset[8 + r] = static_cast<std::uint8_t>(0x81 << (r % 2));
+  p->colourData[1] = 5;
+  for (int i = 0; i < 6; ++i) p->tileData[6 + i] = static_cast<std::uint8_t>(i % 2);
+  p->mapWidth = 4;
+  p->mapHeight = 3;
+  for (int x = 0; x < 4; ++x) {
+    p->mapCell(x, 0) = 20;  // undefined
+    p->mapCell(x, 1) = 1;
+    p->mapCell(x, 2) = static_cast<std::uint8_t>(x % 2 ? 1 : 20);
+  }
+  const gfx::Image whole = mapPicture(*p);
+  MapPictureRows rows(*p);
+  ASSERT_EQ(rows.width(), whole.width());
+  ASSERT_EQ(rows.height(), whole.height());
+  for (int y = rows.height() - 1; y >= 0; --y) {
+    const gfx::Rgb* row = rows(y);
+    for (int x = 0; x < rows.width(); ++x) ASSERT_EQ(row[x], whole.pixel(x, y)) << x << "," << y;
+  }
+}
+
 TEST(MapExport, CharacterMapFlattensTilesRowByRow) {
   auto p = std::make_unique<ProjectData>();
   p->tileCount = 2;

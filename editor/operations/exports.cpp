@@ -25,7 +25,9 @@ MaybeFailure checkMapPicture(const ProjectData& p) {
 }
 
 MaybeFailure saveMapPicture(const ProjectData& p, const std::string& path) {
-  if (const files::WriteResult written = gfx::saveBmp24(mapPicture(p), path); !written)
+  MapPictureRows rows(p);
+  const gfx::RowSource source = [&rows](int y) { return rows(y); };
+  if (const files::WriteResult written = gfx::saveBmp24(rows.width(), rows.height(), source, path); !written)
     return Failure{files::withReason("ERROR: Cannot save file\r", path, written), ""};
   return std::nullopt;
 }

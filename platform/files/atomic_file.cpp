@@ -31,8 +31,18 @@ WriteResult writeAll(FileCalls& calls, int fd, std::span<const std::uint8_t> byt
   return {};
 }
 
+// Every piece the producer makes, up to the first write that fails.
+WriteResult writeAll(FileCalls& calls, int fd, const ByteProducer& produce) {
+  WriteResult result;
+  produce([&](std::span<const std::uint8_t> piece) {
+    if (result) result = writeAll(calls, fd, piece);
+    return static_cast<bool>(result);
+  });
+  return result;
+}
+
 // Writes into an existing device or pipe, which cannot be replaced by a file.
-WriteResult writeIntoDevice(const std::string& path, std::span<const std::uint8_t> bytes) {
+WriteResult writeIntoDevice(const std::string& path, const ByteProducer& bytes) {
   // Opening without blocking: a named pipe that nobody reads is refused instead of hanging the
   // program; once open, writes wait for the reader as usual.
   const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
@@ -71,7 +81,7 @@ WriteResult flushFolder(FileCalls& calls, const fs::path& target) {
 }
 
 // The temporary file's whole life: made beside the target, filled, flushed, closed and renamed.
-WriteResult replaceThroughTemporary(FileCalls& calls, const fs::path& target, std::span<const std::uint8_t> bytes,
+WriteResult replaceThroughTemporary(FileCalls& calls, const fs::path& target, const ByteProducer& bytes,
                                     std::optional<mode_t> keptMode) {
   removeStaleTemporaries(target);
   const std::string pattern = temporaryPattern(target);
@@ -110,6 +120,10 @@ std::string withReason(const std::string& message, const std::string& path, cons
 }
 
 WriteResult writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, FileCalls& calls) {
+  return writeFileAtomically(path, [bytes](const BytePut& put) { put(bytes); }, calls);
+}
+
+WriteResult writeFileAtomically(const std::string& path, const ByteProducer& bytes, FileCalls& calls) {
   if (path.empty()) return WriteResult(ENOENT);
   struct stat info {};
   const bool exists = stat(path.c_str(), &info) == 0;  // follows links

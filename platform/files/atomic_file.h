@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -35,6 +36,13 @@ std::string withReason(const std::string& message, const std::string& path, cons
 // followed (its target is replaced), a device or pipe is written into, and a read-only file is
 // refused.
 WriteResult writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                                FileCalls& calls = systemFileCalls());
+
+// The same for bytes made as they are written: `produce` hands them to `put` piece by piece, in
+// order, and stops when `put` returns false (the write failed).
+using BytePut = std::function<bool(std::span<const std::uint8_t>)>;
+using ByteProducer = std::function<void(const BytePut& put)>;
+WriteResult writeFileAtomically(const std::string& path, const ByteProducer& produce,
                                 FileCalls& calls = systemFileCalls());
 
 }  // namespace files

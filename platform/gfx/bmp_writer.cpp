@@ -13,15 +13,13 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   put16(out, v >> 16);
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> encodeBmp24(const Image& image) {
+// The headers, then one padded row at a time, bottom row first.
+void produceBmp24(int width, int height, const RowSource& rows, const files::BytePut& put) {
   constexpr std::uint32_t kHeaderSize = 14 + 40;
-  const std::uint32_t rowSize = (static_cast<std::uint32_t>(image.width()) * 3 + 3) & ~3u;
-  const std::uint32_t imageSize = rowSize * static_cast<std::uint32_t>(image.height());
+  const std::uint32_t rowSize = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
+  const std::uint32_t imageSize = rowSize * static_cast<std::uint32_t>(height);
 
   std::vector<std::uint8_t> out;
-  out.reserve(kHeaderSize + imageSize);
   out.push_back('B');
   out.push_back('M');
   put32(out, kHeaderSize + imageSize);
@@ -29,8 +27,8 @@ std::vector<std::uint8_t> encodeBmp24(const Image& image) {
   put16(out, 0);
   put32(out, kHeaderSize);
   put32(out, 40);
-  put32(out, static_cast<std::uint32_t>(image.width()));
-  put32(out, static_cast<std::uint32_t>(image.height()));
+  put32(out, static_cast<std::uint32_t>(width));
+  put32(out, static_cast<std::uint32_t>(height));
   put16(out, 1);
   put16(out, 24);
   put32(out, 0);  // no compression
@@ -39,21 +37,40 @@ std::vector<std::uint8_t> encodeBmp24(const Image& image) {
   put32(out, 0);
   put32(out, 0);  // colours used
   put32(out, 0);  // important colours
-  for (int y = image.height() - 1; y >= 0; --y) {
-    size_t rowStart = out.size();
-    for (int x = 0; x < image.width(); ++x) {
-      Rgb c = image.pixel(x, y);
-      out.push_back(blue(c));
-      out.push_back(green(c));
-      out.push_back(red(c));
+  if (!put(out)) return;
+  std::vector<std::uint8_t> row(rowSize, 0);
+  for (int y = height - 1; y >= 0; --y) {
+    const Rgb* pixels = rows(y);
+    for (int x = 0; x < width; ++x) {
+      row[3 * x] = static_cast<std::uint8_t>(blue(pixels[x]));
+      row[3 * x + 1] = static_cast<std::uint8_t>(green(pixels[x]));
+      row[3 * x + 2] = static_cast<std::uint8_t>(red(pixels[x]));
     }
-    out.resize(rowStart + rowSize, 0);
+    if (!put(row)) return;
   }
+}
+
+RowSource rowsOf(const Image& image) {
+  return [&image](int y) { return image.pixels().data() + static_cast<std::size_t>(y) * image.width(); };
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodeBmp24(const Image& image) {
+  std::vector<std::uint8_t> out;
+  produceBmp24(image.width(), image.height(), rowsOf(image), [&out](std::span<const std::uint8_t> piece) {
+    out.insert(out.end(), piece.begin(), piece.end());
+    return true;
+  });
   return out;
 }
 
 files::WriteResult saveBmp24(const Image& image, const std::string& path) {
-  return files::writeFileAtomically(path, encodeBmp24(image));
+  return saveBmp24(image.width(), image.height(), rowsOf(image), path);
+}
+
+files::WriteResult saveBmp24(int width, int height, const RowSource& rows, const std::string& path) {
+  return files::writeFileAtomically(path, [&](const files::BytePut& put) { produceBmp24(width, height, rows, put); });
 }
 
 }  // namespace gfx
