@@ -96,6 +96,10 @@ bool BatchCommands::perform(const BatchStep& step) {
       const Edit edit(document_, label::kSetColourSource, nowhere);
       return failed(setAttributeSource(document_, static_cast<AttributeSource>(step.value)));
     }
+    case Kind::ProjectName:
+      // The name is no part of the history, as New Project's is not.
+      document_.unrecorded().name = step.name;
+      return true;
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "editor/convert/colour_numbering.h"
+#include "editor/convert/export_tables.h"
 #include "editor/convert/published_palettes.h"
 #include "editor/convert/source_export.h"
 
@@ -40,6 +41,9 @@ std::string batchHelp() {
     "Settings, as the editor's controls set them before an import:\n"
     "  --hires-only   --multicolour-allowed   --background N   --multicolour0 N   --multicolour1 N\n"
     "  --map-size WxH   --trigger-map on|off\n"
+    "  --name NAME               the project's name, which begins every label of the source\n"
+    "                            exports: letters, digits and _, starting with a letter (a new\n"
+    "                            project is New; --load-project names it after its file)\n"
     "  --tile-size WxH           tiles of W x H characters (1..8 each); the map keeps its picture\n"
     "  --colour-source char|tile|screen   colours per character, per tile cell or per screen\n"
     "                            cell (as colour RAM); the map keeps its picture\n"
@@ -232,6 +236,12 @@ std::variant<BatchUsageError, std::vector<BatchStep>> stepsOf(const Entry& e) {
     if (e.value != "on" && e.value != "off") return bad(e.option, e.value, "expected on or off");
     return Steps{makeStep(e.option, Kind::TriggerMap, e.value == "on" ? 1 : 0)};
   }
+  if (e.option == "--name") {
+    if (!isLabelName(e.value)) return bad(e.option, e.value, "expected letters, digits and _, starting with a letter");
+    BatchStep step = makeStep(e.option, Kind::ProjectName);
+    step.name = e.value;
+    return Steps{step};
+  }
   if (e.option == "--replace-tile") {
     BatchStep step = makeStep(e.option, Kind::ReplaceTile);
     step.tileToReplace = typedNumber(e.value, 255);
@@ -287,7 +297,8 @@ std::variant<BatchUsageError, std::vector<BatchStep>> stepsOf(const Entry& e) {
 
 bool isStep(const std::string& option) {
   static const std::set<std::string> valued = {"--background", "--multicolour0", "--multicolour1", "--trigger-map",
-                                               "--map-size", "--replace-tile", "--tile-size", "--colour-source"};
+                                               "--map-size", "--replace-tile", "--tile-size", "--colour-source",
+                                               "--name"};
   return option == "--hires-only" || option == "--multicolour-allowed" || valued.count(option) ||
          find(std::begin(kPlainSteps), std::end(kPlainSteps), option) ||
          find(std::begin(kFileSteps), std::end(kFileSteps), option);

@@ -66,8 +66,13 @@ void Editor::showHistory() {
 }
 
 void Editor::updateTitle() {
+  // A project with a file is known by the file's name; a new one by its own.
+  const std::string& file = commands_ ? commands_->files.projectFile() : std::string();
   std::string title = kMainTitle;
-  if (!doc().name.empty()) title += " - " + doc().name;
+  if (!file.empty())
+    title = std::string(kProgramName) + " - " + file.substr(file.find_last_of('/') + 1);
+  else if (!doc().name.empty())
+    title += " - " + doc().name;
   if (document_->modified()) title += " *";
   ui_.setWindowTitle(window_, title);
 }

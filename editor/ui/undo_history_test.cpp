@@ -177,18 +177,25 @@ TEST_F(Undo, TitleNamesTheProjectAndMarksUnsavedChanges) {
   editor.state().selectedTile = 2;
   click(id::kMapImage, gui::Click::Left);
   EXPECT_EQ(ui.window(window).spec.title, caption + " *");
+  // Once saved, the project is known by its file's name.
   ui.answerFile(dir.path("saved.msk"));
   menu(id::kSaveProject);
-  EXPECT_EQ(ui.window(window).spec.title, caption);
+  const std::string saved = "Mosaiker - saved.msk";
+  EXPECT_EQ(ui.window(window).spec.title, saved);
   menu(id::kUndo);
-  EXPECT_EQ(ui.window(window).spec.title, caption + " *") << "the saved file holds the painted cell";
+  EXPECT_EQ(ui.window(window).spec.title, saved + " *") << "the saved file holds the painted cell";
   menu(id::kRedo);
-  EXPECT_EQ(ui.window(window).spec.title, caption);
-  // A component file is no project: saving it leaves the marker.
+  EXPECT_EQ(ui.window(window).spec.title, saved);
+  // A component file is no project: saving it leaves the marker and the name.
   menu(id::kUndo);
   ui.answerFile(dir.path("map.bin"));
   menu(id::kSaveMapData);
-  EXPECT_EQ(ui.window(window).spec.title, caption + " *");
+  EXPECT_EQ(ui.window(window).spec.title, saved + " *");
+  // A new project has no file until it is saved.
+  ui.answerMessage(gui::Answer::Yes);
+  ui.answerInput("level");
+  menu(id::kNewProject);
+  EXPECT_EQ(ui.window(window).spec.title, "Mosaiker: A C64-Oriented 4x4 Tile Map Editor by Odran / Vintrix - level");
 }
 
 TEST_F(Undo, AProjectNamedAtStartOpensAsLoadProjectWould) {
@@ -202,8 +209,7 @@ TEST_F(Undo, AProjectNamedAtStartOpensAsLoadProjectWould) {
   EXPECT_EQ(other.project().name, "castle");
   EXPECT_EQ(encodeProject(other.project(), true), encodeProject(p, true));
   EXPECT_TRUE(other.trigMapOn());
-  EXPECT_EQ(otherUi.window(other.window()).spec.title,
-            "Mosaiker: A C64-Oriented 4x4 Tile Map Editor by Odran / Vintrix - castle");
+  EXPECT_EQ(otherUi.window(other.window()).spec.title, "Mosaiker - castle.one.msk");
 
   gui::FakeToolkit badUi;
   Editor bad(badUi);
