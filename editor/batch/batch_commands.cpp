@@ -51,7 +51,7 @@ bool BatchCommands::perform(const BatchStep& step) {
     case Kind::ExportCharMap:
     case Kind::ExportColourMap: return exportCharMap(step);
     case Kind::ExportAssembler: return exportAssembler(step);
-    case Kind::ExportCHeader: return step.file.empty() || failed(saveCHeader(document_, step.file));
+    case Kind::ExportCHeader: return step.file.empty() || failed(saveCSources(document_, step.file));
     case Kind::Import: return import(step);
     case Kind::ChooseColours: return chooseColours(step);
     case Kind::RemoveDuplicateChars: {

@@ -47,5 +47,15 @@ TEST_F(BatchExports, TheNameGivenOrTheLoadedFilesBeginsEveryLabel) {
   EXPECT_FALSE(std::ifstream(path("bad.asm")));
 }
 
+TEST_F(BatchExports, TheCHeaderHasItsTablesInASourceBesideIt) {
+  ASSERT_EQ(run({"--name", "level", "--export-c-header", path("level.h")}), 0) << err.str();
+  EXPECT_NE(textOf(path("level.h")).find("extern const unsigned char level_map[LEVEL_MAP_LENGTH];"),
+            std::string::npos);
+  EXPECT_NE(textOf(path("level.c")).find("#include \"level.h\"\n"), std::string::npos);
+  EXPECT_EQ(run({"--export-c-header", path("tables.c")}), 1);
+  EXPECT_EQ(err.str(), "ERROR: Name the C header .h: its tables go into a .c file of that name beside it\n");
+  EXPECT_FALSE(std::ifstream(path("tables.c")));
+}
+
 }  // namespace
 }  // namespace editor

@@ -62,7 +62,8 @@ std::string batchHelp() {
     "  --export-charmap F [--charmap-size WxH]   (the whole character map when no size is given)\n"
     "  --export-colourmap F [--charmap-size WxH] the attribute of every character of it\n"
     "  --export-asm F [--dialect acme|64tass|ca65|kickass]   every table as assembler source\n"
-    "  --export-c-header F                                   every table as a C header\n";
+    "  --export-c-header F   every table as a C header F, whose tables are defined in a .c file\n"
+    "                        of its name beside it (level.h, level.c)\n";
 }
 
 namespace {

@@ -92,19 +92,25 @@ std::string assemblerSource(const ExportContent& content, AsmDialect dialect) {
   return text;
 }
 
-std::string cHeader(const ExportContent& content, const std::string& guard) {
-  std::string text = "/* Exported by Mosaiker */\n#ifndef " + guard + "\n#define " + guard + "\n\n";
+CSources cSources(const ExportContent& content, const std::string& guard, const std::string& headerName) {
+  const std::string banner = "/* Exported by Mosaiker */\n";
+  std::string header = banner + "#ifndef " + guard + "\n#define " + guard + "\n\n";
   for (const ExportConstant& constant : content.constants)
-    text.append("#define ").append(upper(constant.label)).append(" ").append(std::to_string(constant.value)).append("\n");
+    header.append("#define ").append(upper(constant.label)).append(" ").append(std::to_string(constant.value)).append("\n");
+  header += "\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n";
+  std::string source = banner + "#include \"" + headerName + "\"\n";
   for (const ExportTable& table : content.tables) {
-    text += "\n#define " + upper(table.label) + "_LENGTH " + std::to_string(table.bytes.size()) + "\n";
+    const std::string length = upper(table.label) + "_LENGTH";
+    header += "\n#define " + length + " " + std::to_string(table.bytes.size()) + "\n";
     if (table.bytes.empty()) continue;
-    // Static, so that every file including the header has its own copy and links.
-    text += "static const unsigned char " + table.label + "[] = {\n";
-    text += byteLines(table.bytes, "  ", ",", [](std::uint8_t b) { return hexByte("0x%02x", b); });
-    text += "};\n";
+    const std::string array = "const unsigned char " + table.label + "[" + length + "]";
+    header += "extern " + array + ";\n";
+    source += "\n" + array + " = {\n";
+    source += byteLines(table.bytes, "  ", ",", [](std::uint8_t b) { return hexByte("0x%02x", b); });
+    source += "};\n";
   }
-  return text + "\n#endif\n";
+  header += "\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n";
+  return {header, source};
 }
 
 }  // namespace editor

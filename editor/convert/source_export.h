@@ -19,9 +19,14 @@ std::optional<AsmDialect> parseAsmDialect(std::string_view name);
 // assembles it as a module of its own, every label is exported.
 std::string assemblerSource(const ExportContent& content, AsmDialect dialect);
 
-// A C header that any number of files may include: the constants as macros named by their
-// labels in upper case, then per table `static const unsigned char LABEL[] = {...};` and its
-// length as LABEL_LENGTH; an empty table has the length only, since C has no empty arrays.
-std::string cHeader(const ExportContent& content, const std::string& guard);
+// A C header and the one source file that defines its tables. The header holds the constants as
+// macros named by their labels in upper case, each table's length as LABEL_LENGTH and its
+// `extern const unsigned char LABEL[]` declaration; the source includes the header by
+// `headerName` and defines every table, so a program links one copy however many files include
+// the header. An empty table has the length only, since C has no empty arrays.
+struct CSources {
+  std::string header, source;
+};
+CSources cSources(const ExportContent& content, const std::string& guard, const std::string& headerName);
 
 }  // namespace editor

@@ -1,5 +1,6 @@
 // Exports for other tools: the map as a picture and as a character map, every table as
-// assembler source or as a C header, and any raw binary as a PRG file with its load address.
+// assembler source or as a C header and source, and any raw binary as a PRG file with its load
+// address.
 #include "editor/ui/export_commands.h"
 
 #include "editor/operations/answers.h"
@@ -59,10 +60,10 @@ void ExportCommands::exportAssembler() {
 
 void ExportCommands::exportCHeader() {
   const std::string path = c_.ui.saveFileDialog(
-      c_.window, {std::string(kProgramName) + " - Save C Header As..", c_.doc().name + ".h",
-                  "C header (.h)|*.h|All files (*.*)|*.*"});
+      c_.window, {std::string(kProgramName) + " - Save C Header As.. (its tables go into a .c beside it)",
+                  c_.doc().name + ".h", "C header (.h)|*.h|All files (*.*)|*.*"});
   if (path.empty()) return;
-  if (const auto failure = saveCHeader(c_.document, path)) c_.dialogs.showFailure(*failure);
+  if (const auto failure = saveCSources(c_.document, path)) c_.dialogs.showFailure(*failure);
 }
 
 void ExportCommands::savePrg(std::span<const std::uint8_t> bytes, const std::string& defaultName) {
