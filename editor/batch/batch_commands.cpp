@@ -154,7 +154,8 @@ bool BatchCommands::exportCharMap(const BatchStep& step) {
 bool BatchCommands::exportAssembler(const BatchStep& step) {
   const auto dialect = parseAsmDialect(step.dialect);
   if (!dialect) return unanswered(step, kAsmDialectPrompt);
-  return step.file.empty() || failed(saveAssemblerSource(document_, *dialect, step.file));
+  return step.file.empty() ||
+         failed(saveAssemblerSource(document_, *dialect, step.segment.value_or(kDefaultAsmSegment), step.file));
 }
 
 bool BatchCommands::setSharedColour(const BatchStep& step) {

@@ -1,4 +1,5 @@
-// Batch steps that shape the source exports: the project's name that begins every label.
+// Batch steps that shape the source exports: the project's name that begins every label, the C
+// header's source file and ca65's segment.
 #include <fstream>
 #include <sstream>
 
@@ -55,6 +56,16 @@ TEST_F(BatchExports, TheCHeaderHasItsTablesInASourceBesideIt) {
   EXPECT_EQ(run({"--export-c-header", path("tables.c")}), 1);
   EXPECT_EQ(err.str(), "ERROR: Name the C header .h: its tables go into a .c file of that name beside it\n");
   EXPECT_FALSE(std::ifstream(path("tables.c")));
+}
+
+TEST_F(BatchExports, Ca65TablesGoIntoTheSegmentNamed) {
+  ASSERT_EQ(run({"--export-asm", path("a.s"), "--dialect", "ca65", "--export-asm", path("b.s"), "--segment", "LEVEL1",
+                 "--dialect", "CA65"}),
+            0)
+      << err.str();
+  EXPECT_NE(textOf(path("a.s")).find("\n.segment \"RODATA\"\n"), std::string::npos);
+  EXPECT_NE(textOf(path("b.s")).find("\n.segment \"LEVEL1\"\n"), std::string::npos);
+  EXPECT_EQ(textOf(path("b.s")).find("RODATA"), std::string::npos);
 }
 
 }  // namespace

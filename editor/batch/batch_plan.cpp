@@ -62,6 +62,8 @@ std::string batchHelp() {
     "  --export-charmap F [--charmap-size WxH]   (the whole character map when no size is given)\n"
     "  --export-colourmap F [--charmap-size WxH] the attribute of every character of it\n"
     "  --export-asm F [--dialect acme|64tass|ca65|kickass]   every table as assembler source\n"
+    "      --segment NAME   ca65: the segment of the tables (default RODATA); the constants\n"
+    "                       are exported as absolute symbols, for .import\n"
     "  --export-c-header F   every table as a C header F, whose tables are defined in a .c file\n"
     "                        of its name beside it (level.h, level.c)\n";
 }
@@ -138,6 +140,7 @@ const std::map<std::string, std::set<std::string>> kModifiers = {
     {"--colours", {"--import"}},
     {"--charmap-size", {"--export-charmap", "--export-colourmap"}},
     {"--dialect", {"--export-asm"}},
+    {"--segment", {"--export-asm"}},
     {"--prg-address",
      {"--save-charset", "--save-colours", "--save-tiles", "--save-map", "--save-trigs", "--save-tile-colours",
       "--save-screen-colours", "--export-charmap", "--export-colourmap"}},
@@ -288,6 +291,13 @@ std::variant<BatchUsageError, std::vector<BatchStep>> stepsOf(const Entry& e) {
   if (const auto dialect = e.modifiers.find("--dialect"); dialect != e.modifiers.end()) {
     if (!parseAsmDialect(dialect->second)) return bad("--dialect", dialect->second, "expected acme, 64tass, ca65 or kickass");
     step.dialect = dialect->second;
+  }
+  if (const auto segment = e.modifiers.find("--segment"); segment != e.modifiers.end()) {
+    if (parseAsmDialect(step.dialect) != AsmDialect::Ca65)
+      return BatchUsageError{"mosaiker: --segment is for --dialect ca65 only"};
+    if (!isCa65Identifier(segment->second))
+      return bad("--segment", segment->second, "expected letters, digits and _, not starting with a digit");
+    step.segment = segment->second;
   }
   if (const auto address = e.modifiers.find("--prg-address"); address != e.modifiers.end()) {
     step.loadAddress = typedNumber(address->second, 0xFFFF);

@@ -41,6 +41,7 @@ struct BatchStep {
   std::optional<std::string> tileToReplace, replacementTile;
   std::optional<std::string> loadAddress; // given: saved as a PRG file from that address
   std::string dialect = "acme";
+  std::optional<std::string> segment;     // ca65's segment for the tables; nothing: the default
   std::string name;
   bool allowTruncation = false;           // a warning that data was left out is no failure
 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -68,12 +69,44 @@ INSTANTIATE_TEST_SUITE_P(
                   "acme -f plain -o out.bin main.asm"},
         Assembler{AsmDialect::Tass64, "64tass",
                   "* = $1000\n.include \"export.asm\"\n.byte level_mapwidth\n.word level_charcount\n",
-                  "64tass --nostart -o out.bin main.asm"},
-        // ca65 users assemble the export as a module of its own and link it.
-        Assembler{AsmDialect::Ca65, "ca65",
-                  ".import level_mapwidth, level_charcount, level_map\n.byte <level_mapwidth\n.word level_charcount\n",
-                  "ca65 -o export.o export.asm && ca65 -o main.o main.asm && ld65 -t none -o out.bin export.o main.o"}),
+                  "64tass --nostart -o out.bin main.asm"}),
     [](const auto& info) { return std::string(info.param.program == std::string("64tass") ? "tass64" : info.param.program); });
+
+// ca65 users assemble the export as a module of its own and link it: its tables go into the
+// segment asked for, the only one the linker is given beside the importer's CODE, and the
+// importer takes constants and tables with plain .import and no warning.
+TEST_F(SourceExport, Ca65ModuleLinksItsTablesInItsSegmentAndImportsWithoutWarnings) {
+  if (!installed("ca65") || !installed("ld65")) GTEST_SKIP() << "ca65 is not installed (scripts/setup installs it)";
+  const auto content = sampleContent();
+  write("main.asm",
+        ".import level_mapwidth, level_charcount, level_map\n"
+        ".byte <level_mapwidth\n.word level_charcount\n.word level_map\n");
+  for (const char* segment : {"RODATA", "LEVEL_DATA2"}) {
+    SCOPED_TRACE(segment);
+    write("export.asm", assemblerSource(content, AsmDialect::Ca65, segment));
+    write("map.cfg", std::string("MEMORY { MAIN: file = %O, start = $1000, size = $1000; }\n"
+                                 "SEGMENTS { CODE: load = MAIN, type = ro; ") +
+                         segment + ": load = MAIN, type = ro; }\n");
+    ASSERT_EQ(run("ca65 -o export.o export.asm && ca65 -o main.o main.asm && "
+                  "ld65 -C map.cfg -o out.bin main.o export.o"),
+              0)
+        << std::ifstream(path("log.txt")).rdbuf();
+    std::ostringstream log;
+    log << std::ifstream(path("log.txt")).rdbuf();
+    EXPECT_EQ(log.str(), "");
+    // The importer's 5 bytes at $1000, then the tables: the charset's 256 bytes, the map.
+    std::vector<std::uint8_t> expected{10, 0x00, 0x01, 0x05, 0x11};
+    const auto tables = rawBytes(content);
+    expected.insert(expected.end(), tables.begin(), tables.end());
+    EXPECT_EQ(TempDir::read(path("out.bin")), expected);
+  }
+}
+
+TEST(Ca65Identifier, IsWhatCa65TakesAsASegmentsName) {
+  for (const char* good : {"RODATA", "_x1", "LEVEL_DATA2", "_"}) EXPECT_TRUE(isCa65Identifier(good)) << good;
+  for (const char* bad : {"", "1x", "a-b", "a b", "A.B", "@x", "a$b", "a\"b", "\xc3\x84" "B"})
+    EXPECT_FALSE(isCa65Identifier(bad)) << bad;
+}
 
 TEST_F(SourceExport, KickAssemblerUsesItsCommentStyle) {
   const std::string source = assemblerSource({{{"n", 3}}, {{"t", {1, 255}}}}, AsmDialect::KickAssembler);

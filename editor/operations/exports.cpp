@@ -45,8 +45,9 @@ std::vector<std::uint8_t> colourMapPart(const ProjectData& p, int width, int hei
   return charMapRectangle(colourMap(p), charMapSize(p).columns, width, height);
 }
 
-MaybeFailure saveAssemblerSource(const Document& document, AsmDialect dialect, const std::string& path) {
-  return saveText(path, assemblerSource(exportContent(document.data(), document.trigMapOn()), dialect));
+MaybeFailure saveAssemblerSource(const Document& document, AsmDialect dialect, const std::string& segment,
+                                 const std::string& path) {
+  return saveText(path, assemblerSource(exportContent(document.data(), document.trigMapOn()), dialect, segment));
 }
 
 std::string cSourcePath(const std::string& headerPath) {

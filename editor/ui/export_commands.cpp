@@ -55,7 +55,8 @@ void ExportCommands::exportAssembler() {
       c_.window, {std::string(kProgramName) + " - Save Assembler Source As..", c_.doc().name + ".asm",
                   "Assembler source (.asm)|*.asm|All files (*.*)|*.*"});
   if (path.empty()) return;
-  if (const auto failure = saveAssemblerSource(c_.document, *dialect, path)) c_.dialogs.showFailure(*failure);
+  if (const auto failure = saveAssemblerSource(c_.document, *dialect, kDefaultAsmSegment, path))
+    c_.dialogs.showFailure(*failure);
 }
 
 void ExportCommands::exportCHeader() {
