@@ -153,7 +153,25 @@ TYPED_TEST(ToolkitBehaviour, MenuItemsAndShortcuts) {
   EXPECT_EQ(this->events(), std::vector<Event>{}) << "a disabled item";
   this->user.press(window, "Ctrl+Z");
   this->user.press(window, "F2");  // no shortcut
-  EXPECT_EQ(this->events(), (std::vector<Event>{this->menu(kItem)})) << "the key still works";
+  EXPECT_EQ(this->events(), (std::vector<Event>{this->key(kItem)})) << "the key still works";
+}
+
+// A program can tell an item chosen from its menu from the item's key, and knows while a menu is
+// open over its window.
+TYPED_TEST(ToolkitBehaviour, AnOpenMenuIsKnownAndItsItemsAreToldFromTheirKeys) {
+  auto& ui = this->ui;
+  const WindowId window = this->window;
+  EXPECT_FALSE(ui.menuOpen());
+  this->user.openMenuOf(window, kItem);
+  EXPECT_TRUE(ui.menuOpen());
+  EXPECT_EQ(this->events(), std::vector<Event>{}) << "opening a menu sends nothing";
+  this->user.chooseInOpenMenu(window, kItem);
+  EXPECT_EQ(this->events(), (std::vector<Event>{this->menu(kItem)}));
+  EXPECT_FALSE(ui.menuOpen());
+  this->user.press(window, "Ctrl+Z");
+  const auto events = this->events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_TRUE(events[0].fromKey);
 }
 
 TYPED_TEST(ToolkitBehaviour, ClosingIsAskedForAndAClosedWindowSendsNothing) {

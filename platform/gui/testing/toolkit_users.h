@@ -8,6 +8,8 @@
 #include <QCursor>
 #include <QMessageBox>
 #include <QInputDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
@@ -42,6 +44,8 @@ class MemoryUser {
   void showPage(WindowId window, int panel, int page) { fake_.switchPage(window, panel, page); }
   void choose(WindowId window, int menuId) { fake_.queueEvent({EventKind::Menu, window, menuId}); }
   void press(WindowId window, const std::string& keys) { fake_.pressKey(window, keys); }
+  void openMenuOf(WindowId, int) { fake_.openMenu(); }
+  void chooseInOpenMenu(WindowId window, int menuId) { fake_.chooseMenuItem(window, menuId); }
   void copy(const std::string& text) { fake_.setClipboardText(text); }
   void point(WindowId window, Point client) { fake_.movePointer(window, client); }
   void close(WindowId window) { fake_.queueEvent({EventKind::Close, window}); }
@@ -80,6 +84,17 @@ class QtUser {
   void press(WindowId window, const std::string& keys) {
     QTest::keySequence(qt_.windowWidget(window), QKeySequence::fromString(QString::fromStdString(keys)));
   }
+  // Opens the menu that holds an item with a click on its title in the menu bar.
+  void openMenuOf(WindowId window, int menuId) {
+    QMenu* menu = menuOf(window, menuId);
+    QMenuBar* bar = qt_.windowWidget(window)->findChild<QMenuBar*>();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+  }
+  void chooseInOpenMenu(WindowId window, int menuId) {
+    QMenu* menu = menuOf(window, menuId);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(qt_.menuAction(window, menuId)).center());
+  }
   // Another program puts text on the clipboard.
   void copy(const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
   void close(WindowId window) { qt_.windowWidget(window)->close(); }
@@ -111,6 +126,12 @@ class QtUser {
   int argc_ = 1;
   char name_[5] = "test";
   char* argv_[2] = {name_, nullptr};
+  QMenu* menuOf(WindowId window, int menuId) {
+    for (QObject* holder : qt_.menuAction(window, menuId)->associatedObjects())
+      if (auto* menu = qobject_cast<QMenu*>(holder)) return menu;
+    return nullptr;
+  }
+
   QtToolkit qt_{argc_, argv_};
   std::vector<std::unique_ptr<NextDialog>> dialogs_;
 };
@@ -145,6 +166,7 @@ class ToolkitBehaviour : public ::testing::Test {
   }
   Event gadget(int id, Click click = Click::Change) { return {EventKind::Gadget, window, id, click}; }
   Event menu(int id) { return {EventKind::Menu, window, id}; }
+  Event key(int id) { return {EventKind::Menu, window, id, Click::Change, false, true}; }
 
   User user;
   Toolkit& ui = user.ui();
