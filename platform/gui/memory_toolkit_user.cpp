@@ -67,7 +67,8 @@ void MemoryToolkit::userMoves(WindowId window, int id, int value) {
 void MemoryToolkit::pressKey(WindowId window, const std::string& keys) {
   const Window& w = win(window);
   auto shortcut = w.shortcuts.find(keys);
-  if (w.open && shortcut != w.shortcuts.end())
+  // An open menu takes the keys: the window's shortcuts wait until it is closed.
+  if (w.open && !menuOpen_ && shortcut != w.shortcuts.end())
     events_.push_back({EventKind::Menu, window, shortcut->second, Click::Change, false, true});
 }
 

@@ -157,7 +157,7 @@ TYPED_TEST(ToolkitBehaviour, MenuItemsAndShortcuts) {
 }
 
 // A program can tell an item chosen from its menu from the item's key, and knows while a menu is
-// open over its window.
+// open over its window; while one is, the window's keys do nothing.
 TYPED_TEST(ToolkitBehaviour, AnOpenMenuIsKnownAndItsItemsAreToldFromTheirKeys) {
   auto& ui = this->ui;
   const WindowId window = this->window;
@@ -165,6 +165,9 @@ TYPED_TEST(ToolkitBehaviour, AnOpenMenuIsKnownAndItsItemsAreToldFromTheirKeys) {
   this->user.openMenuOf(window, kItem);
   EXPECT_TRUE(ui.menuOpen());
   EXPECT_EQ(this->events(), std::vector<Event>{}) << "opening a menu sends nothing";
+  this->user.press(window, "Ctrl+Z");
+  EXPECT_EQ(this->events(), std::vector<Event>{}) << "the open menu takes the key, not the window";
+  EXPECT_TRUE(ui.menuOpen());
   this->user.chooseInOpenMenu(window, kItem);
   EXPECT_EQ(this->events(), (std::vector<Event>{this->menu(kItem)}));
   EXPECT_FALSE(ui.menuOpen());

@@ -5,6 +5,7 @@
 // same cases on both, so that tests on the fake prove something about the real window.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
 #include <QInputDialog>
@@ -81,8 +82,10 @@ class QtUser {
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
   }
   void choose(WindowId window, int menuId) { qt_.menuAction(window, menuId)->trigger(); }
+  // The keys go where the system sends them: to an open menu, else to the window.
   void press(WindowId window, const std::string& keys) {
-    QTest::keySequence(qt_.windowWidget(window), QKeySequence::fromString(QString::fromStdString(keys)));
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keySequence(popup ? popup : qt_.windowWidget(window), QKeySequence::fromString(QString::fromStdString(keys)));
   }
   // Opens the menu that holds an item with a click on its title in the menu bar.
   void openMenuOf(WindowId window, int menuId) {
