@@ -171,7 +171,8 @@ TEST_F(Undo, DraggingPaintsCharacterPixelsAndStampsTheBrushAtEachCell) {
 }
 
 TEST_F(Undo, TitleNamesTheProjectAndMarksUnsavedChanges) {
-  const std::string caption = "Mosaiker: A C64-Oriented 4x4 Tile Map Editor by Odran / Vintrix - New";
+  const std::string mainTitle = "Mosaiker: A C64-Oriented 4x4 Tile Map Editor by Odran / Vintrix";
+  const std::string caption = mainTitle + " - New";
   EXPECT_EQ(ui.window(window).spec.title, caption);
   pointAt(id::kMapImage, 5, 5);
   editor.state().selectedTile = 2;
@@ -180,7 +181,7 @@ TEST_F(Undo, TitleNamesTheProjectAndMarksUnsavedChanges) {
   // Once saved, the project is known by its file's name.
   ui.answerFile(dir.path("saved.msk"));
   menu(id::kSaveProject);
-  const std::string saved = "Mosaiker - saved.msk";
+  const std::string saved = mainTitle + " - saved.msk";
   EXPECT_EQ(ui.window(window).spec.title, saved);
   menu(id::kUndo);
   EXPECT_EQ(ui.window(window).spec.title, saved + " *") << "the saved file holds the painted cell";
@@ -195,7 +196,7 @@ TEST_F(Undo, TitleNamesTheProjectAndMarksUnsavedChanges) {
   ui.answerMessage(gui::Answer::Yes);
   ui.answerInput("level");
   menu(id::kNewProject);
-  EXPECT_EQ(ui.window(window).spec.title, "Mosaiker: A C64-Oriented 4x4 Tile Map Editor by Odran / Vintrix - level");
+  EXPECT_EQ(ui.window(window).spec.title, mainTitle + " - level");
 }
 
 TEST_F(Undo, AProjectNamedAtStartOpensAsLoadProjectWould) {
@@ -209,7 +210,8 @@ TEST_F(Undo, AProjectNamedAtStartOpensAsLoadProjectWould) {
   EXPECT_EQ(other.project().name, "castle");
   EXPECT_EQ(encodeProject(other.project(), true), encodeProject(p, true));
   EXPECT_TRUE(other.trigMapOn());
-  EXPECT_EQ(otherUi.window(other.window()).spec.title, "Mosaiker - castle.one.msk");
+  EXPECT_EQ(otherUi.window(other.window()).spec.title,
+            "Mosaiker: A C64-Oriented 4x4 Tile Map Editor by Odran / Vintrix - castle.one.msk");
 
   gui::FakeToolkit badUi;
   Editor bad(badUi);
