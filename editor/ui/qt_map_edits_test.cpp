@@ -2,7 +2,6 @@
 // pointer, Alt and the arrows for the whole map, and the menu's items where the pointer rested.
 #include <QCursor>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 
@@ -10,6 +9,7 @@
 
 #include "editor/ui/ids.h"
 #include "editor/ui/testing/qt_editor.h"
+#include "platform/gui/testing/qt_menus.h"
 
 namespace editor {
 namespace {
@@ -57,13 +57,8 @@ TEST(EditorOnQt, DeleteRowFromTheMenuTakesTheRowThePointerRestedOn) {
   QCursor::setPos(map->mapToGlobal(testing::QtEditor::inMapCell(7, 4)));
   ASSERT_TRUE(settleUntil([&] { return editor.views().map().restingMapCell() == gui::Point{7, 4}; }));
   QAction* item = app.qt.menuAction(editor.window(), id::kDeleteMapRow);
-  QMenu* menu = nullptr;
-  for (QObject* holder : item->associatedObjects())
-    if (auto* m = qobject_cast<QMenu*>(holder)) menu = m;
+  QMenu* menu = gui::testing::openMenuHolding(app.qt, editor.window(), id::kDeleteMapRow);
   ASSERT_NE(menu, nullptr);
-  QMenuBar* bar = app.mainWindow()->findChild<QMenuBar*>();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-  ASSERT_TRUE(settleUntil([&] { return menu->isVisible(); }));
 
   // The pointer on the item: the loop sees it over a map cell of another row.
   const QPoint onItem = menu->actionGeometry(item).center();

@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QInputDialog>
 #include <QMenu>
-#include <QMenuBar>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
@@ -27,6 +26,7 @@
 
 #include "platform/gui/fake_toolkit.h"
 #include "platform/gui/qt_toolkit.h"
+#include "platform/gui/testing/qt_menus.h"
 #include "platform/gui/testing/qt_waiting.h"
 
 namespace gui::testing {
@@ -88,14 +88,9 @@ class QtUser {
     QTest::keySequence(popup ? popup : qt_.windowWidget(window), QKeySequence::fromString(QString::fromStdString(keys)));
   }
   // Opens the menu that holds an item with a click on its title in the menu bar.
-  void openMenuOf(WindowId window, int menuId) {
-    QMenu* menu = menuOf(window, menuId);
-    QMenuBar* bar = qt_.windowWidget(window)->findChild<QMenuBar*>();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-  }
+  void openMenuOf(WindowId window, int menuId) { ASSERT_NE(openMenuHolding(qt_, window, menuId), nullptr); }
   void chooseInOpenMenu(WindowId window, int menuId) {
-    QMenu* menu = menuOf(window, menuId);
+    QMenu* menu = menuHolding(qt_, window, menuId);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(qt_.menuAction(window, menuId)).center());
   }
   // Another program puts text on the clipboard.
@@ -129,12 +124,6 @@ class QtUser {
   int argc_ = 1;
   char name_[5] = "test";
   char* argv_[2] = {name_, nullptr};
-  QMenu* menuOf(WindowId window, int menuId) {
-    for (QObject* holder : qt_.menuAction(window, menuId)->associatedObjects())
-      if (auto* menu = qobject_cast<QMenu*>(holder)) return menu;
-    return nullptr;
-  }
-
   QtToolkit qt_{argc_, argv_};
   std::vector<std::unique_ptr<NextDialog>> dialogs_;
 };
