@@ -63,11 +63,10 @@ class MemoryToolkit : public Toolkit {
   // A key pressed in a window, written as its shortcut was added: its shortcut's menu event, if
   // it has one, sent by the key; nothing while a menu is open.
   void pressKey(WindowId window, const std::string& keys);
-  // The user opens a menu of the menu bar, and then chooses one of its items (which closes the
-  // menu and sends the item's menu event) or closes it without choosing.
+  // The user opens a menu of the menu bar, and then chooses one of its items, which closes the
+  // menu and sends the item's menu event; a disabled item does nothing.
   void openMenu() { menuOpen_ = true; }
   void chooseMenuItem(WindowId window, int id);
-  void closeMenu() { menuOpen_ = false; }
   // Pointer in client coordinates of a window; nothing puts it outside every window.
   void movePointer(WindowId window, Point client) { pointerWindow_ = window; pointer_ = client; }
   void movePointerOff() { pointerWindow_ = 0; }

@@ -73,6 +73,9 @@ void MemoryToolkit::pressKey(WindowId window, const std::string& keys) {
 }
 
 void MemoryToolkit::chooseMenuItem(WindowId window, int id) {
+  // A disabled item takes no click: the menu stays open.
+  const auto& items = win(window).menuItems;
+  if (const auto item = items.find(id); item != items.end() && !item->second.enabled) return;
   menuOpen_ = false;
   queueEvent({EventKind::Menu, window, id});
 }

@@ -168,6 +168,11 @@ TYPED_TEST(ToolkitBehaviour, AnOpenMenuIsKnownAndItsItemsAreToldFromTheirKeys) {
   this->user.press(window, "Ctrl+Z");
   EXPECT_EQ(this->events(), std::vector<Event>{}) << "the open menu takes the key, not the window";
   EXPECT_TRUE(ui.menuOpen());
+  ui.setMenuEnabled(window, kItem, false);
+  this->user.chooseInOpenMenu(window, kItem);
+  EXPECT_EQ(this->events(), std::vector<Event>{}) << "a disabled item";
+  EXPECT_TRUE(ui.menuOpen()) << "a disabled item leaves the menu open";
+  ui.setMenuEnabled(window, kItem, true);
   this->user.chooseInOpenMenu(window, kItem);
   EXPECT_EQ(this->events(), (std::vector<Event>{this->menu(kItem)}));
   EXPECT_FALSE(ui.menuOpen());
