@@ -51,7 +51,7 @@ bool BatchCommands::perform(const BatchStep& step) {
     case Kind::ExportCharMap:
     case Kind::ExportColourMap: return exportCharMap(step);
     case Kind::ExportAssembler: return exportAssembler(step);
-    case Kind::ExportCHeader: return step.file.empty() || failed(saveCHeader(document_, step.file));
+    case Kind::ExportCHeader: return step.file.empty() || failed(saveCSources(document_, step.file));
     case Kind::Import: return import(step);
     case Kind::ChooseColours: return chooseColours(step);
     case Kind::RemoveDuplicateChars: {
@@ -96,6 +96,10 @@ bool BatchCommands::perform(const BatchStep& step) {
       const Edit edit(document_, label::kSetColourSource, nowhere);
       return failed(setAttributeSource(document_, static_cast<AttributeSource>(step.value)));
     }
+    case Kind::ProjectName:
+      // The name is no part of the history, as New Project's is not.
+      document_.unrecorded().name = step.name;
+      return true;
   }
   return true;
 }
@@ -150,7 +154,8 @@ bool BatchCommands::exportCharMap(const BatchStep& step) {
 bool BatchCommands::exportAssembler(const BatchStep& step) {
   const auto dialect = parseAsmDialect(step.dialect);
   if (!dialect) return unanswered(step, kAsmDialectPrompt);
-  return step.file.empty() || failed(saveAssemblerSource(document_, *dialect, step.file));
+  return step.file.empty() ||
+         failed(saveAssemblerSource(document_, *dialect, step.segment.value_or(kDefaultAsmSegment), step.file));
 }
 
 bool BatchCommands::setSharedColour(const BatchStep& step) {

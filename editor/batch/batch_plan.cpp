@@ -5,61 +5,11 @@
 #include <set>
 
 #include "editor/convert/colour_numbering.h"
+#include "editor/convert/export_tables.h"
 #include "editor/convert/published_palettes.h"
 #include "editor/convert/source_export.h"
 
 namespace editor {
-
-const char* const kBatchUsage = "usage: mosaiker --batch STEP... (mosaiker --help lists the steps)";
-
-std::string batchHelp() {
-  return std::string("usage: mosaiker [--batch STEP... | --help]\n"
-    "\n"
-    "Without arguments mosaiker opens its window. With --batch it runs the editor's own\n"
-    "commands on one document, in the order given, with no window and no display, and exits:\n"
-    "0 when every step worked, 1 after the first step that failed, 2 for a bad argument.\n"
-    "Messages go to standard error in the editor's own words.\n"
-    "\n"
-    "Loading (the document starts as a new project):\n"
-    "  --load-project F   --load-charset F   --load-colours F   --load-tiles F\n"
-    "  --load-map F       --load-trigs F     --load-tile-colours F   --load-screen-colours F\n"
-    "  --import PICTURE   import and convert a picture, with these options after it:\n"
-    "      --crop auto      take the 320 x 200 screen: all of a 320 x 200 picture, (32,35) of a\n"
-    "                       384 x 272 full-border screenshot, or the area inside a one-colour\n"
-    "                       frame; any other picture is refused\n"
-    "      --crop X,Y,W,H   take that part of the picture\n"
-    "      --nearest        number the colours of a picture in no known C64 palette by the C64's\n"
-    "                       colour structure (refused, naming both numbers, where unclear)\n"
-    "      --palette NAME   read the colours of a picture in no known C64 palette through one\n"
-    "                       published palette: ") + publishedPaletteNames() + "\n"
-    "      --colours auto   choose the shared colours (and hi-res only) for the fewest characters,\n"
-    "                       and the colour source: per character when the picture fits 256\n"
-    "                       characters and 256 tiles, else per tile cell, else per screen cell\n"
-    "      --allow-truncation   go on when more than 256 characters or tiles leave some out\n"
-    "\n"
-    "Settings, as the editor's controls set them before an import:\n"
-    "  --hires-only   --multicolour-allowed   --background N   --multicolour0 N   --multicolour1 N\n"
-    "  --map-size WxH   --trigger-map on|off\n"
-    "  --tile-size WxH           tiles of W x H characters (1..8 each); the map keeps its picture\n"
-    "  --colour-source char|tile|screen   colours per character, per tile cell or per screen\n"
-    "                            cell (as colour RAM); the map keeps its picture\n"
-    "\n"
-    "Commands:\n"
-    "  --remove-duplicate-chars   --remove-duplicate-tiles\n"
-    "  --remove-unused-chars      --remove-unused-tiles   (character 0 and tile 0 always stay)\n"
-    "  --replace-tile A B         every map cell holding tile A (0..255) gets tile B (a defined\n"
-    "                             tile); A and B in decimal, $hex or 0xhex\n"
-    "\n"
-    "Saving (raw binaries take --prg-address N after them to be written as PRG files, N in\n"
-    "decimal, $hex or 0xhex):\n"
-    "  --save-project F   --save-charset F   --save-colours F   --save-tiles F\n"
-    "  --save-map F       --save-trigs F     --save-tile-colours F   --save-screen-colours F\n"
-    "  --export-map-bmp F\n"
-    "  --export-charmap F [--charmap-size WxH]   (the whole character map when no size is given)\n"
-    "  --export-colourmap F [--charmap-size WxH] the attribute of every character of it\n"
-    "  --export-asm F [--dialect acme|64tass|ca65|kickass]   every table as assembler source\n"
-    "  --export-c-header F                                   every table as a C header\n";
-}
 
 namespace {
 
@@ -133,6 +83,7 @@ const std::map<std::string, std::set<std::string>> kModifiers = {
     {"--colours", {"--import"}},
     {"--charmap-size", {"--export-charmap", "--export-colourmap"}},
     {"--dialect", {"--export-asm"}},
+    {"--segment", {"--export-asm"}},
     {"--prg-address",
      {"--save-charset", "--save-colours", "--save-tiles", "--save-map", "--save-trigs", "--save-tile-colours",
       "--save-screen-colours", "--export-charmap", "--export-colourmap"}},
@@ -232,6 +183,12 @@ std::variant<BatchUsageError, std::vector<BatchStep>> stepsOf(const Entry& e) {
     if (e.value != "on" && e.value != "off") return bad(e.option, e.value, "expected on or off");
     return Steps{makeStep(e.option, Kind::TriggerMap, e.value == "on" ? 1 : 0)};
   }
+  if (e.option == "--name") {
+    if (!isLabelName(e.value)) return bad(e.option, e.value, "expected letters, digits and _, starting with a letter");
+    BatchStep step = makeStep(e.option, Kind::ProjectName);
+    step.name = e.value;
+    return Steps{step};
+  }
   if (e.option == "--replace-tile") {
     BatchStep step = makeStep(e.option, Kind::ReplaceTile);
     step.tileToReplace = typedNumber(e.value, 255);
@@ -278,6 +235,13 @@ std::variant<BatchUsageError, std::vector<BatchStep>> stepsOf(const Entry& e) {
     if (!parseAsmDialect(dialect->second)) return bad("--dialect", dialect->second, "expected acme, 64tass, ca65 or kickass");
     step.dialect = dialect->second;
   }
+  if (const auto segment = e.modifiers.find("--segment"); segment != e.modifiers.end()) {
+    if (parseAsmDialect(step.dialect) != AsmDialect::Ca65)
+      return BatchUsageError{"mosaiker: --segment is for --dialect ca65 only"};
+    if (!isCa65Identifier(segment->second))
+      return bad("--segment", segment->second, "expected letters, digits and _, not starting with a digit");
+    step.segment = segment->second;
+  }
   if (const auto address = e.modifiers.find("--prg-address"); address != e.modifiers.end()) {
     step.loadAddress = typedNumber(address->second, 0xFFFF);
     if (!step.loadAddress) return bad("--prg-address", address->second, "expected an address 0..65535");
@@ -287,7 +251,8 @@ std::variant<BatchUsageError, std::vector<BatchStep>> stepsOf(const Entry& e) {
 
 bool isStep(const std::string& option) {
   static const std::set<std::string> valued = {"--background", "--multicolour0", "--multicolour1", "--trigger-map",
-                                               "--map-size", "--replace-tile", "--tile-size", "--colour-source"};
+                                               "--map-size", "--replace-tile", "--tile-size", "--colour-source",
+                                               "--name"};
   return option == "--hires-only" || option == "--multicolour-allowed" || valued.count(option) ||
          find(std::begin(kPlainSteps), std::end(kPlainSteps), option) ||
          find(std::begin(kFileSteps), std::end(kFileSteps), option);

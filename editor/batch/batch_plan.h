@@ -27,6 +27,7 @@ struct BatchStep {
     MapSize,        // `width` x `height`
     TileSize,       // tiles of `width` x `height` characters
     ColourSource,   // `value`: the AttributeSource where the colours live
+    ProjectName,    // the project is named `name`
   };
   std::string option;  // the argument that asked for it, for messages
   Kind kind = Kind::LoadProject;
@@ -40,6 +41,8 @@ struct BatchStep {
   std::optional<std::string> tileToReplace, replacementTile;
   std::optional<std::string> loadAddress; // given: saved as a PRG file from that address
   std::string dialect = "acme";
+  std::optional<std::string> segment;     // ca65's segment for the tables; nothing: the default
+  std::string name;
   bool allowTruncation = false;           // a warning that data was left out is no failure
 };
 

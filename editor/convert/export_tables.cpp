@@ -18,6 +18,8 @@ std::string labelPrefix(const std::string& name) {
   return prefix;
 }
 
+bool isLabelName(const std::string& name) { return !name.empty() && labelPrefix(name) == name; }
+
 ExportContent exportContent(const ProjectData& project, bool trigMapOn) {
   const std::string prefix = labelPrefix(project.name);
   auto label = [&](const char* item) { return prefix.empty() ? std::string(item) : prefix + "_" + item; };

@@ -39,4 +39,7 @@ ExportContent exportContent(const ProjectData& project, bool trigMapOn);
 // starting with a letter; empty for a name without any.
 std::string labelPrefix(const std::string& name);
 
+// Whether the labels take the name as it is: it is such an identifier already.
+bool isLabelName(const std::string& name);
+
 }  // namespace editor

@@ -13,21 +13,18 @@ struct DialectSyntax {
   const char* comment;
   const char* byteDirective;
   const char* constant;  // before "LABEL = VALUE"
-  const char* exportDirective;  // before a label other modules may use; nothing when all are global
+  // Assembled as a module of its own (ca65): every label exported, the tables in a named segment.
+  bool module;
 };
 
 DialectSyntax syntax(AsmDialect dialect) {
   switch (dialect) {
-    case AsmDialect::Acme: return {";", "!byte", "", nullptr};
-    case AsmDialect::KickAssembler: return {"//", ".byte", ".const ", nullptr};
-    case AsmDialect::Ca65: return {";", ".byte", "", ".export"};
+    case AsmDialect::Acme: return {";", "!byte", "", false};
+    case AsmDialect::KickAssembler: return {"//", ".byte", ".const ", false};
+    case AsmDialect::Ca65: return {";", ".byte", "", true};
     case AsmDialect::Tass64: break;
   }
-  return {";", ".byte", "", nullptr};
-}
-
-void exportLabel(std::string& text, const DialectSyntax& s, const std::string& label) {
-  if (s.exportDirective) text.append("\t").append(s.exportDirective).append(" ").append(label).append("\n");
+  return {";", ".byte", "", false};
 }
 
 std::string upper(std::string text) {
@@ -73,18 +70,29 @@ std::optional<AsmDialect> parseAsmDialect(std::string_view name) {
   return std::nullopt;
 }
 
-std::string assemblerSource(const ExportContent& content, AsmDialect dialect) {
+bool isCa65Identifier(std::string_view name) {
+  const auto word = [](unsigned char c) { return c < 128 && (std::isalnum(c) || c == '_'); };
+  return !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) && std::all_of(name.begin(), name.end(), word);
+}
+
+std::string assemblerSource(const ExportContent& content, AsmDialect dialect, const std::string& segment) {
   const DialectSyntax s = syntax(dialect);
   std::string text = std::string(s.comment) + " Exported by Mosaiker\n";
   // Appended piece by piece: g++ 12 warns falsely about "literal" + std::string temporaries.
   text.append("\n");
   for (const ExportConstant& constant : content.constants) {
-    exportLabel(text, s, constant.label);
-    text.append(s.constant).append(constant.label).append(" = ").append(std::to_string(constant.value)).append("\n");
+    const std::string value = std::to_string(constant.value);
+    // Absolute whatever the value, so that a plain .import takes every constant without an
+    // address-size warning from the linker (ca65 would make the small ones zero page).
+    if (s.module)
+      text.append("\t.export ").append(constant.label).append(": absolute = ").append(value).append("\n");
+    else
+      text.append(s.constant).append(constant.label).append(" = ").append(value).append("\n");
   }
+  if (s.module) text.append("\n.segment \"").append(segment).append("\"\n");
   for (const ExportTable& table : content.tables) {
     text.append("\n").append(s.comment).append(" ").append(std::to_string(table.bytes.size())).append(" bytes\n");
-    exportLabel(text, s, table.label);
+    if (s.module) text.append("\t.export ").append(table.label).append("\n");
     text.append(table.label).append(":\n");
     text += byteLines(table.bytes, std::string("\t").append(s.byteDirective).append(" "), "",
                       [](std::uint8_t b) { return hexByte("$%02x", b); });
@@ -92,19 +100,25 @@ std::string assemblerSource(const ExportContent& content, AsmDialect dialect) {
   return text;
 }
 
-std::string cHeader(const ExportContent& content, const std::string& guard) {
-  std::string text = "/* Exported by Mosaiker */\n#ifndef " + guard + "\n#define " + guard + "\n\n";
+CSources cSources(const ExportContent& content, const std::string& guard, const std::string& headerName) {
+  const std::string banner = "/* Exported by Mosaiker */\n";
+  std::string header = banner + "#ifndef " + guard + "\n#define " + guard + "\n\n";
   for (const ExportConstant& constant : content.constants)
-    text.append("#define ").append(upper(constant.label)).append(" ").append(std::to_string(constant.value)).append("\n");
+    header.append("#define ").append(upper(constant.label)).append(" ").append(std::to_string(constant.value)).append("\n");
+  header += "\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n";
+  std::string source = banner + "#include \"" + headerName + "\"\n";
   for (const ExportTable& table : content.tables) {
-    text += "\n#define " + upper(table.label) + "_LENGTH " + std::to_string(table.bytes.size()) + "\n";
+    const std::string length = upper(table.label) + "_LENGTH";
+    header += "\n#define " + length + " " + std::to_string(table.bytes.size()) + "\n";
     if (table.bytes.empty()) continue;
-    // Static, so that every file including the header has its own copy and links.
-    text += "static const unsigned char " + table.label + "[] = {\n";
-    text += byteLines(table.bytes, "  ", ",", [](std::uint8_t b) { return hexByte("0x%02x", b); });
-    text += "};\n";
+    const std::string array = "const unsigned char " + table.label + "[" + length + "]";
+    header += "extern " + array + ";\n";
+    source += "\n" + array + " = {\n";
+    source += byteLines(table.bytes, "  ", ",", [](std::uint8_t b) { return hexByte("0x%02x", b); });
+    source += "};\n";
   }
-  return text + "\n#endif\n";
+  header += "\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n";
+  return {header, source};
 }
 
 }  // namespace editor

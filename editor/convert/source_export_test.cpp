@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -68,12 +69,44 @@ INSTANTIATE_TEST_SUITE_P(
                   "acme -f plain -o out.bin main.asm"},
         Assembler{AsmDialect::Tass64, "64tass",
                   "* = $1000\n.include \"export.asm\"\n.byte level_mapwidth\n.word level_charcount\n",
-                  "64tass --nostart -o out.bin main.asm"},
-        // ca65 users assemble the export as a module of its own and link it.
-        Assembler{AsmDialect::Ca65, "ca65",
-                  ".import level_mapwidth, level_charcount, level_map\n.byte <level_mapwidth\n.word level_charcount\n",
-                  "ca65 -o export.o export.asm && ca65 -o main.o main.asm && ld65 -t none -o out.bin export.o main.o"}),
+                  "64tass --nostart -o out.bin main.asm"}),
     [](const auto& info) { return std::string(info.param.program == std::string("64tass") ? "tass64" : info.param.program); });
+
+// ca65 users assemble the export as a module of its own and link it: its tables go into the
+// segment asked for, the only one the linker is given beside the importer's CODE, and the
+// importer takes constants and tables with plain .import and no warning.
+TEST_F(SourceExport, Ca65ModuleLinksItsTablesInItsSegmentAndImportsWithoutWarnings) {
+  if (!installed("ca65") || !installed("ld65")) GTEST_SKIP() << "ca65 is not installed (scripts/setup installs it)";
+  const auto content = sampleContent();
+  write("main.asm",
+        ".import level_mapwidth, level_charcount, level_map\n"
+        ".byte <level_mapwidth\n.word level_charcount\n.word level_map\n");
+  for (const char* segment : {"RODATA", "LEVEL_DATA2"}) {
+    SCOPED_TRACE(segment);
+    write("export.asm", assemblerSource(content, AsmDialect::Ca65, segment));
+    write("map.cfg", std::string("MEMORY { MAIN: file = %O, start = $1000, size = $1000; }\n"
+                                 "SEGMENTS { CODE: load = MAIN, type = ro; ") +
+                         segment + ": load = MAIN, type = ro; }\n");
+    ASSERT_EQ(run("ca65 -o export.o export.asm && ca65 -o main.o main.asm && "
+                  "ld65 -C map.cfg -o out.bin main.o export.o"),
+              0)
+        << std::ifstream(path("log.txt")).rdbuf();
+    std::ostringstream log;
+    log << std::ifstream(path("log.txt")).rdbuf();
+    EXPECT_EQ(log.str(), "");
+    // The importer's 5 bytes at $1000, then the tables: the charset's 256 bytes, the map.
+    std::vector<std::uint8_t> expected{10, 0x00, 0x01, 0x05, 0x11};
+    const auto tables = rawBytes(content);
+    expected.insert(expected.end(), tables.begin(), tables.end());
+    EXPECT_EQ(TempDir::read(path("out.bin")), expected);
+  }
+}
+
+TEST(Ca65Identifier, IsWhatCa65TakesAsASegmentsName) {
+  for (const char* good : {"RODATA", "_x1", "LEVEL_DATA2", "_"}) EXPECT_TRUE(isCa65Identifier(good)) << good;
+  for (const char* bad : {"", "1x", "a-b", "a b", "A.B", "@x", "a$b", "a\"b", "\xc3\x84" "B"})
+    EXPECT_FALSE(isCa65Identifier(bad)) << bad;
+}
 
 TEST_F(SourceExport, KickAssemblerUsesItsCommentStyle) {
   const std::string source = assemblerSource({{{"n", 3}}, {{"t", {1, 255}}}}, AsmDialect::KickAssembler);
@@ -91,28 +124,40 @@ TEST_F(SourceExport, SixteenBytesToALineAndNoArrayForAnEmptyTable) {
             "; Exported by Mosaiker\n\n\n; 17 bytes\nt:\n"
             "\t!byte $00,$01,$02,$03,$04,$05,$06,$07,$08,$09,$0a,$0b,$0c,$0d,$0e,$0f\n\t!byte $10\n"
             "\n; 0 bytes\ne:\n");
-  EXPECT_EQ(cHeader(content, "G"),
+  const CSources c = cSources(content, "G", "g.h");
+  EXPECT_EQ(c.header,
             "/* Exported by Mosaiker */\n#ifndef G\n#define G\n\n"
-            "\n#define T_LENGTH 17\nstatic const unsigned char t[] = {\n"
-            "  0x00,0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08,0x09,0x0a,0x0b,0x0c,0x0d,0x0e,0x0f,\n  0x10\n};\n"
+            "\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n"
+            "\n#define T_LENGTH 17\nextern const unsigned char t[T_LENGTH];\n"
             "\n#define E_LENGTH 0\n"
-            "\n#endif\n");
+            "\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n");
+  EXPECT_EQ(c.source,
+            "/* Exported by Mosaiker */\n#include \"g.h\"\n"
+            "\nconst unsigned char t[T_LENGTH] = {\n"
+            "  0x00,0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08,0x09,0x0a,0x0b,0x0c,0x0d,0x0e,0x0f,\n  0x10\n};\n");
 }
 
-TEST_F(SourceExport, CHeaderIncludedInTwoFilesLinksToTheRawBytesAndConstants) {
+// The header included twice in one file and once in another links with the one source into
+// a program that holds each table once, at one address, with the raw bytes.
+TEST_F(SourceExport, CHeaderIncludedInTwoFilesLinksToOneCopyOfTheRawBytes) {
+  if (!installed("cc")) GTEST_SKIP() << "no C compiler (cc) is installed";
   const auto content = sampleContent();
-  write("export.h", cHeader(content, "LEVEL_H"));
-  write("other.c", "#include \"export.h\"\nint mapByte(void) { return level_map[0]; }\n");
+  const CSources c = cSources(content, "LEVEL_H", "level.h");
+  write("level.h", c.header);
+  write("level.c", c.source);
+  write("other.c", "#include \"level.h\"\nconst unsigned char* otherMap(void) { return level_map; }\n");
   write("main.c",
-        "#include <stdio.h>\n#include \"export.h\"\n#include \"export.h\"\n"
-        "int mapByte(void);\n"
+        "#include <stdio.h>\n#include \"level.h\"\n#include \"level.h\"\n"
+        "const unsigned char* otherMap(void);\n"
         "int main(void) {\n"
         "  fwrite(level_charset, 1, LEVEL_CHARSET_LENGTH, stdout);\n"
         "  fwrite(level_map, 1, LEVEL_MAP_LENGTH, stdout);\n"
-        "  return LEVEL_COLOURS_LENGTH + (sizeof level_map != LEVEL_MAP_LENGTH) + (mapByte() != 9) +\n"
+        "  return LEVEL_COLOURS_LENGTH + (sizeof level_map != LEVEL_MAP_LENGTH) + (otherMap() != level_map) +\n"
         "         (LEVEL_MAPWIDTH != 10) + (LEVEL_CHARCOUNT != 256);\n}\n");
-  ASSERT_EQ(run("cc -std=c99 -Wall -Werror -o dump main.c other.c"), 0) << std::ifstream(path("log.txt")).rdbuf();
-  ASSERT_EQ(std::system(("'" + path("dump") + "' >'" + path("out.bin") + "'").c_str()), 0);
+  ASSERT_EQ(run("cc -std=c99 -pedantic -Wall -Wextra -Werror -o dump main.c other.c level.c"), 0)
+      << std::ifstream(path("log.txt")).rdbuf();
+  ASSERT_EQ(std::system(("'" + path("dump") + "' >'" + path("out.bin") + "'").c_str()), 0)
+      << "a table is defined in more than one place, or a constant is wrong";
   EXPECT_EQ(TempDir::read(path("out.bin")), rawBytes(content));
 }
 

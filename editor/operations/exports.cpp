@@ -48,15 +48,30 @@ std::vector<std::uint8_t> colourMapPart(const ProjectData& p, int width, int hei
   return charMapRectangle(colourMap(p), charMapSize(p).columns, width, height);
 }
 
-MaybeFailure saveAssemblerSource(const Document& document, AsmDialect dialect, const std::string& path) {
-  return saveText(path, assemblerSource(exportContent(document.data(), document.trigMapOn()), dialect));
+MaybeFailure saveAssemblerSource(const Document& document, AsmDialect dialect, const std::string& segment,
+                                 const std::string& path) {
+  return saveText(path, assemblerSource(exportContent(document.data(), document.trigMapOn()), dialect, segment));
 }
 
-MaybeFailure saveCHeader(const Document& document, const std::string& path) {
+std::string cSourcePath(const std::string& headerPath) {
+  const std::size_t name = headerPath.find_last_of('/') + 1;
+  const std::size_t dot = headerPath.find_last_of('.');
+  // A name that starts with its only dot has no extension to replace.
+  const bool extension = dot != std::string::npos && dot > name;
+  return (extension ? headerPath.substr(0, dot) : headerPath) + ".c";
+}
+
+MaybeFailure saveCSources(const Document& document, const std::string& headerPath) {
+  const std::string sourcePath = cSourcePath(headerPath);
+  if (sourcePath == headerPath)
+    return Failure{"ERROR: Name the C header .h: its tables go into a .c file of that name beside it\r", ""};
   std::string guard = labelPrefix(document.data().name);
   std::transform(guard.begin(), guard.end(), guard.begin(), [](unsigned char c) { return std::toupper(c); });
   guard = (guard.empty() ? "" : guard + "_") + "MOSAIKER_H";
-  return saveText(path, cHeader(exportContent(document.data(), document.trigMapOn()), guard));
+  const CSources sources = cSources(exportContent(document.data(), document.trigMapOn()), guard,
+                                    headerPath.substr(headerPath.find_last_of('/') + 1));
+  if (auto failure = saveText(sourcePath, sources.source)) return failure;
+  return saveText(headerPath, sources.header);
 }
 
 }  // namespace editor

@@ -25,8 +25,11 @@ CharMapSize charMapSize(const ProjectData& project);
 std::vector<std::uint8_t> charMapPart(const ProjectData& project, int width, int height);
 std::vector<std::uint8_t> colourMapPart(const ProjectData& project, int width, int height);
 
-// Every table as assembler source in a dialect, or as a C header.
-MaybeFailure saveAssemblerSource(const Document& document, AsmDialect dialect, const std::string& path);
-MaybeFailure saveCHeader(const Document& document, const std::string& path);
+// Every table as assembler source in a dialect (ca65's tables in `segment`), or as a C header and the source file that
+// defines its tables, beside the header with the header's name ending in ".c" instead.
+MaybeFailure saveAssemblerSource(const Document& document, AsmDialect dialect, const std::string& segment,
+                                 const std::string& path);
+std::string cSourcePath(const std::string& headerPath);
+MaybeFailure saveCSources(const Document& document, const std::string& headerPath);
 
 }  // namespace editor

@@ -112,7 +112,8 @@ void Editor::dispatchControl(int id, gui::Click click, bool shift) {
     if (row.id == id && row.when(*this, click, shift)) row.action(*this);
 }
 
-void Editor::dispatchMenu(int id) {
+void Editor::dispatchMenu(int id, bool byKey) {
+  menuByKey_ = byKey;
   struct Row {
     int id;
     std::function<void(Editor&)> action;
@@ -159,10 +160,10 @@ void Editor::dispatchMenu(int id) {
       {id::kRemoveUnusedChars, [](Editor& e) { e.commands_->charsAndTiles.removeUnusedChars(); }},
       {id::kRemoveUnusedTiles, [](Editor& e) { e.commands_->charsAndTiles.removeUnusedTiles(); }},
       {id::kReplaceTile, [](Editor& e) { e.mapEdits_->replaceTile(); }},
-      {id::kInsertMapRow, [](Editor& e) { e.mapEdits_->insertRow(); }},
-      {id::kDeleteMapRow, [](Editor& e) { e.mapEdits_->deleteRow(); }},
-      {id::kInsertMapColumn, [](Editor& e) { e.mapEdits_->insertColumn(); }},
-      {id::kDeleteMapColumn, [](Editor& e) { e.mapEdits_->deleteColumn(); }},
+      {id::kInsertMapRow, [](Editor& e) { e.mapEdits_->insertRow(e.menuByKey_); }},
+      {id::kDeleteMapRow, [](Editor& e) { e.mapEdits_->deleteRow(e.menuByKey_); }},
+      {id::kInsertMapColumn, [](Editor& e) { e.mapEdits_->insertColumn(e.menuByKey_); }},
+      {id::kDeleteMapColumn, [](Editor& e) { e.mapEdits_->deleteColumn(e.menuByKey_); }},
       {id::kShiftMapLeft, [](Editor& e) { e.mapEdits_->shift(-1, 0); }},
       {id::kShiftMapRight, [](Editor& e) { e.mapEdits_->shift(1, 0); }},
       {id::kShiftMapUp, [](Editor& e) { e.mapEdits_->shift(0, -1); }},

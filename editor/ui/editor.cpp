@@ -123,7 +123,7 @@ bool Editor::loopPass() {
   if (ours && event->kind == gui::EventKind::PageChange) onPageChange();
   if (ours && event->kind == gui::EventKind::Gadget) dispatchControl(event->id, event->click, event->shift);
   // The main window's keys work in the overview window too.
-  if ((ours || overviews) && event->kind == gui::EventKind::Menu) dispatchMenu(event->id);
+  if ((ours || overviews) && event->kind == gui::EventKind::Menu) dispatchMenu(event->id, event->fromKey);
   if (overviews && event->kind != gui::EventKind::Menu) overview_->handle(*event);
   painter_->follow();
   area_->follow();

@@ -83,7 +83,7 @@ class Editor : private WindowSync {
 
   void onPageChange();
   void dispatchControl(int id, gui::Click click, bool shift);
-  void dispatchMenu(int id);
+  void dispatchMenu(int id, bool byKey);
   bool confirmQuit();
   void showAbout();
 
@@ -93,6 +93,7 @@ class Editor : private WindowSync {
   gui::Toolkit& ui_;
   DocumentAllocator allocate_;
   gui::WindowId window_ = 0;
+  bool menuByKey_ = false;  // the menu event being dispatched came from a key, not from the menu
   std::unique_ptr<Document> document_;
   std::unique_ptr<Commands> commands_;
   EditorState state_;

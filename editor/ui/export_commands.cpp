@@ -1,5 +1,6 @@
 // Exports for other tools: the map as a picture and as a character map, every table as
-// assembler source or as a C header, and any raw binary as a PRG file with its load address.
+// assembler source or as a C header and source, and any raw binary as a PRG file with its load
+// address.
 #include "editor/ui/export_commands.h"
 
 #include "editor/operations/answers.h"
@@ -54,15 +55,16 @@ void ExportCommands::exportAssembler() {
       c_.window, {std::string(kProgramName) + " - Save Assembler Source As..", c_.doc().name + ".asm",
                   "Assembler source (.asm)|*.asm|All files (*.*)|*.*"});
   if (path.empty()) return;
-  if (const auto failure = saveAssemblerSource(c_.document, *dialect, path)) c_.dialogs.showFailure(*failure);
+  if (const auto failure = saveAssemblerSource(c_.document, *dialect, kDefaultAsmSegment, path))
+    c_.dialogs.showFailure(*failure);
 }
 
 void ExportCommands::exportCHeader() {
   const std::string path = c_.ui.saveFileDialog(
-      c_.window, {std::string(kProgramName) + " - Save C Header As..", c_.doc().name + ".h",
-                  "C header (.h)|*.h|All files (*.*)|*.*"});
+      c_.window, {std::string(kProgramName) + " - Save C Header As.. (its tables go into a .c beside it)",
+                  c_.doc().name + ".h", "C header (.h)|*.h|All files (*.*)|*.*"});
   if (path.empty()) return;
-  if (const auto failure = saveCHeader(c_.document, path)) c_.dialogs.showFailure(*failure);
+  if (const auto failure = saveCSources(c_.document, path)) c_.dialogs.showFailure(*failure);
 }
 
 void ExportCommands::savePrg(std::span<const std::uint8_t> bytes, const std::string& defaultName) {

@@ -12,7 +12,8 @@
 namespace editor {
 
 // Exports for other tools: the map as a picture and as a character map, every table as
-// assembler source or as a C header, and any raw binary as a PRG file with its load address.
+// assembler source or as a C header and source, and any raw binary as a PRG file with its load
+// address.
 class ExportCommands {
  public:
   explicit ExportCommands(CommandContext& context) : c_(context) {}

@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -46,19 +47,27 @@ TEST_F(ExportCommandsTest, AssemblerSourceInTheDialectAskedFor) {
   EXPECT_EQ(ui.dialogs().size(), 4u);
 }
 
-TEST_F(ExportCommandsTest, CHeaderWithTheTriggerMapWhileItIsOn) {
+TEST_F(ExportCommandsTest, CHeaderAndItsSourceWithTheTriggerMapWhileItIsOn) {
   menu(id::kUseTrigMap);
   ui.answerFile(path("level.h"));
   menu(id::kExportCHeader);
+  EXPECT_EQ(ui.dialogs()[0].title, "Mosaiker - Save C Header As.. (its tables go into a .c beside it)");
   EXPECT_EQ(ui.dialogs()[0].text, "level.h");
-  const std::string header = text(path("level.h"));
-  EXPECT_EQ(header, cHeader(exportContent(editor.project(), true), "LEVEL_MOSAIKER_H"));
-  EXPECT_NE(header.find("#define LEVEL_TRIGMAP_LENGTH 60\n"), std::string::npos);
+  const CSources expected = cSources(exportContent(editor.project(), true), "LEVEL_MOSAIKER_H", "level.h");
+  EXPECT_EQ(text(path("level.h")), expected.header);
+  EXPECT_EQ(text(path("level.c")), expected.source);
+  EXPECT_NE(expected.header.find("#define LEVEL_TRIGMAP_LENGTH 60\n"), std::string::npos);
 
+  // A header named .c would be its own source: refused before anything is written.
+  ui.answerFile(path("tables.c"));
+  menu(id::kExportCHeader);
   ui.answerFile(path("missing/level.h"));
   menu(id::kExportCHeader);
-  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"ERROR: Cannot create file\r" + path("missing/level.h") + ": " +
-                                                     std::strerror(ENOENT) + "\r"}));
+  EXPECT_EQ(ui.messages(),
+            (std::vector<std::string>{"ERROR: Name the C header .h: its tables go into a .c file of that name beside it\r",
+                                      "ERROR: Cannot create file\r" + path("missing/level.h") + ": " +
+                                          std::strerror(ENOENT) + "\r"}));
+  EXPECT_FALSE(std::filesystem::exists(path("tables.c")));
 }
 
 TEST_F(ExportCommandsTest, RawBinariesAsPrgFiles) {

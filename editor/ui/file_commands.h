@@ -21,13 +21,15 @@ class FileCommands {
   // Writes the project to its file at once; without one yet, as Save Project.
   void save();
   void saveProject();
+  // Where the project was opened from or last saved; empty: nowhere yet.
+  const std::string& projectFile() const { return projectFile_; }
 
  private:
   void writeProject(const std::string& path);
   void hideTrigsOff();
 
   CommandContext& c_;
-  std::string projectFile_;  // where the project was opened from or last saved; empty: nowhere yet
+  std::string projectFile_;
 };
 
 }  // namespace editor

@@ -66,8 +66,11 @@ void Editor::showHistory() {
 }
 
 void Editor::updateTitle() {
+  // A project with a file is known by the file's name; a new one by its own.
+  const std::string file = commands_ ? commands_->files.projectFile() : std::string();
+  const std::string shown = file.empty() ? doc().name : file.substr(file.find_last_of('/') + 1);
   std::string title = kMainTitle;
-  if (!doc().name.empty()) title += " - " + doc().name;
+  if (!shown.empty()) title += " - " + shown;
   if (document_->modified()) title += " *";
   ui_.setWindowTitle(window_, title);
 }

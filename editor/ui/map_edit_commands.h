@@ -8,8 +8,8 @@
 
 namespace editor {
 
-// The map edits of menu "Map": replacing a tile everywhere, inserting and deleting the row or
-// column of the cell under the pointer, and shifting the whole map.
+// The map edits of menu "Map": replacing a tile everywhere, inserting and deleting a row or
+// column of the map, and shifting the whole map.
 class MapEditCommands {
  public:
   MapEditCommands(CommandContext& context, const MapView& map) : c_(context), map_(map) {}
@@ -17,18 +17,23 @@ class MapEditCommands {
   // Asks which tile to replace (proposing the one under the pointer, else the selected one)
   // and with which (proposing the selected one).
   void replaceTile();
-  void insertRow();
-  void deleteRow();
-  void insertColumn();
-  void deleteColumn();
+  // By their keys at the row or column of the cell under the pointer; chosen from the menu, where
+  // the pointer lies on the menu, at the selection's top row or left column, else at the cell the
+  // pointer rested on last before the menu opened.
+  void insertRow(bool byKey);
+  void deleteRow(bool byKey);
+  void insertColumn(bool byKey);
+  void deleteColumn(bool byKey);
   void shift(int dx, int dy);
 
  private:
   // The map cell under the hover frame on page "Map Editor".
   std::optional<gui::Point> hoveredCell() const;
-  // Runs `edit` as one step at the hovered cell's row (or column) when that lies within `extra`
+  // The map cell a row or column command acts at, as above.
+  std::optional<gui::Point> aimedCell(bool byKey) const;
+  // Runs `edit` as one step at the aimed cell's row (or column) when that lies within `extra`
   // lines past the map's last; else asks the user to point at one.
-  void atHoveredLine(const char* label, bool row, int extra, MaybeFailure (*edit)(Document&, int));
+  void atAimedLine(bool byKey, const char* label, bool row, int extra, MaybeFailure (*edit)(Document&, int));
 
   CommandContext& c_;
   const MapView& map_;

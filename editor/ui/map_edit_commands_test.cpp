@@ -70,7 +70,7 @@ TEST_F(MapEdits, WithoutACellUnderThePointerOrAtTheLimitsNothingChanges) {
       "Point at a map cell and press the item's key: rows and columns go in and out at the cell under the pointer.";
   ui.movePointerOff();
   pass();
-  menu(id::kInsertMapRow);
+  menu(id::kInsertMapRow);  // the pointer has rested on no cell yet
   pointAtCell(1, 1);  // past the map: nothing to delete
   key("Ctrl+Shift+Up");
   pointAtCell(5, 0);
@@ -79,7 +79,9 @@ TEST_F(MapEdits, WithoutACellUnderThePointerOrAtTheLimitsNothingChanges) {
   key("Ctrl+Shift+Up");  // the only row
   showPage(kTilePage);
   key("Ctrl+Shift+Down");  // the map is not shown
-  EXPECT_EQ(ui.messages(), (std::vector<std::string>{pointAtMap, pointAtMap, pointAtMap, "Map needs at least one row!",
+  const std::string chooseCell =
+      "Point at a map cell or select some, then choose the item: rows and columns go in and out there.";
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{chooseCell, pointAtMap, pointAtMap, "Map needs at least one row!",
                                                       pointAtMap}));
   EXPECT_EQ(ui.dialogs()[3].title, "ERROR");
 
@@ -90,6 +92,56 @@ TEST_F(MapEdits, WithoutACellUnderThePointerOrAtTheLimitsNothingChanges) {
   EXPECT_EQ(ui.messages().back(), "Map can be 65536 bytes max!");
   EXPECT_EQ(editor.project().mapHeight, 255);
   EXPECT_FALSE(ui.isMenuEnabled(window, id::kUndo));
+}
+
+// Chosen from the menu, a row or column command acts where the user pointed before going to the
+// menu: the cell the pointer last rested on, not one it crossed on the way nor the one under the
+// menu item; with a selection, at its top-left cell.
+TEST_F(MapEdits, FromTheMenuTheyActWhereThePointerRestedOrAtTheSelection) {
+  const struct {
+    int item;
+    int width, height;
+    int cell64;  // map cell (6, 4) afterwards
+  } cases[] = {
+      {id::kInsertMapRow, 8, 7, 0},
+      {id::kDeleteMapRow, 8, 5, 47},
+      {id::kInsertMapColumn, 9, 6, 0},
+      {id::kDeleteMapColumn, 7, 6, 40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ui.window(window).menuItems.at(c.item).text);
+    numbered(8, 6);
+    pointAtCell(6, 4);
+    pass();  // it rests there
+    pointAtCell(4, 3);  // on the way to the menu bar, outside the client area
+    ui.movePointerOff();
+    pass();
+    ui.openMenu();
+    pointAtCell(2, 1);  // the item lies over cell (2, 1)
+    pass();
+    ui.chooseMenuItem(window, c.item);
+    pass();
+    const ProjectData& p = editor.project();
+    EXPECT_EQ(p.mapWidth, c.width);
+    EXPECT_EQ(p.mapHeight, c.height);
+    EXPECT_EQ(p.mapCell(6, 4), c.cell64);
+    EXPECT_EQ(p.mapCell(4, 3), 29) << "the cell crossed is left as it was";
+    EXPECT_EQ(p.mapCell(2, 1), 11) << "the cell under the menu is left as it was";
+  }
+
+  // A selection decides for the menu; the keys still act under the pointer.
+  numbered(8, 6);
+  editor.state().selectedArea = MapArea{3, 2, 2, 2};
+  pointAtCell(6, 4);
+  pass();
+  ui.openMenu();
+  ui.chooseMenuItem(window, id::kDeleteMapColumn);
+  pass();
+  EXPECT_EQ(editor.project().mapCell(3, 0), 5);
+  key("Ctrl+Shift+Up");
+  EXPECT_EQ(editor.project().mapHeight, 5);
+  EXPECT_EQ(editor.project().mapCell(0, 4), 41);
+  EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(MapEdits, DeletingTheLastRowsKeepsTheViewInsideTheMap) {

@@ -171,24 +171,32 @@ TEST_F(Undo, DraggingPaintsCharacterPixelsAndStampsTheBrushAtEachCell) {
 }
 
 TEST_F(Undo, TitleNamesTheProjectAndMarksUnsavedChanges) {
-  const std::string caption = "Mosaiker: A C64-Oriented 4x4 Tile Map Editor by Odran / Vintrix - New";
+  const std::string mainTitle = "Mosaiker: A C64-Oriented 4x4 Tile Map Editor by Odran / Vintrix";
+  const std::string caption = mainTitle + " - New";
   EXPECT_EQ(ui.window(window).spec.title, caption);
   pointAt(id::kMapImage, 5, 5);
   editor.state().selectedTile = 2;
   click(id::kMapImage, gui::Click::Left);
   EXPECT_EQ(ui.window(window).spec.title, caption + " *");
+  // Once saved, the project is known by its file's name.
   ui.answerFile(dir.path("saved.msk"));
   menu(id::kSaveProject);
-  EXPECT_EQ(ui.window(window).spec.title, caption);
+  const std::string saved = mainTitle + " - saved.msk";
+  EXPECT_EQ(ui.window(window).spec.title, saved);
   menu(id::kUndo);
-  EXPECT_EQ(ui.window(window).spec.title, caption + " *") << "the saved file holds the painted cell";
+  EXPECT_EQ(ui.window(window).spec.title, saved + " *") << "the saved file holds the painted cell";
   menu(id::kRedo);
-  EXPECT_EQ(ui.window(window).spec.title, caption);
-  // A component file is no project: saving it leaves the marker.
+  EXPECT_EQ(ui.window(window).spec.title, saved);
+  // A component file is no project: saving it leaves the marker and the name.
   menu(id::kUndo);
   ui.answerFile(dir.path("map.bin"));
   menu(id::kSaveMapData);
-  EXPECT_EQ(ui.window(window).spec.title, caption + " *");
+  EXPECT_EQ(ui.window(window).spec.title, saved + " *");
+  // A new project has no file until it is saved.
+  ui.answerMessage(gui::Answer::Yes);
+  ui.answerInput("level");
+  menu(id::kNewProject);
+  EXPECT_EQ(ui.window(window).spec.title, mainTitle + " - level");
 }
 
 TEST_F(Undo, AProjectNamedAtStartOpensAsLoadProjectWould) {
@@ -203,7 +211,7 @@ TEST_F(Undo, AProjectNamedAtStartOpensAsLoadProjectWould) {
   EXPECT_EQ(encodeProject(other.project(), true), encodeProject(p, true));
   EXPECT_TRUE(other.trigMapOn());
   EXPECT_EQ(otherUi.window(other.window()).spec.title,
-            "Mosaiker: A C64-Oriented 4x4 Tile Map Editor by Odran / Vintrix - castle");
+            "Mosaiker: A C64-Oriented 4x4 Tile Map Editor by Odran / Vintrix - castle.one.msk");
 
   gui::FakeToolkit badUi;
   Editor bad(badUi);

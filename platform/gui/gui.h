@@ -45,6 +45,7 @@ struct Event {
   int id = 0;               // gadget or menu identifier; the panel's id for PageChange
   Click click = Click::Change;
   bool shift = false;       // an image click made with Shift held
+  bool fromKey = false;     // a menu event sent by a keyboard shortcut, not chosen from the menu
   bool operator==(const Event&) const = default;
 };
 
@@ -132,6 +133,8 @@ class Toolkit {
   virtual std::optional<Point> pointerIn(WindowId window, int id) const = 0;
   // Whether the left mouse button is held down now (a drag).
   virtual bool leftButtonDown() const = 0;
+  // Whether a menu of the menu bar (or another pop-up) is open now; the pointer may be over it.
+  virtual bool menuOpen() const = 0;
 
   // Waits for the next event; nothing when the time-out runs out.
   virtual std::optional<Event> waitEvent(std::optional<int> timeoutMs) = 0;

@@ -51,7 +51,7 @@ class MemoryToolkit : public Toolkit {
   };
 
   // --- what the user does ---
-  void queueEvent(const Event& event) { events_.push_back({event, false}); }
+  void queueEvent(const Event& event) { events_.push_back(event); }
   // A click with the mouse, as Qt reports it: an image gadget reports each kind (a double click
   // after the single click it begins with), a link the left button, a button, check box or option
   // the left button as a change. A check box toggles and an option is selected. A disabled gadget
@@ -61,8 +61,12 @@ class MemoryToolkit : public Toolkit {
   // is reported.
   void userMoves(WindowId window, int id, int value);
   // A key pressed in a window, written as its shortcut was added: its shortcut's menu event, if
-  // it has one.
+  // it has one, sent by the key; nothing while a menu is open.
   void pressKey(WindowId window, const std::string& keys);
+  // The user opens a menu of the menu bar, and then chooses one of its items, which closes the
+  // menu and sends the item's menu event; a disabled item does nothing.
+  void openMenu() { menuOpen_ = true; }
+  void chooseMenuItem(WindowId window, int id);
   // Pointer in client coordinates of a window; nothing puts it outside every window.
   void movePointer(WindowId window, Point client) { pointerWindow_ = window; pointer_ = client; }
   void movePointerOff() { pointerWindow_ = 0; }
@@ -125,6 +129,7 @@ class MemoryToolkit : public Toolkit {
   std::string clipboardText() const override { return clipboard_; }
   std::optional<Point> pointerIn(WindowId window, int id) const override;
   bool leftButtonDown() const override { return leftDown_; }
+  bool menuOpen() const override { return menuOpen_; }
   // The next queued event Qt would deliver; nothing, at once, when none is left.
   std::optional<Event> waitEvent(std::optional<int> timeoutMs) override;
 
@@ -138,17 +143,14 @@ class MemoryToolkit : public Toolkit {
   const Window& win(WindowId window) const;
   Gadget& add(WindowId window, int id, Kind kind, int page, Rect rect, const std::string& text);
   Point contentOrigin(const Window& w, const Gadget& g) const;
-  struct Queued {
-    Event event;
-    bool fromShortcut = false;
-  };
-  bool deliverable(const Queued& queued);
+  bool deliverable(const Event& event);
 
   std::vector<Window> windows_;
-  std::deque<Queued> events_;
+  std::deque<Event> events_;
   WindowId pointerWindow_ = 0;
   Point pointer_;
   bool leftDown_ = false;
+  bool menuOpen_ = false;
   std::string clipboard_;
 };
 

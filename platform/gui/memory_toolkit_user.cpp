@@ -67,18 +67,27 @@ void MemoryToolkit::userMoves(WindowId window, int id, int value) {
 void MemoryToolkit::pressKey(WindowId window, const std::string& keys) {
   const Window& w = win(window);
   auto shortcut = w.shortcuts.find(keys);
-  if (w.open && shortcut != w.shortcuts.end()) events_.push_back({{EventKind::Menu, window, shortcut->second}, true});
+  // An open menu takes the keys: the window's shortcuts wait until it is closed.
+  if (w.open && !menuOpen_ && shortcut != w.shortcuts.end())
+    events_.push_back({EventKind::Menu, window, shortcut->second, Click::Change, false, true});
+}
+
+void MemoryToolkit::chooseMenuItem(WindowId window, int id) {
+  // A disabled item takes no click: the menu stays open.
+  const auto& items = win(window).menuItems;
+  if (const auto item = items.find(id); item != items.end() && !item->second.enabled) return;
+  menuOpen_ = false;
+  queueEvent({EventKind::Menu, window, id});
 }
 
 // Whether Qt would deliver the event; a delivered click on an option selects it.
-bool MemoryToolkit::deliverable(const Queued& queued) {
-  const Event& event = queued.event;
+bool MemoryToolkit::deliverable(const Event& event) {
   if (event.window < 1 || event.window > static_cast<int>(windows_.size()) || !win(event.window).open) return false;
   Window& w = win(event.window);
   if (event.kind == EventKind::Menu) {
     // A shortcut is no menu item: it works while the item it stands for is disabled.
     auto item = w.menuItems.find(event.id);
-    return queued.fromShortcut || item == w.menuItems.end() || item->second.enabled;
+    return event.fromKey || item == w.menuItems.end() || item->second.enabled;
   }
   if (event.kind != EventKind::Gadget) return true;
   auto g = w.gadgets.find(event.id);
@@ -89,9 +98,9 @@ bool MemoryToolkit::deliverable(const Queued& queued) {
 
 std::optional<Event> MemoryToolkit::waitEvent(std::optional<int>) {
   while (!events_.empty()) {
-    Queued queued = events_.front();
+    const Event event = events_.front();
     events_.pop_front();
-    if (deliverable(queued)) return queued.event;
+    if (deliverable(event)) return event;
   }
   return std::nullopt;
 }

@@ -80,7 +80,7 @@ void QtToolkit::addShortcut(WindowId window, const std::string& keys, int menuId
   auto* shortcut = new QShortcut(sequence, &w);
   shortcut->setContext(Qt::WindowShortcut);
   QObject::connect(shortcut, &QShortcut::activated, [this, window, menuId] {
-    post({EventKind::Menu, window, menuId});
+    post({EventKind::Menu, window, menuId, Click::Change, false, true});
   });
 }
 

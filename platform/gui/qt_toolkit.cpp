@@ -189,6 +189,8 @@ std::optional<Point> QtToolkit::pointerIn(WindowId window, int id) const {
 
 bool QtToolkit::leftButtonDown() const { return QGuiApplication::mouseButtons() & Qt::LeftButton; }
 
+bool QtToolkit::menuOpen() const { return QApplication::activePopupWidget() != nullptr; }
+
 std::optional<Event> QtToolkit::waitEvent(std::optional<int> timeoutMs) {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (events_.empty()) {

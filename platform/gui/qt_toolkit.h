@@ -58,6 +58,7 @@ class QtToolkit : public Toolkit {
   std::string clipboardText() const override;
   std::optional<Point> pointerIn(WindowId window, int id) const override;
   bool leftButtonDown() const override;
+  bool menuOpen() const override;
   std::optional<Event> waitEvent(std::optional<int> timeoutMs) override;
   std::string openFileDialog(WindowId window, const FileDialog& dialog) override;
   std::string saveFileDialog(WindowId window, const FileDialog& dialog) override;

@@ -49,6 +49,8 @@ class QtToolkitTest : public ::testing::Test {
 
   QWidget* widget(int id) { return qt.gadgetWidget(window, id); }
 
+  // The menu event a shortcut sends.
+  Event shortcut(int id) const { return {EventKind::Menu, window, id, Click::Change, false, true}; }
   // Every event that is waiting now.
   std::vector<Event> events() {
     std::vector<Event> all;
@@ -124,7 +126,7 @@ TEST_F(QtToolkitTest, TheSixShortcutsWorkWhileASpinHasTheFocus) {
                                           {Qt::Key_Down, kDown}, {Qt::Key_F1, kF1},       {Qt::Key_F2, kF2}};
   for (const auto& [qtKey, key] : keys) {
     QTest::keyClick(spin, qtKey);
-    EXPECT_EQ(events(), (std::vector<Event>{{EventKind::Menu, window, 200 + key}})) << qtKey;
+    EXPECT_EQ(events(), (std::vector<Event>{shortcut(200 + key)})) << qtKey;
   }
   EXPECT_EQ(spin->value(), 0) << "the spin did not take the arrows";
   QTest::keyClicks(spin, "7");
@@ -144,7 +146,7 @@ TEST_F(QtToolkitTest, CtrlShortcutsWinOverTheSpinsOwnEditingKeys) {
       {Qt::Key_S, Qt::ControlModifier, kCtrlS}};
   for (const auto& [qtKey, modifiers, key] : keys) {
     QTest::keyClick(spin, qtKey, modifiers);
-    EXPECT_EQ(events(), (std::vector<Event>{{EventKind::Menu, window, 200 + key}})) << qtKey;
+    EXPECT_EQ(events(), (std::vector<Event>{shortcut(200 + key)})) << qtKey;
   }
   EXPECT_NE(qt.text(window, kSpin).find('7'), std::string::npos) << "the spin did not undo its own text";
   QTest::keyClick(spin, Qt::Key_Z);
@@ -156,7 +158,7 @@ TEST_F(QtToolkitTest, ALetterKeyIsTheSpinsOnlyAsAHexadecimalDigitAfterADollar) {
   spin->setFocus();
   ASSERT_TRUE(spin->hasFocus());
   QTest::keyClick(spin, Qt::Key_F);
-  EXPECT_EQ(events(), (std::vector<Event>{{EventKind::Menu, window, 200 + kF}})) << "a plain number: the shortcut";
+  EXPECT_EQ(events(), (std::vector<Event>{shortcut(200 + kF)})) << "a plain number: the shortcut";
   QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(spin, "$fF");
   EXPECT_EQ(qt.text(window, kSpin), "$fF");
@@ -175,7 +177,7 @@ TEST_F(QtToolkitTest, DeleteAndBackspaceEditAFocusedSpinsTextThoughTheyAreShortc
   EXPECT_EQ(qt.text(window, kSpin), "2");
   for (const Event& e : events()) EXPECT_NE(e.kind, EventKind::Menu) << "the spin's own editing keys";
   QTest::keyClick(spin, Qt::Key_Delete, Qt::ControlModifier);
-  EXPECT_EQ(events(), (std::vector<Event>{{EventKind::Menu, window, 200 + kCtrlDelete}})) << "with Ctrl: the shortcut";
+  EXPECT_EQ(events(), (std::vector<Event>{shortcut(200 + kCtrlDelete)})) << "with Ctrl: the shortcut";
 }
 
 TEST_F(QtToolkitTest, TheWindowKeepsItsSize) {

@@ -153,7 +153,33 @@ TYPED_TEST(ToolkitBehaviour, MenuItemsAndShortcuts) {
   EXPECT_EQ(this->events(), std::vector<Event>{}) << "a disabled item";
   this->user.press(window, "Ctrl+Z");
   this->user.press(window, "F2");  // no shortcut
-  EXPECT_EQ(this->events(), (std::vector<Event>{this->menu(kItem)})) << "the key still works";
+  EXPECT_EQ(this->events(), (std::vector<Event>{this->key(kItem)})) << "the key still works";
+}
+
+// A program can tell an item chosen from its menu from the item's key, and knows while a menu is
+// open over its window; while one is, the window's keys do nothing.
+TYPED_TEST(ToolkitBehaviour, AnOpenMenuIsKnownAndItsItemsAreToldFromTheirKeys) {
+  auto& ui = this->ui;
+  const WindowId window = this->window;
+  EXPECT_FALSE(ui.menuOpen());
+  this->user.openMenuOf(window, kItem);
+  EXPECT_TRUE(ui.menuOpen());
+  EXPECT_EQ(this->events(), std::vector<Event>{}) << "opening a menu sends nothing";
+  this->user.press(window, "Ctrl+Z");
+  EXPECT_EQ(this->events(), std::vector<Event>{}) << "the open menu takes the key, not the window";
+  EXPECT_TRUE(ui.menuOpen());
+  ui.setMenuEnabled(window, kItem, false);
+  this->user.chooseInOpenMenu(window, kItem);
+  EXPECT_EQ(this->events(), std::vector<Event>{}) << "a disabled item";
+  EXPECT_TRUE(ui.menuOpen()) << "a disabled item leaves the menu open";
+  ui.setMenuEnabled(window, kItem, true);
+  this->user.chooseInOpenMenu(window, kItem);
+  EXPECT_EQ(this->events(), (std::vector<Event>{this->menu(kItem)}));
+  EXPECT_FALSE(ui.menuOpen());
+  this->user.press(window, "Ctrl+Z");
+  const auto events = this->events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_TRUE(events[0].fromKey);
 }
 
 TYPED_TEST(ToolkitBehaviour, ClosingIsAskedForAndAClosedWindowSendsNothing) {

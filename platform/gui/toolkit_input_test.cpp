@@ -17,7 +17,7 @@ TYPED_TEST(ToolkitInput, ShortcutsAreAddedByTheTextTheMenuShows) {
   for (int i = 0; i < static_cast<int>(std::size(keys)); ++i) this->ui.addShortcut(this->window, keys[i], 200 + i);
   for (int i = 0; i < static_cast<int>(std::size(keys)); ++i) {
     this->user.press(this->window, keys[i]);
-    EXPECT_EQ(this->events(), (std::vector<Event>{this->menu(200 + i)})) << keys[i];
+    EXPECT_EQ(this->events(), (std::vector<Event>{this->key(200 + i)})) << keys[i];
   }
 }
 

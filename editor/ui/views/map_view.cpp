@@ -171,10 +171,20 @@ void MapView::trackPointer() {
   // at the image's edge, such a cell is the row below it, which frames nothing and which map
   // clicks ignore.
   const MapViewCells view = cells();
-  if (!trackHover(hover_, pointer, {639, 385}, {view.width, view.height}, {view.columns, view.rows}, kHoverGone))
-    return;
+  const bool moved =
+      trackHover(hover_, pointer, {639, 385}, {view.width, view.height}, {view.columns, view.rows}, kHoverGone);
+  followRest(pointer);
+  if (!moved) return;
   redraw();
   if (hover_.shown) showPointerReadout();
+}
+
+void MapView::followRest(std::optional<gui::Point> pointer) {
+  // Over an open menu the pointer points at the menu; the pass after it, at where the menu was.
+  if (ctx_.ui.menuOpen()) return previousPointer_.reset();
+  if (pointer && pointer == previousPointer_)
+    if (const auto cell = hoveredMapCell()) restingCell_ = cell;
+  previousPointer_ = pointer;
 }
 
 void MapView::showPointerReadout() const {

@@ -33,6 +33,10 @@ class MapView {
   std::optional<gui::Point> hoveredMapCell() const;
   // The map cell under the pointer, also beyond the map's edge.
   std::optional<gui::Point> mapCellUnderPointer() const;
+  // The map cell of the view the pointer last stood still on (at one spot for two passes) while
+  // no menu was open: the cell the user pointed at, not one crossed on the way to a menu or
+  // lying under it.
+  std::optional<gui::Point> restingMapCell() const { return restingCell_; }
   const HoverTracker& hover() const { return hover_; }
   const gfx::Image& image() const { return image_; }
 
@@ -59,6 +63,8 @@ class MapView {
   // Only the characters that changed in a cell whose tile and trigger byte stayed, then what
   // lies over them: a paint in the character editor redraws one character of the cells using it.
   void drawChangedChars(int column, int row, const ChangedParts& changed);
+  // Keeps the map cell the pointer rests on, once the hover follows the pointer.
+  void followRest(std::optional<gui::Point> pointer);
   void drawTrig(int column, int row);
   void drawGrid(int column, int row);
   // The brush's marks or the hover frame, then the selected area's frame, over the cells redrawn
@@ -72,6 +78,8 @@ class MapView {
   gfx::Image image_;
   HoverTracker hover_;
   gui::Point lastPointer_{-1, -1};  // pointer over the image, as last measured
+  std::optional<gui::Point> previousPointer_;  // as measured the pass before, while no menu was open
+  std::optional<gui::Point> restingCell_;
   std::optional<Drawn> drawn_;
   std::optional<gui::Point> coordsShown_;  // the scroll position the "Map coords:" readout shows
   // A change tells only the span of bytes it touched; the cells drawn from other bytes keep.

@@ -5,9 +5,11 @@
 // same cases on both, so that tests on the fake prove something about the real window.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
 #include <QInputDialog>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
@@ -24,6 +26,7 @@
 
 #include "platform/gui/fake_toolkit.h"
 #include "platform/gui/qt_toolkit.h"
+#include "platform/gui/testing/qt_menus.h"
 #include "platform/gui/testing/qt_waiting.h"
 
 namespace gui::testing {
@@ -42,6 +45,8 @@ class MemoryUser {
   void showPage(WindowId window, int panel, int page) { fake_.switchPage(window, panel, page); }
   void choose(WindowId window, int menuId) { fake_.queueEvent({EventKind::Menu, window, menuId}); }
   void press(WindowId window, const std::string& keys) { fake_.pressKey(window, keys); }
+  void openMenuOf(WindowId, int) { fake_.openMenu(); }
+  void chooseInOpenMenu(WindowId window, int menuId) { fake_.chooseMenuItem(window, menuId); }
   void copy(const std::string& text) { fake_.setClipboardText(text); }
   void point(WindowId window, Point client) { fake_.movePointer(window, client); }
   void close(WindowId window) { fake_.queueEvent({EventKind::Close, window}); }
@@ -77,8 +82,16 @@ class QtUser {
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
   }
   void choose(WindowId window, int menuId) { qt_.menuAction(window, menuId)->trigger(); }
+  // The keys go where the system sends them: to an open menu, else to the window.
   void press(WindowId window, const std::string& keys) {
-    QTest::keySequence(qt_.windowWidget(window), QKeySequence::fromString(QString::fromStdString(keys)));
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keySequence(popup ? popup : qt_.windowWidget(window), QKeySequence::fromString(QString::fromStdString(keys)));
+  }
+  // Opens the menu that holds an item with a click on its title in the menu bar.
+  void openMenuOf(WindowId window, int menuId) { ASSERT_NE(openMenuHolding(qt_, window, menuId), nullptr); }
+  void chooseInOpenMenu(WindowId window, int menuId) {
+    QMenu* menu = menuHolding(qt_, window, menuId);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(qt_.menuAction(window, menuId)).center());
   }
   // Another program puts text on the clipboard.
   void copy(const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
@@ -145,6 +158,7 @@ class ToolkitBehaviour : public ::testing::Test {
   }
   Event gadget(int id, Click click = Click::Change) { return {EventKind::Gadget, window, id, click}; }
   Event menu(int id) { return {EventKind::Menu, window, id}; }
+  Event key(int id) { return {EventKind::Menu, window, id, Click::Change, false, true}; }
 
   User user;
   Toolkit& ui = user.ui();
