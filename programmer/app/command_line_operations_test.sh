@@ -54,4 +54,17 @@ status=$?
 status=$?
 [[ $status -eq 1 && $(tail -n 1 err.txt) == "winkelvor: cannot write standard output: No space left on device" ]] ||
   fail "results lost on a full disk: $status $(cat err.txt)"
+
+# On virtual time nothing sleeps, yet a termination signal still stops a long run at once: a
+# 16 MB write is cut off where it stands, says so, and ends with 143.
+head -c 16777216 /dev/urandom > big.bin
+"$binary" --simulate --chip=17 --write big.bin > out.txt 2> err.txt &
+writer=$!
+for _ in $(seq 600); do grep -q '^Chip power ON' out.txt && break; sleep 0.1; done
+kill -TERM "$writer"
+for _ in $(seq 300); do kill -0 "$writer" 2> /dev/null || break; sleep 0.1; done
+kill -0 "$writer" 2> /dev/null && { kill -KILL "$writer"; fail "a write on virtual time did not stop on SIGTERM"; }
+wait "$writer"
+status=$?
+[[ $status -eq 143 ]] && grep -q '^Stopped at ' err.txt || fail "a write stopped on virtual time: $status $(cat err.txt)"
 exit 0
