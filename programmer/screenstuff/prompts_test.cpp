@@ -31,7 +31,7 @@ TEST(Prompts, AddressRepliesAreHexOrDecimalAfterCapitalD) {
 
 // A reply with anything after its number, or none at all, is refused and the prompt comes again.
 TEST(Prompts, NumberRepliesThatAreNotWholeNumbersAreAskedAgain) {
-  for (const char* junk : {"2OOOO", "10k", "12zz", "zz", "D", "D12x", "FFFFFFFFF", "0x"}) {
+  for (const char* junk : {"2OOOO", "10k", "12zz", "zz", "D", "D12x", "0x"}) {
     PromptScreen p;
     p.console.queueLine(junk);
     p.console.queueLine("1f0");
@@ -78,24 +78,56 @@ TEST(Prompts, YesOnlyForRepliesStartingWithY) {
   }
 }
 
-TEST(Prompts, StatusValueIsReadOrALowByte) {
+TEST(Prompts, StatusValueIsReadOrAByte) {
   PromptScreen p;
-  for (const char* reply : {"", "9c", "D300", "-1"}) p.console.queueLine(reply);
+  for (const char* reply : {"", "9c", "D255", "0"}) p.console.queueLine(reply);
   EXPECT_EQ(AskStatusValue(p.screen), STATUS_READ);
   EXPECT_EQ(AskStatusValue(p.screen), 0x9C);
-  EXPECT_EQ(AskStatusValue(p.screen), 300 & 0xFF);
-  EXPECT_EQ(AskStatusValue(p.screen), 0xFF);
+  EXPECT_EQ(AskStatusValue(p.screen), 255);
+  EXPECT_EQ(AskStatusValue(p.screen), 0);
 }
 
-TEST(Prompts, FileNamesAreBoundedTo255Characters) {
+// A number that is well typed but does not fit is refused as out of range, not taken in part:
+// 100 at the status prompt would write 00, -1 would set SRWD and every protection bit.
+TEST(Prompts, NumbersOutOfRangeAreAskedAgain) {
+  const struct {
+    const char* reply;
+    int (*ask)(Screen&);
+    const char* refusal;
+  } cases[] = {
+      {"100", AskStatusValue, "Out of range: the register takes a byte, 0 to FF"},
+      {"-1", AskStatusValue, "Out of range: the register takes a byte, 0 to FF"},
+      {"D256", AskStatusValue, "Out of range: the register takes a byte, 0 to FF"},
+      {"FFFFFFFF", [](Screen& s) { return AskSize(s, 0x200000); }, "Out of range: at most 7FFFFFFF"},
+      {"D9999999999", AskAddress, "Out of range: at most 7FFFFFFF"},
+      {"123456789abcdef0123", AskAddress, "Out of range: at most 7FFFFFFF"},
+  };
+  for (const auto& c : cases) {
+    PromptScreen p;
+    p.console.queueLine(c.reply);
+    p.console.queueLine("1f");
+    EXPECT_EQ(c.ask(p.screen), 0x1F) << c.reply;
+    EXPECT_EQ(p.console.text(1, 17, static_cast<int>(std::strlen(c.refusal))), c.refusal) << c.reply;
+  }
+}
+
+// A reply longer than the limit is refused whole: a cut file name would name another file.
+TEST(Prompts, RepliesLongerThanTheLimitAreRefusedNotCut) {
   PromptScreen p;
-  p.console.queueLine(std::string(400, 'a'));
-  p.console.queueLine("");
+  for (const std::string& reply : {std::string(400, 'a'), std::string(256, 'b'), std::string(255, 'c'), std::string()})
+    p.console.queueLine(reply);
   std::string name = "old";
   AskFileName(p.screen, name);
-  EXPECT_EQ(name, std::string(255, 'a'));
+  EXPECT_EQ(name, std::string(255, 'c'));
+  const std::vector<std::string> refusals{p.console.text(1, 15, 47), p.console.text(1, 17, 47)};
+  EXPECT_EQ(refusals, std::vector<std::string>(2, "Too long: at most 255 characters. Again please."));
   AskFileName(p.screen, name);
   EXPECT_EQ(name, "");
+
+  PromptScreen number;
+  number.console.queueLine("1" + std::string(300, ' ') + "x");
+  number.console.queueLine("2");
+  EXPECT_EQ(AskAddress(number.screen), 2);
 }
 
 }  // namespace
