@@ -30,7 +30,7 @@ std::string askLine(Screen& screen, std::string_view prompt) {
   for (;;) {
     screen.console().discardInput();
     screen.ShowPrompt(prompt, ATTR_TEXT);
-    std::string reply = screen.console().readLine(kReplyLimit + 1);
+    std::string reply = screen.ReadReply(kReplyLimit + 1);
     if (characterCount(reply) <= kReplyLimit) return reply;
     screen.ShowMessage("Too long: at most 255 characters. Again please.", ATTR_WARNING);
   }

@@ -130,5 +130,49 @@ TEST(Prompts, RepliesLongerThanTheLimitAreRefusedNotCut) {
   EXPECT_EQ(AskAddress(number.screen), 2);
 }
 
+// The screen is laid out again at every resize; what was typed at the prompt stays in view behind
+// it, on the newest message row of the new size, and typing goes on from there.
+TEST(Prompts, AResizeWhileTypingKeepsTheReplyShown) {
+  PromptScreen p;
+  p.screen.DrawFrame();
+  p.console.queueLine("chip", 100, 30, ".bin");
+  std::string name;
+  AskFileName(p.screen, name);
+  EXPECT_EQ(name, "chip.bin");
+  EXPECT_EQ(p.console.text(1, 23, 19), "Filename : chip.bin");
+  EXPECT_EQ(p.console.text(0, 0, 3), "╔══") << "the frame at the new size";
+}
+
+// On a window too small to show the prompt, keys are not taken blind: they are dropped until
+// there is room again, and the reply goes on as it stood.
+TEST(Prompts, KeysTypedOnATooSmallWindowAreNotTaken) {
+  PromptScreen p;
+  p.screen.DrawFrame();
+  p.console.queueLine("10", 70, 20, "0");
+  p.console.queueKeys("x\r");
+  p.console.queueResize(80, 25);
+  EXPECT_EQ(AskAddress(p.screen), 0x100);
+  EXPECT_FALSE(p.console.keyWaiting()) << "the keys typed meanwhile were used up, not queued";
+  EXPECT_EQ(p.console.text(1, 18, 32), "Address Hex (D)[00000000H] : 100");
+
+  // A prompt that opens on a window already too small waits for room before it reads.
+  PromptScreen small;
+  small.console.resizeTo(60, 20);
+  small.console.queueKeys("1");
+  small.console.queueResize(80, 25);
+  small.console.queueLine("2");
+  EXPECT_EQ(AskAddress(small.screen), 2);
+  EXPECT_EQ(small.console.text(1, 18, 30), "Address Hex (D)[00000000H] : 2");
+}
+
+TEST(Prompts, ETypedOnATooSmallWindowLeaves) {
+  PromptScreen p;
+  p.console.queueLine("12", 60, 20, "");
+  p.console.queueKeys("xE");
+  EXPECT_THROW(AskAddress(p.screen), LeaveAsked);
+  EXPECT_FALSE(p.console.keyWaiting());
+  EXPECT_EQ(p.console.text(20, 11, 19), "or press E to leave");
+}
+
 }  // namespace
 }  // namespace winkelvor
