@@ -58,9 +58,20 @@ status=$?
 # On virtual time nothing sleeps, yet a termination signal still stops a long run at once: a
 # 16 MB write is cut off where it stands, says so, and ends with 143.
 head -c 16777216 /dev/urandom > big.bin
+big=$(realpath big.bin)
 "$binary" --simulate --chip=17 --write big.bin > out.txt 2> err.txt &
 writer=$!
-for _ in $(seq 600); do grep -q '^Chip power ON' out.txt && break; sleep 0.1; done
+# The signal goes once the whole file has been read (its descriptor stands at its end), so that
+# it lands in the programming and not before it, however slowly the machine runs.
+file_read() {
+  local fd
+  for fd in /proc/"$writer"/fd/*; do
+    [[ $(readlink "$fd" 2> /dev/null) == "$big" ]] && grep -qx $'pos:\t16777216' /proc/"$writer"/fdinfo/"${fd##*/}" && return 0
+  done
+  return 1
+}
+for _ in $(seq 600); do file_read || ! kill -0 "$writer" 2> /dev/null && break; sleep 0.1; done
+file_read || { kill -KILL "$writer"; fail "the 16 MB file was not read within a minute: $(cat out.txt err.txt)"; }
 kill -TERM "$writer"
 for _ in $(seq 300); do kill -0 "$writer" 2> /dev/null || break; sleep 0.1; done
 kill -0 "$writer" 2> /dev/null && { kill -KILL "$writer"; fail "a write on virtual time did not stop on SIGTERM"; }
