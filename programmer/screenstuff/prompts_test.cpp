@@ -135,12 +135,19 @@ TEST(Prompts, RepliesLongerThanTheLimitAreRefusedNotCut) {
 TEST(Prompts, AResizeWhileTypingKeepsTheReplyShown) {
   PromptScreen p;
   p.screen.DrawFrame();
-  p.console.queueLine("chip", 100, 30, ".bin");
+  p.console.queueLine("chip", 100, 30, "\xE9.bin");
   std::string name;
   AskFileName(p.screen, name);
-  EXPECT_EQ(name, "chip.bin");
-  EXPECT_EQ(p.console.text(1, 23, 19), "Filename : chip.bin");
+  EXPECT_EQ(name, "chipé.bin");
+  EXPECT_EQ(p.console.text(1, 23, 20), "Filename : chipé.bin");
   EXPECT_EQ(p.console.text(0, 0, 3), "╔══") << "the frame at the new size";
+
+  // Once answered, the reply stays behind its prompt through later resizes too.
+  p.console.queueLine("10");
+  AskAddress(p.screen);
+  p.console.resizeTo(90, 28);
+  EXPECT_EQ(p.console.text(1, 20, 20), "Filename : chipé.bin");
+  EXPECT_EQ(p.console.text(1, 21, 31), "Address Hex (D)[00000000H] : 10");
 }
 
 // On a window too small to show the prompt, keys are not taken blind: they are dropped until

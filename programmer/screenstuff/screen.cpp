@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/console/text_encoding.h"
 #include "programmer/screenstuff/attributes.h"
 
 namespace winkelvor {
@@ -89,7 +90,10 @@ std::string Screen::ReadReply(std::size_t maxChars) {
   const RaisedWhileAlive reading(readingReply_);
   replyColumn_ = cursorX_;
   waitForRoom();  // the window may have become too small before the prompt
-  return console_.readLine(maxChars);
+  std::string reply = console_.readLine(maxChars);
+  // The console echoed the reply; kept behind its prompt, a later resize shows it again too.
+  messages_.Write(replyColumn_, platform::utf8ToCp437(reply), ATTR_TEXT);
+  return reply;
 }
 
 void Screen::Report(std::string_view text, Severity severity) { ShowMessage(text, AttributeOf(severity)); }
