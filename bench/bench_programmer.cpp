@@ -7,6 +7,7 @@
 // polls are not part of the floor: they run while the chip is busy.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -143,5 +144,49 @@ void BM_ReflashChangedPages(benchmark::State& state) {
   std::remove(path.c_str());
 }
 BENCHMARK(BM_ReflashChangedPages)->Arg(8)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The wall clock of simulated runs on a 16 MB chip, as winkelvor --simulate-chip=EF4018 runs
+// them on virtual time: --read of the whole chip against --write --verify of a 16 MB file. The
+// chip's busy time passes as the program polls, so writing costs only its computing: 42 port
+// accesses a byte to program and read back each page and 25 to compare, against 25 to read, so
+// "write_to_read" is near 3 (a goal of at most 4). The simulated times are shown beside them.
+void BM_Simulated16MbWallClock(benchmark::State& state) {
+  constexpr int kChipBytes = 16 * 1024 * 1024;
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("winkelvor_bench16_" + std::to_string(::getpid()) + ".bin")).string();
+  const std::vector<std::uint8_t> data = image(kChipBytes);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), kChipBytes);
+  using winkelvor::OperationKind;
+  // Wall and simulated seconds of one operation on a fresh erased chip; false when it failed.
+  const auto run = [&](const winkelvor::OperationOptions& options, double& wallS, double& simS) {
+    FlashRig rig(*winkelvor::FindChipById({0xEF, 0x40, 0x18}));
+    rig.port.setRecording(false);
+    winkelvor::ChipSession session(rig.link, rig.screen, rig.flash);
+    const auto start = std::chrono::steady_clock::now();
+    const std::int64_t startUs = rig.clock.nowUs();
+    const bool done = winkelvor::RunOperation(options, session) == winkelvor::EXIT_OPERATION_OK;
+    wallS = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    simS = static_cast<double>(rig.clock.nowUs() - startUs) / 1e6;
+    return done;
+  };
+  for (auto _ : state) {
+    double readWall = 0, readSim = 0, writeWall = 0, writeSim = 0;
+    const std::string copy = path + ".read";
+    if (!run({.kind = OperationKind::Read, .file = copy}, readWall, readSim) ||
+        !run({.kind = OperationKind::Write, .file = path, .verify = true}, writeWall, writeSim)) {
+      state.SkipWithError("the simulated run failed");
+      break;
+    }
+    std::remove(copy.c_str());
+    state.counters["read_wall_s"] = readWall;
+    state.counters["read_sim_s"] = readSim;
+    state.counters["write_verify_wall_s"] = writeWall;
+    state.counters["write_verify_sim_s"] = writeSim;
+    state.counters["write_to_read"] = writeWall / readWall;
+    if (writeWall / readWall > 4) state.SkipWithError("a simulated write waits for more than its computing");
+  }
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_Simulated16MbWallClock)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -4,10 +4,15 @@
 #include <thread>
 
 namespace platform {
+namespace {
 
-void SteadyClock::waitMs(int ms) {
+void sleepMs(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
+
+}  // namespace
+
+void SteadyClock::waitMs(int ms) { sleepMs(ms); }
 
 std::int64_t SteadyClock::nowUs() const {
   using namespace std::chrono;
@@ -18,6 +23,11 @@ void VirtualClock::waitMs(int ms) {
   if (ms <= 0) return;
   now_ += std::int64_t{ms} * 1000;
   waited_ += std::int64_t{ms} * 1000;
+}
+
+void VirtualClock::pauseMs(int ms) {
+  if (realPauses_) sleepMs(ms);
+  waitMs(ms);
 }
 
 }  // namespace platform

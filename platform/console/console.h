@@ -24,6 +24,8 @@ inline constexpr int Enter = '\r';
 inline constexpr int Backspace = 8;
 // The terminal went away (or the input was closed): nothing more will ever be typed.
 inline constexpr int EndOfInput = -1;
+// The window changed size; the resize handler has already laid the screen out again.
+inline constexpr int Resize = -2;
 }  // namespace keys
 
 // A text console of character cells. Characters are code-page-437 bytes; attributes carry the
@@ -52,14 +54,15 @@ class Console {
   // Asks for the nearest thing to full-screen display the terminal offers; never fails.
   virtual void setFullScreen() = 0;
   virtual void discardInput() = 0;
-  // One key without echo: a character or one of keys::. Once input has ended it returns
-  // keys::EndOfInput at once, every time.
+  // One key without echo: a character or one of keys::, keys::Resize after the resize handler
+  // ran. Once input has ended it returns keys::EndOfInput at once, every time.
   virtual int readKey() = 0;
   // True when readKey would not wait, end of input included.
   virtual bool keyWaiting() = 0;
   // One line, echoed at the cursor as typed, ended by Enter (not kept). At most maxChars
   // characters are kept; further typing is discarded. Returned as UTF-8. When input ends, the
-  // line is empty: a half-typed reply is not acted on.
+  // line is empty: a half-typed reply is not acted on. After a resize the text typed so far is
+  // shown again from where the resize handler left the cursor.
   virtual std::string readLine(std::size_t maxChars) = 0;
 };
 

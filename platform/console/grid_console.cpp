@@ -123,12 +123,21 @@ void GridConsole::followTyping(int startX, std::size_t length) {
 
 std::string GridConsole::readLine(std::size_t maxChars) {
   std::u32string line;
-  const int startX = cursorX_;
+  int startX = cursorX_;
   // Echo stops short of the last column so a long reply cannot run over the frame.
   auto echoed = [&](std::size_t length) { return startX + static_cast<int>(length) < width_ - 1; };
   for (;;) {
     const int key = lineKey();
     if (key == keys::EndOfInput) return {};
+    if (key == keys::Resize) {
+      // The screen was laid out again, the cells blanked: the reply so far goes back where the
+      // owner put the cursor.
+      startX = cursorX_;
+      for (std::size_t i = 0; i < line.size() && echoed(i); ++i)
+        putCharacter(startX + static_cast<int>(i), cursorY_, line[i], kTextAttribute);
+      followTyping(startX, line.size());
+      continue;
+    }
     if (key == keys::Enter || key == '\n') break;
     if (key == keys::Backspace || key == 127) {
       if (line.empty()) continue;

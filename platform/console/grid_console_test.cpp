@@ -59,5 +59,24 @@ TEST(GridConsole, LineInputIsBoundedEchoedAndEditable) {
   EXPECT_EQ(console.text(0, 0, 3), "ac ");
 }
 
+// A resize while a line is typed blanks the cells; the owner lays its picture out again and puts
+// the cursor where the reply goes, and the text typed so far is shown there again.
+TEST(GridConsole, ALineTypedAcrossAResizeIsShownAgainWhereTheCursorIsPut) {
+  MemoryConsole console(20, 4);
+  console.setResizeHandler([&console] { console.setCursor(4, console.height() - 1); });
+  console.setCursor(2, 1);
+  console.queueLine("ab", 30, 6, "cd");
+  EXPECT_EQ(console.readLine(255), "abcd");
+  EXPECT_EQ(console.row(5), "    abcd" + std::string(22, ' '));
+  EXPECT_EQ(console.cursorX(), 8);
+
+  // The terminal reports a resize between keys too: readKey says so once the handler ran.
+  console.queueResize(20, 4);
+  console.queueKeys("x");
+  EXPECT_EQ(console.readKey(), keys::Resize);
+  EXPECT_EQ(console.width(), 20);
+  EXPECT_EQ(console.readKey(), 'x');
+}
+
 }  // namespace
 }  // namespace platform

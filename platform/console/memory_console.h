@@ -16,6 +16,11 @@ class MemoryConsole : public GridConsole {
 
   void queueKeys(std::string_view keys);
   void queueLine(std::string_view line);
+  // The window changes size before the next key, as a terminal reports it: readKey then returns
+  // keys::Resize once the resize handler has run.
+  void queueResize(int width, int height);
+  // A line whose typing is interrupted by a resize after its first part.
+  void queueLine(std::string_view before, int width, int height, std::string_view after);
   // Once the scripted keys and lines are used up, input has ended (as when the terminal goes).
   void endInput() { ended_ = true; }
   // The window changes size, as when the user drags it.
@@ -39,9 +44,15 @@ class MemoryConsole : public GridConsole {
   void changed(int, int, int, int) override {}
 
  private:
+  // A scripted key that stands for the next of resizes_.
+  static constexpr int kScriptedResize = -1000;
+  // Takes the key off the front of keys, resizing for a scripted resize.
+  int take(std::deque<int>& keys);
+
   std::deque<int> keys_;
-  std::deque<std::string> lines_;
+  std::deque<std::deque<int>> lines_;
   std::deque<int> lineKeys_;
+  std::deque<std::pair<int, int>> resizes_;
   int discards_ = 0;
   bool fullScreen_ = false;
   bool ended_ = false;

@@ -135,27 +135,29 @@ int NcursesConsole::readKey() {
     if (key == KEY_BACKSPACE) return keys::Backspace;
     if (key == KEY_RESIZE) {
       redrawAfterResize();
-      continue;
+      return keys::Resize;
     }
     return kFunctionKeyBase + static_cast<int>(key);
   }
 }
 
 bool NcursesConsole::keyWaiting() {
-  if (ended_) return true;
-  nodelay(stdscr, TRUE);
-  wint_t key = 0;
-  int kind = get_wch(&key);
-  // A resize is no key: it is dealt with here, so callers that poll keep polling.
-  while (kind == KEY_CODE_YES && key == KEY_RESIZE) {
-    redrawAfterResize();
-    kind = get_wch(&key);
+  for (;;) {
+    if (ended_) return true;
+    nodelay(stdscr, TRUE);
+    wint_t key = 0;
+    const int kind = get_wch(&key);
+    nodelay(stdscr, FALSE);  // before a redraw, whose owner may wait for keys
+    // A resize is no key: it is dealt with here, so callers that poll keep polling.
+    if (kind == KEY_CODE_YES && key == KEY_RESIZE) {
+      redrawAfterResize();
+      continue;
+    }
+    if (kind == OK) unget_wch(static_cast<wchar_t>(key));
+    if (kind == KEY_CODE_YES) ungetch(static_cast<int>(key));
+    if (kind == ERR && inputHungUp()) ended_ = true;
+    return kind != ERR || ended_;
   }
-  nodelay(stdscr, FALSE);
-  if (kind == OK) unget_wch(static_cast<wchar_t>(key));
-  if (kind == KEY_CODE_YES) ungetch(static_cast<int>(key));
-  if (kind == ERR && inputHungUp()) ended_ = true;
-  return kind != ERR || ended_;
 }
 
 short NcursesConsole::pairFor(std::uint8_t attribute) {

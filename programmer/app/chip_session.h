@@ -35,7 +35,8 @@ class ChipSession {
   FlashChip& flash() { return flash_; }
   Reporter& reporter() { return reporter_; }
 
-  // Powers the chip on and identifies it; false when no buffer could be had for it.
+  // Powers the chip on and identifies it; false when the chip was refused (after the one line
+  // that says why) or no buffer could be had for it.
   bool Identify();
   // A chip has been identified; otherwise its message and false. Leaves FPGA mode.
   bool ChipKnown();

@@ -69,7 +69,8 @@ const std::string& usageText() {
   static const std::string usage =
       std::string("usage: winkelvor [PORT [FULLSCREEN]] [--device=/dev/parportN | --simulate[=IMAGE]]\n"
          "                 [--chip=HH|none | --simulate-chip=JEDECID] [--chip-size=N]\n"
-         "                 [--fpga-bits=N] [--simulate-fault=NAME[,NAME...]] [OPERATION]\n"
+         "                 [--fpga-bits=N] [--simulate-fault=NAME[,NAME...]]\n"
+         "                 [--simulate-timing=virtual|real] [OPERATION]\n"
          "  PORT            parallel port address in hexadecimal (default 378)\n"
          "  FULLSCREEN      a number; anything but 0 takes over the whole terminal\n"
          "  --device=/dev/parportN  reach the port through the kernel's parallel-port\n"
@@ -77,6 +78,10 @@ const std::string& usageText() {
          "  --simulate      use the simulated adapter instead of the real port\n"
          "  --simulate=IMAGE  keep the simulated chip's contents in the file IMAGE\n"
          "                  (created erased when missing)\n"
+         "  --simulate-timing=virtual|real  virtual (the default): the simulated chip's\n"
+         "                  busy times pass at once, so a run costs only its computing,\n"
+         "                  while progress and erase lines still show the chip's times;\n"
+         "                  real: they take as long as on the chip (implies --simulate)\n"
          "  --chip=HH       signature of the simulated chip in hexadecimal, 10 (128 KB)\n"
          "                  to 17 (16 MB); default 14 (2 MB)\n"
          "  --chip=none     leave the simulated socket empty\n"
@@ -129,6 +134,11 @@ const std::string& usageText() {
   return usage;
 }
 
+std::unique_ptr<platform::Clock> ClockFor(const CommandLine& commandLine) {
+  if (commandLine.simulate && !commandLine.realTiming) return std::make_unique<platform::VirtualClock>(true);
+  return std::make_unique<platform::SteadyClock>();
+}
+
 bool parseCommandLine(const std::vector<std::string>& args, CommandLine& commandLine, std::string& error) {
   int positional = 0;
   for (std::size_t index = 0; index < args.size(); ++index) {
@@ -146,6 +156,14 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
         error = "--simulate= needs a file name";
         return false;
       }
+    } else if (startsWith(arg, "--simulate-timing=")) {
+      const std::string timing = arg.substr(18);
+      if (timing != "virtual" && timing != "real") {
+        error = "--simulate-timing takes virtual or real";
+        return false;
+      }
+      commandLine.simulate = true;
+      commandLine.realTiming = timing == "real";
     } else if (startsWith(arg, "--device=")) {
       commandLine.devicePath = arg.substr(9);
       if (commandLine.devicePath.empty()) {

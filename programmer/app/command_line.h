@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/clock/clock.h"
 #include "programmer/app/operation_options.h"
 #include "programmer/app/simulated_faults.h"
 #include "programmer/flash/chip_table.h"
@@ -16,6 +18,7 @@ struct CommandLine {
   bool fullScreen = false;
   bool help = false;
   bool simulate = false;
+  bool realTiming = false;          // --simulate-timing=real: the simulated chip's busy times take real time
   std::string devicePath;           // --device: the kernel's parallel-port device instead of port I/O
   std::string imagePath;            // the simulated chip's contents; empty keeps them in memory
   bool chipArgument = false;        // --chip was given
@@ -31,5 +34,8 @@ struct CommandLine {
 // False with a one-line reason when the arguments cannot be used.
 bool parseCommandLine(const std::vector<std::string>& args, CommandLine& commandLine, std::string& error);
 const std::string& usageText();
+// Real hardware takes real time. The simulated adapter runs on virtual time unless asked not to:
+// the chip's busy times pass as the program polls, and only the pauses meant for the eye sleep.
+std::unique_ptr<platform::Clock> ClockFor(const CommandLine& commandLine);
 
 }  // namespace winkelvor

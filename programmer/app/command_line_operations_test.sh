@@ -54,4 +54,28 @@ status=$?
 status=$?
 [[ $status -eq 1 && $(tail -n 1 err.txt) == "winkelvor: cannot write standard output: No space left on device" ]] ||
   fail "results lost on a full disk: $status $(cat err.txt)"
+
+# On virtual time nothing sleeps, yet a termination signal still stops a long run at once: a
+# 16 MB write is cut off where it stands, says so, and ends with 143.
+head -c 16777216 /dev/urandom > big.bin
+big=$(realpath big.bin)
+"$binary" --simulate --chip=17 --write big.bin > out.txt 2> err.txt &
+writer=$!
+# The signal goes once the whole file has been read (its descriptor stands at its end), so that
+# it lands in the programming and not before it, however slowly the machine runs.
+file_read() {
+  local fd
+  for fd in /proc/"$writer"/fd/*; do
+    [[ $(readlink "$fd" 2> /dev/null) == "$big" ]] && grep -qx $'pos:\t16777216' /proc/"$writer"/fdinfo/"${fd##*/}" && return 0
+  done
+  return 1
+}
+for _ in $(seq 600); do file_read || ! kill -0 "$writer" 2> /dev/null && break; sleep 0.1; done
+file_read || { kill -KILL "$writer"; fail "the 16 MB file was not read within a minute: $(cat out.txt err.txt)"; }
+kill -TERM "$writer"
+for _ in $(seq 300); do kill -0 "$writer" 2> /dev/null || break; sleep 0.1; done
+kill -0 "$writer" 2> /dev/null && { kill -KILL "$writer"; fail "a write on virtual time did not stop on SIGTERM"; }
+wait "$writer"
+status=$?
+[[ $status -eq 143 ]] && grep -q '^Stopped at ' err.txt || fail "a write stopped on virtual time: $status $(cat err.txt)"
 exit 0

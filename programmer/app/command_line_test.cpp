@@ -56,6 +56,38 @@ TEST(CommandLine, SimulatedAdapterOptions) {
   EXPECT_FALSE(device.simulate);
 }
 
+// The simulated chip's busy times pass at once unless real timing is asked for; real hardware
+// always takes real time.
+TEST(CommandLine, SimulationRunsOnVirtualTimeUnlessAskedForReal) {
+  const struct {
+    std::vector<std::string> args;
+    bool simulate;
+    bool virtualTime;
+  } cases[] = {
+      {{"--simulate"}, true, true},
+      {{"--simulate-chip=EF4018", "--simulate-timing=virtual"}, true, true},
+      {{"--simulate=chip.img", "--simulate-timing=real"}, true, false},
+      {{"--simulate-timing=real"}, true, false},
+      {{"--device=/dev/parport0"}, false, false},
+      {{}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "(none)" : c.args[0]);
+    CommandLine commandLine;
+    std::string error;
+    ASSERT_TRUE(parseCommandLine(c.args, commandLine, error)) << error;
+    EXPECT_EQ(commandLine.simulate, c.simulate);
+    const std::unique_ptr<platform::Clock> clock = ClockFor(commandLine);
+    if (!c.virtualTime) {
+      EXPECT_NE(dynamic_cast<platform::SteadyClock*>(clock.get()), nullptr);
+      continue;
+    }
+    // A minute of the chip's time, at once: a real clock would sleep through it.
+    clock->waitMs(60'000);
+    EXPECT_EQ(clock->nowUs(), 60'000'000);
+  }
+}
+
 TEST(CommandLine, UnusableArgumentsAreRefused) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"zz"}, {"--chip=18"}, {"--chip=x"}, {"--simulate="}, {"--bogus"}, {"1", "2", "3"},
@@ -66,7 +98,8 @@ TEST(CommandLine, UnusableArgumentsAreRefused) {
         {"--chip=110"}, {"--chip=114"},
         // Only listed chips are simulated; sizes are whole 64 KB blocks within three address bytes.
         {"--simulate-chip=EF40"}, {"--simulate-chip=1F8601"}, {"--simulate-chip=EF40170"}, {"--chip=10", "--simulate-chip=EF4017"},
-        {"--chip-size=12345"}, {"--chip-size=0"}, {"--chip-size=2000000"}, {"--chip-size=40000k"}}) {
+        {"--chip-size=12345"}, {"--chip-size=0"}, {"--chip-size=2000000"}, {"--chip-size=40000k"},
+        {"--simulate-timing=fast"}, {"--simulate-timing="}, {"--simulate-timing=real", "--device=/dev/parport0"}}) {
     CommandLine commandLine;
     std::string error;
     EXPECT_FALSE(parseCommandLine(args, commandLine, error)) << args[0];

@@ -49,6 +49,15 @@ bool writeFile(const OperationOptions& options, ChipSession& session, int addres
   return true;
 }
 
+// The erase line names the range; a script also gets the outcome, as a chip erase says "Erase OK".
+bool eraseSector(ChipSession& session, int address) {
+  if (!session.flash().SectorErase(address)) return false;
+  const SectorEraseCommand erase = SectorEraseOf(session.flash().chip());
+  const auto sector = static_cast<std::uint32_t>(address) & ~(erase.bytes - 1);
+  session.reporter().Report(FormatLine("Sector %08x - %08x erased", sector, sector | (erase.bytes - 1)), Severity::Good);
+  return true;
+}
+
 bool compareFile(const OperationOptions& options, ChipSession& session, int address) {
   InputFile file(options.file);
   return session.InputOpened(file) && session.CompareFile(address, file);
@@ -71,7 +80,7 @@ bool runOnChip(const OperationOptions& options, ChipSession& session, int addres
     case OperationKind::EraseChip:
       return session.flash().BulkErase();
     case OperationKind::EraseSector:
-      return session.flash().SectorErase(address);
+      return eraseSector(session, address);
     case OperationKind::Status:
       return session.ShowStatusRegister(STATUS_READ);
     case OperationKind::WriteStatus:

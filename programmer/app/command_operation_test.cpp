@@ -95,6 +95,15 @@ TEST(CommandOperation, OutcomesAndExitStatus) {
   }
 }
 
+// A chip the table knows but refuses gets the one line that says why, not a second one calling
+// the socket empty of known chips.
+TEST(CommandOperation, ARefusedChipIsOneFailureLine) {
+  ScriptRun run(*FindChipById({0xBF, 0x25, 0x41}));
+  EXPECT_EQ(run({.kind = Kind::Status}), EXIT_OPERATION_FAILED);
+  EXPECT_EQ(run.err.text(), "SST25VF016B refused: it programs only by auto address increment.\n");
+  EXPECT_EQ(run.adapter.lines(), LINES_OFF);
+}
+
 TEST(CommandOperation, EraseSectorAndIdentifyAndStatusResults) {
   ScriptRun run;
   run.chip().memory().assign(kChipSize, 0x00);
@@ -107,7 +116,7 @@ TEST(CommandOperation, EraseSectorAndIdentifyAndStatusResults) {
   EXPECT_EQ(run({.kind = Kind::Identify}), EXIT_OPERATION_OK);
   EXPECT_EQ(run({.kind = Kind::Status}), EXIT_OPERATION_OK);
   const std::string out = run.out.text();
-  EXPECT_NE(out.find("Erasing sector 00010000 - 00017fff\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Erasing sector 00010000 - 00017fff\nSector 00010000 - 00017fff erased\n"), std::string::npos) << out;
   EXPECT_NE(out.find("IdentifyChip() - ID : 10\nJEDEC Command returned 20 20 11\nChip power ON\nChip size : 128 Kbyte\n"),
             std::string::npos);
   EXPECT_NE(out.find("Status register READ : SRWD [0],X,X,X,BP1[0]BP0[0],WEL[0],WIP[0]\n"), std::string::npos);

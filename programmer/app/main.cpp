@@ -134,9 +134,9 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  platform::SteadyClock clock;
+  const std::unique_ptr<platform::Clock> clock = ClockFor(commandLine);
   SpiFlashModel* simulatedChip = nullptr;
-  std::unique_ptr<platform::PortIo> port = openPort(commandLine, clock, simulatedChip, error);
+  std::unique_ptr<platform::PortIo> port = openPort(commandLine, *clock, simulatedChip, error);
   if (!port) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
   SwitchOffOnCrash(*port);
   platform::catchTerminationSignals();  // before the terminal is set up, which would take them otherwise
   if (commandLine.operation.kind != OperationKind::None)
-    return runOperation(commandLine, *port, clock, simulatedChip);
+    return runOperation(commandLine, *port, *clock, simulatedChip);
 
   // Without a terminal on standard output the screen goes to the controlling terminal.
   std::FILE* terminalIn = stdin;
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  runProgrammer(*console, *port, clock, commandLine);
+  runProgrammer(*console, *port, *clock, commandLine);
   console.reset();
   const bool saved = saveSimulatedChip(simulatedChip);
   const bool working = portKeptWorking(*port, commandLine.devicePath);

@@ -66,6 +66,10 @@ void Programmer::Run() {
     session_.link().InitPort();
     Start();
     RunMenu();
+  } catch (const LeaveAsked&) {
+    // E at a prompt on a window too small to answer it: no chip command was under way.
+    Exit();
+    session_.SwitchOffAtExit();
   } catch (const platform::Terminated&) {
     // Whatever ran is cut off where it stood (a chip command in hand finished); the way out is
     // the one E takes.

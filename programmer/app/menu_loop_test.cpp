@@ -117,6 +117,19 @@ TEST(MenuLoop, OnATooSmallScreenOnlyLeavingIsTaken) {
   EXPECT_EQ(rig.messages(), std::vector<std::string>{"Chip power OFF"}) << "shown once there is room";
 }
 
+// The too small window says E leaves, and so it does at a prompt: as at the menu, the chip is
+// switched off and the program ends.
+TEST(MenuLoop, EAtAPromptOnATooSmallWindowLeavesAsAtTheMenu) {
+  Rig rig;
+  rig.console.queueKeys("13" "E");
+  rig.console.queueLine("1", 60, 20, "");
+  rig.programmer.Run();
+  EXPECT_EQ(rig.adapter.lines(), LINES_OFF);
+  EXPECT_FALSE(rig.console.keyWaiting());
+  rig.console.resizeTo(80, 25);
+  EXPECT_EQ(rig.messages().back(), "Chip power OFF");
+}
+
 // The signal arrives while the chip is written; the program leaves as at E with 128 + its number.
 // Run in a child process: a caught signal is taken once per process.
 void interruptedWrite(int signal) {

@@ -55,6 +55,14 @@ TEST(Operations, AnUnrecognisedChipStaysPoweredButRefusesChipOperations) {
   EXPECT_EQ(rig.run('2', {}), Strings{"Unknown chip, please identify chip first."});
 }
 
+// At the menu, a key after identifying a refused chip gives the reason again, one line.
+TEST(Operations, ARefusedChipIsNamedAgainNotCalledUnknown) {
+  Rig rig(*FindChipById({0xBF, 0x25, 0x41}));
+  const Strings refusal{"SST25VF016B refused: it programs only by auto address increment."};
+  EXPECT_EQ(rig.run('2', {}), refusal);
+  EXPECT_EQ(rig.run('8', {}), refusal);
+}
+
 TEST(Operations, WriteCompareAndSaveRoundTrip) {
   Rig rig;
   const Bytes data = pattern(0x1234);

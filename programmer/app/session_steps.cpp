@@ -22,6 +22,8 @@ bool ChipSession::Identify() {
   state_.ChipPages = flash_.Identify(&state_.signature);
   reporter_.Report("Chip power ON", Severity::Normal);
   state_.ChipBuffer = {};
+  // The identification named a chip it will not serve, and why: that line is the whole answer.
+  if (!flash_.refusal().empty()) return false;
   if (state_.ChipPages != 0 && !tryAllocate(state_.ChipBuffer, static_cast<std::size_t>(state_.chipSize()))) {
     state_.ChipPages = 0;
     return fail("Not enough memory for the chip buffer.");
@@ -31,6 +33,8 @@ bool ChipSession::Identify() {
 
 bool ChipSession::ChipKnown() {
   // After an identify that found nothing usable, identifying again would not help.
+  // A chip that was refused is known: the reason is given again rather than a second story.
+  if (state_.ChipPages == 0 && state_.chipPowered && !flash_.refusal().empty()) return fail(flash_.refusal());
   if (state_.ChipPages == 0 && state_.chipPowered)
     return fail(FormatLine("No known chip in the socket (signature %02x).", state_.signature));
   if (state_.ChipPages == 0) return fail("Unknown chip, please identify chip first.");

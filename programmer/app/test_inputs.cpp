@@ -15,7 +15,7 @@ void Programmer::TestInputs() {
   int key = 0;
   do {
     screen_.ShowMessage(FormatLine("INP : %02x", session_.link().ReadInputs()), ATTR_GOOD);
-    session_.link().clock().waitMs(kSampleMs);
+    session_.link().clock().pauseMs(kSampleMs);  // for the eye: real time on simulated hardware too
     if (screen_.console().keyWaiting()) key = screen_.console().readKey();
   } while (key != platform::keys::Escape && key != platform::keys::EndOfInput);
   screen_.ShowMessage("Test input END.", ATTR_TEXT);

@@ -50,6 +50,7 @@ SectorEraseCommand SmallestEraseOf(const ChipInfo& chip) {
 
 int FlashChip::Identify(std::uint8_t* signature) {
   std::uint8_t answered = 0;
+  refusal_.clear();
   IdentifyChip(&answered);
   if (signature != nullptr) *signature = answered;
   const std::optional<ChipInfo> chip = chipOf(ReadJedecId(), answered);
@@ -60,8 +61,8 @@ int FlashChip::Identify(std::uint8_t* signature) {
 std::optional<ChipInfo> FlashChip::chipOf(JedecId id, std::uint8_t signature) {
   const std::optional<ChipMatch> match = FindChip(id, signature);
   if (match && match->chip.family.programming == Programming::AutoAddressIncrementOnly) {
-    reporter_.Report(FormatLine("%s refused: it programs only by auto address increment.", match->chip.name),
-                     Severity::Failure);
+    refusal_ = FormatLine("%s refused: it programs only by auto address increment.", match->chip.name);
+    reporter_.Report(refusal_, Severity::Failure);
     return std::nullopt;
   }
   if (forcedSize_ && (match || !socketEmpty(id, signature))) {
@@ -77,9 +78,9 @@ std::optional<ChipInfo> FlashChip::chipOf(JedecId id, std::uint8_t signature) {
   }
   if (!match) return std::nullopt;
   if (NeedsFourByteAddresses(match->chip)) {
-    reporter_.Report(FormatLine("%s (%lld Mbyte) refused: over 16 Mbyte needs 4-byte addresses.", match->chip.name,
-                                static_cast<long long>(match->chip.sizeBytes / kMiB)),
-                     Severity::Failure);
+    refusal_ = FormatLine("%s (%lld Mbyte) refused: over 16 Mbyte needs 4-byte addresses.", match->chip.name,
+                          static_cast<long long>(match->chip.sizeBytes / kMiB));
+    reporter_.Report(refusal_, Severity::Failure);
     return std::nullopt;
   }
   if (match->source == ChipSource::GuessedFromCapacity)

@@ -64,6 +64,8 @@ class FlashChip {
   // its capacity in 256-byte pages; 0 (after a red line that names it) for a chip that is not
   // known, needs four-byte addresses or cannot page-program.
   int Identify(std::uint8_t* signature);
+  // The red line of the last identification when it refused a chip it knows; empty otherwise.
+  const std::string& refusal() const { return refusal_; }
   // The chip being served: the identified one, or until then one that takes the commands every
   // 25-series chip accepts.
   const ChipInfo& chip() const { return chip_; }
@@ -143,6 +145,7 @@ class FlashChip {
   std::optional<FlashWaitLimits> fixedLimits_;
   std::optional<std::int64_t> forcedSize_;
   ChipInfo chip_;
+  std::string refusal_;
 };
 
 }  // namespace winkelvor

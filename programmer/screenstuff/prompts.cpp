@@ -1,36 +1,64 @@
 #include "programmer/screenstuff/prompts.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "programmer/screenstuff/attributes.h"
 #include "programmer/screenstuff/typed_reply.h"
 
 namespace winkelvor {
 namespace {
 
-std::string askLine(Screen& screen, std::string_view prompt) {
-  screen.console().discardInput();
-  screen.ShowPrompt(prompt, ATTR_TEXT);
-  return screen.console().readLine(kReplyLimit);
+// The values a number prompt takes, and what it says of a number outside them.
+struct NumberRange {
+  int least;
+  int most;
+  const char* refusal;
+};
+
+constexpr NumberRange kAnyInteger{std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                  "Out of range: at most 7FFFFFFF (D2147483647). Again please."};
+constexpr NumberRange kByte{0, 0xFF, "Out of range: the register takes a byte, 0 to FF (D0 to D255). Again please."};
+
+std::size_t characterCount(const std::string& utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-// Asks until the reply is empty (nothing) or a whole number: a typing error such as 2OOOO must
-// not pass as the number before it.
-std::optional<int> askNumber(Screen& screen, std::string_view prompt) {
+// A reply longer than the limit is refused whole rather than cut: the part that was kept (a
+// shorter file name, a number without its last digits) is not what was typed.
+std::string askLine(Screen& screen, std::string_view prompt) {
+  for (;;) {
+    screen.console().discardInput();
+    screen.ShowPrompt(prompt, ATTR_TEXT);
+    std::string reply = screen.ReadReply(kReplyLimit + 1);
+    if (characterCount(reply) <= kReplyLimit) return reply;
+    screen.ShowMessage("Too long: at most 255 characters. Again please.", ATTR_WARNING);
+  }
+}
+
+// Asks until the reply is empty (nothing) or a whole number in the range: a typing error such as
+// 2OOOO must not pass as the number before it, nor -1 at the status prompt as FF.
+std::optional<int> askNumber(Screen& screen, std::string_view prompt, const NumberRange& range) {
   for (;;) {
     screen.MessageLine = askLine(screen, prompt);
     if (screen.MessageLine.empty()) return std::nullopt;
-    if (const std::optional<int> value = readAddressReply(screen.MessageLine)) return value;
-    screen.ShowMessage("Not a number: hexadecimal digits, or D and decimal digits. Again please.", ATTR_WARNING);
+    const std::optional<int> value = readAddressReply(screen.MessageLine);
+    if (value && *value >= range.least && *value <= range.most) return value;
+    if (value || isAddressReplyNumber(screen.MessageLine))
+      screen.ShowMessage(range.refusal, ATTR_WARNING);
+    else
+      screen.ShowMessage("Not a number: hexadecimal digits, or D and decimal digits. Again please.", ATTR_WARNING);
   }
 }
 
 }  // namespace
 
-int AskAddress(Screen& screen) { return askNumber(screen, "Address Hex (D)[00000000H] : ").value_or(0); }
+int AskAddress(Screen& screen) { return askNumber(screen, "Address Hex (D)[00000000H] : ", kAnyInteger).value_or(0); }
 
 int AskSize(Screen& screen, int defaultSize) {
   char prompt[64];
   std::snprintf(prompt, sizeof prompt, "Size Hex (D)[%08xH] : ", static_cast<unsigned>(defaultSize));
-  return askNumber(screen, prompt).value_or(defaultSize);
+  return askNumber(screen, prompt, kAnyInteger).value_or(defaultSize);
 }
 
 void AskFileName(Screen& screen, std::string& fileName) { fileName = askLine(screen, "Filename : "); }
@@ -41,8 +69,7 @@ bool AskYesNo(Screen& screen, std::string_view question) {
 }
 
 int AskStatusValue(Screen& screen) {
-  const std::optional<int> value = askNumber(screen, "Value for the status register (D)[] or just ENTER to READ : ");
-  return value ? (*value & 0xFF) : STATUS_READ;
+  return askNumber(screen, "Value for the status register (D)[] or just ENTER to READ : ", kByte).value_or(STATUS_READ);
 }
 
 }  // namespace winkelvor

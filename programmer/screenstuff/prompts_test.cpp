@@ -31,7 +31,7 @@ TEST(Prompts, AddressRepliesAreHexOrDecimalAfterCapitalD) {
 
 // A reply with anything after its number, or none at all, is refused and the prompt comes again.
 TEST(Prompts, NumberRepliesThatAreNotWholeNumbersAreAskedAgain) {
-  for (const char* junk : {"2OOOO", "10k", "12zz", "zz", "D", "D12x", "FFFFFFFFF", "0x"}) {
+  for (const char* junk : {"2OOOO", "10k", "12zz", "zz", "D", "D12x", "0x"}) {
     PromptScreen p;
     p.console.queueLine(junk);
     p.console.queueLine("1f0");
@@ -78,24 +78,107 @@ TEST(Prompts, YesOnlyForRepliesStartingWithY) {
   }
 }
 
-TEST(Prompts, StatusValueIsReadOrALowByte) {
+TEST(Prompts, StatusValueIsReadOrAByte) {
   PromptScreen p;
-  for (const char* reply : {"", "9c", "D300", "-1"}) p.console.queueLine(reply);
+  for (const char* reply : {"", "9c", "D255", "0"}) p.console.queueLine(reply);
   EXPECT_EQ(AskStatusValue(p.screen), STATUS_READ);
   EXPECT_EQ(AskStatusValue(p.screen), 0x9C);
-  EXPECT_EQ(AskStatusValue(p.screen), 300 & 0xFF);
-  EXPECT_EQ(AskStatusValue(p.screen), 0xFF);
+  EXPECT_EQ(AskStatusValue(p.screen), 255);
+  EXPECT_EQ(AskStatusValue(p.screen), 0);
 }
 
-TEST(Prompts, FileNamesAreBoundedTo255Characters) {
+// A number that is well typed but does not fit is refused as out of range, not taken in part:
+// 100 at the status prompt would write 00, -1 would set SRWD and every protection bit.
+TEST(Prompts, NumbersOutOfRangeAreAskedAgain) {
+  const struct {
+    const char* reply;
+    int (*ask)(Screen&);
+    const char* refusal;
+  } cases[] = {
+      {"100", AskStatusValue, "Out of range: the register takes a byte, 0 to FF"},
+      {"-1", AskStatusValue, "Out of range: the register takes a byte, 0 to FF"},
+      {"D256", AskStatusValue, "Out of range: the register takes a byte, 0 to FF"},
+      {"FFFFFFFF", [](Screen& s) { return AskSize(s, 0x200000); }, "Out of range: at most 7FFFFFFF"},
+      {"D9999999999", AskAddress, "Out of range: at most 7FFFFFFF"},
+      {"123456789abcdef0123", AskAddress, "Out of range: at most 7FFFFFFF"},
+  };
+  for (const auto& c : cases) {
+    PromptScreen p;
+    p.console.queueLine(c.reply);
+    p.console.queueLine("1f");
+    EXPECT_EQ(c.ask(p.screen), 0x1F) << c.reply;
+    EXPECT_EQ(p.console.text(1, 17, static_cast<int>(std::strlen(c.refusal))), c.refusal) << c.reply;
+  }
+}
+
+// A reply longer than the limit is refused whole: a cut file name would name another file.
+TEST(Prompts, RepliesLongerThanTheLimitAreRefusedNotCut) {
   PromptScreen p;
-  p.console.queueLine(std::string(400, 'a'));
-  p.console.queueLine("");
+  for (const std::string& reply : {std::string(400, 'a'), std::string(256, 'b'), std::string(255, 'c'), std::string()})
+    p.console.queueLine(reply);
   std::string name = "old";
   AskFileName(p.screen, name);
-  EXPECT_EQ(name, std::string(255, 'a'));
+  EXPECT_EQ(name, std::string(255, 'c'));
+  const std::vector<std::string> refusals{p.console.text(1, 15, 47), p.console.text(1, 17, 47)};
+  EXPECT_EQ(refusals, std::vector<std::string>(2, "Too long: at most 255 characters. Again please."));
   AskFileName(p.screen, name);
   EXPECT_EQ(name, "");
+
+  PromptScreen number;
+  number.console.queueLine("1" + std::string(300, ' ') + "x");
+  number.console.queueLine("2");
+  EXPECT_EQ(AskAddress(number.screen), 2);
+}
+
+// The screen is laid out again at every resize; what was typed at the prompt stays in view behind
+// it, on the newest message row of the new size, and typing goes on from there.
+TEST(Prompts, AResizeWhileTypingKeepsTheReplyShown) {
+  PromptScreen p;
+  p.screen.DrawFrame();
+  p.console.queueLine("chip", 100, 30, "\xE9.bin");
+  std::string name;
+  AskFileName(p.screen, name);
+  EXPECT_EQ(name, "chipé.bin");
+  EXPECT_EQ(p.console.text(1, 23, 20), "Filename : chipé.bin");
+  EXPECT_EQ(p.console.text(0, 0, 3), "╔══") << "the frame at the new size";
+
+  // Once answered, the reply stays behind its prompt through later resizes too.
+  p.console.queueLine("10");
+  AskAddress(p.screen);
+  p.console.resizeTo(90, 28);
+  EXPECT_EQ(p.console.text(1, 20, 20), "Filename : chipé.bin");
+  EXPECT_EQ(p.console.text(1, 21, 31), "Address Hex (D)[00000000H] : 10");
+}
+
+// On a window too small to show the prompt, keys are not taken blind: they are dropped until
+// there is room again, and the reply goes on as it stood.
+TEST(Prompts, KeysTypedOnATooSmallWindowAreNotTaken) {
+  PromptScreen p;
+  p.screen.DrawFrame();
+  p.console.queueLine("10", 70, 20, "0");
+  p.console.queueKeys("x\r");
+  p.console.queueResize(80, 25);
+  EXPECT_EQ(AskAddress(p.screen), 0x100);
+  EXPECT_FALSE(p.console.keyWaiting()) << "the keys typed meanwhile were used up, not queued";
+  EXPECT_EQ(p.console.text(1, 18, 32), "Address Hex (D)[00000000H] : 100");
+
+  // A prompt that opens on a window already too small waits for room before it reads.
+  PromptScreen small;
+  small.console.resizeTo(60, 20);
+  small.console.queueKeys("1");
+  small.console.queueResize(80, 25);
+  small.console.queueLine("2");
+  EXPECT_EQ(AskAddress(small.screen), 2);
+  EXPECT_EQ(small.console.text(1, 18, 30), "Address Hex (D)[00000000H] : 2");
+}
+
+TEST(Prompts, ETypedOnATooSmallWindowLeaves) {
+  PromptScreen p;
+  p.console.queueLine("12", 60, 20, "");
+  p.console.queueKeys("xE");
+  EXPECT_THROW(AskAddress(p.screen), LeaveAsked);
+  EXPECT_FALSE(p.console.keyWaiting());
+  EXPECT_EQ(p.console.text(20, 11, 19), "or press E to leave");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/console/text_encoding.h"
 #include "programmer/screenstuff/attributes.h"
 
 namespace winkelvor {
@@ -23,6 +24,18 @@ constexpr char kVertical = '\xBA';
 constexpr std::size_t kMaxWrite = 256;
 constexpr int kHexColumns = 16;
 
+// Sets a flag for as long as it lives, an exception included.
+class RaisedWhileAlive {
+ public:
+  explicit RaisedWhileAlive(bool& flag) : flag_(flag) { flag_ = true; }
+  ~RaisedWhileAlive() { flag_ = false; }
+  RaisedWhileAlive(const RaisedWhileAlive&) = delete;
+  RaisedWhileAlive& operator=(const RaisedWhileAlive&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 bool standardPort(std::uint16_t port) { return port == 0x378 || port == 0x278 || port == 0x3BC; }
 
 // The chip's size as the status line shows it, padded to overwrite a longer one; empty for none.
@@ -40,7 +53,7 @@ std::string sizeText(std::int64_t chipBytes) {
 }  // namespace
 
 Screen::Screen(platform::Console& console, std::uint16_t portBase) : console_(console), portBase_(portBase) {
-  console_.setResizeHandler([this] { Redraw(); });
+  console_.setResizeHandler([this] { resized(); });
 }
 
 Screen::~Screen() { console_.setResizeHandler(nullptr); }
@@ -54,6 +67,33 @@ void Screen::Redraw() {
   DrawStatusLine(signature, chipBytes, powered);
   DrawMenu();
   if (!tooSmall()) messages_.Repaint(console_, W_, H_);
+  if (readingReply_) SetCursor(replyColumn_, H_ - 7);
+}
+
+void Screen::resized() {
+  Redraw();
+  waitForRoom();
+}
+
+void Screen::waitForRoom() {
+  // A resize while waiting lays the screen out again and ends up back here, in the loop below.
+  if (!readingReply_ || waitingForRoom_) return;
+  const RaisedWhileAlive waiting(waitingForRoom_);
+  while (tooSmall()) {
+    const int key = console_.readKey();
+    if (key == 'E' || key == 'e') throw LeaveAsked{};
+    if (key == platform::keys::EndOfInput) return;
+  }
+}
+
+std::string Screen::ReadReply(std::size_t maxChars) {
+  const RaisedWhileAlive reading(readingReply_);
+  replyColumn_ = cursorX_;
+  waitForRoom();  // the window may have become too small before the prompt
+  std::string reply = console_.readLine(maxChars);
+  // The console echoed the reply; kept behind its prompt, a later resize shows it again too.
+  messages_.Write(replyColumn_, platform::utf8ToCp437(reply), ATTR_TEXT);
+  return reply;
 }
 
 void Screen::Report(std::string_view text, Severity severity) { ShowMessage(text, AttributeOf(severity)); }
@@ -113,9 +153,12 @@ void Screen::DrawBox(int x, int y, int w, int h, unsigned corners) {
 
 void Screen::DrawFrame() {
   if (tooSmall()) {
-    std::string request = "Please make the terminal at least 80 x 25";
-    request.resize(std::min(request.size(), static_cast<std::size_t>(std::max(W_, 0))));
-    console_.writeCharacters((W_ - static_cast<int>(request.size())) / 2, H_ / 2, request);
+    // What to do about it, and the way out that still works.
+    static constexpr std::string_view kRequest[] = {"Please make the terminal at least 80 x 25", "or press E to leave"};
+    for (int line = 0; line < 2; ++line) {
+      const std::string_view shown = kRequest[line].substr(0, static_cast<std::size_t>(std::max(W_, 0)));
+      console_.writeCharacters((W_ - static_cast<int>(shown.size())) / 2, H_ / 2 + line, shown);
+    }
     return;
   }
   DrawBox(0, 0, W_, H_, 0xFF);

@@ -11,6 +11,10 @@
 
 namespace winkelvor {
 
+// Thrown from a prompt when the window is too small to answer it and E is pressed: the program
+// leaves as E at the menu does.
+struct LeaveAsked {};
+
 // The framed console screen: banner, status line, scrolling message area and menu. All
 // coordinates follow the window size read by ClearScreen. Reports become message and progress lines.
 class Screen final : public Reporter {
@@ -52,8 +56,12 @@ class Screen final : public Reporter {
   void ReportProgressText(std::string_view label, std::string_view figure, bool opensLine) override;
 
   // The whole screen again for the current window size: frame, status line, menu and the
-  // message area's newest lines.
+  // message area's newest lines; while a reply is typed, the cursor back behind its prompt.
   void Redraw();
+  // The reply to the prompt just shown (at most maxChars characters), read at the cursor. Keys
+  // are taken only while the window shows the prompt: while it is too small they are dropped,
+  // and E throws LeaveAsked.
+  std::string ReadReply(std::size_t maxChars);
   // While the window is too small nothing is drawn but the request for a larger one.
   bool tooSmall() const { return W_ < kMinWidth || H_ < kMinHeight; }
 
@@ -67,6 +75,9 @@ class Screen final : public Reporter {
  private:
   void reportConsoleError(int error, const char* call, int line);
   void followResize();
+  void resized();
+  // While a reply is typed on a window too small to show it: drops keys until there is room.
+  void waitForRoom();
 
   platform::Console& console_;
   std::uint16_t portBase_;
@@ -79,6 +90,10 @@ class Screen final : public Reporter {
   std::int64_t shownChipBytes_ = 0;
   bool shownPowered_ = false;
   MessageHistory messages_;
+  // A reply being typed, and the column where it starts on the newest message row.
+  bool readingReply_ = false;
+  bool waitingForRoom_ = false;
+  int replyColumn_ = 0;
 };
 
 }  // namespace winkelvor

@@ -205,6 +205,8 @@ TEST(Screen, BelowEightyByTwentyFiveOnlyARequestThenAWholeRedrawWhenResized) {
     row.erase(row.find_last_not_of(' ') + 1);
     if (y == 10)
       EXPECT_EQ(row, std::string(9, ' ') + "Please make the terminal at least 80 x 25");
+    else if (y == 11)
+      EXPECT_EQ(row, std::string(20, ' ') + "or press E to leave");
     else
       EXPECT_EQ(row, "") << y;
   }

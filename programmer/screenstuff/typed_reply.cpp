@@ -60,4 +60,9 @@ std::optional<int> readAddressReply(std::string_view text) {
   return readHex(text);
 }
 
+bool isAddressReplyNumber(std::string_view text) {
+  if (!text.empty() && text[0] == 'D') return scanNumber(text.substr(1), 10).has_value();
+  return scanNumber(text, 16).has_value();
+}
+
 }  // namespace winkelvor

@@ -16,5 +16,8 @@ std::optional<int> readDecimal(std::string_view text);
 std::optional<std::uint64_t> readHexBits(std::string_view text);
 // The address rule: a leading capital D means decimal for the rest, anything else hexadecimal.
 std::optional<int> readAddressReply(std::string_view text);
+// Whether the text is a number by the address rule however large it is, so that a number too
+// large for readAddressReply can be told from a typing error.
+bool isAddressReplyNumber(std::string_view text);
 
 }  // namespace winkelvor
