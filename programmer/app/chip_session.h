@@ -13,6 +13,7 @@ namespace winkelvor {
 
 class InputFile;
 struct UnitSpan;
+struct ChangePlan;
 
 // How often a page is programmed before its read-back counts as failed.
 inline constexpr int kProgramAttempts = 3;
@@ -47,8 +48,10 @@ class ChipSession {
   bool InputOpened(const InputFile& file);
   // Programs the file from the address on (what fits); size receives the number of bytes taken.
   ProgramResult ProgramFile(int address, InputFile& file, bool autoErase, int& size);
-  // The same with the sectors it touches erased first, but no byte outside the file's range
-  // changed: the rest of the partly covered sectors is read first and written back.
+  // The same with the sectors it touches erased first (each with the largest erase that lies
+  // wholly inside them), but no byte outside the file's range changed: the rest of the partly
+  // covered sectors is read first and written back, even when a termination signal or a failure
+  // comes in between.
   ProgramResult EraseAndProgramFile(int address, InputFile& file, int& size);
   // The same reading the erase units around the range first: erases only those where a bit must
   // go from 0 to 1 and programs only the pages the chip does not already hold, keeping every byte
@@ -74,6 +77,9 @@ class ChipSession {
   // its message when the file could not be read whole.
   bool readIntoChipBuffer(InputFile& file, int room, int& size, bool announce);
   bool readAll(InputFile& file, std::uint8_t* buffer, int size);
+  // Runs a plan of whole units; after a failure that lost kept bytes, a copy of them is saved
+  // beside the input file (or in the current folder) and named.
+  ProgramResult programKeeping(const std::vector<std::uint8_t>& units, const ChangePlan& plan);
   // Sizes a buffer for the units; false after its message when memory is short.
   bool allocateUnits(const UnitSpan& span, std::vector<std::uint8_t>& buffer);
   // Copies the size bytes read into ChipBuffer to their place from the address among the units.

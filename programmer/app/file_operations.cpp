@@ -22,25 +22,6 @@ ProgramResult ChipSession::ProgramFile(int address, InputFile& file, bool autoEr
   return flash_.BulkProgram(address, state_.ChipBuffer.data(), size, kProgramAttempts, autoErase);
 }
 
-ProgramResult ChipSession::EraseAndProgramFile(int address, InputFile& file, int& size) {
-  if (!readIntoChipBuffer(file, state_.chipSize() - address, size, true)) return ProgramResult::Failed;
-  // The smallest erase clears, and so reads back, the least beside the file.
-  const SectorEraseCommand erase = SmallestEraseOf(flash_.chip());
-  const UnitSpan span = UnitSpanOf(address, size, erase.bytes, state_.chipSize());
-  std::vector<std::uint8_t> sectors;
-  if (!allocateUnits(span, sectors)) return ProgramResult::Failed;
-  const int fileEnd = address + size;
-  flash_.ReadFlash(span.first, address - span.first, sectors.data(), false);
-  flash_.ReadFlash(fileEnd, span.end - fileEnd, sectors.data() + (fileEnd - span.first), false);
-  placeChipBuffer(span, address, size, sectors);
-  if (span.end - span.first > size)
-    reporter_.Report(FormatLine("Keeping %08x bytes of the sectors %08x - %08x outside the file",
-                                static_cast<unsigned>(span.end - span.first - size), static_cast<unsigned>(span.first),
-                                static_cast<unsigned>(span.end - 1)),
-                     Severity::Normal);
-  return flash_.BulkProgram(span.first, sectors.data(), span.end - span.first, kProgramAttempts, true, erase);
-}
-
 bool ChipSession::allocateUnits(const UnitSpan& span, std::vector<std::uint8_t>& buffer) {
   return tryAllocate(buffer, static_cast<std::size_t>(span.end - span.first)) ||
          fail("Not enough memory for the sectors around the range.");
