@@ -1,4 +1,5 @@
 // Writes that keep the bytes beside their file: stopped at any point, or failing, they lose none.
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -254,6 +255,31 @@ TEST(KeepingWrite, AWholeChipWriteWithEraseSendsOnlyBlockErases) {
   EXPECT_TRUE(testing::commandsWith(sent, 0x52).empty());
   EXPECT_TRUE(testing::commandsWith(sent, 0x20).empty());
   EXPECT_TRUE(rig.chip().memory() == data);
+}
+
+// A chip erase takes up to minutes: a stop during it is answered at once with the time it may
+// still take, and the chip finishes the erase before the run stops.
+TEST(StopDuringErase, AChipEraseSaysAtOnceThatItStopsAfterTheErase) {
+  const CaughtSignals caught;
+  KeepRig rig(1);  // once the erase has begun
+  const long long expectedS = (rig.stoppingFlash.chip().chipErase.count() + 999'999) / 1'000'000;
+  bool stopped = false;
+  try {
+    rig.stoppingFlash.BulkErase();
+    rig.stoppingFlash.ReadStatus();  // the next port access after the erase stops
+  } catch (const platform::Terminated&) {
+    stopped = true;
+  }
+  platform::forgetTermination();
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(rig.chip().status() & 0x01, 0) << "the erase ran to its end";
+  EXPECT_TRUE(std::all_of(rig.chip().memory().begin(), rig.chip().memory().end(), [](std::uint8_t b) { return b == 0xFF; }));
+  const std::vector<std::string> shown = rig.messages();
+  const std::string told = "Stopping after the chip erase, about " + std::to_string(expectedS) + " s";
+  const auto at = std::find(shown.begin(), shown.end(), told);
+  ASSERT_NE(at, shown.end()) << ::testing::PrintToString(shown);
+  EXPECT_EQ(at[-1], "Erasing ENTIERE chip ...") << "told before any time has passed";
+  EXPECT_EQ(at[1], "Erasing : 1 s of about " + std::to_string(expectedS) + " s") << "the time goes on below";
 }
 
 // The first signal decides the exit status, whatever follows it.
