@@ -58,6 +58,7 @@ class ChipSession {
   // outside the range; says how many it erased and programmed.
   ProgramResult ProgramChangedFile(int address, InputFile& file, int& size);
   bool SaveRange(int address, int size);
+  // Fails where the file is empty or runs past the chip's end (after comparing what fits).
   bool CompareFile(int address, InputFile& file);
   // Compares the first size bytes of ChipBuffer with the chip from the address on.
   bool CompareWithChip(int address, int size);
@@ -86,6 +87,9 @@ class ChipSession {
   void placeChipBuffer(const UnitSpan& span, int address, int size, std::vector<std::uint8_t>& units);
   // Reads the chip with its progress, after saying how much.
   void readChip(int address, int size, std::uint8_t* buffer);
+  // Compares the first size bytes of ChipBuffer with the chip from the address on, with its
+  // progress; false after the first difference.
+  bool chipHolds(int address, int size);
   bool waitForInputs(std::uint8_t mask, std::uint8_t wanted, int pauseMs, const char* failure);
   // One status-register line after its label; a chip that does not answer gets a red line instead.
   bool showStatus(const char* label, std::uint8_t status, Severity severity);

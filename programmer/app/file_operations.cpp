@@ -48,12 +48,27 @@ bool ChipSession::SaveRange(int address, int size) {
   return true;
 }
 
+// A match is claimed only for a whole file: an empty one, or one that runs past the chip's end,
+// was never compared whole.
 bool ChipSession::CompareFile(int address, InputFile& file) {
   int size = 0;
-  return readIntoChipBuffer(file, state_.chipSize() - address, size, false) && CompareWithChip(address, size);
+  if (!readIntoChipBuffer(file, state_.chipSize() - address, size, false)) return false;
+  if (file.size() == 0) return fail("The file is empty: nothing to compare.");
+  if (!chipHolds(address, size)) return false;
+  if (const std::uint64_t beyond = file.size() - static_cast<std::uint64_t>(size); beyond > 0)
+    return fail(FormatLine("%llu bytes of the file lie beyond the chip's end and were not compared.",
+                           static_cast<unsigned long long>(beyond)));
+  reporter_.Report("EEPROM matches file, all OK", Severity::Good);
+  return true;
 }
 
 bool ChipSession::CompareWithChip(int address, int size) {
+  if (!chipHolds(address, size)) return false;
+  reporter_.Report("EEPROM matches file, all OK", Severity::Good);
+  return true;
+}
+
+bool ChipSession::chipHolds(int address, int size) {
   Progress progress(&reporter_, "Comparing : ", size);
   progress.Open();
   std::array<std::uint8_t, kBlockBytes> block{};
@@ -73,7 +88,6 @@ bool ChipSession::CompareWithChip(int address, int size) {
     offset += count;
   }
   progress.Finish();
-  reporter_.Report("EEPROM matches file, all OK", Severity::Good);
   return true;
 }
 
