@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "programmer/app/programmer_state.h"
@@ -70,8 +71,9 @@ class ChipSession {
   bool LoadConfiguration(const std::uint8_t* data, int length);
   // At the program's end: the port is switched off unless an FPGA is to stay configured.
   void SwitchOffAtExit();
-  // After a termination signal: where a programming run it cut short stood, if one did.
-  void ReportWhereStopped();
+  // After a termination signal: where a programming run it cut short stood, if one did. Returns
+  // the line shown, or an empty one.
+  std::string ReportWhereStopped();
 
  private:
   // Reads up to room bytes of the open file into ChipBuffer (warning when it is cut); false after

@@ -122,8 +122,9 @@ int runOperation(const CommandLine& commandLine, platform::PortIo& port, platfor
   return saved && working && written ? status : EXIT_OPERATION_FAILED;
 }
 
-// The screen and everything drawing on it end before the terminal is given back.
-void runProgrammer(platform::Console& console, platform::PortIo& port, platform::Clock& clock,
+// The screen and everything drawing on it end before the terminal is given back. Returns where a
+// write was stopped, or an empty line.
+std::string runProgrammer(platform::Console& console, platform::PortIo& port, platform::Clock& clock,
                    const CommandLine& commandLine, SpiFlashModel* simulatedChip) {
   Screen screen(console, commandLine.portBase);
   const ImageFailuresTold told(simulatedChip, screen);
@@ -133,7 +134,7 @@ void runProgrammer(platform::Console& console, platform::PortIo& port, platform:
   FlashChip flash(link, screen);
   if (commandLine.chipSize) flash.ForceSize(*commandLine.chipSize);
   Programmer programmer(link, screen, flash);
-  programmer.Run();
+  return programmer.Run();
 }
 
 }  // namespace
@@ -184,8 +185,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  runProgrammer(*console, *port, clock, commandLine, simulatedChip);
+  const std::string stopped = runProgrammer(*console, *port, clock, commandLine, simulatedChip);
   console.reset();
+  // The screen is cleared or left with the terminal: the line stays in sight.
+  if (!stopped.empty()) std::fprintf(stderr, "winkelvor: %s\n", stopped.c_str());
   const bool saved = saveSimulatedChip(simulatedChip);
   const bool working = portKeptWorking(*port, commandLine.devicePath);
   // A closed terminal may end the input before its hang-up signal is seen; either way it counts.
