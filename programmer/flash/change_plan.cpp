@@ -69,6 +69,8 @@ std::vector<SectorEraseCommand> EraseCommandsOf(const ChipInfo& chip) {
                                           SectorEraseCommand{family.block32k, 32 * kKiB},
                                           SectorEraseCommand{family.sector4k, 4 * kKiB}})
     if (erase.command.available()) commands.push_back(erase);
+  // Every listed chip has one; a chip without would be sent the 64 KB erase, as SmallestEraseOf does.
+  if (commands.empty()) commands.push_back({family.block64k, 64 * kKiB});
   return commands;
 }
 
