@@ -34,10 +34,16 @@ constexpr int kUnitsEnd = 0x3000;
 struct SignallingPort final : platform::PortIo {
   platform::PortIo& target;
   SpiFlashModel& chip;
-  int stopAt;
+  int stopAt = -1;  // never
   int begun = -1;
   std::int64_t busySeen = -1;
-  SignallingPort(platform::PortIo& t, SpiFlashModel& c, int at) : target(t), chip(c), stopAt(at) {}
+  SignallingPort(platform::PortIo& t, SpiFlashModel& c) : target(t), chip(c) {}
+  // Counts from now on.
+  void arm(int at) {
+    stopAt = at;
+    begun = -1;
+    busySeen = -1;
+  }
   void watch() {
     if (chip.busyTotalUs() == busySeen) return;
     busySeen = chip.busyTotalUs();
@@ -74,15 +80,13 @@ struct KeepRig : testing::FlashRig {
 
   // No byte of the chip is FF, so that an erased byte never passes for a kept one.
   explicit KeepRig(int stopAt = -1)
-      : FlashRig(*FindChipById({0xEF, 0x40, 0x14}), testing::kTestLimits), signalling(port, chip(), -1) {
+      : FlashRig(*FindChipById({0xEF, 0x40, 0x14}), testing::kTestLimits), signalling(port, chip()) {
     fs::create_directories(dir);
     Bytes& memory = chip().memory();
     for (std::size_t i = 0; i < memory.size(); ++i) memory[i] = static_cast<std::uint8_t>((i * 13 + (i >> 9)) % 0xFF);
     before = memory;
     session.Identify();
-    signalling.stopAt = stopAt;
-    signalling.begun = -1;
-    signalling.busySeen = -1;
+    signalling.arm(stopAt);
   }
   ~KeepRig() { fs::remove_all(dir); }
 
@@ -104,8 +108,9 @@ struct KeepRig : testing::FlashRig {
   }
   // The first kept byte that does not hold what it held before, or -1.
   int lostKept() {
+    const Bytes& memory = chip().memory();
     for (int a = kUnitsFirst; a < kUnitsEnd; ++a)
-      if ((a < kFileFirst || a >= kFileEnd) && chip().memory()[static_cast<std::size_t>(a)] != before[static_cast<std::size_t>(a)])
+      if ((a < kFileFirst || a >= kFileEnd) && memory[static_cast<std::size_t>(a)] != before[static_cast<std::size_t>(a)])
         return a;
     return -1;
   }
