@@ -47,8 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Writing it again, only what changed, finds nothing to change.
   if (rig.run('3', {kNearTheEnd, file, "n", "y"}).rfind("Changed only: programmed 0 of ", 0) != 0)
     fuzz::finding("writing the same file again changed the chip");
-  if (rig.run('5', {kNearTheEnd, file}) != "EEPROM matches file, all OK")
-    fuzz::finding("the chip does not hold what was written");
+  // A match is claimed only for a whole file: an empty one, or the part past the chip's end, is
+  // never compared.
+  const std::size_t room = 0x20000 - 0x1FC00;
+  const std::string compared = size == 0 ? "The file is empty: nothing to compare."
+                               : size > room
+                                   ? std::to_string(size - room) +
+                                         " bytes of the file lie beyond the chip's end and were not compared."
+                                   : "EEPROM matches file, all OK";
+  if (rig.run('5', {kNearTheEnd, file}) != compared) fuzz::finding("the chip does not hold what was written");
   rig.run('F', {file});
   return 0;
 }

@@ -65,7 +65,7 @@ TEST_F(ExportCommandsTest, CHeaderAndItsSourceWithTheTriggerMapWhileItIsOn) {
   menu(id::kExportCHeader);
   EXPECT_EQ(ui.messages(),
             (std::vector<std::string>{"ERROR: Name the C header .h: its tables go into a .c file of that name beside it\r",
-                                      "ERROR: Cannot create file\r" + path("missing/level.h") + ": " +
+                                      "ERROR: Cannot create file\r" + path("missing/level.c") + ": " +
                                           std::strerror(ENOENT) + "\r"}));
   EXPECT_FALSE(std::filesystem::exists(path("tables.c")));
 }

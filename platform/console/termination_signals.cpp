@@ -13,7 +13,10 @@ void (*lastAction)() = nullptr;
 
 constexpr int kCrashSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
-void remember(int signal) { pendingSignal = signal; }
+// The first signal decides the exit status; later ones only repeat the request.
+void remember(int signal) {
+  if (pendingSignal == 0) pendingSignal = signal;
+}
 
 void crashed(int signal) {
   if (lastAction != nullptr) lastAction();
@@ -49,6 +52,13 @@ void stopIfTerminated() {
 TerminationHold::TerminationHold() { ++holds; }
 TerminationHold::~TerminationHold() { --holds; }
 
+bool terminationPending() { return pendingSignal != 0 && !stopped; }
+
 int terminationStatus() { return pendingSignal == 0 ? 0 : 128 + pendingSignal; }
+
+void forgetTermination() {
+  pendingSignal = 0;
+  stopped = false;
+}
 
 }  // namespace platform

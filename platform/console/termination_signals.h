@@ -25,8 +25,14 @@ class TerminationHold {
   TerminationHold& operator=(const TerminationHold&) = delete;
 };
 
-// 128 plus the number of the signal that arrived, the usual exit status then; 0 without one.
+// A signal has arrived and the program has not stopped for it yet: a hold is waiting for the
+// hardware, which is worth saying.
+bool terminationPending();
+
+// 128 plus the number of the first signal that arrived, the usual exit status then; 0 without one.
 int terminationStatus();
+// Forgets the signals and the stop, so that one process (a test) can stop one run after another.
+void forgetTermination();
 // On a crash or an abort (SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL) calls last, which must be safe
 // in a signal handler, and then ends as the signal would have.
 void catchCrashes(void (*last)());

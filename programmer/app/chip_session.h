@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "programmer/app/programmer_state.h"
@@ -13,6 +14,7 @@ namespace winkelvor {
 
 class InputFile;
 struct UnitSpan;
+struct ChangePlan;
 
 // How often a page is programmed before its read-back counts as failed.
 inline constexpr int kProgramAttempts = 3;
@@ -48,14 +50,17 @@ class ChipSession {
   bool InputOpened(const InputFile& file);
   // Programs the file from the address on (what fits); size receives the number of bytes taken.
   ProgramResult ProgramFile(int address, InputFile& file, bool autoErase, int& size);
-  // The same with the sectors it touches erased first, but no byte outside the file's range
-  // changed: the rest of the partly covered sectors is read first and written back.
+  // The same with the sectors it touches erased first (each with the largest erase that lies
+  // wholly inside them), but no byte outside the file's range changed: the rest of the partly
+  // covered sectors is read first and written back, even when a termination signal or a failure
+  // comes in between.
   ProgramResult EraseAndProgramFile(int address, InputFile& file, int& size);
   // The same reading the erase units around the range first: erases only those where a bit must
   // go from 0 to 1 and programs only the pages the chip does not already hold, keeping every byte
   // outside the range; says how many it erased and programmed.
   ProgramResult ProgramChangedFile(int address, InputFile& file, int& size);
   bool SaveRange(int address, int size);
+  // Fails where the file is empty or runs past the chip's end (after comparing what fits).
   bool CompareFile(int address, InputFile& file);
   // Compares the first size bytes of ChipBuffer with the chip from the address on.
   bool CompareWithChip(int address, int size);
@@ -67,20 +72,27 @@ class ChipSession {
   bool LoadConfiguration(const std::uint8_t* data, int length);
   // At the program's end: the port is switched off unless an FPGA is to stay configured.
   void SwitchOffAtExit();
-  // After a termination signal: where a programming run it cut short stood, if one did.
-  void ReportWhereStopped();
+  // After a termination signal: where a programming run it cut short stood, if one did. Returns
+  // the line shown, or an empty one.
+  std::string ReportWhereStopped();
 
  private:
   // Reads up to room bytes of the open file into ChipBuffer (warning when it is cut); false after
   // its message when the file could not be read whole.
   bool readIntoChipBuffer(InputFile& file, int room, int& size, bool announce);
   bool readAll(InputFile& file, std::uint8_t* buffer, int size);
+  // Runs a plan of whole units; after a failure that lost kept bytes, a copy of them is saved
+  // beside the input file (or in the current folder) and named.
+  ProgramResult programKeeping(const std::vector<std::uint8_t>& units, const ChangePlan& plan);
   // Sizes a buffer for the units; false after its message when memory is short.
   bool allocateUnits(const UnitSpan& span, std::vector<std::uint8_t>& buffer);
   // Copies the size bytes read into ChipBuffer to their place from the address among the units.
   void placeChipBuffer(const UnitSpan& span, int address, int size, std::vector<std::uint8_t>& units);
   // Reads the chip with its progress, after saying how much.
   void readChip(int address, int size, std::uint8_t* buffer);
+  // Compares the first size bytes of ChipBuffer with the chip from the address on, with its
+  // progress; false after the first difference.
+  bool chipHolds(int address, int size);
   bool waitForInputs(std::uint8_t mask, std::uint8_t wanted, int pauseMs, const char* failure);
   // One status-register line after its label; a chip that does not answer gets a red line instead.
   bool showStatus(const char* label, std::uint8_t status, Severity severity);

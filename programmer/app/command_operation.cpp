@@ -39,8 +39,9 @@ bool writeFile(const OperationOptions& options, ChipSession& session, int addres
     result = session.EraseAndProgramFile(address, file, size);
   else
     result = session.ProgramFile(address, file, false, size);
-  // A changed-only write erases wherever a bit must rise: --erase would not help it.
-  if (result == ProgramResult::NotErased && !options.changedOnly)
+  // A changed-only write erases wherever a bit must rise, and one with --erase has erased: neither
+  // is helped by --erase.
+  if (result == ProgramResult::NotErased && !options.changedOnly && !options.erase)
     return refuse(session, "The chip was not erased there (programming cannot turn a 0 into a 1): write with --erase.");
   if (result != ProgramResult::Programmed || (options.verify && !session.CompareWithChip(address, size))) return false;
   if (fileSize > room)

@@ -104,6 +104,29 @@ TEST(CommandOperation, ARefusedChipIsOneFailureLine) {
   EXPECT_EQ(run.adapter.lines(), LINES_OFF);
 }
 
+// A compare that did not compare the whole file fails and claims no match.
+TEST(CommandOperation, ComparesOfAnEmptyFileOrOnePastTheChipsEndFail) {
+  const struct {
+    const char* name;
+    std::size_t fileSize;
+    int address;
+    const char* error;
+  } cases[] = {
+      {"empty", 0, 0, "The file is empty: nothing to compare.\n"},
+      {"larger than the chip", kChipSize + 16, 0,
+       "16 bytes of the file lie beyond the chip's end and were not compared.\n"},
+      {"at the chip's size", 16, kChipSize, "16 bytes of the file lie beyond the chip's end and were not compared.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptRun run;
+    run.writeFile("in.bin", Bytes(c.fileSize, 0xFF));
+    EXPECT_EQ(run({.kind = Kind::Compare, .file = run.file("in.bin"), .address = c.address}), EXIT_OPERATION_FAILED);
+    EXPECT_EQ(run.err.text(), c.error);
+    EXPECT_EQ(run.out.text().find("EEPROM matches file"), std::string::npos);
+  }
+}
+
 TEST(CommandOperation, EraseSectorAndIdentifyAndStatusResults) {
   ScriptRun run;
   run.chip().memory().assign(kChipSize, 0x00);

@@ -9,6 +9,7 @@
 
 #include "programmer/app/testing/script_run.h"
 #include "programmer/port/lines.h"
+#include "programmer/sim/testing/image_faults.h"
 
 namespace winkelvor {
 namespace {
@@ -163,6 +164,25 @@ TEST(CommandOperation, AChangedOnlyWriteVerifiesAndReportsAFailedPage) {
   run.writeFile("in.bin", changed);
   EXPECT_EQ(run(write), EXIT_OPERATION_FAILED);
   EXPECT_EQ(run.err.text(), "Program failure at address 00001234, should be 00 but is 01\n");
+}
+
+// The simulated chip's image is its memory: a write the file no longer takes fails at the page
+// where it happens, after the reason, and never shows "Program OK".
+TEST(CommandOperation, AWriteTheChipImageDoesNotTakeFailsWhereItHappens) {
+  ScriptRun run;
+  run.writeFile("chip.img", Bytes(kChipSize, 0x00));
+  std::string error;
+  ASSERT_TRUE(run.chip().attachImage(run.file("chip.img"), error)) << error;
+  run.chip().tellImageFailures([&run](const std::string& reason) { run.output.Report(reason, Severity::Failure); });
+  testing::refuseImageWrites(run.file("chip.img"));
+  run.writeFile("in.bin", Bytes(0x10, 0x5A));
+  EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("in.bin"), .erase = true}), EXIT_OPERATION_FAILED);
+  const std::string err = run.err.text();
+  EXPECT_EQ(err.rfind("cannot save the chip image " + run.file("chip.img") + ": ", 0), 0u) << err;
+  // The erase did not happen either, and a write with --erase is not sent to --erase.
+  EXPECT_NE(err.find("\nProgram failure at address 00000000, should be 5a but is 00\n"), std::string::npos) << err;
+  EXPECT_EQ(err.find("--erase"), std::string::npos) << err;
+  EXPECT_EQ(run.out.text().find("Program OK"), std::string::npos);
 }
 
 // A write with --erase at an address off a sector boundary once wiped the rest of its sectors; it

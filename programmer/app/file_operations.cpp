@@ -23,25 +23,6 @@ ProgramResult ChipSession::ProgramFile(int address, InputFile& file, bool autoEr
   return flash_.BulkProgram(address, state_.ChipBuffer.data(), size, kProgramAttempts, autoErase);
 }
 
-ProgramResult ChipSession::EraseAndProgramFile(int address, InputFile& file, int& size) {
-  if (!readIntoChipBuffer(file, state_.chipSize() - address, size, true)) return ProgramResult::Failed;
-  // The smallest erase clears, and so reads back, the least beside the file.
-  const SectorEraseCommand erase = SmallestEraseOf(flash_.chip());
-  const UnitSpan span = UnitSpanOf(address, size, erase.bytes, state_.chipSize());
-  std::vector<std::uint8_t> sectors;
-  if (!allocateUnits(span, sectors)) return ProgramResult::Failed;
-  const int fileEnd = address + size;
-  flash_.ReadFlash(span.first, address - span.first, sectors.data(), false);
-  flash_.ReadFlash(fileEnd, span.end - fileEnd, sectors.data() + (fileEnd - span.first), false);
-  placeChipBuffer(span, address, size, sectors);
-  if (span.end - span.first > size)
-    reporter_.Report(FormatLine("Keeping %08x bytes of the sectors %08x - %08x outside the file",
-                                static_cast<unsigned>(span.end - span.first - size), static_cast<unsigned>(span.first),
-                                static_cast<unsigned>(span.end - 1)),
-                     Severity::Normal);
-  return flash_.BulkProgram(span.first, sectors.data(), span.end - span.first, kProgramAttempts, true, erase);
-}
-
 bool ChipSession::allocateUnits(const UnitSpan& span, std::vector<std::uint8_t>& buffer) {
   return tryAllocate(buffer, static_cast<std::size_t>(span.end - span.first)) ||
          fail("Not enough memory for the sectors around the range.");
@@ -70,12 +51,27 @@ bool ChipSession::SaveRange(int address, int size) {
   return true;
 }
 
+// A match is claimed only for a whole file: an empty one, or one that runs past the chip's end,
+// was never compared whole.
 bool ChipSession::CompareFile(int address, InputFile& file) {
   int size = 0;
-  return readIntoChipBuffer(file, state_.chipSize() - address, size, false) && CompareWithChip(address, size);
+  if (!readIntoChipBuffer(file, state_.chipSize() - address, size, false)) return false;
+  if (file.size() == 0) return fail("The file is empty: nothing to compare.");
+  if (!chipHolds(address, size)) return false;
+  if (const std::uint64_t beyond = file.size() - static_cast<std::uint64_t>(size); beyond > 0)
+    return fail(FormatLine("%llu bytes of the file lie beyond the chip's end and were not compared.",
+                           static_cast<unsigned long long>(beyond)));
+  reporter_.Report("EEPROM matches file, all OK", Severity::Good);
+  return true;
 }
 
 bool ChipSession::CompareWithChip(int address, int size) {
+  if (!chipHolds(address, size)) return false;
+  reporter_.Report("EEPROM matches file, all OK", Severity::Good);
+  return true;
+}
+
+bool ChipSession::chipHolds(int address, int size) {
   Progress progress(&reporter_, "Comparing : ", size);
   progress.Open();
   std::array<std::uint8_t, kBlockBytes> block{};
@@ -95,7 +91,6 @@ bool ChipSession::CompareWithChip(int address, int size) {
     offset += count;
   }
   progress.Finish();
-  reporter_.Report("EEPROM matches file, all OK", Severity::Good);
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "programmer/app/stopping_port.h"
 #include "programmer/flash/flash_chip.h"
 #include "programmer/port/port_link.h"
+#include "programmer/report/reporter.h"
 #include "programmer/screenstuff/line_output.h"
 #include "programmer/screenstuff/screen.h"
 #include "programmer/sim/simulated_adapter.h"
@@ -62,6 +63,20 @@ std::unique_ptr<platform::PortIo> openPort(const CommandLine& commandLine, platf
   return std::make_unique<SimulatedAdapter>(clock, std::move(model), std::move(fpga));
 }
 
+// The simulated chip's image is its memory: a change the file does not take is the failure of
+// the operation that made it, told there, through the reporter the operation uses.
+struct ImageFailuresTold {
+  SpiFlashModel* chip;
+  ImageFailuresTold(SpiFlashModel* simulated, Reporter& reporter) : chip(simulated) {
+    if (chip == nullptr) return;
+    chip->tellImageFailures(
+        [&reporter](const std::string& reason) { reporter.Report("winkelvor: " + reason, Severity::Failure); });
+  }
+  ~ImageFailuresTold() {
+    if (chip != nullptr) chip->tellImageFailures(nullptr);
+  }
+};
+
 // Saves what the simulated chip holds; false after saying why.
 bool saveSimulatedChip(SpiFlashModel* chip) {
   if (chip == nullptr || chip->flush()) return true;
@@ -81,6 +96,7 @@ bool portKeptWorking(const platform::PortIo& port, const std::string& devicePath
 int runOperation(const CommandLine& commandLine, platform::PortIo& port, platform::Clock& clock,
                  SpiFlashModel* simulatedChip) {
   LineOutput output({stdout, isatty(STDOUT_FILENO) != 0}, {stderr, isatty(STDERR_FILENO) != 0});
+  const ImageFailuresTold told(simulatedChip, output);
   StoppingPort stoppingPort(port);
   PortLink link(stoppingPort, clock);
   FlashChip flash(link, output);
@@ -99,23 +115,26 @@ int runOperation(const CommandLine& commandLine, platform::PortIo& port, platfor
   }
   const bool saved = saveSimulatedChip(simulatedChip);
   const bool working = portKeptWorking(port, commandLine.devicePath);
-  const bool told = output.outputError() == 0;
-  if (!told) std::fprintf(stderr, "winkelvor: cannot write standard output: %s\n", std::strerror(output.outputError()));
+  const bool written = output.outputError() == 0;
+  if (!written)
+    std::fprintf(stderr, "winkelvor: cannot write standard output: %s\n", std::strerror(output.outputError()));
   if (const int signalled = platform::terminationStatus(); signalled != 0) return signalled;
-  return saved && working && told ? status : EXIT_OPERATION_FAILED;
+  return saved && working && written ? status : EXIT_OPERATION_FAILED;
 }
 
-// The screen and everything drawing on it end before the terminal is given back.
-void runProgrammer(platform::Console& console, platform::PortIo& port, platform::Clock& clock,
-                   const CommandLine& commandLine) {
+// The screen and everything drawing on it end before the terminal is given back. Returns where a
+// write was stopped, or an empty line.
+std::string runProgrammer(platform::Console& console, platform::PortIo& port, platform::Clock& clock,
+                   const CommandLine& commandLine, SpiFlashModel* simulatedChip) {
   Screen screen(console, commandLine.portBase);
+  const ImageFailuresTold told(simulatedChip, screen);
   if (commandLine.fullScreen) screen.SetFullScreen();
   StoppingPort stoppingPort(port);
   PortLink link(stoppingPort, clock);
   FlashChip flash(link, screen);
   if (commandLine.chipSize) flash.ForceSize(*commandLine.chipSize);
   Programmer programmer(link, screen, flash);
-  programmer.Run();
+  return programmer.Run();
 }
 
 }  // namespace
@@ -166,8 +185,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  runProgrammer(*console, *port, *clock, commandLine);
+  const std::string stopped = runProgrammer(*console, *port, *clock, commandLine, simulatedChip);
   console.reset();
+  // The screen is cleared or left with the terminal: the line stays in sight.
+  if (!stopped.empty()) std::fprintf(stderr, "winkelvor: %s\n", stopped.c_str());
   const bool saved = saveSimulatedChip(simulatedChip);
   const bool working = portKeptWorking(*port, commandLine.devicePath);
   // A closed terminal may end the input before its hang-up signal is seen; either way it counts.

@@ -41,19 +41,23 @@ TEST(Operations, WriteReportsTheFileBytesItReads) {
   EXPECT_EQ(rig.chip().memory()[240 + 299], pattern(300)[299]);
 }
 
+// No match is claimed for bytes that were never compared: an empty file compares none, and of a
+// file past the chip's end only what fits is compared, after the truncation warning.
 TEST(Operations, ComparingAnEmptyFileOrOnePastTheEnd) {
   Rig rig;
   rig.writeFile("empty.bin", {});
   EXPECT_EQ(rig.run('5', {"", rig.file("empty.bin")}),
-            (Strings{"Address Hex (D)[00000000H] :", "Filename : " + rig.file("empty.bin"), "Comparing : 100.0%",
-                     "EEPROM matches file, all OK"}));
+            (Strings{"Address Hex (D)[00000000H] :", "Filename : " + rig.file("empty.bin"),
+                     "The file is empty: nothing to compare."}));
   rig.writeFile("long.bin", Bytes(0x300, 0xFF));
   const Strings shown = rig.run('5', {"1fff00", rig.file("long.bin")});
   EXPECT_EQ(shown.at(2), "Warning file will be truncated to fit.");
-  EXPECT_EQ(shown.back(), "EEPROM matches file, all OK");
+  EXPECT_EQ(shown.at(3), "Comparing : 100.0%");
+  EXPECT_EQ(shown.back(), "512 bytes of the file lie beyond the chip's end and were not compared.");
   rig.writeFile("over.bin", Bytes(0x101, 0xFF));
-  EXPECT_EQ(rig.run('5', {"1fff00", rig.file("over.bin")}).at(2), "Warning file will be truncated to fit.")
-      << "one byte past the end is truncated too";
+  const Strings over = rig.run('5', {"1fff00", rig.file("over.bin")});
+  EXPECT_EQ(over.at(2), "Warning file will be truncated to fit.") << "one byte past the end is truncated too";
+  EXPECT_EQ(over.back(), "1 bytes of the file lie beyond the chip's end and were not compared.");
 }
 
 TEST(Operations, FileProblemsEndTheOperation) {

@@ -61,7 +61,7 @@ void Programmer::RunMenu() {
   session_.SwitchOffAtExit();
 }
 
-void Programmer::Run() {
+std::string Programmer::Run() {
   try {
     session_.link().InitPort();
     Start();
@@ -73,10 +73,12 @@ void Programmer::Run() {
   } catch (const platform::Terminated&) {
     // Whatever ran is cut off where it stood (a chip command in hand finished); the way out is
     // the one E takes.
-    session_.ReportWhereStopped();
+    std::string stopped = session_.ReportWhereStopped();
     Exit();
     session_.SwitchOffAtExit();
+    return stopped;
   }
+  return {};
 }
 
 }  // namespace winkelvor

@@ -170,8 +170,8 @@ TEST(MenuLoopDeathTest, ATerminationSignalStopsTheOperationAndLeavesAsExitDoes) 
   }
 }
 
-// Ctrl-C while the chip programs a page: the chip finishes the page before the lines go off,
-// and the message area says where the write stopped. Run in a child process as above.
+// Ctrl-C while the chip programs a page: the chip finishes the page and its read-back before the
+// lines go off, and the message area says how far the file is written. Run in a child process as above.
 void interruptedWhileBusy() {
   testing::FlashRig rig;
   struct RaisingPort final : platform::PortIo {
@@ -206,13 +206,14 @@ void interruptedWhileBusy() {
   platform::catchTerminationSignals();
   rig.console.queueKeys("13");
   for (const char* reply : {"1000", path.c_str(), "n", "n"}) rig.console.queueLine(reply);
-  programmer.Run();
+  const std::string stopped = programmer.Run();
   std::remove(path.c_str());
   bool pageWhole = true;
   for (int i = 0; i < 0x100; ++i) pageWhole = pageWhole && rig.chip().memory()[0x1000 + i] == (i & 0x7F);
   const std::vector<std::string> shown = rig.messages();
-  const bool said = shown.size() >= 2 && shown[shown.size() - 2] == "Stopped at 00001000 of 00002000" &&
-                    shown.back() == "Chip power OFF";
+  // The line is also handed back, for the terminal once the screen is gone.
+  const bool said = shown.size() >= 2 && shown[shown.size() - 2] == "Stopped at 00001100 of 00002000" &&
+                    shown.back() == "Chip power OFF" && stopped == shown[shown.size() - 2];
   const bool left = pageWhole && said && rig.adapter.lines() == LINES_OFF && !raising.cutWhileBusy;
   if (!left)
     std::fprintf(stderr, "page whole %d, said %d, lines %02x, cut while busy %d, last %s\n", pageWhole, said,

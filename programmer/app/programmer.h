@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "programmer/app/chip_session.h"
 #include "programmer/screenstuff/screen.h"
 
@@ -15,8 +17,9 @@ class Programmer {
   void Start();
   void RunMenu();
   // The port set up, Start, then the menu until E, or until a termination signal stops it, after
-  // which the program leaves as at E.
-  void Run();
+  // which the program leaves as at E. Returns the line that says where a write was stopped, or an
+  // empty one: the screen it was shown on is gone once the terminal is given back.
+  std::string Run();
   // Carries out the operation of one key; false when the loop is to end.
   bool RunKey(int key);
 

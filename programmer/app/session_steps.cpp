@@ -75,9 +75,13 @@ bool ChipSession::readIntoChipBuffer(InputFile& file, int room, int& size, bool 
   return readAll(file, state_.ChipBuffer.data(), size);
 }
 
-void ChipSession::ReportWhereStopped() {
-  if (const std::optional<ProgramPosition>& at = flash_.stoppedAt())
-    fail(FormatLine("Stopped at %08x of %08x", static_cast<unsigned>(at->reached), static_cast<unsigned>(at->end)));
+std::string ChipSession::ReportWhereStopped() {
+  const std::optional<ProgramPosition>& at = flash_.stoppedAt();
+  if (!at) return {};
+  const std::string line =
+      FormatLine("Stopped at %08x of %08x", static_cast<unsigned>(at->reached), static_cast<unsigned>(at->end));
+  fail(line);
+  return line;
 }
 
 void ChipSession::SwitchOffAtExit() {

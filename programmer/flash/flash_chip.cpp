@@ -1,5 +1,7 @@
 #include "programmer/flash/flash_chip.h"
 
+#include <algorithm>
+
 #include "platform/console/termination_signals.h"
 
 #include "programmer/flash/status_bits.h"
@@ -18,6 +20,7 @@ constexpr int kStatusWriteWaitMs = 20;
 
 constexpr const char* kProgress = "Progress : ";
 constexpr const char* kErasing = "Erasing : ";
+constexpr std::int64_t kSecondUs = 1'000'000;
 
 }  // namespace
 
@@ -147,12 +150,22 @@ bool FlashChip::eraseStarted(const char* operation, int address) {
   }
 }
 
-bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int address, std::int64_t expectedUs) {
-  ElapsedProgress elapsed(expectedUs > 0 ? &reporter_ : nullptr, kErasing, expectedUs);
+bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int address, std::int64_t expectedUs,
+                              bool tellStop) {
+  Reporter* shown = expectedUs > 0 ? &reporter_ : nullptr;
+  ElapsedProgress elapsed(shown, kErasing, expectedUs);
   const std::int64_t start = link_.clock().nowUs();
   for (;;) {
     const std::int64_t waited = link_.clock().nowUs() - start;
     const bool late = waited > limitUs;
+    if (tellStop && platform::terminationPending()) {
+      // A chip erase runs for up to minutes: say at once that the stop is heard.
+      tellStop = false;
+      const std::int64_t leftS = std::max<std::int64_t>(1, (expectedUs - waited + kSecondUs - 1) / kSecondUs);
+      reporter_.Report(FormatLine("Stopping after the chip erase, about %lld s", static_cast<long long>(leftS)),
+                       Severity::Warning);
+      elapsed = ElapsedProgress(shown, kErasing, expectedUs);  // the time goes on below the line
+    }
     elapsed.Show(waited);
     const std::uint8_t status = ReadStatus();
     if (NotAnswering(status)) return notAnswering(operation, address, status);
@@ -169,7 +182,7 @@ bool FlashChip::waitUntilIdle(std::int64_t limitUs, const char* operation, int a
 bool FlashChip::WaitBusy(const char* message) {
   if (!eraseStarted("bulk erase", 0)) return false;
   if (message != nullptr) reporter_.Report(message, Severity::Normal);
-  return waitUntilIdle(limits().bulkEraseUs, "bulk erase", 0, chip_.chipErase.count());
+  return waitUntilIdle(limits().bulkEraseUs, "bulk erase", 0, chip_.chipErase.count(), true);
 }
 
 bool FlashChip::SectorErase(int address) { return EraseWith(SectorEraseOf(chip_), address); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "programmer/flash/chip_table.h"
 #include "programmer/flash/status_bits.h"
@@ -41,10 +42,18 @@ std::int64_t EraseLimitUs(const EraseCommand& erase);
 // Capacities in 256-byte pages of the signatures 0x10 to 0x16; 0 for any other.
 int chipPagesForSignature(std::uint8_t signature);
 
-// Where a programming run stood: the address of the page being written, and the end of the range.
+// Where a programming run stood: the file is programmed and verified from its start up to
+// reached, of the range that ends at end.
 struct ProgramPosition {
   int reached;
   int end;
+};
+
+// Chip addresses from first up to end.
+struct ByteRange {
+  int first = 0;
+  int end = 0;
+  friend constexpr bool operator==(const ByteRange&, const ByteRange&) = default;
 };
 
 // How BulkProgram ended. NotErased: a page did not verify because a bit would have had to go from
@@ -95,16 +104,18 @@ class FlashChip {
   bool ReportProtection();
   // Anything but Programmed comes after its red message. A termination signal lets the chip
   // finish the page, erase or status write in hand and then stops the run at the next access.
-  // Auto-erase clears with the given erase command, or the chip's sector erase when none is given.
-  ProgramResult BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase,
-                            std::optional<SectorEraseCommand> erase = std::nullopt);
-  // The same over a range that starts and ends on the plan's erase units, erasing only the units
-  // and programming only the pages the plan marks.
-  ProgramResult ProgramChanges(int address, const std::uint8_t* data, int count, const ChangePlan& plan,
-                               int attempts);
+  // Auto-erase clears each sector reached with the chip's sector erase.
+  ProgramResult BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase);
+  // The same over the plan's range (data holds all of it), erasing with the plan's erases and
+  // programming only the pages it marks. Once a unit is erased, a termination signal waits until
+  // the bytes it keeps are written back; after a failure every kept byte that can still be
+  // programmed is written back, and notRestored() names those that could not.
+  ProgramResult ProgramChanges(const std::uint8_t* data, const ChangePlan& plan, int attempts);
 
   // Set only when a BulkProgram was stopped by a termination signal.
   const std::optional<ProgramPosition>& stoppedAt() const { return position_; }
+  // After ProgramChanges failed: the kept bytes that do not hold what they held before.
+  const std::vector<ByteRange>& notRestored() const { return notRestored_; }
 
  private:
   // The chip that the table and the forced size make of what it answered; empty after its red line.
@@ -125,9 +136,12 @@ class FlashChip {
   bool failed(const char* operation, int address, const char* reason);
   bool eraseStarted(const char* operation, int address);
   // With an expected time (the datasheet's worst case of an erase) the time taken is shown
-  // against it as the wait polls.
-  bool waitUntilIdle(std::int64_t limitUs, const char* operation, int address, std::int64_t expectedUs = 0);
+  // against it as the wait polls; with tellStop a termination signal that arrives is answered
+  // with how long the chip erase may still take.
+  bool waitUntilIdle(std::int64_t limitUs, const char* operation, int address, std::int64_t expectedUs = 0,
+                     bool tellStop = false);
   // Sends one page and waits until the chip has written it; false after its message when it did not.
+  // Callers hold off termination signals around it.
   bool programPage(int address, const std::uint8_t* data, int count, class Progress& progress);
   // Index of the first byte that differs from the chip, or -1; the chip's byte goes to found.
   int verifyPage(int address, const std::uint8_t* data, int count, std::uint8_t& found);
@@ -138,10 +152,17 @@ class FlashChip {
   // first, unless a plan says which.
   ProgramResult program(int address, const std::uint8_t* data, int count, int attempts,
                         std::optional<SectorEraseCommand> erase, const ChangePlan* plan);
+  // After a failure inside the unit first..end of a plan, whose kept bytes may be lost: programs
+  // every kept byte that reads back wrong and can still be programmed, up to attempts rounds, and
+  // keeps in notRestored_ the ranges that still differ. data holds the plan's range.
+  void restoreKept(int first, int end, const std::uint8_t* data, const ChangePlan& plan, int attempts);
+  // Says how the kept bytes of first..end came out of a restore.
+  void reportRestore(int first, int end, bool programmed);
 
   PortLink& link_;
   Reporter& reporter_;
   std::optional<ProgramPosition> position_;
+  std::vector<ByteRange> notRestored_;
   std::optional<FlashWaitLimits> fixedLimits_;
   std::optional<std::int64_t> forcedSize_;
   ChipInfo chip_;

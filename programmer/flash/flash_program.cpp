@@ -29,7 +29,6 @@ struct PositionKept {
 }  // namespace
 
 bool FlashChip::programPage(int address, const std::uint8_t* data, int count, Progress& progress) {
-  const platform::TerminationHold hold;  // the chip finishes the page it was given
   open(spi::PAGE_PROGRAM);
   sendAddress(address);
   for (int i = 0; i < count; ++i) {
@@ -59,6 +58,8 @@ int FlashChip::verifyPage(int address, const std::uint8_t* data, int count, std:
 
 ProgramResult FlashChip::programVerified(int address, const std::uint8_t* data, int count, int attempts,
                                          Progress& progress) {
+  // The chip finishes the page it was given, and its read-back tells where a stop leaves the run.
+  const platform::TerminationHold hold;
   for (int attempt = 1;; ++attempt) {
     if (!programPage(address, data, count, progress)) return ProgramResult::Failed;
     std::uint8_t found = 0;
@@ -76,56 +77,77 @@ ProgramResult FlashChip::programVerified(int address, const std::uint8_t* data, 
   }
 }
 
-ProgramResult FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, int attempts, bool autoErase,
-                                     std::optional<SectorEraseCommand> erase) {
-  std::optional<SectorEraseCommand> eraseUnits;
-  if (autoErase) eraseUnits = erase.value_or(SectorEraseOf(chip_));
-  return program(address, data, count, attempts, eraseUnits, nullptr);
+ProgramResult FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, int attempts,
+                                     bool autoErase) {
+  std::optional<SectorEraseCommand> sectors;
+  if (autoErase) sectors = SectorEraseOf(chip_);
+  return program(address, data, count, attempts, sectors, nullptr);
 }
 
-ProgramResult FlashChip::ProgramChanges(int address, const std::uint8_t* data, int count, const ChangePlan& plan,
-                                        int attempts) {
-  return program(address, data, count, attempts, plan.erase, &plan);
+ProgramResult FlashChip::ProgramChanges(const std::uint8_t* data, const ChangePlan& plan, int attempts) {
+  notRestored_.clear();
+  return program(plan.address, data, plan.bytes, attempts, std::nullopt, &plan);
 }
 
 ProgramResult FlashChip::program(int address, const std::uint8_t* data, int count, int attempts,
                                  std::optional<SectorEraseCommand> erase, const ChangePlan* plan) {
   const int pageBytes = chip_.family.pageBytes;
-  const bool erasing = plan != nullptr ? plan->UnitsErased() > 0 : erase.has_value();
+  const bool erasing = plan != nullptr ? !plan->steps.empty() : erase.has_value();
   const int programBytes = plan != nullptr ? plan->PagesProgrammed() * pageBytes : count;
   // Where erases come, the progress line is opened after each erase message instead of by the
   // first update.
   Progress progress(&reporter_, kProgramming, programBytes, erasing);
   bool lineToOpen = erasing;
   std::optional<std::uint32_t> lastErased;
+  std::size_t nextStep = 0;
+  // From the erase of a unit with kept bytes until the last of them is verified: a termination
+  // signal waits, and a failure writes them back.
+  std::optional<platform::TerminationHold> keeping;
+  ByteRange keptUnit;
+  int keptUntil = 0;
   const PositionKept kept(position_);
   const int start = address;
-  const int end = address + count;
+  const ByteRange file = plan != nullptr ? plan->file : ByteRange{start, start + count};
+  const auto afterFailure = [&](ProgramResult result) {
+    if (keeping) restoreKept(keptUnit.first, keptUnit.end, data, *plan, attempts);
+    return result;
+  };
+  // Programmed and verified up to there, as the file's part of the range.
+  const auto reach = [&](int upTo) { position_ = ProgramPosition{std::clamp(upTo, file.first, file.end), file.end}; };
+  reach(start);
   if (!WriteEnable()) return programFailed("BulkP WREN failure !");
-  while (count > 0) {
-    position_ = ProgramPosition{address, end};
-    const int offset = address - start;
-    if (erase) {
-      const std::uint32_t unit = static_cast<std::uint32_t>(address) & ~(erase->bytes - 1);
-      if (lastErased != unit && (plan == nullptr || plan->ErasesUnitAt(offset))) {
-        if (!EraseWith(*erase, address)) return ProgramResult::Failed;
-        lastErased = unit;
-        if (!WriteEnable()) return programFailed("BulkP WREN 2 failure !");
-        lineToOpen = true;
+  for (int offset = 0; offset < count;) {
+    address = start + offset;
+    if (plan != nullptr && nextStep < plan->steps.size() && plan->steps[nextStep].address == address) {
+      const EraseStep& step = plan->steps[nextStep++];
+      const int stepEnd = address + static_cast<int>(step.erase.bytes);
+      keptUntil = stepEnd > std::max(address, file.end) ? stepEnd : std::min(file.first, stepEnd);
+      if (keptUntil > address) {
+        keeping.emplace();
+        keptUnit = {address, stepEnd};
       }
+      if (!EraseWith(step.erase, address)) return afterFailure(ProgramResult::Failed);
+      if (!WriteEnable()) return afterFailure(programFailed("BulkP WREN 2 failure !"));
+      lineToOpen = true;
+    } else if (erase && lastErased != (static_cast<std::uint32_t>(address) & ~(erase->bytes - 1))) {
+      if (!EraseWith(*erase, address)) return ProgramResult::Failed;
+      lastErased = static_cast<std::uint32_t>(address) & ~(erase->bytes - 1);
+      if (!WriteEnable()) return programFailed("BulkP WREN 2 failure !");
+      lineToOpen = true;
     }
-    const int chunk = std::min(pageBytes - address % pageBytes, count);
+    const int chunk = std::min(pageBytes - address % pageBytes, count - offset);
     if (plan == nullptr || plan->ProgramsPageAt(offset)) {
       if (lineToOpen) progress.Open();
       lineToOpen = false;
-      const ProgramResult result = programVerified(address, data, chunk, attempts, progress);
-      if (result != ProgramResult::Programmed) return result;
+      const ProgramResult result = programVerified(address, data + offset, chunk, attempts, progress);
+      if (result != ProgramResult::Programmed) return afterFailure(result);
+      reach(address + chunk);
       progress.ShowPrevious();
-      if (!WriteEnable()) return programFailed(kWriteEnableAgainFailed);
+      if (!WriteEnable()) return afterFailure(programFailed(kWriteEnableAgainFailed));
     }
-    address += chunk;
-    data += chunk;
-    count -= chunk;
+    offset += chunk;
+    reach(start + offset);
+    if (keeping && start + offset >= keptUntil) keeping.reset();
   }
   if (!WriteDisable()) return programFailed("BulkP WRDI failure !");
   progress.Finish();

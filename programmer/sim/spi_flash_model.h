@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ class SpiFlashModel {
   std::uint8_t status() const;
   // The time all programs, erases and status writes so far kept the chip busy.
   std::int64_t busyTotalUs() const { return busyTotalUs_; }
+  // Told at once, with the reason, when the image file does not take a change: the chip then
+  // holds what its image holds, as if the program or erase had not happened.
+  void tellImageFailures(std::function<void(const std::string&)> tell) { tellImageFailure_ = std::move(tell); }
   // Writes the whole image again if an earlier write of a change failed; false when that fails too.
   bool flush();
   const std::string& saveError() const { return saveError_; }
@@ -100,7 +104,9 @@ class SpiFlashModel {
   std::string imagePath_;
   int imageFile_ = -1;
   std::string saveError_;
-  bool dirty_ = false;  // a change the image file did not take
+  bool dirty_ = false;  // a change the image file did not take and the memory could not undo
+  bool imageFailing_ = false;
+  std::function<void(const std::string&)> tellImageFailure_;
   std::int64_t poweredAtUs_ = -kPowerUpWriteInhibitUs;  // a chip used without powerOn is long powered
   bool flakyUsed_ = false;
 

@@ -1,6 +1,7 @@
 // The chip's contents kept in an image file, so that a simulated chip outlives one run.
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,7 +14,8 @@ namespace winkelvor {
 
 bool SpiFlashModel::attachImage(const std::string& imagePath, std::string& error) {
   if (!loadChipImage(imagePath, memory_.size(), memory_, error)) return false;
-  const int file = ::open(imagePath.c_str(), O_WRONLY | O_CLOEXEC);
+  // Read as well as written: a change the file does not take is undone from it.
+  const int file = ::open(imagePath.c_str(), O_RDWR | O_CLOEXEC);
   if (file < 0) {
     error = "cannot write the chip image " + imagePath + ": " + std::strerror(errno);
     return false;
@@ -50,6 +52,18 @@ bool writeAt(int file, const std::uint8_t* bytes, std::size_t count, std::size_t
   return true;
 }
 
+bool readAt(int file, std::uint8_t* bytes, std::size_t count, std::size_t offset) {
+  while (count > 0) {
+    const ssize_t got = ::pread(file, bytes, count, static_cast<off_t>(offset));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    bytes += got;
+    count -= static_cast<std::size_t>(got);
+    offset += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool SpiFlashModel::flush() {
@@ -63,9 +77,19 @@ bool SpiFlashModel::flush() {
 void SpiFlashModel::changed(std::size_t first, std::size_t count) {
   // Written in place as the chip itself would keep it, so the file is never behind a result shown.
   if (imageFile_ < 0 || dirty_) return;  // after a failed write only a whole save can catch up
-  if (writeAt(imageFile_, memory_.data() + first, count, first)) return;
-  dirty_ = true;
-  saveError_ = "cannot save the chip image " + imagePath_ + ": " + std::strerror(errno);
+  if (writeAt(imageFile_, memory_.data() + first, count, first)) {
+    imageFailing_ = false;
+    return;
+  }
+  const std::string reason = "cannot save the chip image " + imagePath_ + ": " + std::strerror(errno);
+  // The image is the chip's memory: a change it did not take did not happen, and the program's
+  // own read-back fails where it does.
+  if (!readAt(imageFile_, memory_.data() + first, count, first)) {
+    dirty_ = true;
+    saveError_ = reason;
+  }
+  if (!imageFailing_ && tellImageFailure_) tellImageFailure_(reason);
+  imageFailing_ = true;
 }
 
 }  // namespace winkelvor

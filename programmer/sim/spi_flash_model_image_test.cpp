@@ -2,12 +2,14 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "programmer/sim/spi_flash_model.h"
+#include "programmer/sim/testing/image_faults.h"
 #include "programmer/sim/testing/spi_pins.h"
 
 namespace winkelvor {
@@ -63,6 +65,37 @@ TEST(FlashModelImage, CreatedErasedAndSavedWhole) {
   EXPECT_EQ(reopened.memory()[0x1234], 0xA5);
   SpiFlashModel larger(0x11, clock);
   EXPECT_FALSE(larger.attachImage(path, error)) << "an image of another size is refused";
+  fs::remove_all(dir);
+}
+
+// The image is the chip's memory: a program or erase that the file does not take leaves the chip
+// as the file holds it, and the failure is told at once, once until the file takes a write again.
+TEST(FlashModelImage, AChangeTheFileDoesNotTakeIsNotMadeAndToldAtOnce) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("winkelvor_full_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string path = (dir / "chip.img").string();
+  platform::VirtualClock clock;
+  std::string error;
+  SpiFlashModel chip(0x10, clock);
+  ASSERT_TRUE(chip.attachImage(path, error)) << error;
+  std::vector<std::string> told;
+  chip.tellImageFailures([&told](const std::string& reason) { told.push_back(reason); });
+  writeEnable(chip);
+  program(chip, 0x10, {0x11});
+  testing::refuseImageWrites(path);
+  clock.waitMs(100);
+  writeEnable(chip);
+  program(chip, 0x20, {0x22});
+  EXPECT_EQ(chip.memory()[0x20], 0xFF);
+  clock.waitMs(100);
+  writeEnable(chip);
+  transact(chip, {0xD8, 0x00, 0, 0});
+  clock.waitMs(3000);
+  EXPECT_EQ(chip.memory()[0x10], 0x11) << "the erase did not happen either";
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].rfind("cannot save the chip image " + path + ": ", 0), 0u) << told[0];
+  EXPECT_TRUE(chip.flush()) << "nothing is left to save: the chip holds what its file holds";
   fs::remove_all(dir);
 }
 

@@ -1,0 +1,299 @@
+// Writes that keep the bytes beside their file: stopped at any point, or failing, they lose none.
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/console/termination_signals.h"
+#include "programmer/app/chip_session.h"
+#include "programmer/app/input_file.h"
+#include "programmer/app/stopping_port.h"
+#include "programmer/flash/testing/flash_rig.h"
+#include "programmer/report/message_text.h"
+
+namespace winkelvor {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+// The file crosses from the 4 KB unit at 1000 into the one at 2000 and leaves most of both beside it.
+constexpr int kFileFirst = 0x1F80;
+constexpr int kFileEnd = 0x2280;
+constexpr int kUnitsFirst = 0x1000;
+constexpr int kUnitsEnd = 0x3000;
+
+// Raises SIGTERM once the chip has begun its stopAt-th program or erase (0: at the first port
+// access), so that the stop comes while the chip is busy with that command.
+struct SignallingPort final : platform::PortIo {
+  platform::PortIo& target;
+  SpiFlashModel& chip;
+  int stopAt = -1;  // never
+  int begun = -1;
+  std::int64_t busySeen = -1;
+  SignallingPort(platform::PortIo& t, SpiFlashModel& c) : target(t), chip(c) {}
+  // Counts from now on.
+  void arm(int at) {
+    stopAt = at;
+    begun = -1;
+    busySeen = -1;
+  }
+  void watch() {
+    if (chip.busyTotalUs() == busySeen) return;
+    busySeen = chip.busyTotalUs();
+    if (++begun == stopAt) std::raise(SIGTERM);
+  }
+  std::uint8_t in(platform::PortRegister reg) override {
+    watch();
+    return target.in(reg);
+  }
+  void out(platform::PortRegister reg, std::uint8_t value) override {
+    watch();
+    target.out(reg, value);
+  }
+};
+
+// Termination signals caught as the program catches them, for the tests of this file only.
+struct CaughtSignals {
+  CaughtSignals() { platform::catchTerminationSignals(); }
+  ~CaughtSignals() {
+    platform::forgetTermination();
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(signal, SIG_DFL);
+  }
+};
+
+// A 1 MB chip with a 4 KB erase, full of data, whose port stops the program as a signal would.
+struct KeepRig : testing::FlashRig {
+  SignallingPort signalling;
+  StoppingPort stopping{signalling};
+  PortLink stoppingLink{stopping, clock};
+  FlashChip stoppingFlash{stoppingLink, screen, testing::kTestLimits};
+  ChipSession session{stoppingLink, screen, stoppingFlash};
+  fs::path dir = fs::temp_directory_path() / ("winkelvor_keep_" + std::to_string(::getpid()));
+  Bytes before;
+
+  // No byte of the chip is FF, so that an erased byte never passes for a kept one.
+  explicit KeepRig(int stopAt = -1)
+      : FlashRig(*FindChipById({0xEF, 0x40, 0x14}), testing::kTestLimits), signalling(port, chip()) {
+    fs::create_directories(dir);
+    Bytes& memory = chip().memory();
+    for (std::size_t i = 0; i < memory.size(); ++i) memory[i] = static_cast<std::uint8_t>((i * 13 + (i >> 9)) % 0xFF);
+    before = memory;
+    session.Identify();
+    signalling.arm(stopAt);
+  }
+  ~KeepRig() { fs::remove_all(dir); }
+
+  // The file's bytes differ from the chip's in every byte and need an erase in every page.
+  Bytes file() const {
+    Bytes data(before.begin() + kFileFirst, before.begin() + kFileEnd);
+    for (std::uint8_t& b : data) b = static_cast<std::uint8_t>(~b);
+    return data;
+  }
+  ProgramResult write(bool changedOnly) {
+    const Bytes data = file();
+    session.state().fileName = (dir / "p.bin").string();
+    std::ofstream(session.state().fileName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    InputFile input(session.state().fileName);
+    int size = 0;
+    return changedOnly ? session.ProgramChangedFile(kFileFirst, input, size)
+                       : session.EraseAndProgramFile(kFileFirst, input, size);
+  }
+  // The first kept byte that does not hold what it held before, or -1.
+  int lostKept() {
+    const Bytes& memory = chip().memory();
+    for (int a = kUnitsFirst; a < kUnitsEnd; ++a)
+      if ((a < kFileFirst || a >= kFileEnd) && memory[static_cast<std::size_t>(a)] != before[static_cast<std::size_t>(a)])
+        return a;
+    return -1;
+  }
+};
+
+// A stop while the chip begins each of its programs and erases in turn, to the end of the run:
+// every kept byte survives, and the position said holds the file up to there and no further. The
+// kept bytes lie at both ends of both units and beside the file (the rest is erased, which keeps
+// the runs short).
+TEST(KeepingWrite, AStopAtAnyPointLosesNoKeptByteAndSaysHowFarTheFileGot) {
+  const CaughtSignals caught;
+  for (bool changedOnly : {false, true}) {
+    bool stopped = true;
+    for (int stopAt = 0; stopped; ++stopAt) {
+      SCOPED_TRACE(std::string(changedOnly ? "changed only" : "erase") + ", stop at " + std::to_string(stopAt));
+      KeepRig rig(stopAt);
+      for (int page = kUnitsFirst; page < kUnitsEnd; page += 0x100)
+        if (page != 0x1000 && page != 0x1F00 && page != 0x2200 && page != 0x2F00)
+          std::fill_n(rig.before.begin() + page, 0x100, 0xFF);
+      rig.chip().memory() = rig.before;
+      stopped = false;
+      try {
+        EXPECT_EQ(rig.write(changedOnly), ProgramResult::Programmed);
+      } catch (const platform::Terminated&) {
+        stopped = true;
+      }
+      platform::forgetTermination();
+      EXPECT_EQ(rig.lostKept(), -1);
+      if (!stopped) continue;
+      const std::optional<ProgramPosition>& at = rig.stoppingFlash.stoppedAt();
+      const Bytes& memory = rig.chip().memory();
+      if (!at) {
+        EXPECT_TRUE(memory == rig.before) << "stopped before programming, nothing may change";
+        continue;
+      }
+      EXPECT_EQ(at->end, kFileEnd);
+      const Bytes file = rig.file();
+      ASSERT_GE(at->reached, kFileFirst);
+      EXPECT_TRUE(std::equal(file.begin(), file.begin() + (at->reached - kFileFirst), memory.begin() + kFileFirst));
+      if (at->reached < kFileEnd) {
+        EXPECT_NE(memory[static_cast<std::size_t>(at->reached)], file[static_cast<std::size_t>(at->reached - kFileFirst)])
+            << "the file reaches past the position said";
+      }
+    }
+  }
+}
+
+// A failure after an erase writes back every kept byte the chip still takes; the rest are named
+// and saved beside the input file as the chip held them, never over an earlier copy.
+TEST(KeepingWrite, AFailureWritesBackWhatItCanAndSavesACopyOfTheRest) {
+  const struct {
+    const char* name;
+    FlashFaults faults;
+    int lostFirst;  // the kept bytes from here to lostLast cannot be written back
+    int lostLast;
+    const char* lost;
+  } cases[] = {
+      {"a bit that will not program", {.stuckAddress = 0x1010, .stuckBits = 0x01}, 0x1010, 0x1010,
+       "00001010 - 00001010"},
+      {"a chip that stays busy", {.stuckBusy = true}, kUnitsFirst, kFileFirst - 1, "00001000 - 00001f7f"},
+  };
+  for (const auto& c : cases) {
+    for (bool changedOnly : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (changedOnly ? ", changed only" : ", erase"));
+      KeepRig rig;
+      rig.before[static_cast<std::size_t>(c.lostFirst)] = 0x00;  // its bit 0 must be programmed
+      rig.chip().memory() = rig.before;
+      rig.chip().setFaults(c.faults);
+      const std::string name = FormatLine("winkelvor-kept-%08x", static_cast<unsigned>(c.lostFirst));
+      std::ofstream(rig.dir / (name + ".bin")) << "earlier";
+      EXPECT_EQ(rig.write(changedOnly), ProgramResult::Failed);
+      for (int a = kUnitsFirst; a < kUnitsEnd; ++a) {
+        const bool lost = a >= c.lostFirst && a <= c.lostLast;
+        if (!lost && (a < kFileFirst || a >= kFileEnd)) {
+          ASSERT_EQ(rig.chip().memory()[static_cast<std::size_t>(a)], rig.before[static_cast<std::size_t>(a)]) << a;
+        }
+      }
+      const std::vector<std::string> shown = rig.messages();
+      ASSERT_GE(shown.size(), 2u);
+      EXPECT_EQ(shown[shown.size() - 2], "Kept bytes that could not be written back: " + std::string(c.lost));
+      EXPECT_EQ(shown.back().rfind("A copy of " + std::string(c.lost) + " as the chip held them is in /", 0), 0u)
+          << shown.back();
+      std::ifstream copy(rig.dir / (name + "-1.bin"), std::ios::binary);
+      const Bytes saved{std::istreambuf_iterator<char>(copy), std::istreambuf_iterator<char>()};
+      EXPECT_TRUE(saved == Bytes(rig.before.begin() + c.lostFirst, rig.before.begin() + c.lostLast + 1));
+      std::ifstream earlier(rig.dir / (name + ".bin"));
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), std::istreambuf_iterator<char>()), "earlier");
+    }
+  }
+}
+
+// An erasing write clears what lies wholly inside its range with the largest erases the chip has,
+// and smaller ones only at the edges, whether it erases everything or only what changed.
+TEST(KeepingWrite, ErasesWithTheLargestUnitsThatFitTheRange) {
+  constexpr int kFirst = 0x6100;  // in the 4 KB units 6000 to 28fff
+  constexpr int kEnd = 0x28F00;
+  for (bool changedOnly : {false, true}) {
+    SCOPED_TRACE(changedOnly ? "changed only" : "erase");
+    KeepRig rig;
+    // Mostly erased in the file, so that few pages are programmed.
+    Bytes data(kEnd - kFirst, 0xFF);
+    std::fill_n(data.begin(), 0x100, 0x00);
+    std::fill_n(data.end() - 0x100, 0x100, 0x00);
+    rig.session.state().fileName = (rig.dir / "p.bin").string();
+    std::ofstream(rig.session.state().fileName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    InputFile input(rig.session.state().fileName);
+    int size = 0;
+    rig.port.clear();
+    ASSERT_EQ(changedOnly ? rig.session.ProgramChangedFile(kFirst, input, size)
+                          : rig.session.EraseAndProgramFile(kFirst, input, size),
+              ProgramResult::Programmed);
+    const std::vector<testing::Transaction> sent = rig.commands();
+    using Erases = std::vector<std::pair<int, std::size_t>>;
+    EXPECT_EQ(testing::commandsWith(sent, 0x20), (Erases{{0x6000, 4}, {0x7000, 4}, {0x28000, 4}}));
+    EXPECT_EQ(testing::commandsWith(sent, 0x52), (Erases{{0x8000, 4}, {0x20000, 4}}));
+    EXPECT_EQ(testing::commandsWith(sent, 0xD8), (Erases{{0x10000, 4}}));
+    EXPECT_EQ(rig.lostKept(), -1);
+    EXPECT_TRUE(std::equal(data.begin(), data.end(), rig.chip().memory().begin() + kFirst));
+  }
+}
+
+// A write with --erase of a whole 16 MB chip sends one 64 KB erase per block, nothing smaller. The
+// file is erased but for its first and last pages; every command costs 10 ms of virtual time, so
+// that the erases take few polls.
+TEST(KeepingWrite, AWholeChipWriteWithEraseSendsOnlyBlockErases) {
+  testing::FlashRig rig(*FindChipById({0xEF, 0x40, 0x18}), testing::kTestLimits);
+  testing::SlowPort slow(rig.port, rig.clock, 10'000);
+  PortLink link(slow, rig.clock);
+  FlashChip flash(link, rig.screen, testing::kTestLimits);
+  ChipSession session(link, rig.screen, flash);
+  ASSERT_TRUE(session.Identify());
+  const int chipSize = session.state().chipSize();
+  ASSERT_EQ(chipSize, 16 * 1024 * 1024);
+  Bytes data(static_cast<std::size_t>(chipSize), 0xFF);
+  data.front() = 0x12;
+  data.back() = 0x34;
+  const fs::path path = fs::temp_directory_path() / ("winkelvor_whole_" + std::to_string(::getpid()) + ".bin");
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), chipSize);
+  InputFile input(path.string());
+  int size = 0;
+  rig.port.clear();
+  EXPECT_EQ(session.EraseAndProgramFile(0, input, size), ProgramResult::Programmed);
+  fs::remove(path);
+  const std::vector<testing::Transaction> sent = rig.commands();
+  EXPECT_EQ(testing::commandsWith(sent, 0xD8).size(), 256u);
+  EXPECT_TRUE(testing::commandsWith(sent, 0x52).empty());
+  EXPECT_TRUE(testing::commandsWith(sent, 0x20).empty());
+  EXPECT_TRUE(rig.chip().memory() == data);
+}
+
+// A chip erase takes up to minutes: a stop during it is answered at once with the time it may
+// still take, and the chip finishes the erase before the run stops.
+TEST(StopDuringErase, AChipEraseSaysAtOnceThatItStopsAfterTheErase) {
+  const CaughtSignals caught;
+  KeepRig rig(1);  // once the erase has begun
+  const long long expectedS = (rig.stoppingFlash.chip().chipErase.count() + 999'999) / 1'000'000;
+  bool stopped = false;
+  try {
+    rig.stoppingFlash.BulkErase();
+    rig.stoppingFlash.ReadStatus();  // the next port access after the erase stops
+  } catch (const platform::Terminated&) {
+    stopped = true;
+  }
+  platform::forgetTermination();
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(rig.chip().status() & 0x01, 0) << "the erase ran to its end";
+  EXPECT_TRUE(std::all_of(rig.chip().memory().begin(), rig.chip().memory().end(), [](std::uint8_t b) { return b == 0xFF; }));
+  const std::vector<std::string> shown = rig.messages();
+  const std::string told = "Stopping after the chip erase, about " + std::to_string(expectedS) + " s";
+  const auto at = std::find(shown.begin(), shown.end(), told);
+  ASSERT_NE(at, shown.end()) << ::testing::PrintToString(shown);
+  EXPECT_EQ(at[-1], "Erasing ENTIERE chip ...") << "told before any time has passed";
+  EXPECT_EQ(at[1], "Erasing : 1 s of about " + std::to_string(expectedS) + " s") << "the time goes on below";
+}
+
+// The first signal decides the exit status, whatever follows it.
+TEST(KeepingWrite, TheExitStatusFollowsTheFirstSignal) {
+  const CaughtSignals caught;
+  for (int signal : {SIGINT, SIGINT, SIGTERM}) std::raise(signal);
+  EXPECT_EQ(platform::terminationStatus(), 128 + SIGINT);
+  EXPECT_TRUE(platform::terminationPending());
+}
+
+}  // namespace
+}  // namespace winkelvor
