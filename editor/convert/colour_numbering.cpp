@@ -26,14 +26,21 @@ std::string hexColour(gfx::Rgb colour) {
   return text;
 }
 
-std::string listing(const char* lead, const ColourNumbers& numbers) {
+// Each colour and its number, in the order of the numbers.
+std::string pairs(const ColourNumbers& numbers, const char* between) {
   std::map<int, gfx::Rgb> byNumber;
   for (const auto& [colour, n] : numbers) byNumber[n] = colour;
-  std::string text = lead;
+  std::string text;
   for (const auto& [n, colour] : byNumber)
-    text.append(n == byNumber.begin()->first ? " " : ", ").append(hexColour(colour)).append(" ").append(std::to_string(n));
-  return text + "\r";
+    text.append(text.empty() ? "" : ", ").append(hexColour(colour)).append(between).append(std::to_string(n));
+  return text;
 }
+
+std::string listing(const std::string& lead, const ColourNumbers& numbers) {
+  return lead + " " + pairs(numbers, " ") + "\r";
+}
+
+constexpr const char* kStructureLead = "Image colours numbered by the C64's colour structure";
 
 }  // namespace
 
@@ -61,9 +68,7 @@ ColourNumbering numberByStructure(const std::vector<gfx::Rgb>& colours) {
   }
   ColourNumbering result;
   for (std::size_t i = 0; i < colours.size(); ++i) result.numbers[colours[i]] = best.numbers[i];
-  result.note = listing(("Image colours numbered by the C64's colour structure (closest to " + best.palette +
-                         "):").c_str(),
-                        result.numbers);
+  result.note = listing(std::string(kStructureLead) + " (closest to " + best.palette + "):", result.numbers);
   return result;
 }
 
@@ -87,9 +92,30 @@ ColourNumbering numberThroughPalette(const std::vector<gfx::Rgb>& colours, const
                      " would both become C64 colour " + std::to_string(nearest) + "\r");
     result.numbers[colour] = nearest;
   }
-  result.note = listing((std::string("Image colours read through the ") + palette.name + " palette:").c_str(),
-                        result.numbers);
+  result.note = listing(std::string("Image colours read through the ") + palette.name + " palette:", result.numbers);
   return result;
+}
+
+std::vector<NumberingChoice> numberingChoices(const std::vector<gfx::Rgb>& colours, const ColourNumbering& structure) {
+  std::vector<NumberingChoice> choices;
+  if (structure.error.empty())
+    choices.push_back({std::string("C64 colour structure: ") + pairs(structure.numbers, " -> "), structure});
+  for (const PublishedPalette& palette : publishedPalettes()) {
+    ColourNumbering numbering = numberThroughPalette(colours, palette);
+    if (numbering.error.empty())
+      choices.push_back({std::string(palette.name) + ": " + pairs(numbering.numbers, " -> "), std::move(numbering)});
+  }
+  return choices;
+}
+
+std::string numberingChoiceQuestion(const ColourNumbering& structure) {
+  constexpr std::string_view kLead = "ERROR: ";
+  std::string question = "The image's colours are in no known C64 palette. ";
+  if (structure.error.empty()) return question + "Number them by the C64's colour structure or read them through a palette:";
+  std::string_view reason = structure.error;
+  if (reason.starts_with(kLead)) reason.remove_prefix(kLead.size());
+  if (reason.ends_with('\r')) reason.remove_suffix(1);
+  return question.append(reason) + ":";
 }
 
 std::string paletteQuestion() {
