@@ -65,6 +65,12 @@ constexpr PublishedPalette kPalettes[] = {
      {hex(0x000000), hex(0xFFFFFF), hex(0x7D202C), hex(0x4FB3A5), hex(0x84258C), hex(0x339840), hex(0x2A1B9D),
       hex(0xBFD04A), hex(0x7F410D), hex(0x4C2E00), hex(0xB44F5C), hex(0x3C3C3C), hex(0x646464), hex(0x7CE587),
       hex(0x6351DB), hex(0x939393)}},
+    // VICE godot.vpl: the palette of the GoDot picture editor, as its makers publish it on
+    // their own site (values matched by hand on a 1702 monitor).
+    {"GoDot",
+     {hex(0x000000), hex(0xFFFFFF), hex(0x880000), hex(0xAAFFEE), hex(0xCC44CC), hex(0x00CC55), hex(0x0000AA),
+      hex(0xEEEE77), hex(0xDD8855), hex(0x664400), hex(0xFF7777), hex(0x333333), hex(0x777777), hex(0xAAFF66),
+      hex(0x0088FF), hex(0xBBBBBB)}},
 };
 
 }  // namespace
