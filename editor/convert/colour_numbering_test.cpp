@@ -85,6 +85,7 @@ TEST(ColourNumbering, PicturesOfAFewColoursGetTheirTrueNumbersOrAreRefused) {
       {kMuted, {2, 3, 5, 8, 9, 10, 11, 12, 14}, nullptr},
       {kSaturated, {0, 11, 1}, "ERROR: Cannot tell whether #626262 is C64 colour 11 or 12; choose the palette\r"},
       {kSaturated, {0, 12, 1}, "ERROR: Cannot tell whether #949494 is C64 colour 12 or 15; choose the palette\r"},
+      {kSaturated, {0, 2, 11, 1}, "ERROR: Cannot tell whether #AF3C58 is C64 colour 2 or 10; choose the palette\r"},
       {kSaturated, {0, 11, 3, 7, 1}, "ERROR: Cannot tell whether #626262 is C64 colour 11 or 12; choose the palette\r"},
       {kMuted, {0, 7, 2}, "ERROR: Cannot tell whether #703A3C is C64 colour 2 or 10; choose the palette\r"},
       {kMuted, {0, 13}, "ERROR: Cannot tell whether #9CD89C is C64 colour 5 or 13; choose the palette\r"},
