@@ -16,7 +16,7 @@ constexpr double kGreyChroma = 10.0;  // below it a colour counts as grey
 constexpr double kHueWeight = 0.5;    // cost of one degree of hue, against one unit of brightness
 // Brightness curves: a palette's L* raised to these powers (on 0..1) spans the dark, muted
 // palettes up to the bright, saturated ones.
-constexpr double kLowestCurve = 0.6, kHighestCurve = 1.6, kCurveStep = 0.05;
+constexpr double kLowestCurve = 0.6, kHighestCurve = 1.3, kCurveStep = 0.05;
 // and its bright end bent on its own: c(t) = 1 - (1 - t)^knee, above 1 lifting the middle.
 constexpr double kKnees[] = {0.8, 1.0, 1.25};
 // Hue positions: a palette's hues all turned by one of these angles (a monitor's tint).

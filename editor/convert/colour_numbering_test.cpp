@@ -80,6 +80,7 @@ TEST(ColourNumbering, PicturesOfAFewColoursGetTheirTrueNumbersOrAreRefused) {
       {kSaturated, {0, 2, 11, 15, 1}, nullptr},
       {kSaturated, {0, 2, 5, 11, 1, 7}, nullptr},
       {kMuted, {0, 3, 11, 2}, nullptr},
+      {kMuted, {0, 7, 2}, nullptr},
       {kMuted, {0, 4, 14, 3, 1, 6}, nullptr},
       {kMuted, {0, 11, 12, 15, 1, 10}, nullptr},
       {kMuted, {2, 3, 5, 8, 9, 10, 11, 12, 14}, nullptr},
@@ -87,7 +88,6 @@ TEST(ColourNumbering, PicturesOfAFewColoursGetTheirTrueNumbersOrAreRefused) {
       {kSaturated, {0, 12, 1}, "ERROR: Cannot tell whether #949494 is C64 colour 12 or 15; choose the palette\r"},
       {kSaturated, {0, 2, 11, 1}, "ERROR: Cannot tell whether #AF3C58 is C64 colour 2 or 10; choose the palette\r"},
       {kSaturated, {0, 11, 3, 7, 1}, "ERROR: Cannot tell whether #626262 is C64 colour 11 or 12; choose the palette\r"},
-      {kMuted, {0, 7, 2}, "ERROR: Cannot tell whether #703A3C is C64 colour 2 or 10; choose the palette\r"},
       {kMuted, {0, 13}, "ERROR: Cannot tell whether #9CD89C is C64 colour 5 or 13; choose the palette\r"},
   };
   for (const auto& f : frames) {
