@@ -21,6 +21,8 @@ class EditorSession {
   }
   // The next input box gets this answer.
   void answerInput(const std::string& text) { ui_.answerInput(text); }
+  // The next list gets its proposed item chosen.
+  void acceptProposedChoice() { ui_.answerChoice(std::nullopt); }
   // The message boxes shown so far.
   std::vector<std::string> messages() const { return ui_.messages(); }
 

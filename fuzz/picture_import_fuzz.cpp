@@ -22,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QSize declared = QImageReader(QString::fromStdString(file)).size();
   if (static_cast<long long>(declared.width()) * declared.height() > kLargestPicture) return 0;
   fuzz::EditorSession session;
-  // Yes to taking a screenshot's screen, and colours numbered by the C64's structure, so both
-  // paths are explored.
+  // Yes to taking a screenshot's screen, and the proposed numbering of colours (by the C64's
+  // structure where it is clear), so both paths are explored.
   session.answerQuestions(gui::Answer::Yes, 1);
-  session.answerInput("auto");
+  session.acceptProposedChoice();
   session.menu(editor::id::kImportPicture, {file});
   return 0;
 }

@@ -95,7 +95,7 @@ TEST_F(BatchRun, AnErrorEndsTheRunAndSoDoesAWarningThatDataWasLeftOut) {
   EXPECT_EQ(err.str(), "mosaiker: --import: the arguments give no (acceptable) answer to \"" + paletteQuestion() + "\"\n");
   EXPECT_FALSE(std::filesystem::exists(path("map.bin"))) << "nothing is written after an error";
   EXPECT_EQ(run({"--import", path("foreign.bmp"), "--nearest", "--save-map", path("map.bin")}), 0) << err.str();
-  EXPECT_EQ(err.str(), "Image colours numbered by the C64's colour structure: #030303 0\n");
+  EXPECT_EQ(err.str(), "Image colours numbered by the C64's colour structure (closest to C64HQ): #030303 0\n");
   EXPECT_EQ(TempDir::read(path("map.bin")), std::vector<std::uint8_t>{0});
 
   // 272 different hi-res characters: the run ends after the warning, unless truncation is allowed.

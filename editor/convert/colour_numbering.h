@@ -30,6 +30,18 @@ ColourNumbering numberByStructure(const std::vector<gfx::Rgb>& colours);
 // refused when two colours would share a number.
 ColourNumbering numberThroughPalette(const std::vector<gfx::Rgb>& colours, const PublishedPalette& palette);
 
+// One way to number a picture's colours that the user may choose, as a list shows it:
+// "Pepto PAL: #000000 -> 0, #626262 -> 12".
+struct NumberingChoice {
+  std::string label;
+  ColourNumbering numbering;
+};
+// The numbering by the C64's structure (`structure`, when it is clear), then every published
+// palette that gives each colour a number of its own.
+std::vector<NumberingChoice> numberingChoices(const std::vector<gfx::Rgb>& colours, const ColourNumbering& structure);
+// The question above that list; it says what the structure cannot tell.
+std::string numberingChoiceQuestion(const ColourNumbering& structure);
+
 // The question asked for a picture in no known palette, and its answers: "auto" for the
 // C64's structure or a published palette's name (any case). Nothing for another answer.
 std::string paletteQuestion();

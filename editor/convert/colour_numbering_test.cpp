@@ -15,6 +15,12 @@ constexpr std::array<gfx::Rgb, 16> kSaturated = {
     hex(0x3C28E6), hex(0xF5F550), hex(0xC8641E), hex(0x6E3C00), hex(0xFF8090), hex(0x626262),
     hex(0x949494), hex(0xA0FFA0), hex(0x7878FF), hex(0xC8C8C8)};
 
+// A dark, muted one that no table holds either.
+constexpr std::array<gfx::Rgb, 16> kMuted = {
+    hex(0x000000), hex(0xFFFFFF), hex(0x703A3C), hex(0x78B0B6), hex(0x7A4286), hex(0x5A945A),
+    hex(0x363280), hex(0xC8C87A), hex(0x785430), hex(0x503C02), hex(0xA26C6E), hex(0x4C4C4C),
+    hex(0x747474), hex(0x9CD89C), hex(0x6A6ABA), hex(0xA0A0A0)};
+
 // The colours of a palette with the given numbers.
 std::vector<gfx::Rgb> coloursOf(const std::array<gfx::Rgb, 16>& palette, const std::vector<int>& numbers) {
   std::vector<gfx::Rgb> colours;
@@ -53,28 +59,41 @@ TEST(ColourNumbering, EveryKnownPaletteMovedOffItsValuesKeepsItsNumbers) {
   }
 }
 
-TEST(ColourNumbering, FramesOfASaturatedPictureGetTheirTrueNumbersOrAreRefused) {
-  // Frames of one animation use different colours; none may get a wrong number. A lone grey or
-  // a hue whose neighbours are missing cannot be told; it is refused with both candidates.
+TEST(ColourNumbering, PicturesOfAFewColoursGetTheirTrueNumbersOrAreRefused) {
+  // Frames of one animation use different colours; none may get a wrong number. All of a
+  // picture's colours come from one palette, so a grey and a colour on the same brightness
+  // level tell each other apart; a lone grey or a hue whose neighbours are missing cannot be
+  // told and is refused with both candidates.
   const struct {
+    const std::array<gfx::Rgb, 16>& palette;
     std::vector<int> frame;
     const char* refusal;  // nothing: numbered
   } frames[] = {
-      {{0, 1, 11, 12, 2, 4}, nullptr},
-      {{0, 11, 12, 4}, nullptr},
-      {{0, 2, 11, 4, 12, 15, 1}, nullptr},
-      {{6, 14, 0, 1}, nullptr},
-      {{0, 2, 10, 1}, nullptr},
-      {{0, 9, 8, 7}, nullptr},
-      {{0, 5, 13, 1}, nullptr},
-      {{0, 11, 12, 15, 1}, nullptr},
-      {{0, 11, 1}, "ERROR: Cannot tell whether #626262 is C64 colour 11 or 12; choose the palette\r"},
-      {{0, 12, 1}, "ERROR: Cannot tell whether #949494 is C64 colour 12 or 15; choose the palette\r"},
+      {kSaturated, {0, 1, 11, 12, 2, 4}, nullptr},
+      {kSaturated, {0, 11, 12, 4}, nullptr},
+      {kSaturated, {0, 2, 11, 4, 12, 15, 1}, nullptr},
+      {kSaturated, {6, 14, 0, 1}, nullptr},
+      {kSaturated, {0, 2, 10, 1}, nullptr},
+      {kSaturated, {0, 9, 8, 7}, nullptr},
+      {kSaturated, {0, 5, 13, 1}, nullptr},
+      {kSaturated, {0, 11, 12, 15, 1}, nullptr},
+      {kSaturated, {0, 2, 11, 15, 1}, nullptr},
+      {kSaturated, {0, 2, 5, 11, 1, 7}, nullptr},
+      {kMuted, {0, 3, 11, 2}, nullptr},
+      {kMuted, {0, 7, 2}, nullptr},
+      {kMuted, {0, 4, 14, 3, 1, 6}, nullptr},
+      {kMuted, {0, 11, 12, 15, 1, 10}, nullptr},
+      {kMuted, {2, 3, 5, 8, 9, 10, 11, 12, 14}, nullptr},
+      {kSaturated, {0, 11, 1}, "ERROR: Cannot tell whether #626262 is C64 colour 11 or 12; choose the palette\r"},
+      {kSaturated, {0, 12, 1}, "ERROR: Cannot tell whether #949494 is C64 colour 12 or 15; choose the palette\r"},
+      {kSaturated, {0, 2, 11, 1}, "ERROR: Cannot tell whether #AF3C58 is C64 colour 2 or 10; choose the palette\r"},
+      {kSaturated, {0, 11, 3, 7, 1}, "ERROR: Cannot tell whether #626262 is C64 colour 11 or 12; choose the palette\r"},
+      {kMuted, {0, 13}, "ERROR: Cannot tell whether #9CD89C is C64 colour 5 or 13; choose the palette\r"},
   };
   for (const auto& f : frames) {
-    const auto colours = coloursOf(kSaturated, f.frame);
+    const auto colours = coloursOf(f.palette, f.frame);
     const ColourNumbering numbering = numberByStructure(colours);
-    std::string shown;
+    std::string shown = &f.palette == &kMuted ? "muted " : "saturated ";
     for (int n : f.frame) shown += std::to_string(n) + " ";
     if (f.refusal) {
       EXPECT_EQ(numbering.error, f.refusal) << shown;
@@ -86,8 +105,8 @@ TEST(ColourNumbering, FramesOfASaturatedPictureGetTheirTrueNumbersOrAreRefused) 
   }
   const auto colours = coloursOf(kSaturated, {0, 1, 11, 12, 2, 4});
   EXPECT_EQ(numberByStructure(colours).note,
-            "Image colours numbered by the C64's colour structure: #000000 0, #FFFFFF 1, #AF3C58 2, #AA40F5 4, "
-            "#626262 11, #949494 12\r");
+            "Image colours numbered by the C64's colour structure (closest to cjam): #000000 0, #FFFFFF 1, #AF3C58 2, "
+            "#AA40F5 4, #626262 11, #949494 12\r");
 }
 
 TEST(ColourNumbering, SixGreysOrSeventeenColoursCannotBeNumbered) {

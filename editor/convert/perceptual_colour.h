@@ -16,5 +16,6 @@ LabColour toLab(gfx::Rgb colour);
 
 // The angle between two hues, 0 to 180 degrees.
 double hueDifference(const LabColour& x, const LabColour& y);
+double hueDifference(double xDegrees, double yDegrees);
 
 }  // namespace editor

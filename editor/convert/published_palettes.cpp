@@ -65,6 +65,27 @@ constexpr PublishedPalette kPalettes[] = {
      {hex(0x000000), hex(0xFFFFFF), hex(0x7D202C), hex(0x4FB3A5), hex(0x84258C), hex(0x339840), hex(0x2A1B9D),
       hex(0xBFD04A), hex(0x7F410D), hex(0x4C2E00), hex(0xB44F5C), hex(0x3C3C3C), hex(0x646464), hex(0x7CE587),
       hex(0x6351DB), hex(0x939393)}},
+    // VICE godot.vpl: the palette of the GoDot picture editor (its makers' own values, matched by
+    // hand on a 1702 monitor; the file has light red FE7777 where their site says FF7777).
+    {"GoDot",
+     {hex(0x000000), hex(0xFFFFFF), hex(0x880000), hex(0xAAFFEE), hex(0xCC44CC), hex(0x00CC55), hex(0x0000AA),
+      hex(0xEEEE77), hex(0xDD8855), hex(0x664400), hex(0xFE7777), hex(0x333333), hex(0x777777), hex(0xAAFF66),
+      hex(0x0088FF), hex(0xBBBBBB)}},
+    // VICE frodo.vpl: the palette of the Frodo emulator.
+    {"Frodo",
+     {hex(0x000000), hex(0xFFFFFF), hex(0xCC0000), hex(0x00FFCC), hex(0xFF00FF), hex(0x00CC00), hex(0x0000CC),
+      hex(0xFFFF00), hex(0xFF8800), hex(0x884400), hex(0xFF8888), hex(0x444444), hex(0x888888), hex(0x88FF88),
+      hex(0x8888FF), hex(0xCCCCCC)}},
+    // VICE pc64.vpl: the palette of the PC64 emulator.
+    {"PC64",
+     {hex(0x212121), hex(0xFFFFFF), hex(0xB52121), hex(0x73FFFF), hex(0xB521B5), hex(0x21B521), hex(0x2121B5),
+      hex(0xFFFF21), hex(0xB57321), hex(0x944221), hex(0xFF7373), hex(0x737373), hex(0x949494), hex(0x73FF73),
+      hex(0x7373FF), hex(0xB5B5B5)}},
+    // VICE community-colors.vpl: the palette worked out together by pixel artists.
+    {"Community Colors",
+     {hex(0x000000), hex(0xFFFFFF), hex(0xAF2A29), hex(0x62D8CC), hex(0xB03FB6), hex(0x4AC64A), hex(0x3739C4),
+      hex(0xE4ED4E), hex(0xB6591C), hex(0x683808), hex(0xEA746C), hex(0x4D4D4D), hex(0x848484), hex(0xA6FA9E),
+      hex(0x707CE6), hex(0xB6B6B5)}},
 };
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(Pictures, ColoursAreReadFromAKnownPaletteOrAsAnswered) {
   EXPECT_FALSE(inAnsweredColours(foreign, colours, "no such palette"));
   const auto answered = inAnsweredColours(foreign, colours, kStructureAnswer);
   ASSERT_TRUE(answered && std::holds_alternative<EditorColours>(*answered));
-  EXPECT_EQ(std::get<EditorColours>(*answered).note, "Image colours numbered by the C64's colour structure: #030303 0\r");
+  EXPECT_EQ(std::get<EditorColours>(*answered).note, "Image colours numbered by the C64's colour structure (closest to C64HQ): #030303 0\r");
   EXPECT_EQ(std::get<EditorColours>(*answered).picture.pixel(7, 7), c64Palette[0]);
 }
 

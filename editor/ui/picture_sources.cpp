@@ -1,8 +1,9 @@
 // Pictures as emulators and pixel editors save them: the screen of a full-border screenshot or
-// a part the user names, colours of another published C64 palette or, as the user chooses,
-// numbered by the C64's colour structure or through one palette.
+// a part the user names, colours of another published C64 palette or, as the user chooses from
+// a list, numbered by the C64's colour structure or through one palette.
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "editor/convert/colour_numbering.h"
 #include "editor/convert/palette_match.h"
@@ -44,20 +45,24 @@ std::optional<gfx::Image> PictureCommands::askPicture(const char* titleSuffix,
 
 std::optional<gfx::Image> PictureCommands::inEditorColours(const gfx::Image& picture, bool showNotes) {
   const std::vector<gfx::Rgb> colours = pictureColours(picture);
-  std::optional<std::variant<EditorColours, Failure>> read;
-  if (auto known = inKnownPalette(picture, colours)) read = std::move(*known);
-  while (!read) {
-    const std::string answer = c_.ui.inputBox(c_.window, "Palette", paletteQuestion(), kStructureAnswer).value_or("");
-    if (answer.empty()) return std::nullopt;
-    read = inAnsweredColours(picture, colours, answer);
+  std::optional<EditorColours> read = inKnownPalette(picture, colours);
+  if (!read) {
+    // The user picks the numbering from a list that shows what each gives the picture's colours.
+    const ColourNumbering structure = numberByStructure(colours);
+    const std::vector<NumberingChoice> choices = numberingChoices(colours, structure);
+    if (choices.empty()) {
+      c_.dialogs.showFailure(Failure{structure.error, ""});
+      return std::nullopt;
+    }
+    std::vector<std::string> labels;
+    for (const NumberingChoice& choice : choices) labels.push_back(choice.label);
+    const auto chosen = c_.ui.chooseFromList(c_.window, "Palette", numberingChoiceQuestion(structure), labels, 0);
+    if (!chosen) return std::nullopt;
+    const ColourNumbering& numbering = choices[*chosen].numbering;
+    read = EditorColours{inEditorPalette(picture, numbering.numbers), numbering.note};
   }
-  if (const auto* failure = std::get_if<Failure>(&*read)) {
-    c_.dialogs.showFailure(*failure);
-    return std::nullopt;
-  }
-  EditorColours& result = std::get<EditorColours>(*read);
-  if (showNotes && !result.note.empty()) c_.dialogs.tell(result.note);
-  return std::move(result.picture);
+  if (showNotes && !read->note.empty()) c_.dialogs.tell(read->note);
+  return std::move(read->picture);
 }
 
 }  // namespace editor

@@ -79,7 +79,7 @@ TEST_F(PictureSources, AFullBorderScreenshotIsCutToItsScreenWhenTheUserAgrees) {
   EXPECT_EQ(questions().size(), asked + 1);
 }
 
-TEST_F(PictureSources, ColoursOfNoKnownPaletteAreNumberedAsTheUserChooses) {
+TEST_F(PictureSources, ColoursOfNoKnownPaletteAreNumberedAsTheUserChoosesFromAList) {
   // A bright palette no table holds: red 2, purple 4, the greys 11 and 12 and white.
   const gfx::Rgb red = 0xAF3C58, purple = 0xAA40F5, grey11 = 0x626262, grey12 = 0x949494;
   editor.project().multicolour0 = 11;
@@ -90,12 +90,22 @@ TEST_F(PictureSources, ColoursOfNoKnownPaletteAreNumberedAsTheUserChooses) {
   picture.fillRect(16, 0, 8, 8, grey11);
   picture.fillRect(24, 0, 8, 8, grey12);
   picture.fillRect(0, 8, 8, 8, 0xFFFFFF);
-  import(picture, {}, id::kImportPicture, {"bogus", "auto"});
-  EXPECT_EQ(ui.dialogs()[1].title, "Palette");
-  EXPECT_EQ(ui.dialogs()[1].text, paletteQuestion());
-  EXPECT_EQ(ui.dialogs()[2].text, paletteQuestion()) << "an unknown answer is asked again";
-  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Image colours numbered by the C64's colour structure: #000000 0, "
-                                                     "#FFFFFF 1, #AF3C58 2, #AA40F5 4, #626262 11, #949494 12\r"}));
+  ui.answerChoice(std::nullopt);  // the proposed numbering, by the C64's structure
+  import(picture);
+  const gui::FakeToolkit::Dialog list = ui.dialogs()[1];
+  EXPECT_EQ(list.type, gui::FakeToolkit::Dialog::Type::Choice);
+  EXPECT_EQ(list.title, "Palette");
+  EXPECT_EQ(list.text, "The image's colours are in no known C64 palette. Number them by the C64's colour structure "
+                       "or read them through a palette:");
+  ASSERT_GT(list.items.size(), 1u);
+  EXPECT_EQ(list.initial, list.items[0]);
+  EXPECT_EQ(list.items[0], "C64 colour structure: #000000 -> 0, #FFFFFF -> 1, #AF3C58 -> 2, #AA40F5 -> 4, "
+                           "#626262 -> 11, #949494 -> 12");
+  EXPECT_TRUE(std::all_of(list.items.begin() + 1, list.items.end(), [](const std::string& item) {
+    return findPublishedPalette(item.substr(0, item.find(':'))) != nullptr;
+  })) << "then the palettes by name";
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages()[0].rfind("Image colours numbered by the C64's colour structure (closest to ", 0), 0u);
   const ProjectData& p = editor.project();
   EXPECT_EQ(p.colourData[0], 8 | 2);
   EXPECT_EQ(p.colourData[1], 8 | 4);
@@ -103,25 +113,39 @@ TEST_F(PictureSources, ColoursOfNoKnownPaletteAreNumberedAsTheUserChooses) {
   EXPECT_EQ(p.charset[3 * 8], 0xAA) << "grey 12 is multicolour 1";
   EXPECT_EQ(p.colourData[4], 8 | 1);
 
+  const auto indexOf = [](const std::vector<std::string>& items, const std::string& name) {
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&](const std::string& item) { return item.starts_with(name + ": "); });
+    return static_cast<int>(found - items.begin());
+  };
   editor.document().markSaved();  // as if saved: the next import asks nothing
-  import(picture, {}, id::kImportPicture, {"ccs64"});
-  const std::vector<std::string> messages = ui.messages();
-  EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
-    return m.starts_with("Image colours read through the CCS64 palette:");
-  }));
+  ui.answerChoice(indexOf(list.items, "CCS64"));
+  import(picture);
+  EXPECT_EQ(ui.messages().back().rfind("Image colours read through the CCS64 palette:", 0), 0u);
 
-  // A lone mid grey could be 11 or 12: refused, the document stays; a cancelled question stops.
+  // A lone mid grey could be 11 or 12: the list says so and holds only the palettes, each with
+  // the number it gives; a cancelled list stops the import and leaves the document.
   gfx::Image unclear(32, 32, 0x000000);
   unclear.fillRect(0, 0, 8, 8, grey11);
   editor.project().mapWidth = 3;
   editor.document().markSaved();  // as if saved: the next import asks nothing
-  import(unclear, {}, id::kImportPicture, {"auto"});
-  EXPECT_EQ(ui.messages().back(), "ERROR: Cannot tell whether #626262 is C64 colour 11 or 12; choose the palette\r");
-  EXPECT_EQ(editor.project().mapWidth, 3);
   const std::size_t shown = ui.messages().size();
-  import(unclear, {}, id::kImportPicture, {""});
-  EXPECT_EQ(ui.messages().size(), shown);
+  ui.cancelChoice();
+  import(unclear);
+  const gui::FakeToolkit::Dialog unclearList = ui.dialogs().back();
+  EXPECT_EQ(unclearList.text, "The image's colours are in no known C64 palette. Cannot tell whether #626262 is C64 "
+                              "colour 11 or 12; choose the palette:");
+  ASSERT_EQ(unclearList.items.size(), publishedPalettes().size());
+  EXPECT_EQ(unclearList.items[indexOf(unclearList.items, "Pepto PAL")], "Pepto PAL: #000000 -> 0, #626262 -> 12");
+  EXPECT_EQ(unclearList.items[indexOf(unclearList.items, "CCS64")], "CCS64: #000000 -> 0, #626262 -> 11");
+  EXPECT_EQ(ui.messages().size(), shown) << "cancelled silently";
   EXPECT_EQ(editor.project().mapWidth, 3);
+
+  ui.answerChoice(indexOf(unclearList.items, "CCS64"));
+  import(unclear);
+  EXPECT_EQ(ui.messages().back(), "Image colours read through the CCS64 palette: #000000 0, #626262 11\r");
+  EXPECT_EQ(editor.project().mapWidth, 1);
+  EXPECT_EQ(editor.project().charset[0], 0x55) << "grey 11 is multicolour 0";
 }
 
 TEST_F(PictureSources, PartOfAnImageIsImported) {

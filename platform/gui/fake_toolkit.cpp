@@ -34,7 +34,7 @@ std::optional<Event> FakeToolkit::waitEvent(std::optional<int> timeoutMs) {
 }
 
 std::string FakeToolkit::fileAnswer(WindowId, Dialog::Type type, const FileDialog& dialog) {
-  dialogs_.push_back({type, dialog.title, dialog.defaultName, dialog.filters, Buttons::Ok, ""});
+  dialogs_.push_back({type, dialog.title, dialog.defaultName, dialog.filters, Buttons::Ok, "", {}});
   if (fileAnswers_.empty()) throw ScriptExhausted("file dialog \"" + dialog.title + "\" has no scripted answer");
   std::string path = fileAnswers_.front();
   fileAnswers_.pop_front();
@@ -50,7 +50,7 @@ std::string FakeToolkit::saveFileDialog(WindowId window, const FileDialog& dialo
 }
 
 Answer FakeToolkit::messageBox(WindowId, const std::string& caption, const std::string& text, Buttons buttons) {
-  dialogs_.push_back({Dialog::Type::Message, caption, text, "", buttons, ""});
+  dialogs_.push_back({Dialog::Type::Message, caption, text, "", buttons, "", {}});
   if (buttons == Buttons::Ok) return Answer::Ok;
   if (messageAnswers_.empty()) throw ScriptExhausted("question \"" + text + "\" has no scripted answer");
   Answer a = messageAnswers_.front();
@@ -60,12 +60,27 @@ Answer FakeToolkit::messageBox(WindowId, const std::string& caption, const std::
 
 std::optional<std::string> FakeToolkit::inputBox(WindowId, const std::string& caption, const std::string& prompt,
                                                  const std::string& initial) {
-  dialogs_.push_back({Dialog::Type::Input, caption, prompt, "", Buttons::Ok, initial});
+  dialogs_.push_back({Dialog::Type::Input, caption, prompt, "", Buttons::Ok, initial, {}});
   if (inputAnswers_.empty()) throw ScriptExhausted("input box \"" + prompt + "\" has no scripted answer");
   const InputAnswer answer = inputAnswers_.front();
   inputAnswers_.pop_front();
   if (answer.cancel) return std::nullopt;
   return answer.text.value_or(initial);
+}
+
+std::optional<int> FakeToolkit::chooseFromList(WindowId, const std::string& caption, const std::string& prompt,
+                                               const std::vector<std::string>& items, int initial) {
+  const bool listed = initial >= 0 && initial < static_cast<int>(items.size());
+  dialogs_.push_back({Dialog::Type::Choice, caption, prompt, "", Buttons::Ok, listed ? items[initial] : "", items});
+  if (choiceAnswers_.empty()) throw ScriptExhausted("list \"" + prompt + "\" has no scripted answer");
+  const ChoiceAnswer answer = choiceAnswers_.front();
+  choiceAnswers_.pop_front();
+  if (answer.cancel) return std::nullopt;
+  const int index = answer.index.value_or(initial);
+  // As in Qt's list, only an item that is there can be chosen.
+  if (index < 0 || index >= static_cast<int>(items.size()))
+    throw ScriptExhausted("list \"" + prompt + "\" has no item " + std::to_string(index));
+  return index;
 }
 
 }  // namespace gui

@@ -18,12 +18,13 @@ class FakeToolkit : public MemoryToolkit {
  public:
   // A recorded dialog or message box.
   struct Dialog {
-    enum class Type { Open, Save, Message, Input } type;
+    enum class Type { Open, Save, Message, Input, Choice } type;
     std::string title;        // caption of a message or input box, title of a file dialog
     std::string text;         // message text, input prompt, or the file dialog's default name
     std::string filters;      // file dialogs only
     Buttons buttons = Buttons::Ok;
-    std::string initial;      // input boxes only: the proposed text
+    std::string initial;      // the proposed text of an input box, or item of a list
+    std::vector<std::string> items;  // lists to choose from only
   };
 
   struct ScriptExhausted : std::runtime_error {
@@ -37,6 +38,9 @@ class FakeToolkit : public MemoryToolkit {
   // The user presses OK on the text the input box proposes.
   void acceptProposedInput() { inputAnswers_.push_back({std::nullopt, false}); }
   void cancelInput() { inputAnswers_.push_back({std::nullopt, true}); }
+  // The item chosen from the next list, by index; nothing: the proposed one.
+  void answerChoice(std::optional<int> index) { choiceAnswers_.push_back({index, false}); }
+  void cancelChoice() { choiceAnswers_.push_back({std::nullopt, true}); }
   void failNextWindow() { failNextWindow_ = true; }
 
   // --- inspection ---
@@ -52,6 +56,8 @@ class FakeToolkit : public MemoryToolkit {
   Answer messageBox(WindowId window, const std::string& caption, const std::string& text, Buttons buttons) override;
   std::optional<std::string> inputBox(WindowId window, const std::string& caption, const std::string& prompt,
                                       const std::string& initial) override;
+  std::optional<int> chooseFromList(WindowId window, const std::string& caption, const std::string& prompt,
+                                    const std::vector<std::string>& items, int initial) override;
   void openUrl(const std::string& url) override { urls_.push_back(url); }
 
  private:
@@ -64,6 +70,11 @@ class FakeToolkit : public MemoryToolkit {
     bool cancel = false;
   };
   std::deque<InputAnswer> inputAnswers_;
+  struct ChoiceAnswer {
+    std::optional<int> index;  // nothing: the proposed item
+    bool cancel = false;
+  };
+  std::deque<ChoiceAnswer> choiceAnswers_;
   std::vector<Dialog> dialogs_;
   std::vector<std::string> urls_;
   bool failNextWindow_ = false;

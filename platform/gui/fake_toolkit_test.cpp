@@ -63,6 +63,26 @@ TEST_F(FakeToolkitTest, InputBoxesKeepTheirProposedText) {
   EXPECT_EQ(ui.dialogs()[1].initial, "24");
 }
 
+TEST_F(FakeToolkitTest, ListsGiveTheChosenIndexAndAreRecorded) {
+  const std::vector<std::string> items{"one", "two", "three"};
+  ui.answerChoice(2);
+  ui.answerChoice(std::nullopt);
+  ui.cancelChoice();
+  ui.answerChoice(3);
+  EXPECT_EQ(ui.chooseFromList(window, "Title", "Which?", items, 1), 2);
+  EXPECT_EQ(ui.chooseFromList(window, "Title", "Which?", items, 1), 1) << "the proposed item";
+  EXPECT_EQ(ui.chooseFromList(window, "Title", "Which?", items, 0), std::nullopt) << "cancelled";
+  EXPECT_THROW(ui.chooseFromList(window, "Title", "Which?", items, 0), FakeToolkit::ScriptExhausted)
+      << "no fourth item to choose";
+  EXPECT_THROW(ui.chooseFromList(window, "Title", "Which?", items, 0), FakeToolkit::ScriptExhausted)
+      << "nothing scripted";
+  ASSERT_EQ(ui.dialogs().size(), 5u);
+  EXPECT_EQ(ui.dialogs()[0].type, FakeToolkit::Dialog::Type::Choice);
+  EXPECT_EQ(ui.dialogs()[0].text, "Which?");
+  EXPECT_EQ(ui.dialogs()[0].items, items);
+  EXPECT_EQ(ui.dialogs()[0].initial, "two");
+}
+
 TEST_F(FakeToolkitTest, ALoopWaitingForAnEventNoTestQueuedFails) {
   auto waitForClose = [&] {
     for (;;)

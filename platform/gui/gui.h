@@ -146,6 +146,9 @@ class Toolkit {
   virtual Answer messageBox(WindowId window, const std::string& caption, const std::string& text, Buttons buttons) = 0;
   virtual std::optional<std::string> inputBox(WindowId window, const std::string& caption,
                                               const std::string& prompt, const std::string& initial) = 0;
+  // One of `items` chosen from a list, `initial` proposed: its index, or nothing when cancelled.
+  virtual std::optional<int> chooseFromList(WindowId window, const std::string& caption, const std::string& prompt,
+                                            const std::vector<std::string>& items, int initial) = 0;
 
   // The system clipboard's text (empty when it holds none).
   virtual void setClipboardText(const std::string& text) = 0;

@@ -67,6 +67,16 @@ std::optional<std::string> QtToolkit::inputBox(WindowId window, const std::strin
   return answer.toStdString();
 }
 
+std::optional<int> QtToolkit::chooseFromList(WindowId window, const std::string& caption, const std::string& prompt,
+                                             const std::vector<std::string>& items, int initial) {
+  QStringList shown;
+  for (const std::string& item : items) shown << qs(item);
+  bool ok = false;
+  const QString answer = QInputDialog::getItem(&win(window), qs(caption), displayText(prompt), shown, initial, false, &ok);
+  if (!ok || shown.isEmpty()) return std::nullopt;
+  return static_cast<int>(shown.indexOf(answer));
+}
+
 void QtToolkit::openUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(qs(url))); }
 
 }  // namespace gui

@@ -63,6 +63,8 @@ class QtToolkit : public Toolkit {
   std::string openFileDialog(WindowId window, const FileDialog& dialog) override;
   std::string saveFileDialog(WindowId window, const FileDialog& dialog) override;
   Answer messageBox(WindowId window, const std::string& caption, const std::string& text, Buttons buttons) override;
+  std::optional<int> chooseFromList(WindowId window, const std::string& caption, const std::string& prompt,
+                                    const std::vector<std::string>& items, int initial) override;
   std::optional<std::string> inputBox(WindowId window, const std::string& caption, const std::string& prompt,
                                       const std::string& initial) override;
   void openUrl(const std::string& url) override;

@@ -214,5 +214,23 @@ TEST_F(QtToolkitTest, MessageAndInputBoxesAnswer) {
   EXPECT_EQ(qt.inputBox(window, "Title", "Width?", "40"), std::nullopt) << "cancelled";
 }
 
+TEST_F(QtToolkitTest, ListsGiveTheChosenIndex) {
+  const std::vector<std::string> items{"Pepto PAL: #626262 -> 12", "Colodore: #626262 -> 11", "cjam: #626262 -> 12"};
+  std::string proposed;
+  bool editable = true;
+  testing::NextDialog chosen([&](QWidget* box) {
+    auto* list = static_cast<QInputDialog*>(box);
+    proposed = list->textValue().toStdString();
+    editable = list->isComboBoxEditable();
+    list->setTextValue(QString::fromStdString(items[2]));
+    list->accept();
+  });
+  EXPECT_EQ(qt.chooseFromList(window, "Palette", "Which palette?", items, 1), 2);
+  EXPECT_EQ(proposed, items[1]);
+  EXPECT_FALSE(editable) << "only a listed item can be chosen";
+  testing::NextDialog cancelled([](QWidget* box) { static_cast<QInputDialog*>(box)->reject(); });
+  EXPECT_EQ(qt.chooseFromList(window, "Palette", "Which palette?", items, 0), std::nullopt) << "cancelled";
+}
+
 }  // namespace
 }  // namespace gui
