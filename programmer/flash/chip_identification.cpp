@@ -52,13 +52,15 @@ int FlashChip::Identify(std::uint8_t* signature) {
   std::uint8_t answered = 0;
   IdentifyChip(&answered);
   if (signature != nullptr) *signature = answered;
-  const std::optional<ChipInfo> chip = chipOf(ReadJedecId(), answered);
+  const JedecId id = ReadJedecId();
+  const std::optional<ChipInfo> chip = chipOf(id, answered, ReadSfdpTable());
   chip_ = chip ? *chip : untoldChip();
   return chip ? static_cast<int>(chip->sizeBytes / 256) : 0;
 }
 
-std::optional<ChipInfo> FlashChip::chipOf(JedecId id, std::uint8_t signature) {
-  const std::optional<ChipMatch> match = FindChip(id, signature);
+std::optional<ChipInfo> FlashChip::chipOf(JedecId id, std::uint8_t signature,
+                                          const std::optional<SfdpParameters>& sfdp) {
+  const std::optional<ChipMatch> match = FindChip(id, signature, sfdp);
   if (match && match->chip.family.programming == Programming::AutoAddressIncrementOnly) {
     reporter_.Report(FormatLine("%s refused: it programs only by auto address increment.", match->chip.name),
                      Severity::Failure);
@@ -82,6 +84,13 @@ std::optional<ChipInfo> FlashChip::chipOf(JedecId id, std::uint8_t signature) {
                      Severity::Failure);
     return std::nullopt;
   }
+  if (match->blockErasesOnly)
+    reporter_.Report(FormatLine("%s: no SFDP, and older parts share its ID: 64 KB erases only.", match->chip.name),
+                     Severity::Warning);
+  if (match->source == ChipSource::DescribedBySfdp)
+    reporter_.Report(FormatLine("Unknown JEDEC ID %02x %02x %02x: sized and erased by its SFDP table.",
+                                id.manufacturer, id.memoryType, id.capacity),
+                     Severity::Warning);
   if (match->source == ChipSource::GuessedFromCapacity)
     reporter_.Report(FormatLine("Unknown JEDEC ID %02x %02x %02x: sized %lld Kbyte by its capacity byte.",
                                 id.manufacturer, id.memoryType, id.capacity,

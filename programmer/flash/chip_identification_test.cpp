@@ -21,11 +21,13 @@ const ChipInfo& listed(JedecId id) {
   return *chip;
 }
 
-// A listed chip's commands behind an ID and signature the table does not know.
-ChipInfo unlisted(JedecId id, std::uint8_t signature) {
+// A listed chip's commands behind an ID and signature the table does not know, with or without
+// an SFDP table of its own.
+ChipInfo unlisted(JedecId id, std::uint8_t signature, bool sfdp = false) {
   ChipInfo chip = listed({0xEF, 0x40, 0x15});
   chip.id = id;
   chip.signature = signature;
+  chip.family.sfdp = sfdp;
   return chip;
 }
 
@@ -91,10 +93,10 @@ TEST(ChipIdentification, ListedChipsAreIdentifiedWrittenErasedAndVerifiedWithThe
 }
 
 TEST(ChipIdentification, UnlistedIdsAreSizedByTheirCapacityByteWithAWarningOrNotAtAll) {
-  FlashRig guessed(unlisted({0x1F, 0x86, 0x16}, 0));
+  FlashRig guessed(unlisted({0x85, 0x60, 0x16}, 0));
   EXPECT_EQ(guessed.flash.Identify(nullptr), 4 * 1024 * 1024 / 256);
-  EXPECT_EQ(guessed.messages(), (Strings{"IdentifyChip() - ID : ff", "JEDEC Command returned 1f 86 16",
-                                         "Unknown JEDEC ID 1f 86 16: sized 4096 Kbyte by its capacity byte."}));
+  EXPECT_EQ(guessed.messages(), (Strings{"IdentifyChip() - ID : ff", "JEDEC Command returned 85 60 16",
+                                         "Unknown JEDEC ID 85 60 16: sized 4096 Kbyte by its capacity byte."}));
   const auto data = pattern(300);
   EXPECT_EQ(guessed.flash.BulkProgram(0xFFF0, data.data(), 300, 3, true), ProgramResult::Programmed);
   EXPECT_TRUE(std::equal(data.begin(), data.end(), guessed.chip().memory().begin() + 0xFFF0));
@@ -103,9 +105,82 @@ TEST(ChipIdentification, UnlistedIdsAreSizedByTheirCapacityByteWithAWarningOrNot
   EXPECT_EQ(silent.flash.Identify(nullptr), 16 * 1024 * 1024 / 256) << "no signature: known by its ID alone";
   EXPECT_STREQ(silent.flash.chip().name, "MT25QL128");
 
-  FlashRig unknown(unlisted({0x1F, 0x86, 0x01}, 0x30));
+  FlashRig unknown(unlisted({0x85, 0x60, 0x01}, 0x30));
   EXPECT_EQ(unknown.flash.Identify(nullptr), 0);
   EXPECT_EQ(unknown.messages().size(), 2u);
+
+  // Adesto's third byte is no capacity code (1F 86 01 is the 2 MB AT25SF161): no guess is made.
+  FlashRig adesto(unlisted({0x1F, 0x86, 0x16}, 0));
+  EXPECT_EQ(adesto.flash.Identify(nullptr), 0);
+  EXPECT_EQ(adesto.messages().size(), 2u);
+}
+
+// A chip the table does not list but which describes itself is sized and erased by its own
+// table, with the limits of the listed chips of its size.
+TEST(ChipIdentification, AnUnlistedChipWithSfdpIsSizedAndErasedFromItsOwnTable) {
+  ChipInfo described = unlisted({0x1F, 0x86, 0x17}, 0, true);
+  described.sizeBytes = 8 * 1024 * kKiB;
+  described.family.block32k = {};
+  FlashRig rig(described);
+  EXPECT_EQ(rig.flash.Identify(nullptr), 8 * 1024 * kKiB / 256);
+  EXPECT_EQ(rig.messages().back(), "Unknown JEDEC ID 1f 86 17: sized and erased by its SFDP table.");
+  const ChipInfo& chip = rig.flash.chip();
+  EXPECT_STREQ(chip.name, "unknown chip, SFDP: 8 MB, 4 KB erase 20h, 64 KB erase D8h");
+  EXPECT_EQ(chip.sizeBytes, 8 * 1024 * kKiB);
+  EXPECT_EQ(SmallestEraseOf(chip).bytes, 0x1000u);
+  EXPECT_FALSE(chip.family.block32k.available());
+  EXPECT_EQ(chip.chipErase, listed({0x20, 0x20, 0x17}).chipErase) << "the slowest listed 8 MB chip, the M25P64";
+  EXPECT_EQ(chip.family.sector4k.worst, listed({0x20, 0xBA, 0x18}).family.sector4k.worst);
+
+  std::vector<std::uint8_t>& memory = rig.chip().memory();
+  std::fill(memory.begin(), memory.begin() + 0x20000, 0x00);
+  ASSERT_TRUE(rig.flash.EraseWith(SmallestEraseOf(chip), 0x11234));
+  EXPECT_EQ(std::count(memory.begin(), memory.begin() + 0x20000, 0xFF), 0x1000);
+}
+
+// Where a chip answers no SFDP and older parts share its ID, only 64 KB block erases are sure to
+// clear no more than they mean to; with SFDP the chip's own erase types are taken.
+TEST(ChipIdentification, SharedIdsEraseInBlocksUnlessTheChipDescribesItself) {
+  const struct {
+    const char* what;
+    ChipInfo chip;
+    bool sfdp;
+    std::uint32_t smallest;
+    bool has32k;
+  } cases[] = {
+      {"MX25L1605 (no SFDP)", listed({0xC2, 0x20, 0x15}), false, 0x10000, false},
+      {"MX25L1606E", listed({0xC2, 0x20, 0x15}), true, 0x1000, true},
+      {"MX25L12805D (no SFDP)", listed({0xC2, 0x20, 0x18}), false, 0x10000, false},
+      {"N25Q128 (no 0x52 in its SFDP)",
+       [] {
+         ChipInfo n25q = listed({0x20, 0xBA, 0x18});
+         n25q.family.block32k = {};
+         return n25q;
+       }(),
+       true, 0x1000, false},
+      {"W25Q64JV without SFDP: its ID is its own", listed({0xEF, 0x40, 0x17}), false, 0x1000, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlashRig rig(c.chip);
+    rig.chip().setAnswersSfdp(c.sfdp);
+    ASSERT_NE(rig.flash.Identify(nullptr), 0);
+    const ChipInfo& chip = rig.flash.chip();
+    EXPECT_EQ(SmallestEraseOf(chip).bytes, c.smallest);
+    EXPECT_EQ(chip.family.block32k.available(), c.has32k);
+    EXPECT_EQ(SectorEraseOf(chip).bytes, 0x10000u);
+    const bool warned = rig.messages().back().find("64 KB erases only") != std::string::npos;
+    EXPECT_EQ(warned, c.smallest == 0x10000) << rig.messages().back();
+
+    // An erase of the smallest unit keeps what lies beside it.
+    std::vector<std::uint8_t>& memory = rig.chip().memory();
+    std::fill(memory.begin(), memory.begin() + 0x30000, 0x00);
+    rig.port.clear();
+    ASSERT_TRUE(rig.flash.EraseWith(SmallestEraseOf(chip), 0x11234));
+    EXPECT_EQ(std::count(memory.begin(), memory.begin() + 0x30000, 0xFF), c.smallest);
+    const std::vector<std::uint8_t> sent = opcodes(rig);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 0x20), c.smallest == 0x1000 ? 1 : 0);
+  }
 }
 
 TEST(ChipIdentification, ChipsOverSixteenMegabytesAndAutoIncrementOnlyChipsAreRefusedByName) {

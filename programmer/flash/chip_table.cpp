@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "programmer/flash/chip_description.h"
+
 namespace winkelvor {
 namespace {
 
@@ -16,6 +18,7 @@ constexpr std::int64_t kMiB = 1024 * kKiB;
 constexpr std::uint8_t BP0_1 = 0x0C, BP0_2 = 0x1C, BP0_3 = 0x3C, BIT5 = 0x20, BIT6 = 0x40, BIT7 = 0x80;
 
 constexpr EraseCommand kNone{};
+constexpr std::uint8_t kAdesto = 0x1F;
 
 // Sizes of one datasheet that guard their array with other bits.
 constexpr ChipFamily withProtection(ChipFamily family, ProtectionBits protection) {
@@ -43,19 +46,22 @@ constexpr ChipFamily kMT25Q{.maker = "Micron",
                             .sector4k = {0x20, 400ms},
                             .block32k = {0x52, 1s},
                             .block64k = {0xD8, 1s},
-                            .protection = {.blockProtect = BP0_2 | BIT6, .topBottom = BIT5, .writeDisable = BIT7}};
+                            .protection = {.blockProtect = BP0_2 | BIT6, .topBottom = BIT5, .writeDisable = BIT7},
+                            .sfdp = true};
 constexpr ChipFamily kW25QDV{.maker = "Winbond",
                              .pageProgram = 3ms,
                              .sector4k = {0x20, 400ms},
                              .block32k = {0x52, 800ms},
                              .block64k = {0xD8, 1000ms},
-                             .protection = {.blockProtect = BP0_2, .topBottom = BIT5, .sector = BIT6, .writeDisable = BIT7}};
+                             .protection = {.blockProtect = BP0_2, .topBottom = BIT5, .sector = BIT6, .writeDisable = BIT7},
+                             .sfdp = true};
 constexpr ChipFamily kW25QJV{.maker = "Winbond",
                              .pageProgram = 3ms,
                              .sector4k = {0x20, 400ms},
                              .block32k = {0x52, 1600ms},
                              .block64k = {0xD8, 2000ms},
-                             .protection = {.blockProtect = BP0_2, .topBottom = BIT5, .sector = BIT6, .writeDisable = BIT7}};
+                             .protection = {.blockProtect = BP0_2, .topBottom = BIT5, .sector = BIT6, .writeDisable = BIT7},
+                             .sfdp = true};
 constexpr ChipFamily kW25Q256JV =
     withProtection(kW25QJV, {.blockProtect = BP0_3, .topBottom = BIT6, .writeDisable = BIT7});
 constexpr ChipFamily kMX25L8006E{.maker = "Macronix",
@@ -63,34 +69,39 @@ constexpr ChipFamily kMX25L8006E{.maker = "Macronix",
                                  .sector4k = {0x20, 300ms},
                                  .block32k = kNone,
                                  .block64k = {0xD8, 2s},
-                                 .protection = {.blockProtect = BP0_2, .writeDisable = BIT7}};
+                                 .protection = {.blockProtect = BP0_2, .writeDisable = BIT7},
+                                 .sfdp = true};
 // Macronix keeps TB in the configuration register, out of reach of a status write.
 constexpr ChipFamily kMX25L1606E{.maker = "Macronix",
                                  .pageProgram = 5ms,
                                  .sector4k = {0x20, 300ms},
                                  .block32k = {0x52, 2s},
                                  .block64k = {0xD8, 2s},
-                                 .protection = {.blockProtect = BP0_3, .writeDisable = BIT7}};
+                                 .protection = {.blockProtect = BP0_3, .writeDisable = BIT7},
+                                 .sfdp = true};
 constexpr ChipFamily kMX25LF{.maker = "Macronix",
                              .pageProgram = 3ms,
                              .sector4k = {0x20, 400ms},
                              .block32k = {0x52, 2s},
                              .block64k = {0xD8, 2s},
-                             .protection = {.blockProtect = BP0_3, .writeDisable = BIT7}};
+                             .protection = {.blockProtect = BP0_3, .writeDisable = BIT7},
+                             .sfdp = true};
 // GigaDevice names bits 5 and 6 BP3 and BP4.
 constexpr ChipFamily kGD25QC{.maker = "GigaDevice",
                              .pageProgram = 2400us,
                              .sector4k = {0x20, 400ms},
                              .block32k = {0x52, 1600ms},
                              .block64k = {0xD8, 2s},
-                             .protection = {.blockProtect = BP0_3 | BIT6, .writeDisable = BIT7}};
+                             .protection = {.blockProtect = BP0_3 | BIT6, .writeDisable = BIT7},
+                             .sfdp = true};
 // ISSI keeps TB in its function register.
 constexpr ChipFamily kIS25LP{.maker = "ISSI",
                              .pageProgram = 800us,
                              .sector4k = {0x20, 300ms},
                              .block32k = {0x52, 500ms},
                              .block64k = {0xD8, 1000ms},
-                             .protection = {.blockProtect = BP0_3, .writeDisable = BIT7}};
+                             .protection = {.blockProtect = BP0_3, .writeDisable = BIT7},
+                             .sfdp = true};
 // Page program (0x02) writes a single byte; whole ranges need the AAI sequence (0xAD).
 constexpr ChipFamily kSST25VF{.maker = "Microchip",
                               .pageBytes = 1,
@@ -100,6 +111,8 @@ constexpr ChipFamily kSST25VF{.maker = "Microchip",
                               .block64k = {0xD8, 25ms},
                               .protection = {.blockProtect = BP0_3, .writeDisable = BIT7},
                               .programming = Programming::AutoAddressIncrementOnly};
+
+constexpr bool kSharedId = true;
 
 // The original series comes first: a signature lookup takes the first chip that answers it.
 constexpr std::array kChips{
@@ -112,7 +125,8 @@ constexpr std::array kChips{
     ChipInfo{"M25P16",      {0x20, 0x20, 0x15}, 0x14, 2 * kMiB,     40s,  kM25P},
     ChipInfo{"M25P32",      {0x20, 0x20, 0x16}, 0x15, 4 * kMiB,     80s,  kM25P},
     ChipInfo{"M25P64",      {0x20, 0x20, 0x17}, 0x16, 8 * kMiB,     160s, kM25P},
-    ChipInfo{"MT25QL128",   {0x20, 0xBA, 0x18}, 0,    16 * kMiB,    250s, kMT25Q},
+    // The N25Q128 answers this ID too and has no 0x52.
+    ChipInfo{"MT25QL128",   {0x20, 0xBA, 0x18}, 0,    16 * kMiB,    250s, kMT25Q, kSharedId},
     ChipInfo{"MT25QL256",   {0x20, 0xBA, 0x19}, 0,    32 * kMiB,    480s, kMT25Q},
     ChipInfo{"W25Q80DV",    {0xEF, 0x40, 0x14}, 0x13, 1 * kMiB,     6s,   kW25QDV},
     ChipInfo{"W25Q16JV",    {0xEF, 0x40, 0x15}, 0x14, 2 * kMiB,     25s,  kW25QJV},
@@ -121,10 +135,12 @@ constexpr std::array kChips{
     ChipInfo{"W25Q128JV",   {0xEF, 0x40, 0x18}, 0x17, 16 * kMiB,    200s, kW25QJV},
     ChipInfo{"W25Q256JV",   {0xEF, 0x40, 0x19}, 0x18, 32 * kMiB,    400s, kW25Q256JV},
     ChipInfo{"MX25L8006E",  {0xC2, 0x20, 0x14}, 0x13, 1 * kMiB,     20s,  kMX25L8006E},
-    ChipInfo{"MX25L1606E",  {0xC2, 0x20, 0x15}, 0x14, 2 * kMiB,     30s,  kMX25L1606E},
-    ChipInfo{"MX25L3233F",  {0xC2, 0x20, 0x16}, 0x15, 4 * kMiB,     50s,  kMX25LF},
-    ChipInfo{"MX25L6433F",  {0xC2, 0x20, 0x17}, 0x16, 8 * kMiB,     80s,  kMX25LF},
-    ChipInfo{"MX25L12835F", {0xC2, 0x20, 0x18}, 0x17, 16 * kMiB,    150s, kMX25LF},
+    // MX25L1605, 3205 and 6405 answer these IDs too, and their 0x20 erases 64 KB; the MX25L12805D
+    // has no 0x52.
+    ChipInfo{"MX25L1606E",  {0xC2, 0x20, 0x15}, 0x14, 2 * kMiB,     30s,  kMX25L1606E, kSharedId},
+    ChipInfo{"MX25L3233F",  {0xC2, 0x20, 0x16}, 0x15, 4 * kMiB,     50s,  kMX25LF, kSharedId},
+    ChipInfo{"MX25L6433F",  {0xC2, 0x20, 0x17}, 0x16, 8 * kMiB,     80s,  kMX25LF, kSharedId},
+    ChipInfo{"MX25L12835F", {0xC2, 0x20, 0x18}, 0x17, 16 * kMiB,    150s, kMX25LF, kSharedId},
     ChipInfo{"MX25L25645G", {0xC2, 0x20, 0x19}, 0x18, 32 * kMiB,    300s, kMX25LF},
     ChipInfo{"GD25Q16C",    {0xC8, 0x40, 0x15}, 0x14, 2 * kMiB,     30s,  kGD25QC},
     ChipInfo{"GD25Q32C",    {0xC8, 0x40, 0x16}, 0x15, 4 * kMiB,     50s,  kGD25QC},
@@ -170,9 +186,40 @@ ChipInfo anyChip(const char* name, JedecId id, std::int64_t sizeBytes) {
   return ChipInfo{name, id, 0, sizeBytes, worstBulkErase(sizeBytes), kAnyChip};
 }
 
+// The time of one erase size of a family; zero where it has none.
+microseconds eraseTime(const ChipFamily& family, std::uint32_t bytes) {
+  const EraseCommand& erase = bytes == 4 * kKiB ? family.sector4k : bytes == 32 * kKiB ? family.block32k : family.block64k;
+  return erase.available() ? erase.worst : microseconds{0};
+}
+
+// The slowest of a time over the listed chips of a size, or over all of them where none of that
+// size has it.
+template <typename Time>
+microseconds slowestOfSize(std::int64_t sizeBytes, Time of) {
+  microseconds inClass{0}, overAll{0};
+  for (const ChipInfo& chip : kChips) {
+    overAll = std::max(overAll, of(chip));
+    if (chip.sizeBytes == sizeBytes) inClass = std::max(inClass, of(chip));
+  }
+  return inClass.count() > 0 ? inClass : overAll;
+}
+
 }  // namespace
 
 std::span<const ChipInfo> ChipTable() { return kChips; }
+
+ChipInfo SizeClassChip(const char* name, JedecId id, std::int64_t sizeBytes) {
+  ChipInfo chip = anyChip(name, id, sizeBytes);
+  chip.family.pageProgram = slowestOfSize(sizeBytes, [](const ChipInfo& c) { return c.family.pageProgram; });
+  chip.family.block64k.worst = SizeClassEraseTime(sizeBytes, 64 * kKiB);
+  const bool listedSize = std::any_of(kChips.begin(), kChips.end(), [&](const ChipInfo& c) { return c.sizeBytes == sizeBytes; });
+  if (listedSize) chip.chipErase = slowestOfSize(sizeBytes, [](const ChipInfo& c) { return c.chipErase; });
+  return chip;
+}
+
+microseconds SizeClassEraseTime(std::int64_t sizeBytes, std::uint32_t eraseBytes) {
+  return slowestOfSize(sizeBytes, [eraseBytes](const ChipInfo& c) { return eraseTime(c.family, eraseBytes); });
+}
 
 const ChipInfo* FindChipById(JedecId id) {
   auto found = std::find_if(kChips.begin(), kChips.end(), [&](const ChipInfo& chip) { return chip.id == id; });
@@ -186,14 +233,23 @@ const ChipInfo* FindChipBySignature(std::uint8_t signature) {
 }
 
 std::optional<ChipInfo> GuessChipFromCapacity(JedecId id) {
-  // 00 and FF are what an empty socket or a chip without the command shifts out.
-  if (id.manufacturer == 0x00 || id.manufacturer == 0xFF) return std::nullopt;
+  // 00 and FF are what an empty socket or a chip without the command shifts out. Adesto's (once
+  // Atmel's) AT25 and AT45 parts code family and density in their own way.
+  if (id.manufacturer == 0x00 || id.manufacturer == 0xFF || id.manufacturer == kAdesto) return std::nullopt;
   if (id.capacity < kSmallestCapacityCode || id.capacity > kLargestCapacityCode) return std::nullopt;
   return anyChip("unlisted chip", id, std::int64_t{1} << id.capacity);
 }
 
-std::optional<ChipMatch> FindChip(JedecId id, std::uint8_t signature) {
-  if (const ChipInfo* chip = FindChipById(id)) return ChipMatch{*chip, ChipSource::JedecId};
+std::optional<ChipMatch> FindChip(JedecId id, std::uint8_t signature, const std::optional<SfdpParameters>& sfdp) {
+  const ChipInfo* listed = FindChipById(id);
+  const bool sameSize = listed != nullptr && sfdp && sfdp->sizeBytes == listed->sizeBytes;
+  if (sameSize)
+    if (std::optional<ChipInfo> chip = WithSfdpErases(*listed, *sfdp)) return ChipMatch{*chip, ChipSource::JedecId};
+  // A table of another size says that the chip is not the part listed with its ID.
+  if (sfdp && !sameSize)
+    if (std::optional<ChipInfo> chip = DescribedChip(id, *sfdp)) return ChipMatch{*chip, ChipSource::DescribedBySfdp};
+  if (listed != nullptr && listed->idShared) return ChipMatch{WithBlockErasesOnly(*listed), ChipSource::JedecId, true};
+  if (listed != nullptr) return ChipMatch{*listed, ChipSource::JedecId};
   if (const ChipInfo* chip = FindChipBySignature(signature)) return ChipMatch{*chip, ChipSource::Signature};
   if (auto chip = GuessChipFromCapacity(id)) return ChipMatch{*chip, ChipSource::GuessedFromCapacity};
   return std::nullopt;

@@ -64,6 +64,16 @@ JedecId FlashChip::ReadJedecId() {
   return id;
 }
 
+std::optional<SfdpParameters> FlashChip::ReadSfdpTable() {
+  return ReadSfdp([this](std::uint32_t address, std::span<std::uint8_t> into) {
+    open(spi::READ_SFDP);
+    sendAddress(static_cast<int>(address));
+    link_.SendByte(0x00);  // the dummy byte
+    for (std::uint8_t& byte : into) byte = link_.ReceiveByte();
+    close();
+  });
+}
+
 void FlashChip::ReadFlash(int address, int count, std::uint8_t* buffer, bool showProgress) {
   Progress progress(showProgress ? &reporter_ : nullptr, kProgress, count);
   open(spi::READ);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "programmer/flash/chip_table.h"
+#include "programmer/flash/sfdp.h"
 #include "programmer/flash/status_bits.h"
 #include "programmer/port/port_link.h"
 #include "programmer/report/reporter.h"
@@ -72,6 +73,8 @@ class FlashChip {
 
   int IdentifyChip(std::uint8_t* signature);
   JedecId ReadJedecId();
+  // The chip's own parameter table; nothing for a chip without one or with a malformed one.
+  std::optional<SfdpParameters> ReadSfdpTable();
   void ReadFlash(int address, int count, std::uint8_t* buffer, bool showProgress);
   std::uint8_t ReadStatus();
   bool WriteEnable();
@@ -106,7 +109,7 @@ class FlashChip {
 
  private:
   // The chip that the table and the forced size make of what it answered; empty after its red line.
-  std::optional<ChipInfo> chipOf(JedecId id, std::uint8_t signature);
+  std::optional<ChipInfo> chipOf(JedecId id, std::uint8_t signature, const std::optional<SfdpParameters>& sfdp);
   FlashWaitLimits limits() const { return fixedLimits_ ? *fixedLimits_ : WaitLimitsFor(chip_); }
   void open(std::uint8_t opcode);
   void sendAddress(int address);

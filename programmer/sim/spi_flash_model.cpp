@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "programmer/port/spi_opcodes.h"
+#include "programmer/sim/sfdp_image.h"
 
 namespace winkelvor {
 namespace {
@@ -36,7 +37,11 @@ const ChipInfo* SpiFlashModel::chipForSignature(std::uint8_t signature) {
 }
 
 SpiFlashModel::SpiFlashModel(const ChipInfo& chip, platform::Clock& clock)
-    : chip_(chip), clock_(clock), memory_(static_cast<std::size_t>(chip.sizeBytes), 0xFF) {}
+    : chip_(chip), clock_(clock), memory_(static_cast<std::size_t>(chip.sizeBytes), 0xFF) {
+  setAnswersSfdp(chip.family.sfdp);
+}
+
+void SpiFlashModel::setAnswersSfdp(bool answers) { sfdp_ = answers ? SfdpImageOf(chip_) : std::vector<std::uint8_t>{}; }
 
 SpiFlashModel::SpiFlashModel(std::uint8_t signature, platform::Clock& clock)
     : SpiFlashModel(*chipForSignature(signature), clock) {}
@@ -165,7 +170,8 @@ void SpiFlashModel::onByte(std::uint8_t byte) {
   if (ignored_) return;
   const bool addressByte = index >= 1 && index <= 3;
   std::uint32_t eraseBytes = 0;
-  if (addressByte && (opcode_ == spi::READ || opcode_ == spi::PAGE_PROGRAM || eraseFor(opcode_, eraseBytes) != nullptr))
+  if (addressByte && (opcode_ == spi::READ || opcode_ == spi::PAGE_PROGRAM || opcode_ == spi::READ_SFDP ||
+                      eraseFor(opcode_, eraseBytes) != nullptr))
     address_ = (address_ << 8 | byte) & 0xFFFFFF;
   switch (opcode_) {
     case spi::READ_SIGNATURE:
@@ -181,6 +187,13 @@ void SpiFlashModel::onByte(std::uint8_t byte) {
       if (index >= 3) {
         reply_ = memory_[wrap(address_)];
         address_ = wrap(address_ + 1);
+      }
+      break;
+    case spi::READ_SFDP:
+      // After the address and a dummy byte; past the table the area reads erased.
+      if (index >= 4) {
+        const std::size_t at = address_ + static_cast<std::size_t>(index - 4);
+        reply_ = at < sfdp_.size() ? sfdp_[at] : 0xFF;
       }
       break;
     case spi::READ_STATUS:

@@ -47,6 +47,9 @@ class SpiFlashModel {
   SpiFlashModel& operator=(const SpiFlashModel&) = delete;
 
   void setFaults(const FlashFaults& faults) { faults_ = faults; }
+  // Whether the chip answers the SFDP read with a table made from its entry (as the entry says
+  // until told otherwise); one that does not leaves the data line high, as older parts do.
+  void setAnswersSfdp(bool answers);
   // Sets the block-protect bits as a status write would, as if the chip came protected.
   void protectAll();
 
@@ -96,6 +99,7 @@ class SpiFlashModel {
   ChipInfo chip_;
   platform::Clock& clock_;
   std::vector<std::uint8_t> memory_;
+  std::vector<std::uint8_t> sfdp_;  // empty for a chip without SFDP
   FlashFaults faults_;
   std::string imagePath_;
   int imageFile_ = -1;

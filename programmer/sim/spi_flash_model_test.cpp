@@ -35,6 +35,18 @@ TEST_F(FlashModel, AnswersSignatureJedecIdAndStreamsReadsAcrossPages) {
   EXPECT_EQ(read(chip, 0xFE, 3), (Bytes{0xFF, 0x12, 0x34}));
 }
 
+// SFDP comes after three address bytes and a dummy byte; chips of the original series have none.
+TEST(FlashModelSfdp, ChipsOfLaterSeriesAnswerTheirParameterTableTheOthersNothing) {
+  platform::VirtualClock clock;
+  SpiFlashModel w25q64(*FindChipById({0xEF, 0x40, 0x17}), clock);
+  EXPECT_EQ(transact(w25q64, {0x5A, 0, 0, 0, 0}, 6), (Bytes{'S', 'F', 'D', 'P', 0x06, 0x01}));
+  EXPECT_EQ(transact(w25q64, {0x5A, 0, 0, 0x34, 0}, 4), (Bytes{0xFF, 0xFF, 0xFF, 0x03})) << "8 MB, in bits less one";
+  w25q64.setAnswersSfdp(false);
+  EXPECT_EQ(transact(w25q64, {0x5A, 0, 0, 0, 0}, 4), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
+  SpiFlashModel m25p16(0x14, clock);
+  EXPECT_EQ(transact(m25p16, {0x5A, 0, 0, 0, 0}, 4), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
+}
+
 TEST_F(FlashModel, ProgramAndEraseNeedWriteEnable) {
   program(chip, 0x10, {0x00});
   EXPECT_EQ(chip.memory()[0x10], 0xFF);

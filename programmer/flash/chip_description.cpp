@@ -1,0 +1,85 @@
+#include "programmer/flash/chip_description.h"
+
+#include <set>
+#include <string>
+
+namespace winkelvor {
+namespace {
+
+constexpr std::uint32_t k4K = 4 * 1024, k32K = 32 * 1024, k64K = 64 * 1024;
+
+// The family's erase command for a unit of this size; null for a size it has no field for.
+EraseCommand* eraseField(ChipFamily& family, std::uint32_t bytes) {
+  switch (bytes) {
+    case k4K: return &family.sector4k;
+    case k32K: return &family.block32k;
+    case k64K: return &family.block64k;
+    default: return nullptr;
+  }
+}
+
+// Sets the family's erases to those of the SFDP table, each timed by the family's own time for
+// it or else by the size class's; false when none of them fits a field.
+bool takeErases(ChipFamily& family, std::int64_t sizeBytes, const SfdpParameters& sfdp) {
+  ChipFamily described = family;
+  described.sector4k = described.block32k = described.block64k = EraseCommand{};
+  for (const SfdpErase& erase : sfdp.erases) {
+    EraseCommand* field = eraseField(described, erase.bytes);
+    if (field == nullptr || field->available()) continue;
+    const EraseCommand& own = *eraseField(family, erase.bytes);
+    field->opcode = erase.opcode;
+    field->worst = own.available() ? own.worst : SizeClassEraseTime(sizeBytes, erase.bytes);
+  }
+  if (!described.sector4k.available() && !described.block32k.available() && !described.block64k.available())
+    return false;
+  family = described;
+  return true;
+}
+
+// Names live as long as the program: a chip served keeps pointing at its own.
+const char* keptName(const std::string& name) {
+  static std::set<std::string> names;
+  return names.insert(name).first->c_str();
+}
+
+std::string sizeText(std::int64_t bytes) {
+  constexpr std::int64_t kMiB = 1024 * 1024;
+  return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MB" : std::to_string(bytes / 1024) + " KB";
+}
+
+std::string describedName(const ChipInfo& chip) {
+  std::string name = "unknown chip, SFDP: " + sizeText(chip.sizeBytes);
+  const std::pair<const EraseCommand*, std::uint32_t> erases[] = {
+      {&chip.family.sector4k, k4K}, {&chip.family.block32k, k32K}, {&chip.family.block64k, k64K}};
+  for (const auto& [erase, bytes] : erases) {
+    if (!erase->available()) continue;
+    char opcode[8];
+    std::snprintf(opcode, sizeof opcode, "%02Xh", erase->opcode);
+    name += ", " + std::to_string(bytes / 1024) + " KB erase " + opcode;
+  }
+  return name;
+}
+
+}  // namespace
+
+std::optional<ChipInfo> WithSfdpErases(const ChipInfo& listed, const SfdpParameters& sfdp) {
+  ChipInfo chip = listed;
+  if (!takeErases(chip.family, chip.sizeBytes, sfdp)) return std::nullopt;
+  chip.family.pageBytes = std::min(chip.family.pageBytes, sfdp.pageBytes);
+  return chip;
+}
+
+std::optional<ChipInfo> DescribedChip(JedecId id, const SfdpParameters& sfdp) {
+  ChipInfo chip = SizeClassChip("", id, sfdp.sizeBytes);
+  chip.family.pageBytes = sfdp.pageBytes;
+  if (!takeErases(chip.family, chip.sizeBytes, sfdp)) return std::nullopt;
+  chip.name = keptName(describedName(chip));
+  return chip;
+}
+
+ChipInfo WithBlockErasesOnly(ChipInfo chip) {
+  chip.family.sector4k = chip.family.block32k = EraseCommand{};
+  return chip;
+}
+
+}  // namespace winkelvor
