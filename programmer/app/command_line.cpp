@@ -133,7 +133,8 @@ const std::string& usageText() {
          "                  chip's largest erase below that)\n"
          "  --status        read the status register\n"
          "  --write-status N   write N (0 to FF) into the status register, as the menu\n"
-         "                  does; fails when the chip keeps its old value\n"
+         "                  does; fails when the chip keeps its old value; without\n"
+         "                  block-protect bits it also clears CMP where the chip has it\n"
          "  --fpga FILE     load FILE into the FPGA\n");
   return usage;
 }

@@ -16,6 +16,7 @@ constexpr std::int64_t kMiB = 1024 * kKiB;
 
 // Status bits by position: BP0 is bit 2, SRWD (or its namesake) bit 7.
 constexpr std::uint8_t BP0_1 = 0x0C, BP0_2 = 0x1C, BP0_3 = 0x3C, BIT5 = 0x20, BIT6 = 0x40, BIT7 = 0x80;
+constexpr std::uint8_t CMP = 0x40;  // bit 6 of status register 2
 
 constexpr EraseCommand kNone{};
 constexpr std::uint8_t kAdesto = 0x1F;
@@ -53,17 +54,25 @@ constexpr ChipFamily kW25QDV{.maker = "Winbond",
                              .sector4k = {0x20, 400ms},
                              .block32k = {0x52, 800ms},
                              .block64k = {0xD8, 1000ms},
-                             .protection = {.blockProtect = BP0_2, .topBottom = BIT5, .sector = BIT6, .writeDisable = BIT7},
+                             .protection = {.blockProtect = BP0_2,
+                                            .topBottom = BIT5,
+                                            .sector = BIT6,
+                                            .writeDisable = BIT7,
+                                            .complement = CMP},
                              .sfdp = true};
 constexpr ChipFamily kW25QJV{.maker = "Winbond",
                              .pageProgram = 3ms,
                              .sector4k = {0x20, 400ms},
                              .block32k = {0x52, 1600ms},
                              .block64k = {0xD8, 2000ms},
-                             .protection = {.blockProtect = BP0_2, .topBottom = BIT5, .sector = BIT6, .writeDisable = BIT7},
+                             .protection = {.blockProtect = BP0_2,
+                                            .topBottom = BIT5,
+                                            .sector = BIT6,
+                                            .writeDisable = BIT7,
+                                            .complement = CMP},
                              .sfdp = true};
 constexpr ChipFamily kW25Q256JV =
-    withProtection(kW25QJV, {.blockProtect = BP0_3, .topBottom = BIT6, .writeDisable = BIT7});
+    withProtection(kW25QJV, {.blockProtect = BP0_3, .topBottom = BIT6, .writeDisable = BIT7, .complement = CMP});
 constexpr ChipFamily kMX25L8006E{.maker = "Macronix",
                                  .pageProgram = 5ms,
                                  .sector4k = {0x20, 300ms},
@@ -86,13 +95,14 @@ constexpr ChipFamily kMX25LF{.maker = "Macronix",
                              .block64k = {0xD8, 2s},
                              .protection = {.blockProtect = BP0_3, .writeDisable = BIT7},
                              .sfdp = true};
-// GigaDevice names bits 5 and 6 BP3 and BP4.
+// GigaDevice names bits 5 and 6 BP3 and BP4, but its protection table reads them as TB and SEC.
 constexpr ChipFamily kGD25QC{.maker = "GigaDevice",
                              .pageProgram = 2400us,
                              .sector4k = {0x20, 400ms},
                              .block32k = {0x52, 1600ms},
                              .block64k = {0xD8, 2s},
-                             .protection = {.blockProtect = BP0_3 | BIT6, .writeDisable = BIT7},
+                             .protection = {.blockProtect = BP0_2, .topBottom = BIT5, .sector = BIT6, .writeDisable = BIT7,
+                                            .complement = CMP},
                              .sfdp = true};
 // ISSI keeps TB in its function register.
 constexpr ChipFamily kIS25LP{.maker = "ISSI",
@@ -148,7 +158,8 @@ constexpr std::array kChips{
     ChipInfo{"GD25Q128C",   {0xC8, 0x40, 0x18}, 0x17, 16 * kMiB,    200s, kGD25QC},
     ChipInfo{"IS25LP016D",  {0x9D, 0x60, 0x15}, 0x14, 2 * kMiB,     15s,  kIS25LP},
     ChipInfo{"IS25LP032D",  {0x9D, 0x60, 0x16}, 0x15, 4 * kMiB,     30s,  kIS25LP},
-    ChipInfo{"IS25LP064A",  {0x9D, 0x60, 0x17}, 0x16, 8 * kMiB,     45s,  kIS25LP},
+    // The 45 s once listed here was below the rate of its family's 16 MB part: 90 s keeps to it.
+    ChipInfo{"IS25LP064A",  {0x9D, 0x60, 0x17}, 0x16, 8 * kMiB,     90s,  kIS25LP},
     ChipInfo{"IS25LP128",   {0x9D, 0x60, 0x18}, 0x17, 16 * kMiB,    180s, kIS25LP},
     // The SST parts answer 0xAB with their maker byte, not a size signature.
     ChipInfo{"SST25VF016B", {0xBF, 0x25, 0x41}, 0,    2 * kMiB,     50ms, kSST25VF},

@@ -94,6 +94,14 @@ std::uint8_t FlashChip::ReadStatus() {
   return status;
 }
 
+std::uint8_t FlashChip::ReadStatus2() {
+  if (chip_.family.protection.complement == 0) return 0;
+  open(spi::READ_STATUS_2);
+  const std::uint8_t status = link_.ReceiveByte();
+  close();
+  return status;
+}
+
 bool FlashChip::WriteEnable() {
   open(spi::WRITE_ENABLE);
   close();
@@ -118,10 +126,14 @@ bool FlashChip::waitForLatch(bool set, int limitMs) {
 }
 
 std::optional<std::uint8_t> FlashChip::WriteStatus(std::uint8_t value) {
+  const ProtectionBits& bits = chip_.family.protection;
+  const std::uint8_t second = ReadStatus2();
+  const bool clearComplement = (value & bits.blockProtect) == 0 && (second & bits.complement) != 0;
   if (!WriteEnable()) return std::nullopt;
   const platform::TerminationHold hold;  // the chip finishes the write it was given
   open(spi::WRITE_STATUS);
   link_.SendByte(value);
+  if (clearComplement) link_.SendByte(static_cast<std::uint8_t>(second & ~bits.complement));
   close();
   link_.clock().waitMs(kStatusWriteWaitMs);
   const std::uint8_t status = ReadStatus();

@@ -77,9 +77,13 @@ class FlashChip {
   std::optional<SfdpParameters> ReadSfdpTable();
   void ReadFlash(int address, int count, std::uint8_t* buffer, bool showProgress);
   std::uint8_t ReadStatus();
+  // Status register 2 of a chip with CMP (0x35); 0 for one without, which is not asked.
+  std::uint8_t ReadStatus2();
   bool WriteEnable();
   bool WriteDisable();
-  // The status read after the write; empty when write enable failed and nothing was sent.
+  // The status read after the write; empty when write enable failed and nothing was sent. A value
+  // with no block-protect bits unlocks the chip: where CMP is set it is cleared with it (the rest
+  // of status register 2 written back as it was), since with CMP set BP 0 guards the whole chip.
   std::optional<std::uint8_t> WriteStatus(std::uint8_t value);
   // Waits out a bulk erase; false (after its message) when the chip never became busy, stayed
   // busy too long or stopped answering.

@@ -10,6 +10,7 @@ inline constexpr std::uint8_t READ_SIGNATURE = 0xAB;
 inline constexpr std::uint8_t JEDEC_ID = 0x9F;
 inline constexpr std::uint8_t READ = 0x03;
 inline constexpr std::uint8_t READ_STATUS = 0x05;
+inline constexpr std::uint8_t READ_STATUS_2 = 0x35;  // on chips with a second status register
 inline constexpr std::uint8_t WRITE_ENABLE = 0x06;
 inline constexpr std::uint8_t WRITE_DISABLE = 0x04;
 inline constexpr std::uint8_t WRITE_STATUS = 0x01;

@@ -1,6 +1,7 @@
 #include "programmer/sim/spi_flash_model.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "programmer/port/spi_opcodes.h"
@@ -27,6 +28,19 @@ unsigned packBits(std::uint8_t value, std::uint8_t mask) {
     packed |= static_cast<unsigned>(value >> bit & 1) << position++;
   }
   return packed;
+}
+
+// How many units a block-protect level guards. With three BP bits the tables give a fraction of
+// the chip, from 1/64 at level 1 to half at level 6 and all of it at 7, but never less than
+// 2^(level-1) blocks (so small chips guard one block at level 1); in 4 KB sectors (SEC) 4 KB at
+// level 1 up to 32 KB. Other chips double from one unit at level 1.
+std::uint64_t guardedUnits(unsigned level, int bpBits, bool sectors, std::uint64_t units) {
+  if (level == 0) return 0;
+  const std::uint64_t doubled = std::uint64_t{1} << (level - 1);
+  if (bpBits != 3) return std::min(units, doubled);
+  if (level == 7) return units;
+  if (sectors) return std::min<std::uint64_t>({units, doubled, 8});
+  return std::min(units, std::max(doubled, units >> (7 - level)));
 }
 
 }  // namespace
@@ -81,16 +95,16 @@ std::uint8_t SpiFlashModel::protectionMask() const {
 }
 
 bool SpiFlashModel::guarded(std::uint32_t address) const {
-  // A level of 1 guards the top block, each step up doubles the guarded part, up to the whole chip.
   const ProtectionBits& bits = chip_.family.protection;
   const unsigned level = packBits(protectBits_, bits.blockProtect);
-  if (level == 0) return false;
-  const std::uint64_t unit = (protectBits_ & bits.sector) != 0 ? kSmallSectorSize : kBlockSize;
+  const bool sectors = (protectBits_ & bits.sector) != 0;
+  const std::uint64_t unit = sectors ? kSmallSectorSize : kBlockSize;
   const std::uint64_t units = (memory_.size() + unit - 1) / unit;
-  const std::uint64_t guardedUnits = std::min<std::uint64_t>(units, std::uint64_t{1} << (level - 1));
+  const std::uint64_t count = guardedUnits(level, std::popcount(bits.blockProtect), sectors, units);
   const std::uint64_t index = wrap(address) / unit;
-  if ((protectBits_ & bits.topBottom) != 0) return index < guardedUnits;
-  return index >= units - guardedUnits;
+  const bool inPart = (protectBits_ & bits.topBottom) != 0 ? index < count : index >= units - count;
+  // CMP guards what the bits would leave free.
+  return inPart != ((status2_ & bits.complement) != 0);
 }
 
 void SpiFlashModel::protectAll() { protectBits_ |= chip_.family.protection.blockProtect; }
@@ -199,8 +213,12 @@ void SpiFlashModel::onByte(std::uint8_t byte) {
     case spi::READ_STATUS:
       reply_ = status();
       break;
+    case spi::READ_STATUS_2:
+      if (chip_.family.protection.complement != 0) reply_ = status2_;
+      break;
     case spi::WRITE_STATUS:
       if (index == 1) statusValue_ = byte;
+      if (index == 2) status2Value_ = byte;
       break;
     case spi::PAGE_PROGRAM:
       // Data wraps inside the page; past a page the latest bytes count.
@@ -229,11 +247,18 @@ void SpiFlashModel::commit() {
   if (!latched()) return;
   switch (opcode_) {
     case spi::WRITE_STATUS:
-      if (byteCount_ != 2 || ((protectBits_ & chip_.family.protection.writeDisable) != 0 && faults_.writeProtectPin))
+    {
+      // A chip with a second status register takes it as a second byte.
+      const std::uint8_t complement = chip_.family.protection.complement;
+      const bool both = complement != 0 && byteCount_ == 3;
+      if ((byteCount_ != 2 && !both) ||
+          ((protectBits_ & chip_.family.protection.writeDisable) != 0 && faults_.writeProtectPin))
         return;
       protectBits_ = statusValue_ & protectionMask();
+      if (both) status2_ = status2Value_ & complement;
       startBusy(kStatusWriteUs, false);
       return;
+    }
     case spi::PAGE_PROGRAM: {
       if (byteCount_ < 5 || guarded(address_)) return;
       const std::uint32_t page = wrap(address_) / pageBytes() * pageBytes();
@@ -253,7 +278,7 @@ void SpiFlashModel::commit() {
       return;
     }
     case spi::BULK_ERASE:
-      if (byteCount_ != 1 || (protectBits_ & chip_.family.protection.blockProtect) != 0) return;
+      if (byteCount_ != 1 || guarded(0) || guarded(static_cast<std::uint32_t>(memory_.size() - 1))) return;
       std::fill(memory_.begin(), memory_.end(), 0xFF);
       startBusy(bulkEraseUs(), true);
       changed(0, memory_.size());

@@ -24,8 +24,8 @@ struct FlashFaults {
 // An SPI serial flash chip of the 25-series kind (SPI mode 0) as one entry of the chip table
 // describes it: signature, JEDEC id, read, status register with WEL and the chip's protection
 // bits, page program, its erase commands and bulk erase, and a busy time after each write.
-// Block-protect bits guard the top blocks (the bottom ones with TB, 4 KB sectors with SEC) and
-// stop a bulk erase; a command aimed at a guarded area is ignored. For a while after power-on every write command
+// Block-protect bits guard the top blocks (the bottom ones with TB, 4 KB sectors with SEC; the
+// rest of the chip with CMP, in status register 2) by the datasheets' tables and stop a bulk erase; a command aimed at a guarded area is ignored. For a while after power-on every write command
 // is ignored, as real chips do. Its contents can live in an image file that takes every change
 // as it is made, so the file is never behind the chip.
 class SpiFlashModel {
@@ -52,6 +52,8 @@ class SpiFlashModel {
   void setAnswersSfdp(bool answers);
   // Sets the block-protect bits as a status write would, as if the chip came protected.
   void protectAll();
+  // Sets CMP in status register 2 as a status write would, on a chip that has it.
+  void setComplement() { status2_ |= chip_.family.protection.complement; }
 
   // Pins.
   void select();
@@ -110,6 +112,7 @@ class SpiFlashModel {
 
   // Status register: SRWD and block-protect bits as written, WEL, WIP from the busy time.
   std::uint8_t protectBits_ = 0;
+  std::uint8_t status2_ = 0;  // CMP, where the chip has it
   bool writeEnabled_ = false;
   std::int64_t latchFromUs_ = 0;
   bool welClearsWhenDone_ = false;
@@ -126,6 +129,7 @@ class SpiFlashModel {
   std::uint8_t opcode_ = 0;
   std::uint32_t address_ = 0;
   std::uint8_t statusValue_ = 0;
+  std::uint8_t status2Value_ = 0;
   std::array<std::uint8_t, 256> pageData_{};
   std::uint8_t reply_ = 0xFF;
   std::uint8_t shiftOut_ = 0xFF;
