@@ -130,7 +130,7 @@ const std::string& usageText() {
          "  --blank-check [--address A] [--length N]   check that the range is erased\n"
          "  --erase-chip    erase the whole chip\n"
          "  --erase-sector A   erase the sector that holds address A (64 KB, or the\n"
-         "                  chip's largest erase below that)\n"
+         "                  chip's largest erase below that; 256 KB on the S25FL128S)\n"
          "  --status        read the status register\n"
          "  --write-status N   write N (0 to FF) into the status register, as the menu\n"
          "                  does; fails when the chip keeps its old value; without\n"

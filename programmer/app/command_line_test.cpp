@@ -70,7 +70,7 @@ TEST(CommandLine, UnusableArgumentsAreRefused) {
         // A signature is one byte: what a listed one would be in its low byte is no signature.
         {"--chip=110"}, {"--chip=114"},
         // Only listed chips are simulated; sizes are whole 64 KB blocks within three address bytes.
-        {"--simulate-chip=EF40"}, {"--simulate-chip=1F8601"}, {"--simulate-chip=EF40170"}, {"--chip=10", "--simulate-chip=EF4017"},
+        {"--simulate-chip=EF40"}, {"--simulate-chip=1F8602"}, {"--simulate-chip=EF40170"}, {"--chip=10", "--simulate-chip=EF4017"},
         {"--simulate-chip=EF4017,sfdp"}, {"--simulate-chip=,no-sfdp"},
         {"--chip-size=12345"}, {"--chip-size=0"}, {"--chip-size=2000000"}, {"--chip-size=40000k"}}) {
     CommandLine commandLine;

@@ -6,7 +6,7 @@
 namespace winkelvor {
 namespace {
 
-constexpr std::uint32_t k4K = 4 * 1024, k32K = 32 * 1024, k64K = 64 * 1024;
+constexpr std::uint32_t k4K = 4 * 1024, k32K = 32 * 1024, k64K = 64 * 1024, k256K = 256 * 1024;
 
 // The family's erase command for a unit of this size; null for a size it has no field for.
 EraseCommand* eraseField(ChipFamily& family, std::uint32_t bytes) {
@@ -14,6 +14,7 @@ EraseCommand* eraseField(ChipFamily& family, std::uint32_t bytes) {
     case k4K: return &family.sector4k;
     case k32K: return &family.block32k;
     case k64K: return &family.block64k;
+    case k256K: return &family.block256k;
     default: return nullptr;
   }
 }
@@ -22,7 +23,7 @@ EraseCommand* eraseField(ChipFamily& family, std::uint32_t bytes) {
 // it or else by the size class's; false when none of them fits a field.
 bool takeErases(ChipFamily& family, std::int64_t sizeBytes, const SfdpParameters& sfdp) {
   ChipFamily described = family;
-  described.sector4k = described.block32k = described.block64k = EraseCommand{};
+  described.sector4k = described.block32k = described.block64k = described.block256k = EraseCommand{};
   for (const SfdpErase& erase : sfdp.erases) {
     EraseCommand* field = eraseField(described, erase.bytes);
     if (field == nullptr || field->available()) continue;
@@ -30,7 +31,8 @@ bool takeErases(ChipFamily& family, std::int64_t sizeBytes, const SfdpParameters
     field->opcode = erase.opcode;
     field->worst = own.available() ? own.worst : SizeClassEraseTime(sizeBytes, erase.bytes);
   }
-  if (!described.sector4k.available() && !described.block32k.available() && !described.block64k.available())
+  if (!described.sector4k.available() && !described.block32k.available() && !described.block64k.available() &&
+      !described.block256k.available())
     return false;
   family = described;
   return true;
@@ -50,7 +52,8 @@ std::string sizeText(std::int64_t bytes) {
 std::string describedName(const ChipInfo& chip) {
   std::string name = "unknown chip, SFDP: " + sizeText(chip.sizeBytes);
   const std::pair<const EraseCommand*, std::uint32_t> erases[] = {
-      {&chip.family.sector4k, k4K}, {&chip.family.block32k, k32K}, {&chip.family.block64k, k64K}};
+      {&chip.family.sector4k, k4K}, {&chip.family.block32k, k32K}, {&chip.family.block64k, k64K},
+      {&chip.family.block256k, k256K}};
   for (const auto& [erase, bytes] : erases) {
     if (!erase->available()) continue;
     char opcode[8];

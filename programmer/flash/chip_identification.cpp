@@ -38,14 +38,16 @@ SectorEraseCommand SectorEraseOf(const ChipInfo& chip) {
   const ChipFamily& family = chip.family;
   if (family.block64k.available()) return {family.block64k, 64 * kKiB};
   if (family.block32k.available()) return {family.block32k, 32 * kKiB};
-  return {family.sector4k, 4 * kKiB};
+  if (family.sector4k.available()) return {family.sector4k, 4 * kKiB};
+  return {family.block256k, 256 * kKiB};
 }
 
 SectorEraseCommand SmallestEraseOf(const ChipInfo& chip) {
   const ChipFamily& family = chip.family;
   if (family.sector4k.available()) return {family.sector4k, 4 * kKiB};
   if (family.block32k.available()) return {family.block32k, 32 * kKiB};
-  return {family.block64k, 64 * kKiB};
+  if (family.block64k.available()) return {family.block64k, 64 * kKiB};
+  return {family.block256k, 256 * kKiB};
 }
 
 int FlashChip::Identify(std::uint8_t* signature) {
@@ -56,6 +58,12 @@ int FlashChip::Identify(std::uint8_t* signature) {
   const std::optional<ChipInfo> chip = chipOf(id, answered, ReadSfdpTable());
   chip_ = chip ? *chip : untoldChip();
   return chip ? static_cast<int>(chip->sizeBytes / 256) : 0;
+}
+
+void FlashChip::reportDevice(const ChipInfo& chip, bool withSize) {
+  const std::string maker = *chip.family.maker != '\0' ? std::string(chip.family.maker) + " " : "";
+  const std::string size = withSize ? ", " + ChipSizeText(chip.sizeBytes) : "";
+  reporter_.Report("Device: " + maker + chip.name + size, Severity::Normal);
 }
 
 std::optional<ChipInfo> FlashChip::chipOf(JedecId id, std::uint8_t signature,
@@ -75,6 +83,7 @@ std::optional<ChipInfo> FlashChip::chipOf(JedecId id, std::uint8_t signature,
     }
     reporter_.Report(FormatLine("Chip size forced to %lld Kbyte.", static_cast<long long>(chip.sizeBytes / kKiB)),
                      Severity::Warning);
+    reportDevice(chip, true);
     return chip;
   }
   if (!match) return std::nullopt;
@@ -96,6 +105,7 @@ std::optional<ChipInfo> FlashChip::chipOf(JedecId id, std::uint8_t signature,
                                 id.manufacturer, id.memoryType, id.capacity,
                                 static_cast<long long>(match->chip.sizeBytes / kKiB)),
                      Severity::Warning);
+  reportDevice(match->chip, match->source != ChipSource::DescribedBySfdp);
   return match->chip;
 }
 

@@ -47,6 +47,7 @@ struct ChipFamily {
   EraseCommand sector4k;
   EraseCommand block32k;
   EraseCommand block64k;
+  EraseCommand block256k{};  // chips whose sectors are 256 KB
   std::uint8_t chipEraseOpcode = 0xC7;
   ProtectionBits protection;
   Programming programming = Programming::Page;

@@ -28,7 +28,7 @@ struct FlashWaitLimits {
 FlashWaitLimits WaitLimitsFor(const ChipInfo& chip);
 
 // The erase that clears one sector of the operations: the chip's 64 KB block erase, or its
-// largest below that.
+// largest below that, or its 256 KB sector erase where it has nothing smaller.
 struct SectorEraseCommand {
   EraseCommand command;
   std::uint32_t bytes = 0;
@@ -114,6 +114,8 @@ class FlashChip {
  private:
   // The chip that the table and the forced size make of what it answered; empty after its red line.
   std::optional<ChipInfo> chipOf(JedecId id, std::uint8_t signature, const std::optional<SfdpParameters>& sfdp);
+  // "Device: Winbond W25Q64JV, 8 Mbyte"; a chip named by its SFDP table carries its size in its name.
+  void reportDevice(const ChipInfo& chip, bool withSize);
   FlashWaitLimits limits() const { return fixedLimits_ ? *fixedLimits_ : WaitLimitsFor(chip_); }
   void open(std::uint8_t opcode);
   void sendAddress(int address);

@@ -37,7 +37,7 @@ std::vector<std::uint8_t> SfdpImageOf(const ChipInfo& chip) {
   putDword(image, kTableAt, first);
   putDword(image, kTableAt + 4, static_cast<std::uint32_t>(chip.sizeBytes * 8 - 1));
   putDword(image, kTableAt + 28, eraseType(family.sector4k, 4096) | eraseType(family.block32k, 32768) << 16);
-  putDword(image, kTableAt + 32, eraseType(family.block64k, 65536));
+  putDword(image, kTableAt + 32, eraseType(family.block64k, 65536) | eraseType(family.block256k, 262144) << 16);
   // Page size as a power of two in bits 7 to 4 of double word 11; the times beside it are left typical.
   putDword(image, kTableAt + 40, 0x00000081u | static_cast<std::uint32_t>(std::countr_zero(
                                                        static_cast<unsigned>(family.pageBytes))) << 4);

@@ -112,7 +112,8 @@ void SpiFlashModel::protectAll() { protectBits_ |= chip_.family.protection.block
 const EraseCommand* SpiFlashModel::eraseFor(std::uint8_t opcode, std::uint32_t& bytes) const {
   const ChipFamily& family = chip_.family;
   const std::pair<const EraseCommand*, std::uint32_t> erases[] = {
-      {&family.sector4k, kSmallSectorSize}, {&family.block32k, kBlockSize / 2}, {&family.block64k, kBlockSize}};
+      {&family.sector4k, kSmallSectorSize}, {&family.block32k, kBlockSize / 2}, {&family.block64k, kBlockSize},
+      {&family.block256k, kBlockSize * 4}};
   for (const auto& [erase, size] : erases) {
     if (erase->available() && erase->opcode == opcode) {
       bytes = size;
