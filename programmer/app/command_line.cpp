@@ -92,7 +92,8 @@ const std::string& usageText() {
          "                  ID, six hexadecimal digits (implies --simulate); no-sfdp: one\n"
          "                  that answers no SFDP table, as older parts do; the chips:\n") +
       listedChips() +
-      std::string("                  (winkelvor refuses those over 16 MB and the SST25VF parts)\n"
+      std::string("                  (winkelvor refuses the SST25VF parts; over 16 MB it drives\n"
+         "                  the chip with its 4-byte commands)\n"
          "  --chip-size=N   take every chip identified as one of N bytes (a multiple of\n"
          "                  64 KB up to 16 MB, a number as for the operations below),\n"
          "                  whatever it answers; a chip it does not know is otherwise\n"

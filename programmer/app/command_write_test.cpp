@@ -66,6 +66,25 @@ TEST(CommandOperation, WritesThatLeaveOutPartOfTheFileFail) {
   }
 }
 
+// A 32 MB chip takes writes, reads and compares beyond 16 MB, and says where in eight digits.
+TEST(CommandOperation, AChipOverSixteenMegabytesIsWrittenAndReadToItsEnd) {
+  ScriptRun run(*FindChipById({0xEF, 0x40, 0x19}));
+  constexpr int kEnd = 32 * 1024 * 1024;
+  const Bytes data = pattern(0x300);
+  run.writeFile("in.bin", data);
+  run.chip().memory()[kEnd - 0x1000] = 0x00;
+  EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("in.bin"), .address = kEnd - 0x300, .erase = true, .verify = true}),
+            EXIT_OPERATION_OK)
+      << run.err.text();
+  EXPECT_TRUE(std::equal(data.begin(), data.end(), run.chip().memory().end() - 0x300));
+  EXPECT_EQ(run.chip().memory()[kEnd - 0x1000], 0x00) << "kept beside the file";
+  EXPECT_EQ(run({.kind = Kind::Read, .file = run.file("back.bin"), .address = kEnd - 0x300}), EXIT_OPERATION_OK);
+  EXPECT_EQ(run.readFile("back.bin"), data);
+  run.chip().memory()[kEnd - 1] = 0x00;
+  EXPECT_EQ(run({.kind = Kind::Compare, .file = run.file("in.bin"), .address = kEnd - 0x300}), EXIT_OPERATION_FAILED);
+  EXPECT_NE(run.err.text().find("Contents differ ! Address 01ffffff Is 00"), std::string::npos) << run.err.text();
+}
+
 // Reads and blank checks reach the chip's last byte and the first byte of every block they read.
 TEST(CommandOperation, RangesReachTheirFirstAndLastBytes) {
   ScriptRun run;

@@ -19,6 +19,16 @@ EraseCommand* eraseField(ChipFamily& family, std::uint32_t bytes) {
   }
 }
 
+std::uint8_t* fourByteOpcode(FourByteCommands& commands, std::uint32_t bytes) {
+  switch (bytes) {
+    case k4K: return &commands.sector4k;
+    case k32K: return &commands.block32k;
+    case k64K: return &commands.block64k;
+    case k256K: return &commands.block256k;
+    default: return nullptr;
+  }
+}
+
 // Sets the family's erases to those of the SFDP table, each timed by the family's own time for
 // it or else by the size class's; false when none of them fits a field.
 bool takeErases(ChipFamily& family, std::int64_t sizeBytes, const SfdpParameters& sfdp) {
@@ -34,6 +44,13 @@ bool takeErases(ChipFamily& family, std::int64_t sizeBytes, const SfdpParameters
   if (!described.sector4k.available() && !described.block32k.available() && !described.block64k.available() &&
       !described.block256k.available())
     return false;
+  // A 4-byte address table the chip gives replaces what the table knew of its 4-byte commands.
+  if (sfdp.fourByteReadAndProgram) {
+    described.fourByte = FourByteCommands{.available = true, .sector4k = 0, .block32k = 0, .block64k = 0, .block256k = 0};
+    for (const SfdpErase& erase : sfdp.erases) {
+      if (std::uint8_t* opcode = fourByteOpcode(described.fourByte, erase.bytes)) *opcode = erase.fourByteOpcode;
+    }
+  }
   family = described;
   return true;
 }
@@ -77,6 +94,18 @@ std::optional<ChipInfo> DescribedChip(JedecId id, const SfdpParameters& sfdp) {
   chip.family.pageBytes = sfdp.pageBytes;
   if (!takeErases(chip.family, chip.sizeBytes, sfdp)) return std::nullopt;
   chip.name = keptName(describedName(chip));
+  return chip;
+}
+
+ChipInfo WithFourByteErases(ChipInfo chip) {
+  ChipFamily& family = chip.family;
+  const auto take = [](EraseCommand& erase, std::uint8_t opcode) {
+    if (erase.available()) erase.opcode = opcode;
+  };
+  take(family.sector4k, family.fourByte.sector4k);
+  take(family.block32k, family.fourByte.block32k);
+  take(family.block64k, family.fourByte.block64k);
+  take(family.block256k, family.fourByte.block256k);
   return chip;
 }
 

@@ -21,6 +21,10 @@ constexpr ChipFamily withProtection(ChipFamily family, ProtectionBits protection
   family.protection = protection;
   return family;
 }
+constexpr ChipFamily withFourByte(ChipFamily family, FourByteCommands commands) {
+  family.fourByte = commands;
+  return family;
+}
 
 // Times are the datasheets' maxima over voltage and temperature.
 constexpr ChipFamily kM25P10A{.maker = "Micron",
@@ -43,7 +47,8 @@ constexpr ChipFamily kMT25Q{.maker = "Micron",
                             .block32k = {0x52, 1s},
                             .block64k = {0xD8, 1s},
                             .protection = {.blockProtect = BP0_2 | BIT6, .topBottom = BIT5, .writeDisable = BIT7},
-                            .sfdp = true};
+                            .sfdp = true,
+                            .fourByte = {.available = true}};
 constexpr ChipFamily kW25QDV{.maker = "Winbond",
                              .pageProgram = 3ms,
                              .sector4k = {0x20, 400ms},
@@ -67,7 +72,9 @@ constexpr ChipFamily kW25QJV{.maker = "Winbond",
                                             .complement = CMP},
                              .sfdp = true};
 constexpr ChipFamily kW25Q256JV =
-    withProtection(kW25QJV, {.blockProtect = BP0_3, .topBottom = BIT6, .writeDisable = BIT7, .complement = CMP});
+    withFourByte(withProtection(kW25QJV, {.blockProtect = BP0_3, .topBottom = BIT6, .writeDisable = BIT7,
+                                          .complement = CMP}),
+                 {.available = true, .block32k = 0});  // no 4-byte 32 KB erase
 constexpr ChipFamily kMX25L8006E{.maker = "Macronix",
                                  .pageProgram = 5ms,
                                  .sector4k = {0x20, 300ms},
@@ -89,7 +96,8 @@ constexpr ChipFamily kMX25LF{.maker = "Macronix",
                              .block32k = {0x52, 2s},
                              .block64k = {0xD8, 2s},
                              .protection = {.blockProtect = BP0_3, .writeDisable = BIT7},
-                             .sfdp = true};
+                             .sfdp = true,
+                             .fourByte = {.available = true}};
 // GigaDevice names bits 5 and 6 BP3 and BP4, but its protection table reads them as TB and SEC.
 constexpr ChipFamily kGD25QC{.maker = "GigaDevice",
                              .pageProgram = 2400us,

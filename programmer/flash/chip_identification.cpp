@@ -1,4 +1,5 @@
 #include "programmer/flash/flash_chip.h"
+#include "programmer/flash/chip_description.h"
 #include "programmer/report/message_text.h"
 
 namespace winkelvor {
@@ -55,8 +56,13 @@ int FlashChip::Identify(std::uint8_t* signature) {
   IdentifyChip(&answered);
   if (signature != nullptr) *signature = answered;
   const JedecId id = ReadJedecId();
+  addressBytes_ = 3;
   const std::optional<ChipInfo> chip = chipOf(id, answered, ReadSfdpTable());
   chip_ = chip ? *chip : untoldChip();
+  if (NeedsFourByteAddresses(chip_)) {
+    chip_ = WithFourByteErases(chip_);
+    addressBytes_ = 4;
+  }
   return chip ? static_cast<int>(chip->sizeBytes / 256) : 0;
 }
 
@@ -87,9 +93,13 @@ std::optional<ChipInfo> FlashChip::chipOf(JedecId id, std::uint8_t signature,
     return chip;
   }
   if (!match) return std::nullopt;
-  if (NeedsFourByteAddresses(match->chip)) {
-    reporter_.Report(FormatLine("%s (%lld Mbyte) refused: over 16 Mbyte needs 4-byte addresses.", match->chip.name,
-                                static_cast<long long>(match->chip.sizeBytes / kMiB)),
+  const char* refusal = match->chip.sizeBytes > kLargestChip ? "over 128 Mbyte is not driven"
+                        : NeedsFourByteAddresses(match->chip) && !match->chip.family.fourByte.available
+                            ? "no 4-byte commands known for it"
+                            : nullptr;
+  if (refusal != nullptr) {
+    reporter_.Report(FormatLine("%s (%lld Mbyte) refused: %s.", match->chip.name,
+                                static_cast<long long>(match->chip.sizeBytes / kMiB), refusal),
                      Severity::Failure);
     return std::nullopt;
   }

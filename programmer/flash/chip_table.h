@@ -35,6 +35,17 @@ struct ProtectionBits {
   std::uint8_t complement = 0;
 };
 
+// The 4-byte address commands of chips over 16 MB: read 0x13, page program 0x12 and each erase's
+// own opcode (0 where an erase has none). They leave the chip in its 3-byte mode, as a board
+// booting from it expects.
+struct FourByteCommands {
+  bool available = false;
+  std::uint8_t sector4k = 0x21;
+  std::uint8_t block32k = 0x5C;
+  std::uint8_t block64k = 0xDC;
+  std::uint8_t block256k = 0xDC;
+};
+
 // Chips that only program by auto-address increment need a command sequence we do not send;
 // they are refused by name rather than mis-programmed.
 enum class Programming { Page, AutoAddressIncrementOnly };
@@ -52,6 +63,7 @@ struct ChipFamily {
   ProtectionBits protection;
   Programming programming = Programming::Page;
   bool sfdp = false;  // answers the SFDP read (0x5A) with its own parameter table
+  FourByteCommands fourByte{};
 };
 
 struct ChipInfo {
@@ -66,8 +78,9 @@ struct ChipInfo {
   bool idShared = false;
 };
 
-// Three address bytes reach 16 MB; larger chips need a mode we do not drive.
+// Three address bytes reach 16 MB; larger chips are driven by their 4-byte commands, up to 128 MB.
 inline constexpr std::int64_t kThreeByteAddressLimit = std::int64_t{1} << 24;
+inline constexpr std::int64_t kLargestChip = std::int64_t{1} << 27;
 inline bool NeedsFourByteAddresses(const ChipInfo& chip) { return chip.sizeBytes > kThreeByteAddressLimit; }
 
 // How a chip was told: a guessed or forced chip is served with the commands every 25-series chip

@@ -34,11 +34,14 @@ void FlashChip::open(std::uint8_t opcode) {
   link_.SendByte(opcode);
 }
 
-void FlashChip::sendAddress(int address) {
-  link_.SendByte(static_cast<std::uint8_t>(address >> 16));
-  link_.SendByte(static_cast<std::uint8_t>(address >> 8));
-  link_.SendByte(static_cast<std::uint8_t>(address));
+void FlashChip::sendAddress(int address) { sendAddress(address, addressBytes_); }
+
+void FlashChip::sendAddress(int address, int bytes) {
+  for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) link_.SendByte(static_cast<std::uint8_t>(address >> shift));
 }
+
+std::uint8_t FlashChip::readOpcode() const { return addressBytes_ == 4 ? spi::READ_4B : spi::READ; }
+std::uint8_t FlashChip::programOpcode() const { return addressBytes_ == 4 ? spi::PAGE_PROGRAM_4B : spi::PAGE_PROGRAM; }
 
 void FlashChip::close() { link_.WriteLines(LINES_IDLE); }
 
@@ -67,7 +70,7 @@ JedecId FlashChip::ReadJedecId() {
 std::optional<SfdpParameters> FlashChip::ReadSfdpTable() {
   return ReadSfdp([this](std::uint32_t address, std::span<std::uint8_t> into) {
     open(spi::READ_SFDP);
-    sendAddress(static_cast<int>(address));
+    sendAddress(static_cast<int>(address), 3);  // SFDP takes three address bytes on every chip
     link_.SendByte(0x00);  // the dummy byte
     for (std::uint8_t& byte : into) byte = link_.ReceiveByte();
     close();
@@ -76,7 +79,7 @@ std::optional<SfdpParameters> FlashChip::ReadSfdpTable() {
 
 void FlashChip::ReadFlash(int address, int count, std::uint8_t* buffer, bool showProgress) {
   Progress progress(showProgress ? &reporter_ : nullptr, kProgress, count);
-  open(spi::READ);
+  open(readOpcode());
   sendAddress(address);
   for (int i = 0; i < count; ++i) {
     buffer[i] = link_.ReceiveByte();

@@ -63,7 +63,8 @@ class FlashChip {
   void ForceSize(std::int64_t sizeBytes) { forcedSize_ = sizeBytes; }
   // Reads the signature and the JEDEC ID, looks the chip up and serves it from then on. Returns
   // its capacity in 256-byte pages; 0 (after a red line that names it) for a chip that is not
-  // known, needs four-byte addresses or cannot page-program.
+  // known, is over 128 MB, offers no 4-byte commands over 16 MB or cannot page-program. A chip over
+  // 16 MB is then driven with its 4-byte commands, which leave it in its 3-byte mode.
   int Identify(std::uint8_t* signature);
   // The chip being served: the identified one, or until then one that takes the commands every
   // 25-series chip accepts.
@@ -118,7 +119,11 @@ class FlashChip {
   void reportDevice(const ChipInfo& chip, bool withSize);
   FlashWaitLimits limits() const { return fixedLimits_ ? *fixedLimits_ : WaitLimitsFor(chip_); }
   void open(std::uint8_t opcode);
+  // The address in as many bytes as the served chip takes (4 over 16 MB), or in the given number.
   void sendAddress(int address);
+  void sendAddress(int address, int bytes);
+  std::uint8_t readOpcode() const;
+  std::uint8_t programOpcode() const;
   void close();
   // Whether the write-enable latch reached the wanted state within limitMs.
   bool waitForLatch(bool set, int limitMs);
@@ -152,6 +157,7 @@ class FlashChip {
   std::optional<FlashWaitLimits> fixedLimits_;
   std::optional<std::int64_t> forcedSize_;
   ChipInfo chip_;
+  int addressBytes_ = 3;
 };
 
 }  // namespace winkelvor

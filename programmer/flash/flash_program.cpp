@@ -30,7 +30,7 @@ struct PositionKept {
 
 bool FlashChip::programPage(int address, const std::uint8_t* data, int count, Progress& progress) {
   const platform::TerminationHold hold;  // the chip finishes the page it was given
-  open(spi::PAGE_PROGRAM);
+  open(programOpcode());
   sendAddress(address);
   for (int i = 0; i < count; ++i) {
     link_.SendByte(data[i]);
@@ -44,7 +44,7 @@ bool FlashChip::programPage(int address, const std::uint8_t* data, int count, Pr
 
 int FlashChip::verifyPage(int address, const std::uint8_t* data, int count, std::uint8_t& found) {
   int differs = -1;
-  open(spi::READ);
+  open(readOpcode());
   sendAddress(address);
   for (int i = 0; i < count; ++i) {
     found = link_.ReceiveByte();

@@ -11,6 +11,8 @@ constexpr std::uint8_t kMajorRevision = 1;
 constexpr std::uint32_t kHeaderBytes = 8;
 constexpr std::uint32_t kParameterHeaderBytes = 8;
 constexpr std::uint16_t kBasicTableId = 0xFF00;
+constexpr std::uint16_t kFourByteTableId = 0xFF84;
+constexpr std::uint32_t kHeadersRead = 8;  // the basic table's and a few more, no further
 // The basic table of the first revision has 9 double words; the page size came with the 11th.
 constexpr std::uint8_t kBasicTableLeastDwords = 9;
 constexpr std::uint8_t kPageSizeDword = 11;
@@ -50,7 +52,8 @@ bool readErases(std::span<const std::uint8_t> table, SfdpParameters& parameters)
   const auto opcode4k = static_cast<std::uint8_t>(first >> 8);
   if (uniform4k && !validOpcode(opcode4k)) return false;
   const std::array<std::uint32_t, 2> types = {dwordAt(table, 7), dwordAt(table, 8)};
-  for (const std::uint32_t pair : types) {
+  for (int index = 0; index < 2; ++index) {
+    const std::uint32_t pair = types[static_cast<std::size_t>(index)];
     for (int half = 0; half < 2; ++half) {
       const auto exponent = static_cast<std::uint8_t>(pair >> (16 * half));
       const auto opcode = static_cast<std::uint8_t>(pair >> (16 * half + 8));
@@ -61,37 +64,70 @@ bool readErases(std::span<const std::uint8_t> table, SfdpParameters& parameters)
         if (uniform4k) return false;  // two opcodes for the same erase: not to be trusted
         continue;
       }
-      parameters.erases.push_back({opcode, bytes});
+      parameters.erases.push_back({opcode, bytes, static_cast<std::uint8_t>(2 * index + half + 1)});
     }
   }
   if (uniform4k && std::none_of(parameters.erases.begin(), parameters.erases.end(),
                                 [](const SfdpErase& e) { return e.bytes == 4096; }))
-    parameters.erases.push_back({opcode4k, 4096});
+    parameters.erases.push_back({opcode4k, 4096, 0});
   std::stable_sort(parameters.erases.begin(), parameters.erases.end(),
                    [](const SfdpErase& a, const SfdpErase& b) { return a.bytes < b.bytes; });
   return !parameters.erases.empty();
 }
 
+// The 4-byte address instruction table: double word 1 says which commands exist (bit 0 read
+// 0x13, bit 6 page program 0x12, bits 9 to 12 erase types 1 to 4), double word 2 gives the erase
+// types' opcodes. The erase types were numbered into fourByteOpcode by readErases; here the number
+// becomes the opcode, or 0.
+void readFourByteTable(std::span<const std::uint8_t> table, SfdpParameters& parameters) {
+  const std::uint32_t supported = dwordAt(table, 0);
+  const std::uint32_t opcodes = dwordAt(table, 1);
+  parameters.fourByteReadAndProgram = (supported & 0x41) == 0x41;
+  for (SfdpErase& erase : parameters.erases) {
+    const int type = erase.fourByteOpcode;
+    erase.fourByteOpcode = 0;
+    if (type == 0 || (supported >> (8 + type) & 1) == 0) continue;
+    const auto opcode = static_cast<std::uint8_t>(opcodes >> (8 * (type - 1)));
+    if (validOpcode(opcode)) erase.fourByteOpcode = opcode;
+  }
+}
+
+struct TableHeader {
+  std::uint16_t id = 0;
+  std::uint8_t major = 0;
+  std::uint8_t dwords = 0;
+  std::uint32_t pointer = 0;
+};
+
+TableHeader headerAt(const std::uint8_t* bytes) {
+  return {static_cast<std::uint16_t>(bytes[7] << 8 | bytes[0]), bytes[2], bytes[3],
+          static_cast<std::uint32_t>(bytes[4] | bytes[5] << 8 | bytes[6] << 16)};
+}
+
 }  // namespace
 
 std::optional<SfdpParameters> ReadSfdp(const SfdpReader& read) {
-  std::array<std::uint8_t, kHeaderBytes + kParameterHeaderBytes> header{};
-  read(0, header);
-  // The basic table's header always comes first.
+  std::array<std::uint8_t, kHeaderBytes + kParameterHeaderBytes * kHeadersRead> header{};
+  read(0, std::span(header).first(kHeaderBytes + kParameterHeaderBytes));
   if (dwordAt(header, 0) != kSignature || header[5] != kMajorRevision) return std::nullopt;
-  const std::uint8_t* basic = header.data() + kHeaderBytes;
-  const auto id = static_cast<std::uint16_t>(basic[7] << 8 | basic[0]);
-  const std::uint8_t dwords = basic[3];
-  const std::uint32_t pointer = basic[4] | basic[5] << 8 | basic[6] << 16;
-  const std::uint32_t headersEnd = kHeaderBytes + kParameterHeaderBytes * (header[6] + 1u);
-  if (id != kBasicTableId || basic[2] != kMajorRevision || dwords < kBasicTableLeastDwords || pointer % 4 != 0 ||
-      pointer < headersEnd)
-    return std::nullopt;
+  const std::uint32_t headerCount = header[6] + 1u;
+  const std::uint32_t headersEnd = kHeaderBytes + kParameterHeaderBytes * headerCount;
+  const std::uint32_t headersRead = std::min(headerCount, kHeadersRead);
+  if (headersRead > 1)
+    read(kHeaderBytes + kParameterHeaderBytes,
+         std::span(header).subspan(kHeaderBytes + kParameterHeaderBytes, kParameterHeaderBytes * (headersRead - 1)));
+  const auto placed = [&](const TableHeader& table, std::uint8_t leastDwords) {
+    return table.major == kMajorRevision && table.dwords >= leastDwords && table.pointer % 4 == 0 &&
+           table.pointer >= headersEnd;
+  };
+  // The basic table's header always comes first.
+  const TableHeader basic = headerAt(header.data() + kHeaderBytes);
+  if (basic.id != kBasicTableId || !placed(basic, kBasicTableLeastDwords)) return std::nullopt;
 
   // Only the first 16 double words are of use; a longer table is not read further.
   std::array<std::uint8_t, 16 * 4> table{};
-  const std::size_t used = std::min<std::size_t>(dwords, 16);
-  read(pointer, std::span(table).first(used * 4));
+  const std::size_t used = std::min<std::size_t>(basic.dwords, 16);
+  read(basic.pointer, std::span(table).first(used * 4));
   SfdpParameters parameters;
   const std::optional<std::int64_t> size = sizeOf(dwordAt(table, 1));
   if (!size) return std::nullopt;
@@ -103,6 +139,15 @@ std::optional<SfdpParameters> ReadSfdp(const SfdpReader& read) {
   if (!readErases(table, parameters)) return std::nullopt;
   if (used >= kPageSizeDword)
     parameters.pageBytes = std::min(kLargestPage, 1 << ((dwordAt(table, kPageSizeDword - 1) >> 4) & 0xF));
+
+  std::array<std::uint8_t, 8> fourByte{};  // stays 0: no 4-byte commands unless a table says so
+  for (std::uint32_t index = 1; index < headersRead; ++index) {
+    const TableHeader other = headerAt(header.data() + kHeaderBytes + kParameterHeaderBytes * index);
+    if (other.id != kFourByteTableId || !placed(other, 2)) continue;
+    read(other.pointer, fourByte);
+    break;
+  }
+  readFourByteTable(fourByte, parameters);
   return parameters;
 }
 

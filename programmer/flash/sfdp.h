@@ -12,6 +12,7 @@ namespace winkelvor {
 struct SfdpErase {
   std::uint8_t opcode = 0;
   std::uint32_t bytes = 0;
+  std::uint8_t fourByteOpcode = 0;  // from the 4-byte address instruction table; 0 where it gives none
 };
 
 // What a chip's own parameter table (JEDEC SFDP, read with 0x5A) tells of it.
@@ -20,6 +21,7 @@ struct SfdpParameters {
   int pageBytes = 256;             // at most 256: smaller writes never cross a larger page
   std::vector<SfdpErase> erases;   // smallest first
   bool fourByteAddresses = false;  // the chip takes 4-byte addresses (it may need a mode for them)
+  bool fourByteReadAndProgram = false;  // its 4-byte address table offers 0x13 and 0x12
 };
 
 // Reads SFDP bytes from an address into a buffer; what a chip without SFDP shifts out is fine.

@@ -109,18 +109,38 @@ bool SpiFlashModel::guarded(std::uint32_t address) const {
 
 void SpiFlashModel::protectAll() { protectBits_ |= chip_.family.protection.blockProtect; }
 
-const EraseCommand* SpiFlashModel::eraseFor(std::uint8_t opcode, std::uint32_t& bytes) const {
+const EraseCommand* SpiFlashModel::eraseFor(std::uint8_t opcode, std::uint32_t& bytes, int& addressBytes) const {
   const ChipFamily& family = chip_.family;
-  const std::pair<const EraseCommand*, std::uint32_t> erases[] = {
-      {&family.sector4k, kSmallSectorSize}, {&family.block32k, kBlockSize / 2}, {&family.block64k, kBlockSize},
-      {&family.block256k, kBlockSize * 4}};
-  for (const auto& [erase, size] : erases) {
-    if (erase->available() && erase->opcode == opcode) {
-      bytes = size;
+  const FourByteCommands& fourByte = family.fourByte;
+  const struct {
+    const EraseCommand* erase;
+    std::uint8_t fourByteOpcode;
+    std::uint32_t size;
+  } erases[] = {{&family.sector4k, fourByte.sector4k, kSmallSectorSize},
+                {&family.block32k, fourByte.block32k, kBlockSize / 2},
+                {&family.block64k, fourByte.block64k, kBlockSize},
+                {&family.block256k, fourByte.block256k, kBlockSize * 4}};
+  for (const auto& [erase, fourByteOpcode, size] : erases) {
+    if (!erase->available()) continue;
+    bytes = size;
+    if (erase->opcode == opcode) {
+      addressBytes = 3;
+      return erase;
+    }
+    if (fourByte.available && fourByteOpcode != 0 && fourByteOpcode == opcode) {
+      addressBytes = 4;
       return erase;
     }
   }
   return nullptr;
+}
+
+int SpiFlashModel::addressBytesOf(std::uint8_t opcode) const {
+  if (opcode == spi::READ || opcode == spi::PAGE_PROGRAM || opcode == spi::READ_SFDP) return 3;
+  if (chip_.family.fourByte.available && (opcode == spi::READ_4B || opcode == spi::PAGE_PROGRAM_4B)) return 4;
+  std::uint32_t bytes = 0;
+  int addressBytes = 0;
+  return eraseFor(opcode, bytes, addressBytes) != nullptr ? addressBytes : 0;
 }
 
 void SpiFlashModel::powerOn() {
@@ -181,13 +201,12 @@ void SpiFlashModel::onByte(std::uint8_t byte) {
     opcode_ = byte;
     settle();
     ignored_ = busy() && opcode_ != spi::READ_STATUS;
+    addressBytes_ = addressBytesOf(opcode_);
+    address_ = 0;
   }
   if (ignored_) return;
-  const bool addressByte = index >= 1 && index <= 3;
-  std::uint32_t eraseBytes = 0;
-  if (addressByte && (opcode_ == spi::READ || opcode_ == spi::PAGE_PROGRAM || opcode_ == spi::READ_SFDP ||
-                      eraseFor(opcode_, eraseBytes) != nullptr))
-    address_ = (address_ << 8 | byte) & 0xFFFFFF;
+  if (index >= 1 && index <= addressBytes_) address_ = address_ << 8 | byte;
+  const int dataFrom = addressBytes_ + 1;
   switch (opcode_) {
     case spi::READ_SIGNATURE:
       // A chip without a signature leaves the data line floating.
@@ -199,7 +218,8 @@ void SpiFlashModel::onByte(std::uint8_t byte) {
       break;
     }
     case spi::READ:
-      if (index >= 3) {
+    case spi::READ_4B:
+      if (addressBytes_ != 0 && index >= addressBytes_) {
         reply_ = memory_[wrap(address_)];
         address_ = wrap(address_ + 1);
       }
@@ -222,8 +242,10 @@ void SpiFlashModel::onByte(std::uint8_t byte) {
       if (index == 2) status2Value_ = byte;
       break;
     case spi::PAGE_PROGRAM:
+    case spi::PAGE_PROGRAM_4B:
       // Data wraps inside the page; past a page the latest bytes count.
-      if (index >= 4) pageData_[(address_ + static_cast<std::uint32_t>(index - 4)) % pageBytes()] = byte;
+      if (addressBytes_ != 0 && index >= dataFrom)
+        pageData_[(address_ + static_cast<std::uint32_t>(index - dataFrom)) % pageBytes()] = byte;
       break;
     default:
       break;
@@ -260,8 +282,9 @@ void SpiFlashModel::commit() {
       startBusy(kStatusWriteUs, false);
       return;
     }
-    case spi::PAGE_PROGRAM: {
-      if (byteCount_ < 5 || guarded(address_)) return;
+    case spi::PAGE_PROGRAM:
+    case spi::PAGE_PROGRAM_4B: {
+      if (addressBytes_ == 0 || byteCount_ < addressBytes_ + 2 || guarded(address_)) return;
       const std::uint32_t page = wrap(address_) / pageBytes() * pageBytes();
       const std::uint8_t before = memory_[wrap(address_)];
       for (std::uint32_t offset = 0; offset < pageBytes(); ++offset) {
@@ -292,8 +315,9 @@ void SpiFlashModel::commit() {
 
 void SpiFlashModel::erase() {
   std::uint32_t bytes = 0;
-  const EraseCommand* command = eraseFor(opcode_, bytes);
-  if (command == nullptr || byteCount_ != 4) return;
+  int addressBytes = 0;
+  const EraseCommand* command = eraseFor(opcode_, bytes, addressBytes);
+  if (command == nullptr || byteCount_ != addressBytes + 1) return;
   const std::uint32_t first = wrap(address_) & ~(bytes - 1);
   const std::uint32_t end = std::min<std::uint32_t>(first + bytes, static_cast<std::uint32_t>(memory_.size()));
   // The guarded part lies at one end of the chip, so a block that touches it does so at one of its ends.

@@ -83,6 +83,9 @@ class SpiFlashModel {
   void commit();
   // An erase command of the chip's own, by its opcode; any other opcode is ignored.
   void erase();
+  // How many address bytes follow the opcode: 3, 4 for the 4-byte commands of a chip that has
+  // them, 0 for a command without an address.
+  int addressBytesOf(std::uint8_t opcode) const;
   std::uint32_t pageBytes() const { return static_cast<std::uint32_t>(chip_.family.pageBytes); }
   bool busy() const;
   // The write-enable latch is set and has taken effect.
@@ -93,8 +96,9 @@ class SpiFlashModel {
   // The bytes first..first+count-1 changed: the image file takes them at once.
   void changed(std::size_t first, std::size_t count);
   bool guarded(std::uint32_t address) const;
-  // The erase command the opcode names and the bytes it clears; null when the chip has none.
-  const EraseCommand* eraseFor(std::uint8_t opcode, std::uint32_t& bytes) const;
+  // The erase command the opcode names (by its 3-byte or its 4-byte opcode), the bytes it clears
+  // and how many address bytes it takes; null when the chip has none.
+  const EraseCommand* eraseFor(std::uint8_t opcode, std::uint32_t& bytes, int& addressBytes) const;
   std::uint8_t protectionMask() const;
   std::uint32_t wrap(std::uint32_t address) const { return address & static_cast<std::uint32_t>(memory_.size() - 1); }
 
@@ -128,6 +132,7 @@ class SpiFlashModel {
   int byteCount_ = 0;
   std::uint8_t opcode_ = 0;
   std::uint32_t address_ = 0;
+  int addressBytes_ = 0;
   std::uint8_t statusValue_ = 0;
   std::uint8_t status2Value_ = 0;
   std::array<std::uint8_t, 256> pageData_{};
