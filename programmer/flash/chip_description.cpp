@@ -46,7 +46,7 @@ bool takeErases(ChipFamily& family, std::int64_t sizeBytes, const SfdpParameters
     return false;
   // A 4-byte address table the chip gives replaces what the table knew of its 4-byte commands.
   if (sfdp.fourByteReadAndProgram) {
-    described.fourByte = FourByteCommands{.available = true, .sector4k = 0, .block32k = 0, .block64k = 0, .block256k = 0};
+    described.fourByte = {.available = true, .sector4k = 0, .block32k = 0, .block64k = 0, .block256k = 0};
     for (const SfdpErase& erase : sfdp.erases) {
       if (std::uint8_t* opcode = fourByteOpcode(described.fourByte, erase.bytes)) *opcode = erase.fourByteOpcode;
     }

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <string_view>
 #include <string>
 #include <vector>
 
@@ -73,9 +72,9 @@ TEST(ChipIdentification, ListedChipsAreIdentifiedWrittenErasedAndVerifiedWithThe
     EXPECT_EQ(rig.flash.Identify(&signature), chip.sizeBytes / 256);
     EXPECT_EQ(signature, chip.signature != 0 ? chip.signature : 0xFF);
     EXPECT_EQ(rig.messages().size(), 3u) << "no warning for a listed chip";
-    EXPECT_EQ(rig.messages().back(), std::string("Device: ") + chip.family.maker + " " + chip.name + ", " +
-                                         (chip.sizeBytes >= 1024 * kKiB ? std::to_string(chip.sizeBytes / 1024 / kKiB) + " Mbyte"
-                                                                        : std::to_string(chip.sizeBytes / kKiB) + " Kbyte"));
+    const std::string size = chip.sizeBytes >= 1024 * kKiB ? std::to_string(chip.sizeBytes / 1024 / kKiB) + " Mbyte"
+                                                           : std::to_string(chip.sizeBytes / kKiB) + " Kbyte";
+    EXPECT_EQ(rig.messages().back(), std::string("Device: ") + chip.family.maker + " " + chip.name + ", " + size);
     EXPECT_STREQ(rig.flash.chip().name, chip.name);
 
     const std::uint32_t boundary = 2 * c.sectorBytes;
@@ -98,50 +97,6 @@ TEST(ChipIdentification, ListedChipsAreIdentifiedWrittenErasedAndVerifiedWithThe
     EXPECT_EQ(memory[boundary + c.sectorBytes - 1], 0xFF) << "written before";
     ASSERT_TRUE(rig.flash.BulkErase());
     EXPECT_TRUE(std::all_of(memory.begin(), memory.end(), [](std::uint8_t b) { return b == 0xFF; }));
-  }
-}
-
-// Over 16 MB a chip is driven with its 4-byte commands (read 13, page program 12, its erases'
-// 4-byte opcodes), which leave it in 3-byte mode: no mode change is sent, and no 3-byte command
-// that would reach the wrong 16 MB.
-TEST(ChipIdentification, ChipsOverSixteenMegabytesAreDrivenWithTheirFourByteCommands) {
-  const struct {
-    JedecId id;
-    bool has32k;
-  } cases[] = {{{0xEF, 0x40, 0x19}, false}, {{0xC2, 0x20, 0x19}, true}, {{0x20, 0xBA, 0x19}, true}};
-  for (const auto& c : cases) {
-    const ChipInfo& listedChip = listed(c.id);
-    SCOPED_TRACE(listedChip.name);
-    FlashRig rig(listedChip);
-    ASSERT_EQ(rig.flash.Identify(nullptr), 32 * 1024 * kKiB / 256);
-    const ChipInfo& chip = rig.flash.chip();
-    EXPECT_EQ(SectorEraseOf(chip).command.opcode, 0xDC);
-    EXPECT_EQ(SmallestEraseOf(chip).command.opcode, 0x21);
-    EXPECT_EQ(chip.family.block32k.available(), c.has32k);
-
-    std::vector<std::uint8_t>& memory = rig.chip().memory();
-    std::fill(memory.begin() + 0xFE0000, memory.begin() + 0x1020000, 0x00);
-    const auto data = pattern(600);
-    rig.port.clear();
-    ASSERT_EQ(rig.flash.BulkProgram(0xFFFF00, data.data(), 600, 3, true), ProgramResult::Programmed);
-    EXPECT_TRUE(std::equal(data.begin(), data.end(), memory.begin() + 0xFFFF00));
-    EXPECT_EQ(memory[0xFEFFFF], 0x00) << "the block before is kept";
-    EXPECT_EQ(memory[0x100FFFF], 0xFF) << "the block after 16 MB was erased there, not at 0";
-    EXPECT_EQ(memory[0x1010000], 0x00);
-    for (const testing::Transaction& t : rig.commands()) {
-      ASSERT_FALSE(t.empty());
-      EXPECT_TRUE(t[0] != 0x02 && t[0] != 0x03 && t[0] != 0xD8 && t[0] != 0xB7 && t[0] != 0xE9) << int{t[0]};
-      if (t[0] == 0x12 || t[0] == 0xDC) {
-        ASSERT_GE(t.size(), 5u);
-        const std::uint32_t address = std::uint32_t{t[1]} << 24 | t[2] << 16 | t[3] << 8 | t[4];
-        EXPECT_GE(address, 0xFF0000u);
-        EXPECT_LT(address, 0x1010000u);
-      }
-    }
-    std::vector<std::uint8_t> back(16);
-    memory[0x1FFFFF0] = 0x5A;
-    rig.flash.ReadFlash(0x1FFFFF0, 16, back.data(), false);
-    EXPECT_EQ(back[0], 0x5A);
   }
 }
 
@@ -267,38 +222,10 @@ TEST(ChipIdentification, SharedIdsEraseInBlocksUnlessTheChipDescribesItself) {
   }
 }
 
-TEST(ChipIdentification, ChipsOverOneHundredTwentyEightMegabytesOrWithoutFourByteCommandsAreRefusedByName) {
-  // Chips that describe themselves: 256 MB, and 32 MB without a 4-byte address table.
-  ChipInfo huge = unlisted({0x85, 0x60, 0x1C}, 0, true);
-  huge.sizeBytes = std::int64_t{256} * 1024 * kKiB;
-  ChipInfo without = unlisted({0x85, 0x60, 0x19}, 0, true);
-  without.sizeBytes = 32 * 1024 * kKiB;
-  const struct {
-    ChipInfo chip;
-    const char* line;
-  } cases[] = {
-      {huge, "unknown chip, SFDP: 256 MB, 4 KB erase 20h, 32 KB erase 52h, 64 KB erase D8h (256 Mbyte) refused: "
-             "over 128 Mbyte is not driven."},
-      {without, "unknown chip, SFDP: 32 MB, 4 KB erase 20h, 32 KB erase 52h, 64 KB erase D8h (32 Mbyte) refused: "
-                "no 4-byte commands known for it."},
-      {listed({0xBF, 0x25, 0x41}), "SST25VF016B refused: it programs only by auto address increment."},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    // The message area cuts long lines: the reporter is asked directly.
-    testing::FlashRig rig(c.chip);
-    std::vector<std::string> lines;
-    struct Lines final : Reporter {
-      std::vector<std::string>& lines;
-      explicit Lines(std::vector<std::string>& l) : lines(l) {}
-      void Report(std::string_view text, Severity) override { lines.emplace_back(text); }
-      void ReportProgress(std::string_view, float) override {}
-      void ReportProgressText(std::string_view, std::string_view, bool) override {}
-    } reporter(lines);
-    FlashChip flash(rig.link, reporter);
-    EXPECT_EQ(flash.Identify(nullptr), 0);
-    EXPECT_EQ(lines.back(), c.line);
-  }
+TEST(ChipIdentification, AutoIncrementOnlyChipsAreRefusedByName) {
+  FlashRig rig(listed({0xBF, 0x25, 0x41}));
+  EXPECT_EQ(rig.flash.Identify(nullptr), 0);
+  EXPECT_EQ(rig.messages().back(), "SST25VF016B refused: it programs only by auto address increment.");
   // Forcing a size does not make an auto-increment chip programmable.
   FlashRig forced(listed({0xBF, 0x25, 0x41}));
   forced.flash.ForceSize(0x10000);

@@ -184,7 +184,8 @@ ChipInfo SizeClassChip(const char* name, JedecId id, std::int64_t sizeBytes) {
   ChipInfo chip = anyChip(name, id, sizeBytes);
   chip.family.pageProgram = slowestOfSize(sizeBytes, [](const ChipInfo& c) { return c.family.pageProgram; });
   chip.family.block64k.worst = SizeClassEraseTime(sizeBytes, 64 * kKiB);
-  const bool listedSize = std::any_of(kChips.begin(), kChips.end(), [&](const ChipInfo& c) { return c.sizeBytes == sizeBytes; });
+  const bool listedSize =
+      std::any_of(kChips.begin(), kChips.end(), [&](const ChipInfo& c) { return c.sizeBytes == sizeBytes; });
   if (listedSize) chip.chipErase = slowestOfSize(sizeBytes, [](const ChipInfo& c) { return c.chipErase; });
   return chip;
 }

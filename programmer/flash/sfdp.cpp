@@ -64,12 +64,12 @@ bool readErases(std::span<const std::uint8_t> table, SfdpParameters& parameters)
         if (uniform4k) return false;  // two opcodes for the same erase: not to be trusted
         continue;
       }
-      parameters.erases.push_back({opcode, bytes, static_cast<std::uint8_t>(2 * index + half + 1)});
+      parameters.erases.push_back({opcode, bytes, 2 * index + half + 1, 0});
     }
   }
   if (uniform4k && std::none_of(parameters.erases.begin(), parameters.erases.end(),
                                 [](const SfdpErase& e) { return e.bytes == 4096; }))
-    parameters.erases.push_back({opcode4k, 4096, 0});
+    parameters.erases.push_back({opcode4k, 4096, 0, 0});
   std::stable_sort(parameters.erases.begin(), parameters.erases.end(),
                    [](const SfdpErase& a, const SfdpErase& b) { return a.bytes < b.bytes; });
   return !parameters.erases.empty();
@@ -77,15 +77,13 @@ bool readErases(std::span<const std::uint8_t> table, SfdpParameters& parameters)
 
 // The 4-byte address instruction table: double word 1 says which commands exist (bit 0 read
 // 0x13, bit 6 page program 0x12, bits 9 to 12 erase types 1 to 4), double word 2 gives the erase
-// types' opcodes. The erase types were numbered into fourByteOpcode by readErases; here the number
-// becomes the opcode, or 0.
+// types' opcodes.
 void readFourByteTable(std::span<const std::uint8_t> table, SfdpParameters& parameters) {
   const std::uint32_t supported = dwordAt(table, 0);
   const std::uint32_t opcodes = dwordAt(table, 1);
   parameters.fourByteReadAndProgram = (supported & 0x41) == 0x41;
   for (SfdpErase& erase : parameters.erases) {
-    const int type = erase.fourByteOpcode;
-    erase.fourByteOpcode = 0;
+    const int type = erase.type;
     if (type == 0 || (supported >> (8 + type) & 1) == 0) continue;
     const auto opcode = static_cast<std::uint8_t>(opcodes >> (8 * (type - 1)));
     if (validOpcode(opcode)) erase.fourByteOpcode = opcode;

@@ -12,6 +12,7 @@ namespace winkelvor {
 struct SfdpErase {
   std::uint8_t opcode = 0;
   std::uint32_t bytes = 0;
+  int type = 0;  // erase type 1 to 4 of the basic table; 0 for the 4 KB erase of double word 1
   std::uint8_t fourByteOpcode = 0;  // from the 4-byte address instruction table; 0 where it gives none
 };
 

@@ -64,6 +64,25 @@ TEST(Sfdp, TheBasicTableGivesSizePageAndUniformErasesSmallestFirst) {
   EXPECT_EQ(erasesOf(*hybrid), (std::vector<std::pair<int, std::uint32_t>>{{0x52, 0x8000}, {0xD8, 0x10000}}));
 }
 
+// A chip over 16 MB gives its 4-byte commands in a second table: read and program, and an opcode
+// for each erase type it marks (the W25Q256JV has none for 32 KB).
+TEST(Sfdp, TheFourByteAddressTableGivesEachEraseItsOpcode) {
+  ImageReader w25q256{imageOf({0xEF, 0x40, 0x19})};
+  const std::optional<SfdpParameters> parameters = w25q256.read();
+  ASSERT_TRUE(parameters);
+  EXPECT_TRUE(parameters->fourByteAddresses);
+  EXPECT_TRUE(parameters->fourByteReadAndProgram);
+  std::vector<std::pair<std::uint32_t, int>> opcodes;
+  for (const SfdpErase& erase : parameters->erases) opcodes.emplace_back(erase.bytes, erase.fourByteOpcode);
+  EXPECT_EQ(opcodes, (std::vector<std::pair<std::uint32_t, int>>{{0x1000, 0x21}, {0x8000, 0}, {0x10000, 0xDC}}));
+
+  // Without page program 12h the commands are no use.
+  w25q256.image[0x70] &= ~0x40;
+  EXPECT_FALSE(w25q256.read()->fourByteReadAndProgram);
+  ImageReader w25q128{imageOf({0xEF, 0x40, 0x18})};
+  EXPECT_FALSE(w25q128.read()->fourByteReadAndProgram) << "no second table";
+}
+
 // A first-revision table of 9 double words says nothing of the page: 256 bytes.
 TEST(Sfdp, AShortFirstRevisionTableIsReadWithinItsLength) {
   ImageReader old{imageOf({0xC2, 0x20, 0x16})};

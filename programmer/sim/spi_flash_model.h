@@ -22,12 +22,13 @@ struct FlashFaults {
 };
 
 // An SPI serial flash chip of the 25-series kind (SPI mode 0) as one entry of the chip table
-// describes it: signature, JEDEC id, read, status register with WEL and the chip's protection
-// bits, page program, its erase commands and bulk erase, and a busy time after each write.
-// Block-protect bits guard the top blocks (the bottom ones with TB, 4 KB sectors with SEC; the
-// rest of the chip with CMP, in status register 2) by the datasheets' tables and stop a bulk erase; a command aimed at a guarded area is ignored. For a while after power-on every write command
-// is ignored, as real chips do. Its contents can live in an image file that takes every change
-// as it is made, so the file is never behind the chip.
+// describes it: signature, JEDEC id, SFDP table, read, status register with WEL and the chip's
+// protection bits, page program, its erase commands and bulk erase, the 4-byte commands of chips
+// over 16 MB, and a busy time after each write. Block-protect bits guard the top blocks (the bottom
+// ones with TB, 4 KB sectors with SEC; the rest of the chip with CMP, in status register 2) by the
+// datasheets' tables and stop a bulk erase; a command aimed at a guarded area is ignored. For a
+// while after power-on every write command is ignored, as real chips do. Its contents can live in
+// an image file that takes every change as it is made, so the file is never behind the chip.
 class SpiFlashModel {
  public:
   static constexpr std::int64_t kStatusWriteUs = 5'000;
