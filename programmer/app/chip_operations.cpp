@@ -37,9 +37,10 @@ bool ChipSession::BlankCheckRange(int address, int remaining) {
 
 bool ChipSession::showStatus(const char* label, std::uint8_t status, Severity severity) {
   if (flash_.NotAnswering(status)) return fail(FormatLine("%schip not answering (status %02x)", label, status));
-  reporter_.Report(FormatLine("%sSRWD [%c],%s,WEL[%c],WIP[%c]", label, bit(status, 7),
-                              ProtectionBitsText(status, flash_.chip().family.protection, true).c_str(),
-                              bit(status, 1), bit(status, 0)),
+  const ProtectionBits& bits = flash_.chip().family.protection;
+  reporter_.Report(FormatLine("%sSRWD [%c],%s,WEL[%c],WIP[%c]%s", label, bit(status, 7),
+                              ProtectionBitsText(status, bits, true).c_str(), bit(status, 1), bit(status, 0),
+                              ComplementText(flash_.ReadStatus2(), bits).c_str()),
                    severity);
   return severity != Severity::Failure;
 }
@@ -51,8 +52,12 @@ bool ChipSession::ShowStatusRegister(int value) {
   const std::optional<std::uint8_t> written = flash_.WriteStatus(asked);
   const std::uint8_t status = written ? *written : flash_.ReadStatus();
   // A deaf chip, or SRWD with the write-protect pin low, keeps the register as it was.
-  const std::uint8_t writable = WritableStatusBits(flash_.chip().family.protection);
-  const bool refused = !flash_.NotAnswering(status) && (status & writable) != (asked & writable);
+  const ProtectionBits& bits = flash_.chip().family.protection;
+  const std::uint8_t writable = WritableStatusBits(bits);
+  // An unlock that left CMP set left the whole chip guarded.
+  const bool complementKept = (asked & bits.blockProtect) == 0 && (flash_.ReadStatus2() & bits.complement) != 0;
+  const bool refused =
+      !flash_.NotAnswering(status) && ((status & writable) != (asked & writable) || complementKept);
   return showStatus(refused ? "Status register REFUSED : " : "Status register WRITE : ", status,
                     refused ? Severity::Failure : Severity::Warning);
 }

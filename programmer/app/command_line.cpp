@@ -1,5 +1,7 @@
 #include "programmer/app/command_line.h"
 
+#include <string_view>
+
 #include "programmer/sim/fpga_model.h"
 #include "programmer/report/message_text.h"
 #include "programmer/sim/spi_flash_model.h"
@@ -26,8 +28,14 @@ bool parseChip(const std::string& value, CommandLine& commandLine) {
   return true;
 }
 
-// Six hexadecimal digits naming a listed chip.
-bool parseSimulatedChip(const std::string& value, CommandLine& commandLine) {
+// Six hexadecimal digits naming a listed chip, perhaps with ",no-sfdp" for an older part of that
+// ID that answers no SFDP.
+bool parseSimulatedChip(std::string value, CommandLine& commandLine) {
+  constexpr std::string_view kNoSfdp = ",no-sfdp";
+  if (value.size() > kNoSfdp.size() && value.ends_with(kNoSfdp)) {
+    value.resize(value.size() - kNoSfdp.size());
+    commandLine.simulatedChipSfdp = false;
+  }
   const std::optional<std::uint64_t> id = value.size() == 6 ? readHexBits(value) : std::nullopt;
   if (!id) return false;
   const JedecId jedec{static_cast<std::uint8_t>(*id >> 16), static_cast<std::uint8_t>(*id >> 8),
@@ -85,10 +93,12 @@ const std::string& usageText() {
          "  --chip=HH       signature of the simulated chip in hexadecimal, 10 (128 KB)\n"
          "                  to 17 (16 MB); default 14 (2 MB)\n"
          "  --chip=none     leave the simulated socket empty\n"
-         "  --simulate-chip=JEDECID  simulate the listed chip with this JEDEC ID, six\n"
-         "                  hexadecimal digits (implies --simulate); the chips listed:\n") +
+         "  --simulate-chip=JEDECID[,no-sfdp]  simulate the listed chip with this JEDEC\n"
+         "                  ID, six hexadecimal digits (implies --simulate); no-sfdp: one\n"
+         "                  that answers no SFDP table, as older parts do; the chips:\n") +
       listedChips() +
-      std::string("                  (winkelvor refuses those over 16 MB and the SST25VF parts)\n"
+      std::string("                  (winkelvor refuses the SST25VF parts; over 16 MB it drives\n"
+         "                  the chip with its 4-byte commands)\n"
          "  --chip-size=N   take every chip identified as one of N bytes (a multiple of\n"
          "                  64 KB up to 16 MB, a number as for the operations below),\n"
          "                  whatever it answers; a chip it does not know is otherwise\n"
@@ -130,10 +140,11 @@ const std::string& usageText() {
          "  --blank-check [--address A] [--length N]   check that the range is erased\n"
          "  --erase-chip    erase the whole chip\n"
          "  --erase-sector A   erase the sector that holds address A (64 KB, or the\n"
-         "                  chip's largest erase below that)\n"
+         "                  chip's largest erase below that; 256 KB on the S25FL128S)\n"
          "  --status        read the status register\n"
          "  --write-status N   write N (0 to FF) into the status register, as the menu\n"
-         "                  does; fails when the chip keeps its old value\n"
+         "                  does; fails when the chip keeps its old value; without\n"
+         "                  block-protect bits it also clears CMP where the chip has it\n"
          "  --fpga FILE     load FILE into the FPGA (at most 64 MB)\n");
   return usage;
 }
@@ -181,7 +192,7 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& command
       }
     } else if (startsWith(arg, "--simulate-chip=")) {
       if (!parseSimulatedChip(arg.substr(16), commandLine)) {
-        error = "--simulate-chip takes the JEDEC ID of a listed chip, such as EF4017 (see --help)";
+        error = "--simulate-chip takes the JEDEC ID of a listed chip, such as EF4017 or EF4017,no-sfdp (see --help)";
         return false;
       }
     } else if (startsWith(arg, "--chip-size=")) {

@@ -25,6 +25,7 @@ struct CommandLine {
   bool chipInSocket = true;         // --chip=none empties the simulated socket
   std::uint8_t chipSignature = 0x14;
   std::optional<JedecId> simulatedChipId;  // --simulate-chip: the listed chip simulated instead
+  bool simulatedChipSfdp = true;           // ",no-sfdp" after it: the chip answers no SFDP
   std::optional<std::int64_t> chipSize;    // --chip-size: the size every identification takes
   std::int64_t fpgaBits = 0;        // configuration length of the simulated FPGA; 0: none wired
   SimulatedFaults faults;

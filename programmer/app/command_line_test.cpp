@@ -49,6 +49,11 @@ TEST(CommandLine, SimulatedAdapterOptions) {
   EXPECT_EQ(listed.simulatedChipId, (JedecId{0xEF, 0x40, 0x17}));
   EXPECT_EQ(listed.chipSize, 0x40000);
   EXPECT_FALSE(CommandLine{}.chipSize);
+  EXPECT_TRUE(listed.simulatedChipSfdp);
+  CommandLine older;
+  ASSERT_TRUE(parseCommandLine({"--simulate-chip=C22017,no-sfdp"}, older, error)) << error;
+  EXPECT_EQ(older.simulatedChipId, (JedecId{0xC2, 0x20, 0x17}));
+  EXPECT_FALSE(older.simulatedChipSfdp);
 
   CommandLine device;
   ASSERT_TRUE(parseCommandLine({"--device=/dev/parport1", "--identify"}, device, error));
@@ -97,7 +102,8 @@ TEST(CommandLine, UnusableArgumentsAreRefused) {
         // A signature is one byte: what a listed one would be in its low byte is no signature.
         {"--chip=110"}, {"--chip=114"},
         // Only listed chips are simulated; sizes are whole 64 KB blocks within three address bytes.
-        {"--simulate-chip=EF40"}, {"--simulate-chip=1F8601"}, {"--simulate-chip=EF40170"}, {"--chip=10", "--simulate-chip=EF4017"},
+        {"--simulate-chip=EF40"}, {"--simulate-chip=1F8602"}, {"--simulate-chip=EF40170"}, {"--chip=10", "--simulate-chip=EF4017"},
+        {"--simulate-chip=EF4017,sfdp"}, {"--simulate-chip=,no-sfdp"},
         {"--chip-size=12345"}, {"--chip-size=0"}, {"--chip-size=2000000"}, {"--chip-size=40000k"},
         {"--simulate-timing=fast"}, {"--simulate-timing="}, {"--simulate-timing=real", "--device=/dev/parport0"}}) {
     CommandLine commandLine;

@@ -140,7 +140,8 @@ TEST(CommandOperation, EraseSectorAndIdentifyAndStatusResults) {
   EXPECT_EQ(run({.kind = Kind::Status}), EXIT_OPERATION_OK);
   const std::string out = run.out.text();
   EXPECT_NE(out.find("Erasing sector 00010000 - 00017fff\nSector 00010000 - 00017fff erased\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("IdentifyChip() - ID : 10\nJEDEC Command returned 20 20 11\nChip power ON\nChip size : 128 Kbyte\n"),
+  EXPECT_NE(out.find("IdentifyChip() - ID : 10\nJEDEC Command returned 20 20 11\nDevice: Micron M25P10-A, 128 Kbyte\n"
+                     "Chip power ON\nChip size : 128 Kbyte\n"),
             std::string::npos);
   EXPECT_NE(out.find("Status register READ : SRWD [0],X,X,X,BP1[0]BP0[0],WEL[0],WIP[0]\n"), std::string::npos);
 }
@@ -149,7 +150,7 @@ TEST(CommandOperation, AForcedSizeIsTheSizeTheOperationsWorkIn) {
   ScriptRun run(0x14);
   run.flash.ForceSize(0x40000);
   EXPECT_EQ(run({.kind = Kind::Identify}), EXIT_OPERATION_OK);
-  EXPECT_NE(run.out.text().find("Chip size forced to 256 Kbyte.\nChip power ON\nChip size : 256 Kbyte\n"),
+  EXPECT_NE(run.out.text().find("Chip size forced to 256 Kbyte.\nDevice: Micron M25P16, 256 Kbyte\nChip power ON\nChip size : 256 Kbyte\n"),
             std::string::npos)
       << run.out.text();
   EXPECT_EQ(run({.kind = Kind::EraseSector, .address = 0x40000}), EXIT_BAD_USAGE);

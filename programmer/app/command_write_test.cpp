@@ -67,6 +67,25 @@ TEST(CommandOperation, WritesThatLeaveOutPartOfTheFileFail) {
   }
 }
 
+// A 32 MB chip takes writes, reads and compares beyond 16 MB, and says where in eight digits.
+TEST(CommandOperation, AChipOverSixteenMegabytesIsWrittenAndReadToItsEnd) {
+  ScriptRun run(*FindChipById({0xEF, 0x40, 0x19}));
+  constexpr int kEnd = 32 * 1024 * 1024;
+  const Bytes data = pattern(0x300);
+  run.writeFile("in.bin", data);
+  run.chip().memory()[kEnd - 0x1000] = 0x00;
+  EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("in.bin"), .address = kEnd - 0x300, .erase = true, .verify = true}),
+            EXIT_OPERATION_OK)
+      << run.err.text();
+  EXPECT_TRUE(std::equal(data.begin(), data.end(), run.chip().memory().end() - 0x300));
+  EXPECT_EQ(run.chip().memory()[kEnd - 0x1000], 0x00) << "kept beside the file";
+  EXPECT_EQ(run({.kind = Kind::Read, .file = run.file("back.bin"), .address = kEnd - 0x300}), EXIT_OPERATION_OK);
+  EXPECT_EQ(run.readFile("back.bin"), data);
+  run.chip().memory()[kEnd - 1] = 0x00;
+  EXPECT_EQ(run({.kind = Kind::Compare, .file = run.file("in.bin"), .address = kEnd - 0x300}), EXIT_OPERATION_FAILED);
+  EXPECT_NE(run.err.text().find("Contents differ ! Address 01ffffff Is 00"), std::string::npos) << run.err.text();
+}
+
 // Reads and blank checks reach the chip's last byte and the first byte of every block they read.
 TEST(CommandOperation, RangesReachTheirFirstAndLastBytes) {
   ScriptRun run;
@@ -126,6 +145,28 @@ TEST(CommandOperation, ProtectionIsNamedOnFailuresAndLiftedByAStatusWrite) {
   EXPECT_EQ(run({.kind = Kind::WriteStatus, .statusValue = 0}), EXIT_OPERATION_OK);
   EXPECT_EQ(run({.kind = Kind::Write, .file = run.file("in.bin")}), EXIT_OPERATION_OK);
   EXPECT_EQ(run.chip().memory()[0], 0x76);
+}
+
+// With CMP set (status register 2) BP 0 guards the whole chip: the status shows CMP, a failure
+// names it, and writing the status to 0 unlocks the chip by clearing CMP as well.
+TEST(CommandOperation, CmpIsShownNamedAndClearedWhenTheChipIsUnlocked) {
+  ScriptRun run(*FindChipById({0xEF, 0x40, 0x17}));
+  run.chip().setComplement();
+  EXPECT_EQ(run({.kind = Kind::Status}), EXIT_OPERATION_OK);
+  EXPECT_NE(run.out.text().find("Status register READ : SRWD [0],SEC[0]TB[0]BP2[0]BP1[0]BP0[0],WEL[0],WIP[0],CMP[1]\n"),
+            std::string::npos)
+      << run.out.text();
+  EXPECT_EQ(run({.kind = Kind::EraseSector, .address = 0x10000}), EXIT_OPERATION_FAILED);
+  EXPECT_NE(run.err.text().find("CMP [1] in status register 2: the rest of the chip is guarded, with BP 0 all of it.\n"),
+            std::string::npos)
+      << run.err.text();
+  EXPECT_EQ(run({.kind = Kind::WriteStatus, .statusValue = 0x04}), EXIT_OPERATION_OK) << "protecting keeps CMP";
+  EXPECT_NE(run.out.text().find(",CMP[1]\n"), std::string::npos) << run.out.text();
+  EXPECT_EQ(run({.kind = Kind::WriteStatus, .statusValue = 0}), EXIT_OPERATION_OK) << run.err.text();
+  EXPECT_NE(run.out.text().find("Status register WRITE : SRWD [0],SEC[0]TB[0]BP2[0]BP1[0]BP0[0],WEL[0],WIP[0],CMP[0]\n"),
+            std::string::npos)
+      << run.out.text();
+  EXPECT_EQ(run({.kind = Kind::EraseSector, .address = 0x10000}), EXIT_OPERATION_OK) << run.err.text();
 }
 
 TEST(CommandOperation, AStatusWriteTheChipRefusesFailsAndNamesThePin) {

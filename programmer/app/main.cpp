@@ -51,6 +51,7 @@ std::unique_ptr<platform::PortIo> openPort(const CommandLine& commandLine, platf
     model = commandLine.simulatedChipId
                 ? std::make_unique<SpiFlashModel>(*FindChipById(*commandLine.simulatedChipId), clock)
                 : std::make_unique<SpiFlashModel>(commandLine.chipSignature, clock);
+    if (!commandLine.simulatedChipSfdp) model->setAnswersSfdp(false);
     if (!commandLine.imagePath.empty() && !model->attachImage(commandLine.imagePath, error)) {
       error = "winkelvor: " + error;
       return nullptr;

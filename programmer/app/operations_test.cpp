@@ -28,7 +28,8 @@ using Rig = testing::MenuRig;
 
 TEST(Operations, IdentifyPowersTheChipAndShowsItsSize) {
   Rig rig;
-  EXPECT_EQ(rig.messages(), (Strings{"IdentifyChip() - ID : 14", "JEDEC Command returned 20 20 15", "Chip power ON"}));
+  EXPECT_EQ(rig.messages(), (Strings{"IdentifyChip() - ID : 14", "JEDEC Command returned 20 20 15",
+                                     "Device: Micron M25P16, 2 Mbyte", "Chip power ON"}));
   EXPECT_EQ(rig.programmer.state().ChipPages, 8192);
   EXPECT_EQ(rig.programmer.state().ChipBuffer.size(), static_cast<std::size_t>(kChipSize));
   EXPECT_EQ(rig.console.text(20, 4, 11), "2 Mbyte    ");

@@ -1,4 +1,5 @@
 #include "programmer/flash/flash_chip.h"
+#include "programmer/flash/chip_description.h"
 #include "programmer/report/message_text.h"
 
 namespace winkelvor {
@@ -38,14 +39,16 @@ SectorEraseCommand SectorEraseOf(const ChipInfo& chip) {
   const ChipFamily& family = chip.family;
   if (family.block64k.available()) return {family.block64k, 64 * kKiB};
   if (family.block32k.available()) return {family.block32k, 32 * kKiB};
-  return {family.sector4k, 4 * kKiB};
+  if (family.sector4k.available()) return {family.sector4k, 4 * kKiB};
+  return {family.block256k, 256 * kKiB};
 }
 
 SectorEraseCommand SmallestEraseOf(const ChipInfo& chip) {
   const ChipFamily& family = chip.family;
   if (family.sector4k.available()) return {family.sector4k, 4 * kKiB};
   if (family.block32k.available()) return {family.block32k, 32 * kKiB};
-  return {family.block64k, 64 * kKiB};
+  if (family.block64k.available()) return {family.block64k, 64 * kKiB};
+  return {family.block256k, 256 * kKiB};
 }
 
 int FlashChip::Identify(std::uint8_t* signature) {
@@ -53,13 +56,26 @@ int FlashChip::Identify(std::uint8_t* signature) {
   refusal_.clear();
   IdentifyChip(&answered);
   if (signature != nullptr) *signature = answered;
-  const std::optional<ChipInfo> chip = chipOf(ReadJedecId(), answered);
+  const JedecId id = ReadJedecId();
+  addressBytes_ = 3;
+  const std::optional<ChipInfo> chip = chipOf(id, answered, ReadSfdpTable());
   chip_ = chip ? *chip : untoldChip();
+  if (NeedsFourByteAddresses(chip_)) {
+    chip_ = WithFourByteErases(chip_);
+    addressBytes_ = 4;
+  }
   return chip ? static_cast<int>(chip->sizeBytes / 256) : 0;
 }
 
-std::optional<ChipInfo> FlashChip::chipOf(JedecId id, std::uint8_t signature) {
-  const std::optional<ChipMatch> match = FindChip(id, signature);
+void FlashChip::reportDevice(const ChipInfo& chip, bool withSize) {
+  const std::string maker = *chip.family.maker != '\0' ? std::string(chip.family.maker) + " " : "";
+  const std::string size = withSize ? ", " + ChipSizeText(chip.sizeBytes) : "";
+  reporter_.Report("Device: " + maker + chip.name + size, Severity::Normal);
+}
+
+std::optional<ChipInfo> FlashChip::chipOf(JedecId id, std::uint8_t signature,
+                                          const std::optional<SfdpParameters>& sfdp) {
+  const std::optional<ChipMatch> match = FindChip(id, signature, sfdp);
   if (match && match->chip.family.programming == Programming::AutoAddressIncrementOnly) {
     refusal_ = FormatLine("%s refused: it programs only by auto address increment.", match->chip.name);
     reporter_.Report(refusal_, Severity::Failure);
@@ -74,20 +90,33 @@ std::optional<ChipInfo> FlashChip::chipOf(JedecId id, std::uint8_t signature) {
     }
     reporter_.Report(FormatLine("Chip size forced to %lld Kbyte.", static_cast<long long>(chip.sizeBytes / kKiB)),
                      Severity::Warning);
+    reportDevice(chip, true);
     return chip;
   }
   if (!match) return std::nullopt;
-  if (NeedsFourByteAddresses(match->chip)) {
-    refusal_ = FormatLine("%s (%lld Mbyte) refused: over 16 Mbyte needs 4-byte addresses.", match->chip.name,
-                          static_cast<long long>(match->chip.sizeBytes / kMiB));
+  const char* refusal = match->chip.sizeBytes > kLargestChip ? "over 128 Mbyte is not driven"
+                        : NeedsFourByteAddresses(match->chip) && !match->chip.family.fourByte.available
+                            ? "no 4-byte commands known for it"
+                            : nullptr;
+  if (refusal != nullptr) {
+    refusal_ = FormatLine("%s (%lld Mbyte) refused: %s.", match->chip.name,
+                          static_cast<long long>(match->chip.sizeBytes / kMiB), refusal);
     reporter_.Report(refusal_, Severity::Failure);
     return std::nullopt;
   }
+  if (match->blockErasesOnly)
+    reporter_.Report(FormatLine("%s: no SFDP, and older parts share its ID: 64 KB erases only.", match->chip.name),
+                     Severity::Warning);
+  if (match->source == ChipSource::DescribedBySfdp)
+    reporter_.Report(FormatLine("Unknown JEDEC ID %02x %02x %02x: sized and erased by its SFDP table.",
+                                id.manufacturer, id.memoryType, id.capacity),
+                     Severity::Warning);
   if (match->source == ChipSource::GuessedFromCapacity)
     reporter_.Report(FormatLine("Unknown JEDEC ID %02x %02x %02x: sized %lld Kbyte by its capacity byte.",
                                 id.manufacturer, id.memoryType, id.capacity,
                                 static_cast<long long>(match->chip.sizeBytes / kKiB)),
                      Severity::Warning);
+  reportDevice(match->chip, match->source != ChipSource::DescribedBySfdp);
   return match->chip;
 }
 

@@ -35,14 +35,16 @@ TEST(ChipTable, FindsChipsByIdThenSignatureThenCapacity) {
       {kNoAnswer, 0x16, "M25P64", ChipSource::Signature, 8 * kMiB},
       {{0x1C, 0x31, 0x15}, 0x14, "M25P16", ChipSource::Signature, 2 * kMiB},
       // Unlisted ID and no known signature: sized from the capacity byte.
-      {{0x1C, 0x70, 0x16}, 0xFF, "unlisted chip", ChipSource::GuessedFromCapacity, 4 * kMiB},
-      {{0x1C, 0x70, 0x10}, 0x00, "unlisted chip", ChipSource::GuessedFromCapacity, 64 * 1024},
-      {{0x1C, 0x70, 0x19}, 0xFF, "unlisted chip", ChipSource::GuessedFromCapacity, 32 * kMiB},
-      // Nothing to go by: an empty socket, a dead bus, a capacity byte that is no power of two.
+      {{0x85, 0x60, 0x16}, 0xFF, "unlisted chip", ChipSource::GuessedFromCapacity, 4 * kMiB},
+      {{0x85, 0x60, 0x10}, 0x00, "unlisted chip", ChipSource::GuessedFromCapacity, 64 * 1024},
+      {{0x85, 0x60, 0x19}, 0xFF, "unlisted chip", ChipSource::GuessedFromCapacity, 32 * kMiB},
+      // Nothing to go by: an empty socket, a dead bus, a capacity byte that is no power of two,
+      // an unlisted Adesto part (its third byte is no capacity code).
       {kNoAnswer, 0xFF, nullptr, {}, 0},
       {{0x00, 0x00, 0x00}, 0x00, nullptr, {}, 0},
-      {{0x1F, 0x86, 0x01}, 0x1F, nullptr, {}, 0},
-      {{0x1C, 0x70, 0x0F}, 0xFF, nullptr, {}, 0},
+      {{0x1F, 0x86, 0x02}, 0x1F, nullptr, {}, 0},
+      {{0x1F, 0x32, 0x17}, 0xFF, nullptr, {}, 0},
+      {{0x85, 0x60, 0x0F}, 0xFF, nullptr, {}, 0},
       {{0xBF, 0x26, 0x43}, 0xFF, nullptr, {}, 0},
   };
   for (const auto& c : cases) {
@@ -73,7 +75,7 @@ TEST(ChipTable, ChipsAboveSixteenMegabytesNeedFourAddressBytes) {
     JedecId id;
     bool tooLarge;
   } cases[] = {{{0xEF, 0x40, 0x18}, false}, {{0xEF, 0x40, 0x19}, true}, {{0xC2, 0x20, 0x19}, true},
-               {{0x20, 0xBA, 0x19}, true},  {{0x1C, 0x70, 0x18}, false}, {{0x1C, 0x70, 0x19}, true}};
+               {{0x20, 0xBA, 0x19}, true},  {{0x85, 0x60, 0x18}, false}, {{0x85, 0x60, 0x19}, true}};
   for (const auto& c : cases) {
     std::optional<ChipMatch> found = FindChip(c.id, 0xFF);
     ASSERT_TRUE(found);
@@ -86,7 +88,7 @@ TEST(ChipTable, ChipsWithoutPageProgramAreFlagged) {
   for (const ChipInfo& chip : ChipTable())
     if (chip.family.programming == Programming::AutoAddressIncrementOnly) autoIncrementOnly.insert(chip.name);
   EXPECT_EQ(autoIncrementOnly, (std::set<std::string>{"SST25VF016B", "SST25VF032B"}));
-  EXPECT_EQ(FindChip({0x1C, 0x70, 0x15}, 0xFF)->chip.family.programming, Programming::Page);
+  EXPECT_EQ(FindChip({0x85, 0x60, 0x15}, 0xFF)->chip.family.programming, Programming::Page);
 }
 
 TEST(ChipTable, ForcedSizeMustBeWholeBlocksWithinTheCapacityCodes) {
@@ -111,13 +113,13 @@ TEST(ChipTable, GuessedChipsWaitAtLeastAsLongAsAnyListedChip) {
   for (const ChipInfo& chip : ChipTable()) {
     SCOPED_TRACE(chip.name);
     const auto code = static_cast<std::uint8_t>(std::countr_zero(static_cast<std::uint64_t>(chip.sizeBytes)));
-    std::optional<ChipInfo> guess = GuessChipFromCapacity({0x1C, 0x70, code});
+    std::optional<ChipInfo> guess = GuessChipFromCapacity({0x85, 0x60, code});
     ASSERT_TRUE(guess);
     EXPECT_GE(guess->chipErase, chip.chipErase);
     EXPECT_GE(guess->family.pageProgram, chip.family.pageProgram);
     EXPECT_GE(guess->family.block64k.worst, chip.family.block64k.worst);
   }
-  EXPECT_EQ(ChipOfForcedSize(8 * kMiB)->chip.chipErase, GuessChipFromCapacity({0x1C, 0x70, 0x17})->chipErase);
+  EXPECT_EQ(ChipOfForcedSize(8 * kMiB)->chip.chipErase, GuessChipFromCapacity({0x85, 0x60, 0x17})->chipErase);
 }
 
 // Typing errors in the table: a doubled ID hides a chip, a size off its codes misleads the erase.
@@ -127,19 +129,23 @@ TEST(ChipTable, EntriesAgreeWithTheirOwnCodes) {
     SCOPED_TRACE(chip.name);
     EXPECT_TRUE(ids.insert(chip.id.manufacturer << 16 | chip.id.memoryType << 8 | chip.id.capacity).second);
     EXPECT_TRUE(std::has_single_bit(static_cast<std::uint64_t>(chip.sizeBytes)));
-    if (chip.family.programming == Programming::Page) {
+    // Adesto's third byte is a series code; the MX25L512E answers 05 to 0xAB.
+    if (chip.family.programming == Programming::Page && chip.id.manufacturer != 0x1F) {
       EXPECT_EQ(chip.sizeBytes, std::int64_t{1} << chip.id.capacity);
+    }
+    if (chip.family.programming == Programming::Page) {
       EXPECT_EQ(chip.family.pageBytes, 256);
     }
-    if (chip.signature != 0) {
+    if (chip.signature >= 0x10) {
       EXPECT_EQ(chip.sizeBytes, (std::int64_t{128} * 1024) << (chip.signature - 0x10));
     }
-    for (const EraseCommand& erase : {chip.family.sector4k, chip.family.block32k, chip.family.block64k}) {
+    const ChipFamily& family = chip.family;
+    for (const EraseCommand& erase : {family.sector4k, family.block32k, family.block64k, family.block256k}) {
       if (erase.available()) {
         EXPECT_LT(erase.worst, chip.chipErase);
       }
     }
-    EXPECT_TRUE(chip.family.block32k.available() || chip.family.block64k.available());
+    EXPECT_TRUE(family.block32k.available() || family.block64k.available() || family.block256k.available());
   }
 }
 

@@ -37,11 +37,14 @@ void FlashChip::open(std::uint8_t opcode) {
   link_.SendByte(opcode);
 }
 
-void FlashChip::sendAddress(int address) {
-  link_.SendByte(static_cast<std::uint8_t>(address >> 16));
-  link_.SendByte(static_cast<std::uint8_t>(address >> 8));
-  link_.SendByte(static_cast<std::uint8_t>(address));
+void FlashChip::sendAddress(int address) { sendAddress(address, addressBytes_); }
+
+void FlashChip::sendAddress(int address, int bytes) {
+  for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) link_.SendByte(static_cast<std::uint8_t>(address >> shift));
 }
+
+std::uint8_t FlashChip::readOpcode() const { return addressBytes_ == 4 ? spi::READ_4B : spi::READ; }
+std::uint8_t FlashChip::programOpcode() const { return addressBytes_ == 4 ? spi::PAGE_PROGRAM_4B : spi::PAGE_PROGRAM; }
 
 void FlashChip::close() { link_.WriteLines(LINES_IDLE); }
 
@@ -67,9 +70,19 @@ JedecId FlashChip::ReadJedecId() {
   return id;
 }
 
+std::optional<SfdpParameters> FlashChip::ReadSfdpTable() {
+  return ReadSfdp([this](std::uint32_t address, std::span<std::uint8_t> into) {
+    open(spi::READ_SFDP);
+    sendAddress(static_cast<int>(address), 3);  // SFDP takes three address bytes on every chip
+    link_.SendByte(0x00);  // the dummy byte
+    for (std::uint8_t& byte : into) byte = link_.ReceiveByte();
+    close();
+  });
+}
+
 void FlashChip::ReadFlash(int address, int count, std::uint8_t* buffer, bool showProgress) {
   Progress progress(showProgress ? &reporter_ : nullptr, kProgress, count);
-  open(spi::READ);
+  open(readOpcode());
   sendAddress(address);
   for (int i = 0; i < count; ++i) {
     buffer[i] = link_.ReceiveByte();
@@ -82,6 +95,14 @@ void FlashChip::ReadFlash(int address, int count, std::uint8_t* buffer, bool sho
 
 std::uint8_t FlashChip::ReadStatus() {
   open(spi::READ_STATUS);
+  const std::uint8_t status = link_.ReceiveByte();
+  close();
+  return status;
+}
+
+std::uint8_t FlashChip::ReadStatus2() {
+  if (chip_.family.protection.complement == 0) return 0;
+  open(spi::READ_STATUS_2);
   const std::uint8_t status = link_.ReceiveByte();
   close();
   return status;
@@ -111,10 +132,14 @@ bool FlashChip::waitForLatch(bool set, int limitMs) {
 }
 
 std::optional<std::uint8_t> FlashChip::WriteStatus(std::uint8_t value) {
+  const ProtectionBits& bits = chip_.family.protection;
+  const std::uint8_t second = ReadStatus2();
+  const bool clearComplement = (value & bits.blockProtect) == 0 && (second & bits.complement) != 0;
   if (!WriteEnable()) return std::nullopt;
   const platform::TerminationHold hold;  // the chip finishes the write it was given
   open(spi::WRITE_STATUS);
   link_.SendByte(value);
+  if (clearComplement) link_.SendByte(static_cast<std::uint8_t>(second & ~bits.complement));
   close();
   link_.clock().waitMs(kStatusWriteWaitMs);
   const std::uint8_t status = ReadStatus();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "programmer/flash/chip_table.h"
+#include "programmer/flash/sfdp.h"
 #include "programmer/flash/status_bits.h"
 #include "programmer/port/port_link.h"
 #include "programmer/report/reporter.h"
@@ -28,7 +29,7 @@ struct FlashWaitLimits {
 FlashWaitLimits WaitLimitsFor(const ChipInfo& chip);
 
 // The erase that clears one sector of the operations: the chip's 64 KB block erase, or its
-// largest below that.
+// largest below that, or its 256 KB sector erase where it has nothing smaller.
 struct SectorEraseCommand {
   EraseCommand command;
   std::uint32_t bytes = 0;
@@ -71,7 +72,8 @@ class FlashChip {
   void ForceSize(std::int64_t sizeBytes) { forcedSize_ = sizeBytes; }
   // Reads the signature and the JEDEC ID, looks the chip up and serves it from then on. Returns
   // its capacity in 256-byte pages; 0 (after a red line that names it) for a chip that is not
-  // known, needs four-byte addresses or cannot page-program.
+  // known, is over 128 MB, offers no 4-byte commands over 16 MB or cannot page-program. A chip over
+  // 16 MB is then driven with its 4-byte commands, which leave it in its 3-byte mode.
   int Identify(std::uint8_t* signature);
   // The red line of the last identification when it refused a chip it knows; empty otherwise.
   const std::string& refusal() const { return refusal_; }
@@ -83,11 +85,17 @@ class FlashChip {
 
   int IdentifyChip(std::uint8_t* signature);
   JedecId ReadJedecId();
+  // The chip's own parameter table; nothing for a chip without one or with a malformed one.
+  std::optional<SfdpParameters> ReadSfdpTable();
   void ReadFlash(int address, int count, std::uint8_t* buffer, bool showProgress);
   std::uint8_t ReadStatus();
+  // Status register 2 of a chip with CMP (0x35); 0 for one without, which is not asked.
+  std::uint8_t ReadStatus2();
   bool WriteEnable();
   bool WriteDisable();
-  // The status read after the write; empty when write enable failed and nothing was sent.
+  // The status read after the write; empty when write enable failed and nothing was sent. A value
+  // with no block-protect bits unlocks the chip: where CMP is set it is cleared with it (the rest
+  // of status register 2 written back as it was), since with CMP set BP 0 guards the whole chip.
   std::optional<std::uint8_t> WriteStatus(std::uint8_t value);
   // Waits out a bulk erase; false (after its message) when the chip never became busy, stayed
   // busy too long or stopped answering.
@@ -119,10 +127,16 @@ class FlashChip {
 
  private:
   // The chip that the table and the forced size make of what it answered; empty after its red line.
-  std::optional<ChipInfo> chipOf(JedecId id, std::uint8_t signature);
+  std::optional<ChipInfo> chipOf(JedecId id, std::uint8_t signature, const std::optional<SfdpParameters>& sfdp);
+  // "Device: Winbond W25Q64JV, 8 Mbyte"; a chip named by its SFDP table carries its size in its name.
+  void reportDevice(const ChipInfo& chip, bool withSize);
   FlashWaitLimits limits() const { return fixedLimits_ ? *fixedLimits_ : WaitLimitsFor(chip_); }
   void open(std::uint8_t opcode);
+  // The address in as many bytes as the served chip takes (4 over 16 MB), or in the given number.
   void sendAddress(int address);
+  void sendAddress(int address, int bytes);
+  std::uint8_t readOpcode() const;
+  std::uint8_t programOpcode() const;
   void close();
   // Whether the write-enable latch reached the wanted state within limitMs.
   bool waitForLatch(bool set, int limitMs);
@@ -167,6 +181,7 @@ class FlashChip {
   std::optional<std::int64_t> forcedSize_;
   ChipInfo chip_;
   std::string refusal_;
+  int addressBytes_ = 3;
 };
 
 }  // namespace winkelvor

@@ -22,11 +22,15 @@ ProgramResult FlashChip::programFailed(const char* message) {
 bool FlashChip::ReportProtection() {
   const std::uint8_t status = ReadStatus();
   const ProtectionBits& bits = chip_.family.protection;
-  if (NotAnswering(status) || (status & bits.blockProtect) == 0) return false;
+  const bool complement = (ReadStatus2() & bits.complement) != 0;
+  if (NotAnswering(status) || ((status & bits.blockProtect) == 0 && !complement)) return false;
   reporter_.Report(FormatLine("Block protection is on (status %02x: %s): the guarded sectors "
                               "take no program or erase until the status register is written.",
                               status, ProtectionBitsText(status, bits, false).c_str()),
                    Severity::Failure);
+  if (complement)
+    reporter_.Report("CMP [1] in status register 2: the rest of the chip is guarded, with BP 0 all of it.",
+                     Severity::Failure);
   if ((status & bits.writeDisable) != 0)
     reporter_.Report("SRWD [1]: while the write-protect pin is held low the status register cannot be written "
                      "either.",

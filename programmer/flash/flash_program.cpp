@@ -29,7 +29,7 @@ struct PositionKept {
 }  // namespace
 
 bool FlashChip::programPage(int address, const std::uint8_t* data, int count, Progress& progress) {
-  open(spi::PAGE_PROGRAM);
+  open(programOpcode());
   sendAddress(address);
   for (int i = 0; i < count; ++i) {
     link_.SendByte(data[i]);
@@ -43,7 +43,7 @@ bool FlashChip::programPage(int address, const std::uint8_t* data, int count, Pr
 
 int FlashChip::verifyPage(int address, const std::uint8_t* data, int count, std::uint8_t& found) {
   int differs = -1;
-  open(spi::READ);
+  open(readOpcode());
   sendAddress(address);
   for (int i = 0; i < count; ++i) {
     found = link_.ReceiveByte();

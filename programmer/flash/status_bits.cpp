@@ -41,4 +41,9 @@ std::string ProtectionBitsText(std::uint8_t status, const ProtectionBits& bits, 
   return text;
 }
 
+std::string ComplementText(std::uint8_t status2, const ProtectionBits& bits) {
+  if (bits.complement == 0) return {};
+  return std::string(",CMP[") + ((status2 & bits.complement) != 0 ? '1' : '0') + ']';
+}
+
 }  // namespace winkelvor

@@ -22,5 +22,7 @@ inline bool ChipNotAnswering(std::uint8_t status, const ProtectionBits& bits) {
 // Bits 6 to 2 by the chip's names with their values ("TB[0]BP2[1]BP1[0]BP0[0]"); a bit the chip
 // does not use is "X," when unusedShown, left out otherwise.
 std::string ProtectionBitsText(std::uint8_t status, const ProtectionBits& bits, bool unusedShown);
+// ",CMP[1]" by status register 2 on a chip with CMP; empty on others.
+std::string ComplementText(std::uint8_t status2, const ProtectionBits& bits);
 
 }  // namespace winkelvor

@@ -14,4 +14,10 @@ std::string FormatLine(const char* format, ...) {
   return line;
 }
 
+std::string ChipSizeText(std::int64_t chipBytes) {
+  constexpr std::int64_t kKiB = 1024, kMiB = 1024 * kKiB;
+  if (chipBytes % kMiB == 0) return std::to_string(chipBytes / kMiB) + " Mbyte";
+  return std::to_string(chipBytes / kKiB) + " Kbyte";
+}
+
 }  // namespace winkelvor

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/console/text_encoding.h"
+#include "programmer/report/message_text.h"
 #include "programmer/screenstuff/attributes.h"
 
 namespace winkelvor {
@@ -40,13 +41,9 @@ bool standardPort(std::uint16_t port) { return port == 0x378 || port == 0x278 ||
 
 // The chip's size as the status line shows it, padded to overwrite a longer one; empty for none.
 std::string sizeText(std::int64_t chipBytes) {
-  constexpr std::int64_t kKiB = 1024, kMiB = 1024 * kKiB;
   if (chipBytes <= 0) return {};
   char text[24];
-  if (chipBytes % kMiB == 0)
-    std::snprintf(text, sizeof text, "%-11s", (std::to_string(chipBytes / kMiB) + " Mbyte").c_str());
-  else
-    std::snprintf(text, sizeof text, "%-11s", (std::to_string(chipBytes / kKiB) + " Kbyte").c_str());
+  std::snprintf(text, sizeof text, "%-11s", ChipSizeText(chipBytes).c_str());
   return text;
 }
 

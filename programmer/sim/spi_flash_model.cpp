@@ -1,9 +1,11 @@
 #include "programmer/sim/spi_flash_model.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "programmer/port/spi_opcodes.h"
+#include "programmer/sim/sfdp_image.h"
 
 namespace winkelvor {
 namespace {
@@ -28,6 +30,19 @@ unsigned packBits(std::uint8_t value, std::uint8_t mask) {
   return packed;
 }
 
+// How many units a block-protect level guards. With three BP bits the tables give a fraction of
+// the chip, from 1/64 at level 1 to half at level 6 and all of it at 7, but never less than
+// 2^(level-1) blocks (so small chips guard one block at level 1); in 4 KB sectors (SEC) 4 KB at
+// level 1 up to 32 KB. Other chips double from one unit at level 1.
+std::uint64_t guardedUnits(unsigned level, int bpBits, bool sectors, std::uint64_t units) {
+  if (level == 0) return 0;
+  const std::uint64_t doubled = std::uint64_t{1} << (level - 1);
+  if (bpBits != 3) return std::min(units, doubled);
+  if (level == 7) return units;
+  if (sectors) return std::min<std::uint64_t>({units, doubled, 8});
+  return std::min(units, std::max(doubled, units >> (7 - level)));
+}
+
 }  // namespace
 
 const ChipInfo* SpiFlashModel::chipForSignature(std::uint8_t signature) {
@@ -36,7 +51,11 @@ const ChipInfo* SpiFlashModel::chipForSignature(std::uint8_t signature) {
 }
 
 SpiFlashModel::SpiFlashModel(const ChipInfo& chip, platform::Clock& clock)
-    : chip_(chip), clock_(clock), memory_(static_cast<std::size_t>(chip.sizeBytes), 0xFF) {}
+    : chip_(chip), clock_(clock), memory_(static_cast<std::size_t>(chip.sizeBytes), 0xFF) {
+  setAnswersSfdp(chip.family.sfdp);
+}
+
+void SpiFlashModel::setAnswersSfdp(bool answers) { sfdp_ = answers ? SfdpImageOf(chip_) : std::vector<std::uint8_t>{}; }
 
 SpiFlashModel::SpiFlashModel(std::uint8_t signature, platform::Clock& clock)
     : SpiFlashModel(*chipForSignature(signature), clock) {}
@@ -76,31 +95,52 @@ std::uint8_t SpiFlashModel::protectionMask() const {
 }
 
 bool SpiFlashModel::guarded(std::uint32_t address) const {
-  // A level of 1 guards the top block, each step up doubles the guarded part, up to the whole chip.
   const ProtectionBits& bits = chip_.family.protection;
   const unsigned level = packBits(protectBits_, bits.blockProtect);
-  if (level == 0) return false;
-  const std::uint64_t unit = (protectBits_ & bits.sector) != 0 ? kSmallSectorSize : kBlockSize;
+  const bool sectors = (protectBits_ & bits.sector) != 0;
+  const std::uint64_t unit = sectors ? kSmallSectorSize : kBlockSize;
   const std::uint64_t units = (memory_.size() + unit - 1) / unit;
-  const std::uint64_t guardedUnits = std::min<std::uint64_t>(units, std::uint64_t{1} << (level - 1));
+  const std::uint64_t count = guardedUnits(level, std::popcount(bits.blockProtect), sectors, units);
   const std::uint64_t index = wrap(address) / unit;
-  if ((protectBits_ & bits.topBottom) != 0) return index < guardedUnits;
-  return index >= units - guardedUnits;
+  const bool inPart = (protectBits_ & bits.topBottom) != 0 ? index < count : index >= units - count;
+  // CMP guards what the bits would leave free.
+  return inPart != ((status2_ & bits.complement) != 0);
 }
 
 void SpiFlashModel::protectAll() { protectBits_ |= chip_.family.protection.blockProtect; }
 
-const EraseCommand* SpiFlashModel::eraseFor(std::uint8_t opcode, std::uint32_t& bytes) const {
+const EraseCommand* SpiFlashModel::eraseFor(std::uint8_t opcode, std::uint32_t& bytes, int& addressBytes) const {
   const ChipFamily& family = chip_.family;
-  const std::pair<const EraseCommand*, std::uint32_t> erases[] = {
-      {&family.sector4k, kSmallSectorSize}, {&family.block32k, kBlockSize / 2}, {&family.block64k, kBlockSize}};
-  for (const auto& [erase, size] : erases) {
-    if (erase->available() && erase->opcode == opcode) {
-      bytes = size;
+  const FourByteCommands& fourByte = family.fourByte;
+  const struct {
+    const EraseCommand* erase;
+    std::uint8_t fourByteOpcode;
+    std::uint32_t size;
+  } erases[] = {{&family.sector4k, fourByte.sector4k, kSmallSectorSize},
+                {&family.block32k, fourByte.block32k, kBlockSize / 2},
+                {&family.block64k, fourByte.block64k, kBlockSize},
+                {&family.block256k, fourByte.block256k, kBlockSize * 4}};
+  for (const auto& [erase, fourByteOpcode, size] : erases) {
+    if (!erase->available()) continue;
+    bytes = size;
+    if (erase->opcode == opcode) {
+      addressBytes = 3;
+      return erase;
+    }
+    if (fourByte.available && fourByteOpcode != 0 && fourByteOpcode == opcode) {
+      addressBytes = 4;
       return erase;
     }
   }
   return nullptr;
+}
+
+int SpiFlashModel::addressBytesOf(std::uint8_t opcode) const {
+  if (opcode == spi::READ || opcode == spi::PAGE_PROGRAM || opcode == spi::READ_SFDP) return 3;
+  if (chip_.family.fourByte.available && (opcode == spi::READ_4B || opcode == spi::PAGE_PROGRAM_4B)) return 4;
+  std::uint32_t bytes = 0;
+  int addressBytes = 0;
+  return eraseFor(opcode, bytes, addressBytes) != nullptr ? addressBytes : 0;
 }
 
 void SpiFlashModel::powerOn() {
@@ -161,12 +201,12 @@ void SpiFlashModel::onByte(std::uint8_t byte) {
     opcode_ = byte;
     settle();
     ignored_ = busy() && opcode_ != spi::READ_STATUS;
+    addressBytes_ = addressBytesOf(opcode_);
+    address_ = 0;
   }
   if (ignored_) return;
-  const bool addressByte = index >= 1 && index <= 3;
-  std::uint32_t eraseBytes = 0;
-  if (addressByte && (opcode_ == spi::READ || opcode_ == spi::PAGE_PROGRAM || eraseFor(opcode_, eraseBytes) != nullptr))
-    address_ = (address_ << 8 | byte) & 0xFFFFFF;
+  if (index >= 1 && index <= addressBytes_) address_ = address_ << 8 | byte;
+  const int dataFrom = addressBytes_ + 1;
   switch (opcode_) {
     case spi::READ_SIGNATURE:
       // A chip without a signature leaves the data line floating.
@@ -178,20 +218,34 @@ void SpiFlashModel::onByte(std::uint8_t byte) {
       break;
     }
     case spi::READ:
-      if (index >= 3) {
+    case spi::READ_4B:
+      if (addressBytes_ != 0 && index >= addressBytes_) {
         reply_ = memory_[wrap(address_)];
         address_ = wrap(address_ + 1);
+      }
+      break;
+    case spi::READ_SFDP:
+      // After the address and a dummy byte; past the table the area reads erased.
+      if (index >= 4) {
+        const std::size_t at = address_ + static_cast<std::size_t>(index - 4);
+        reply_ = at < sfdp_.size() ? sfdp_[at] : 0xFF;
       }
       break;
     case spi::READ_STATUS:
       reply_ = status();
       break;
+    case spi::READ_STATUS_2:
+      if (chip_.family.protection.complement != 0) reply_ = status2_;
+      break;
     case spi::WRITE_STATUS:
       if (index == 1) statusValue_ = byte;
+      if (index == 2) status2Value_ = byte;
       break;
     case spi::PAGE_PROGRAM:
+    case spi::PAGE_PROGRAM_4B:
       // Data wraps inside the page; past a page the latest bytes count.
-      if (index >= 4) pageData_[(address_ + static_cast<std::uint32_t>(index - 4)) % pageBytes()] = byte;
+      if (addressBytes_ != 0 && index >= dataFrom)
+        pageData_[(address_ + static_cast<std::uint32_t>(index - dataFrom)) % pageBytes()] = byte;
       break;
     default:
       break;
@@ -216,13 +270,21 @@ void SpiFlashModel::commit() {
   if (!latched()) return;
   switch (opcode_) {
     case spi::WRITE_STATUS:
-      if (byteCount_ != 2 || ((protectBits_ & chip_.family.protection.writeDisable) != 0 && faults_.writeProtectPin))
+    {
+      // A chip with a second status register takes it as a second byte.
+      const std::uint8_t complement = chip_.family.protection.complement;
+      const bool both = complement != 0 && byteCount_ == 3;
+      if ((byteCount_ != 2 && !both) ||
+          ((protectBits_ & chip_.family.protection.writeDisable) != 0 && faults_.writeProtectPin))
         return;
       protectBits_ = statusValue_ & protectionMask();
+      if (both) status2_ = status2Value_ & complement;
       startBusy(kStatusWriteUs, false);
       return;
-    case spi::PAGE_PROGRAM: {
-      if (byteCount_ < 5 || guarded(address_)) return;
+    }
+    case spi::PAGE_PROGRAM:
+    case spi::PAGE_PROGRAM_4B: {
+      if (addressBytes_ == 0 || byteCount_ < addressBytes_ + 2 || guarded(address_)) return;
       const std::uint32_t page = wrap(address_) / pageBytes() * pageBytes();
       const std::uint8_t before = memory_[wrap(address_)];
       for (std::uint32_t offset = 0; offset < pageBytes(); ++offset) {
@@ -240,7 +302,7 @@ void SpiFlashModel::commit() {
       return;
     }
     case spi::BULK_ERASE:
-      if (byteCount_ != 1 || (protectBits_ & chip_.family.protection.blockProtect) != 0) return;
+      if (byteCount_ != 1 || guarded(0) || guarded(static_cast<std::uint32_t>(memory_.size() - 1))) return;
       std::fill(memory_.begin(), memory_.end(), 0xFF);
       startBusy(bulkEraseUs(), true);
       changed(0, memory_.size());
@@ -253,8 +315,9 @@ void SpiFlashModel::commit() {
 
 void SpiFlashModel::erase() {
   std::uint32_t bytes = 0;
-  const EraseCommand* command = eraseFor(opcode_, bytes);
-  if (command == nullptr || byteCount_ != 4) return;
+  int addressBytes = 0;
+  const EraseCommand* command = eraseFor(opcode_, bytes, addressBytes);
+  if (command == nullptr || byteCount_ != addressBytes + 1) return;
   const std::uint32_t first = wrap(address_) & ~(bytes - 1);
   const std::uint32_t end = std::min<std::uint32_t>(first + bytes, static_cast<std::uint32_t>(memory_.size()));
   // The guarded part lies at one end of the chip, so a block that touches it does so at one of its ends.

@@ -23,12 +23,13 @@ struct FlashFaults {
 };
 
 // An SPI serial flash chip of the 25-series kind (SPI mode 0) as one entry of the chip table
-// describes it: signature, JEDEC id, read, status register with WEL and the chip's protection
-// bits, page program, its erase commands and bulk erase, and a busy time after each write.
-// Block-protect bits guard the top blocks (the bottom ones with TB, 4 KB sectors with SEC) and
-// stop a bulk erase; a command aimed at a guarded area is ignored. For a while after power-on every write command
-// is ignored, as real chips do. Its contents can live in an image file that takes every change
-// as it is made, so the file is never behind the chip.
+// describes it: signature, JEDEC id, SFDP table, read, status register with WEL and the chip's
+// protection bits, page program, its erase commands and bulk erase, the 4-byte commands of chips
+// over 16 MB, and a busy time after each write. Block-protect bits guard the top blocks (the bottom
+// ones with TB, 4 KB sectors with SEC; the rest of the chip with CMP, in status register 2) by the
+// datasheets' tables and stop a bulk erase; a command aimed at a guarded area is ignored. For a
+// while after power-on every write command is ignored, as real chips do. Its contents can live in
+// an image file that takes every change as it is made, so the file is never behind the chip.
 class SpiFlashModel {
  public:
   static constexpr std::int64_t kStatusWriteUs = 5'000;
@@ -48,8 +49,13 @@ class SpiFlashModel {
   SpiFlashModel& operator=(const SpiFlashModel&) = delete;
 
   void setFaults(const FlashFaults& faults) { faults_ = faults; }
+  // Whether the chip answers the SFDP read with a table made from its entry (as the entry says
+  // until told otherwise); one that does not leaves the data line high, as older parts do.
+  void setAnswersSfdp(bool answers);
   // Sets the block-protect bits as a status write would, as if the chip came protected.
   void protectAll();
+  // Sets CMP in status register 2 as a status write would, on a chip that has it.
+  void setComplement() { status2_ |= chip_.family.protection.complement; }
 
   // Pins.
   void select();
@@ -82,6 +88,9 @@ class SpiFlashModel {
   void commit();
   // An erase command of the chip's own, by its opcode; any other opcode is ignored.
   void erase();
+  // How many address bytes follow the opcode: 3, 4 for the 4-byte commands of a chip that has
+  // them, 0 for a command without an address.
+  int addressBytesOf(std::uint8_t opcode) const;
   std::uint32_t pageBytes() const { return static_cast<std::uint32_t>(chip_.family.pageBytes); }
   bool busy() const;
   // The write-enable latch is set and has taken effect.
@@ -92,14 +101,16 @@ class SpiFlashModel {
   // The bytes first..first+count-1 changed: the image file takes them at once.
   void changed(std::size_t first, std::size_t count);
   bool guarded(std::uint32_t address) const;
-  // The erase command the opcode names and the bytes it clears; null when the chip has none.
-  const EraseCommand* eraseFor(std::uint8_t opcode, std::uint32_t& bytes) const;
+  // The erase command the opcode names (by its 3-byte or its 4-byte opcode), the bytes it clears
+  // and how many address bytes it takes; null when the chip has none.
+  const EraseCommand* eraseFor(std::uint8_t opcode, std::uint32_t& bytes, int& addressBytes) const;
   std::uint8_t protectionMask() const;
   std::uint32_t wrap(std::uint32_t address) const { return address & static_cast<std::uint32_t>(memory_.size() - 1); }
 
   ChipInfo chip_;
   platform::Clock& clock_;
   std::vector<std::uint8_t> memory_;
+  std::vector<std::uint8_t> sfdp_;  // empty for a chip without SFDP
   FlashFaults faults_;
   std::string imagePath_;
   int imageFile_ = -1;
@@ -112,6 +123,7 @@ class SpiFlashModel {
 
   // Status register: SRWD and block-protect bits as written, WEL, WIP from the busy time.
   std::uint8_t protectBits_ = 0;
+  std::uint8_t status2_ = 0;  // CMP, where the chip has it
   bool writeEnabled_ = false;
   std::int64_t latchFromUs_ = 0;
   bool welClearsWhenDone_ = false;
@@ -127,7 +139,9 @@ class SpiFlashModel {
   int byteCount_ = 0;
   std::uint8_t opcode_ = 0;
   std::uint32_t address_ = 0;
+  int addressBytes_ = 0;
   std::uint8_t statusValue_ = 0;
+  std::uint8_t status2Value_ = 0;
   std::array<std::uint8_t, 256> pageData_{};
   std::uint8_t reply_ = 0xFF;
   std::uint8_t shiftOut_ = 0xFF;

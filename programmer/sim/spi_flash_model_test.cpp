@@ -35,6 +35,18 @@ TEST_F(FlashModel, AnswersSignatureJedecIdAndStreamsReadsAcrossPages) {
   EXPECT_EQ(read(chip, 0xFE, 3), (Bytes{0xFF, 0x12, 0x34}));
 }
 
+// SFDP comes after three address bytes and a dummy byte; chips of the original series have none.
+TEST(FlashModelSfdp, ChipsOfLaterSeriesAnswerTheirParameterTableTheOthersNothing) {
+  platform::VirtualClock clock;
+  SpiFlashModel w25q64(*FindChipById({0xEF, 0x40, 0x17}), clock);
+  EXPECT_EQ(transact(w25q64, {0x5A, 0, 0, 0, 0}, 6), (Bytes{'S', 'F', 'D', 'P', 0x06, 0x01}));
+  EXPECT_EQ(transact(w25q64, {0x5A, 0, 0, 0x34, 0}, 4), (Bytes{0xFF, 0xFF, 0xFF, 0x03})) << "8 MB, in bits less one";
+  w25q64.setAnswersSfdp(false);
+  EXPECT_EQ(transact(w25q64, {0x5A, 0, 0, 0, 0}, 4), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
+  SpiFlashModel m25p16(0x14, clock);
+  EXPECT_EQ(transact(m25p16, {0x5A, 0, 0, 0, 0}, 4), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
+}
+
 TEST_F(FlashModel, ProgramAndEraseNeedWriteEnable) {
   program(chip, 0x10, {0x00});
   EXPECT_EQ(chip.memory()[0x10], 0xFF);
@@ -229,26 +241,42 @@ TEST(FlashModelChips, ListedChipsAnswerTheirIdsAndEraseWithTheirOwnCommands) {
   }
 }
 
-TEST(FlashModelChips, TopBottomAndSectorBitsMoveTheGuardedPart) {
+// The guarded parts of the datasheets' protection tables.
+TEST(FlashModelChips, TopBottomSectorAndComplementBitsMoveTheGuardedPart) {
   const struct {
     JedecId id;
     std::uint8_t status;
+    std::uint8_t status2;  // CMP: bit 6
     std::uint32_t guarded;
     std::uint32_t free;
   } cases[] = {
-      {{0xEF, 0x40, 0x15}, 0x24, 0x00FFFF, 0x010000},  // TB: the bottom block
-      {{0xEF, 0x40, 0x15}, 0x44, 0x1FF000, 0x1FEFFF},  // SEC: the top 4 KB
-      {{0xEF, 0x40, 0x15}, 0x64, 0x000FFF, 0x001000},  // both: the bottom 4 KB
-      {{0xC8, 0x40, 0x15}, 0x20, 0x000000, 0x200000},  // bit 5 is BP3 here: the whole 2 MB
+      {{0xEF, 0x40, 0x15}, 0x24, 0, 0x00FFFF, 0x010000},  // TB: the bottom block
+      {{0xEF, 0x40, 0x15}, 0x44, 0, 0x1FF000, 0x1FEFFF},  // SEC: the top 4 KB
+      {{0xEF, 0x40, 0x15}, 0x64, 0, 0x000FFF, 0x001000},  // both: the bottom 4 KB
+      {{0xC8, 0x40, 0x15}, 0x24, 0, 0x00FFFF, 0x010000},  // bit 5 is TB here too
+      {{0xEF, 0x40, 0x16}, 0x04, 0, 0x3F0000, 0x3EFFFF},  // 4 MB, level 1: 1/64, one block
+      {{0xEF, 0x40, 0x17}, 0x04, 0, 0x7E0000, 0x7DFFFF},  // 8 MB, level 1: 1/64, two blocks
+      {{0xEF, 0x40, 0x17}, 0x18, 0, 0x400000, 0x3FFFFF},  // level 6: the upper half
+      {{0xEF, 0x40, 0x17}, 0x1C, 0, 0x000000, 0x800000},  // level 7: all of it
+      {{0xEF, 0x40, 0x18}, 0x1C, 0, 0x000000, 0x1000000},
+      {{0x20, 0x20, 0x17}, 0x1C, 0, 0x000000, 0x800000},  // M25P64
+      {{0x20, 0x20, 0x15}, 0x18, 0, 0x000000, 0x200000},  // M25P16, level 6: all of 2 MB
+      {{0xEF, 0x40, 0x17}, 0x54, 0, 0x7F8000, 0x7F7FFF},  // SEC, level 5: 32 KB
+      {{0xEF, 0x40, 0x17}, 0x00, 0x40, 0x000000, 0x800000},  // CMP with BP 0: all of it
+      {{0xEF, 0x40, 0x17}, 0x04, 0x40, 0x7DFFFF, 0x7E0000},  // CMP: all but the top 1/64
+      {{0xC8, 0x40, 0x17}, 0x00, 0x40, 0x000000, 0x800000},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.status);
+    SCOPED_TRACE(testing::Message() << std::hex << int{c.id.capacity} << " " << int{c.status} << " " << int{c.status2});
     platform::VirtualClock clock;
     SpiFlashModel chip(*FindChipById(c.id), clock);
     writeEnable(chip);
-    transact(chip, {0x01, c.status});
+    transact(chip, c.status2 != 0 ? Bytes{0x01, c.status, c.status2} : Bytes{0x01, c.status});
     clock.waitMs(100);
     EXPECT_EQ(readStatus(chip), c.status);
+    if (c.status2 != 0) {
+      EXPECT_EQ(transact(chip, {0x35}, 1), Bytes{c.status2});
+    }
     for (std::uint32_t address : {c.guarded, c.free}) {
       if (address >= chip.size()) continue;
       writeEnable(chip);
