@@ -233,33 +233,41 @@ TEST(KeepingWrite, ErasesWithTheLargestUnitsThatFitTheRange) {
   }
 }
 
-// A write with --erase of a whole 16 MB chip sends one 64 KB erase per block, nothing smaller. The
-// file is erased but for its first and last pages; every command costs 10 ms of virtual time, so
-// that the erases take few polls.
+// A write with --erase of a whole 16 MB chip sends one erase per block of the largest size the
+// chip has (64 KB; 256 KB on the S25FL128S), nothing smaller. The file is erased but for its
+// first and last pages; every command costs 10 ms of virtual time, so that the erases take few
+// polls.
 TEST(KeepingWrite, AWholeChipWriteWithEraseSendsOnlyBlockErases) {
-  testing::FlashRig rig(*FindChipById({0xEF, 0x40, 0x18}), testing::kTestLimits);
-  testing::SlowPort slow(rig.port, rig.clock, 10'000);
-  PortLink link(slow, rig.clock);
-  FlashChip flash(link, rig.screen, testing::kTestLimits);
-  ChipSession session(link, rig.screen, flash);
-  ASSERT_TRUE(session.Identify());
-  const int chipSize = session.state().chipSize();
-  ASSERT_EQ(chipSize, 16 * 1024 * 1024);
-  Bytes data(static_cast<std::size_t>(chipSize), 0xFF);
-  data.front() = 0x12;
-  data.back() = 0x34;
-  const fs::path path = fs::temp_directory_path() / ("winkelvor_whole_" + std::to_string(::getpid()) + ".bin");
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), chipSize);
-  InputFile input(path.string());
-  int size = 0;
-  rig.port.clear();
-  EXPECT_EQ(session.EraseAndProgramFile(0, input, size), ProgramResult::Programmed);
-  fs::remove(path);
-  const std::vector<testing::Transaction> sent = rig.commands();
-  EXPECT_EQ(testing::commandsWith(sent, 0xD8).size(), 256u);
-  EXPECT_TRUE(testing::commandsWith(sent, 0x52).empty());
-  EXPECT_TRUE(testing::commandsWith(sent, 0x20).empty());
-  EXPECT_TRUE(rig.chip().memory() == data);
+  const struct {
+    JedecId id;
+    std::size_t blocks;
+  } cases[] = {{{0xEF, 0x40, 0x18}, 256}, {{0x01, 0x20, 0x18}, 64}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(FindChipById(c.id)->name);
+    testing::FlashRig rig(*FindChipById(c.id), testing::kTestLimits);
+    testing::SlowPort slow(rig.port, rig.clock, 10'000);
+    PortLink link(slow, rig.clock);
+    FlashChip flash(link, rig.screen, testing::kTestLimits);
+    ChipSession session(link, rig.screen, flash);
+    ASSERT_TRUE(session.Identify());
+    const int chipSize = session.state().chipSize();
+    ASSERT_EQ(chipSize, 16 * 1024 * 1024);
+    Bytes data(static_cast<std::size_t>(chipSize), 0xFF);
+    data.front() = 0x12;
+    data.back() = 0x34;
+    const fs::path path = fs::temp_directory_path() / ("winkelvor_whole_" + std::to_string(::getpid()) + ".bin");
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), chipSize);
+    InputFile input(path.string());
+    int size = 0;
+    rig.port.clear();
+    EXPECT_EQ(session.EraseAndProgramFile(0, input, size), ProgramResult::Programmed);
+    fs::remove(path);
+    const std::vector<testing::Transaction> sent = rig.commands();
+    EXPECT_EQ(testing::commandsWith(sent, 0xD8).size(), c.blocks);
+    EXPECT_TRUE(testing::commandsWith(sent, 0x52).empty());
+    EXPECT_TRUE(testing::commandsWith(sent, 0x20).empty());
+    EXPECT_TRUE(rig.chip().memory() == data);
+  }
 }
 
 // A chip erase takes up to minutes: a stop during it is answered at once with the time it may

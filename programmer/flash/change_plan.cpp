@@ -65,12 +65,13 @@ UnitSpan UnitSpanOf(int address, int count, std::uint32_t unitBytes, int chipSiz
 std::vector<SectorEraseCommand> EraseCommandsOf(const ChipInfo& chip) {
   const ChipFamily& family = chip.family;
   std::vector<SectorEraseCommand> commands;
-  for (const SectorEraseCommand& erase : {SectorEraseCommand{family.block64k, 64 * kKiB},
+  for (const SectorEraseCommand& erase : {SectorEraseCommand{family.block256k, 256 * kKiB},
+                                          SectorEraseCommand{family.block64k, 64 * kKiB},
                                           SectorEraseCommand{family.block32k, 32 * kKiB},
                                           SectorEraseCommand{family.sector4k, 4 * kKiB}})
     if (erase.command.available()) commands.push_back(erase);
-  // Every listed chip has one; a chip without would be sent the 64 KB erase, as SmallestEraseOf does.
-  if (commands.empty()) commands.push_back({family.block64k, 64 * kKiB});
+  // Every listed chip has one; a chip without is sent what a sector erase sends it.
+  if (commands.empty()) commands.push_back(SectorEraseOf(chip));
   return commands;
 }
 
