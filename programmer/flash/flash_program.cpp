@@ -98,7 +98,7 @@ ProgramResult FlashChip::program(int address, const std::uint8_t* data, int coun
   Progress progress(&reporter_, kProgramming, programBytes, erasing);
   bool lineToOpen = erasing;
   std::optional<std::uint32_t> lastErased;
-  const PositionKept kept(position_);
+  const PositionKept kept{position_};
   const int start = address;
   const int end = address + count;
   if (!WriteEnable()) return programFailed("BulkP WREN failure !");
