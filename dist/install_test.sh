@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # install_test.sh BUILD PROGRAMS WINDOWED ICON_SIZES HELP_PROGRAMS: installs the build into a
 # fresh folder and checks what a desktop and `man` will find there. Lists are ";"-separated.
-set -euo pipefail
+set -eEuo pipefail
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 build=$1
 IFS=';' read -r -a programs <<< "$2"
 IFS=';' read -r -a windowed <<< "$3"

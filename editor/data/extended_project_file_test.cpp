@@ -36,7 +36,10 @@ TEST(ExtendedProjectFile, EveryTileSizeAndColourSourceComesBackAsItWasSaved) {
     AttributeSource source;
   } cases[] = {{1, 1, AttributeSource::Character}, {2, 3, AttributeSource::TileCell},
                {8, 8, AttributeSource::ScreenCell}, {4, 4, AttributeSource::TileCell},
-               {4, 4, AttributeSource::ScreenCell}, {5, 2, AttributeSource::Character}};
+               {4, 4, AttributeSource::ScreenCell}, {5, 2, AttributeSource::Character},
+               // One side of today's 4: still the extended form.
+               {4, 2, AttributeSource::Character},  {3, 4, AttributeSource::Character},
+               {3, 2, AttributeSource::ScreenCell}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " source " << static_cast<int>(c.source));
     const auto p = sample(c.width, c.height, c.source);

@@ -112,7 +112,8 @@ std::variant<NotCells, Brush, Failure> readCellsText(std::string_view text) {
     return Failure{"Cannot paste the clipboard's cells: the first line must read \"mosaiker cells WxH\", with W x H "
                    "from 1 to 65536 cells.",
                    ""};
-  const auto [width, height] = *wh;
+  const int width = wh->first;
+  const int height = wh->second;
   const std::size_t attributes = static_cast<std::size_t>(width) * height * ProjectData::kMaxTileCells;
   if (text.size() > kMaxTextBytes + attributes * kMaxAttributeBytes)
     return Failure{"Cannot paste the clipboard's cells: the text is too long.", ""};

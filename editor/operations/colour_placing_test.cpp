@@ -1,5 +1,6 @@
 // Colours placed with characters, tiles, brushes and clipboard cells where they live.
 #include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,40 @@ TEST(ColourPlacing, AMapFillIsJoinedByTileAndColourAsTheTileFillIsByCharacterAnd
   d.commit();
   EXPECT_EQ(p.mapAttribute(0, 0, 0, 0), 11) << "the same tile in another colour is another cell";
   EXPECT_EQ(p.mapAttribute(9, 5, 3, 3), 11);
+}
+
+TEST(ColourPlacing, AMapCellOfSeveralScreenColoursJoinsNoOtherInAFill) {
+  // Cells (0, 0) and (1, 0) hold tile 0 in the same two colours; (2, 0) holds tile 0 in colour 0
+  // but for one character in colour 5; every other cell tile 0 in colour 0.
+  OpenDocument d;
+  ProjectData& p = d.data();
+  p.attributeSource = AttributeSource::ScreenCell;
+  for (int k = 0; k < 16; ++k) {
+    p.screenColours[p.screenIndex(0, 0, 0, 0) + k] = p.screenColours[p.screenIndex(1, 0, 0, 0) + k] =
+        static_cast<std::uint8_t>(k % 2 == 0 ? 3 : 4);
+  }
+  p.screenColours[p.screenIndex(2, 0, 2, 1)] = 5;
+  const auto colours = [&p](int x, int y) {
+    const auto first = p.screenColours.begin() + p.screenIndex(x, y, 0, 0);
+    return std::vector<std::uint8_t>(first, first + p.tileCells());
+  };
+  const std::vector<std::uint8_t> twoColours = colours(1, 0), oneOther = colours(2, 0);
+  d.arranged();
+  // Started on a cell of several colours, the fill takes that cell alone.
+  fillMap(d.document, 0, 0, 2, 11);
+  d.commit();
+  EXPECT_EQ(p.mapCell(0, 0), 2);
+  EXPECT_EQ(colours(0, 0), std::vector<std::uint8_t>(16, 11));
+  EXPECT_EQ(p.mapCell(1, 0), 0) << "the same tile in the same colours is not joined";
+  EXPECT_EQ(colours(1, 0), twoColours);
+  // From a cell of tile 0 in colour 0, it stops at cells whose colours are not all 0.
+  d.document.begin("test", {});
+  fillMap(d.document, 5, 3, 0, 12);
+  d.commit();
+  EXPECT_EQ(colours(3, 0), std::vector<std::uint8_t>(16, 12));
+  EXPECT_EQ(colours(1, 0), twoColours);
+  EXPECT_EQ(colours(2, 0), oneOther) << "its first character's colour alone does not join it";
+  EXPECT_EQ(colours(0, 0), std::vector<std::uint8_t>(16, 11));
 }
 
 TEST(ColourPlacing, DeletingAnAreaClearsItsScreenColoursAsClearingTheMapDoes) {

@@ -58,11 +58,19 @@ TEST(TileSize, TheMapKeepsItsPictureAtEveryTileSize) {
     if (c.width == 3) {
       EXPECT_EQ(p.tileCell(p.mapCell(3, 2), 2, 2), 0);
     }
-    // One step: undo gives the 4 x 4 level back.
+    // One step: undo gives the 4 x 4 level back, redo the new size again.
+    const ProjectData after = p;
     ASSERT_TRUE(d.document.undo());
     EXPECT_EQ(d.document.data().tileWidth, 4);
+    EXPECT_EQ(d.document.data().tileHeight, 4);
     EXPECT_EQ(d.document.data().mapWidth, 3);
     EXPECT_EQ(mapPicture(d.document.data()).pixels(), mapPicture(before).pixels());
+    ASSERT_TRUE(d.document.redo());
+    EXPECT_EQ(d.document.data().tileWidth, c.width);
+    EXPECT_EQ(d.document.data().tileHeight, c.height);
+    EXPECT_EQ(d.document.data().mapWidth, c.mapWidth);
+    EXPECT_EQ(d.document.data().mapHeight, c.mapHeight);
+    EXPECT_EQ(mapPicture(d.document.data()).pixels(), mapPicture(after).pixels());
   }
 }
 
@@ -127,6 +135,53 @@ TEST(TileSize, RefusedWithTheDocumentUnchanged) {
   EXPECT_FALSE(setTileSize(d.document, 1, 1)) << "the same size changes nothing";
   EXPECT_FALSE(d.commit().any());
   EXPECT_EQ(d.document.data().tileWidth, 1);
+}
+
+TEST(TileSize, AnUndefinedTileBecomesCharacterZeroInTheFirstColourAndScreenColoursStay) {
+  // Tile 200 lies past the tile count, with stale bytes where its cells would be; an undefined
+  // character sits in tile 1. Cut again at 2 x 2, the undefined tile shows character 0 (in
+  // character 0's colour, or in its own screen colours where colours belong to the screen) and
+  // the undefined character stays undefined, however the colours are kept.
+  for (const AttributeSource source : {AttributeSource::Character, AttributeSource::TileCell, AttributeSource::ScreenCell}) {
+    SCOPED_TRACE(static_cast<int>(source));
+    OpenDocument d;
+    ProjectData& p = d.data();
+    level(p);
+    p.attributeSource = source;
+    p.colourData[0] = 6;
+    p.mapCell(1, 0) = 200;
+    for (int k = 0; k < 16; ++k) {
+      p.tileData[200 * 16 + k] = 3;
+      p.tileColours[200 * 16 + k] = 9;
+      p.tileColours[16 + k] = 1;
+      p.screenColours[p.screenIndex(1, 0, 0, 0) + k] = static_cast<std::uint8_t>(k + 1);
+    }
+    p.tileCell(1, 0, 0) = 100;
+    d.arranged();
+    ASSERT_FALSE(setTileSize(d.document, 2, 2));
+    d.commit();
+    for (int y = 0; y < 2; ++y)
+      for (int x = 2; x < 4; ++x)
+        for (int row = 0; row < 2; ++row)
+          for (int col = 0; col < 2; ++col) {
+            SCOPED_TRACE(::testing::Message() << "cell " << x << "," << y << " character " << row << "," << col);
+            ASSERT_TRUE(p.isDefinedTile(p.mapCell(x, y)));
+            EXPECT_EQ(p.tileCell(p.mapCell(x, y), row, col), 0);
+            const int shown = source == AttributeSource::ScreenCell ? 1 + (2 * y + row) * 4 + 2 * (x - 2) + col : 6;
+            EXPECT_EQ(p.mapAttribute(x, y, row, col), shown);
+          }
+    // Tile 1 in map cell (2, 1) starts new cell (4, 2).
+    EXPECT_EQ(p.tileCell(p.mapCell(4, 2), 0, 0), 100);
+
+    // Colours moved onto the characters: an undefined one gets no coloured copy.
+    if (source == AttributeSource::Character) continue;
+    ASSERT_TRUE(d.document.undo());
+    d.document.begin("test", {});
+    ASSERT_FALSE(setAttributeSource(d.document, AttributeSource::Character));
+    d.commit();
+    EXPECT_EQ(p.tileCell(p.mapCell(2, 1), 0, 0), 100);
+    EXPECT_FALSE(p.isDefinedChar(100));
+  }
 }
 
 TEST(ColourSource, EverySourceKeepsThePictureAndCharactersSplitWhereOneShapeHasTwoColours) {

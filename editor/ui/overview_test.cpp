@@ -1,5 +1,7 @@
 // The "Map Overview" picture on the fake toolkit: the colours of the characters, how it follows
 // the document, and how a large map is reduced.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -133,6 +135,54 @@ TEST_F(Overview, ShowsTheColoursWhereTheyLiveAsTheMapViewDoes) {
     ASSERT_EQ(editor.views().map().image().pixel(16 * 4 + 8, 8), red) << "the map view";
     EXPECT_EQ(character(4, 0), red) << "the overview";
   }
+}
+
+TEST_F(Overview, EachCellShowsItsOwnAttributeAtEveryTileSizeAndTheSharedColours) {
+  buildSmallMap();
+  ProjectData& p = editor.project();
+  // Per tile cell: character 1 in red at the tile's first cell and in green further in.
+  p.attributeSource = AttributeSource::TileCell;
+  p.tileColours[p.tileIndex(1, 0, 0)] = 2;
+  p.tileCell(1, 2, 1) = 1;
+  p.tileColours[p.tileIndex(1, 2, 1)] = 5;
+  open();
+  EXPECT_EQ(character(4, 0), paletteColour(2));
+  EXPECT_EQ(character(5, 2), kGreen) << "the same character in another cell's colour";
+
+  // Tiles of 2 x 3: character (0, 2) is row 2 of tile 1's first column.
+  p.attributeSource = AttributeSource::Character;
+  p.tileWidth = 2;
+  p.tileHeight = 3;
+  for (int k = 0; k < 6; ++k) p.tileData[6 + k] = 0;
+  p.tileCell(1, 2, 0) = 1;
+  p.mapCell(0, 0) = 1;
+  editor.views().redrawAll();
+  EXPECT_EQ(character(0, 2), kGreen);
+  EXPECT_EQ(character(0, 0), kBlack);
+  EXPECT_EQ(character(1, 2), kBlack);
+  // Character 1 drawn anew in its own colour: the overview follows.
+  editor.document().begin("test", {});
+  std::ranges::fill(editor.document().bytes(Buffer::Charset, 8, 4), 0);
+  editor.document().commit();
+  EXPECT_EQ(character(0, 2), gfx::rgb(45, 70, 33)) << "half green";
+
+  // A new background colour shows in the multicolour character at once.
+  p.tileCell(1, 0, 0) = 3;
+  editor.views().overview().redraw();  // changed unrecorded: nothing told the overview
+  ASSERT_EQ(character(0, 0), kMulticolourMix);
+  ui.switchPage(window, id::kPanel, kTilePage);  // where the shared colours are set
+  pass();
+  ui.userSets(window, id::kBackgroundSpin, 6);
+  click(id::kBackgroundSpin);
+  ASSERT_EQ(editor.project().background, 6);
+  // Cyan, blue, white and red in equal parts.
+  const auto average = [](std::initializer_list<int> colours, int (*part)(gfx::Rgb)) {
+    int sum = 0;
+    for (const int c : colours) sum += part(paletteColour(c));
+    return (2 * sum + 4) / 8;
+  };
+  const std::initializer_list<int> shown = {3, 6, 1, 2};
+  EXPECT_EQ(character(0, 0), gfx::rgb(average(shown, gfx::red), average(shown, gfx::green), average(shown, gfx::blue)));
 }
 
 TEST_F(Overview, LargeMapsAreReducedByAWholeFactorAndAveraged) {

@@ -1,6 +1,7 @@
 // The views and the pointer at tile sizes other than 4 x 4, and the "Set Tile Size.." command.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "editor/data/palette.h"
@@ -203,6 +204,33 @@ TEST_F(TileSizes, SetTileSizeAsksAppliesRefusesAndUndoes) {
   EXPECT_EQ(editor.project().mapData, map);
   menu(id::kUndo);
   EXPECT_EQ(gadget(id::kMapSize).text, "Map size: 10 x 6") << "the refusal left no step of its own";
+}
+
+TEST_F(TileSizes, UndoAndRedoAcrossAChangeOfTheTileModelGiveUpTheBrush) {
+  // A brush holds tiles cut in the model it was taken in: undo or redo into another tile size
+  // or colour source gives it up, whichever side of the model changed.
+  const std::function<void()> changes[] = {[this] { setTileSize(4, 2); }, [this] { setTileSize(2, 4); },
+                                           [this] { menu(id::kColourPerTileCell); }};
+  const auto takeBrush = [this] {
+    menu(id::kMakeBrush);
+    pointAtMap(20, 20);
+    click(id::kMapImage, gui::Click::Left);
+    click(id::kMapImage, gui::Click::Left);
+    ASSERT_EQ(editor.state().brushState, BrushState::Stamping);
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    changes[i]();
+    menu(id::kUndo);
+    ASSERT_TRUE(editor.project().isClassicModel());
+    takeBrush();
+    menu(id::kRedo);
+    ASSERT_FALSE(editor.project().isClassicModel());
+    EXPECT_NE(editor.state().brushState, BrushState::Stamping) << "redo";
+    takeBrush();
+    menu(id::kUndo);
+    EXPECT_NE(editor.state().brushState, BrushState::Stamping) << "undo";
+  }
 }
 
 TEST_F(TileSizes, UndoOfSetTileSizeRedrawsTheViewsAtTheOldSize) {

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "editor/ui/testing/undo_fixture.h"
@@ -27,6 +29,27 @@ TEST_F(Undo, KeysUndoAndRedoAndTheViewsShowTheRestoredDocument) {
     EXPECT_EQ(shown(), painted);
     menu(id::kUndo);
   }
+}
+
+TEST_F(Undo, UndoAndRedoSetTheControlsBackToTheDocument) {
+  tilePage();
+  ui.userSets(window, id::kBackgroundSpin, 6);
+  click(id::kBackgroundSpin);
+  ui.userSets(window, id::kHiResOnly, 1);
+  click(id::kHiResOnly);
+  ASSERT_EQ(editor.project().background, 6);
+  ASSERT_TRUE(editor.project().hiResOnly);
+  const auto controls = [this] {
+    return std::vector<int>{gadget(id::kBackgroundSpin).value, gadget(id::kHiResOnly).value,
+                            gadget(id::kMulticolour0Spin).enabled ? 1 : 0};
+  };
+  EXPECT_EQ(controls(), (std::vector<int>{6, 1, 0}));
+  menu(id::kUndo);
+  menu(id::kUndo);
+  EXPECT_EQ(controls(), (std::vector<int>{0, 0, 1}));
+  menu(id::kRedo);
+  menu(id::kRedo);
+  EXPECT_EQ(controls(), (std::vector<int>{6, 1, 0}));
 }
 
 TEST_F(Undo, GoesBackToWhereTheChangeWasMade) {

@@ -10,13 +10,14 @@ output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=/n
   ASAN_OPTIONS=detect_leaks=0 "$binary" </dev/null 2>&1)
 status=$?
 name=$(basename "$binary")
-[[ $status -eq 1 ]] || fail "exit $status without a display"
-[[ $(printf '%s\n' "$output" | wc -l) -eq 1 && $output == "$name: cannot open the window"* ]] || fail "output"
+[[ $status -eq 1 ]] || fail "exit $status without a display, not 1; output:"
+[[ $(printf '%s\n' "$output" | wc -l) -eq 1 && $output == "$name: cannot open the window"* ]] ||
+  fail "expected one line starting \"$name: cannot open the window\", seen:"
 echo "ok: $output"
 if [[ $# -ge 2 ]]; then
   output=$(env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 "$binary" "$2" </dev/null 2>&1)
   status=$?
-  [[ $status -eq 2 ]] || fail "exit $status for $2 without --batch"
-  [[ $(printf '%s\n' "$output" | wc -l) -eq 1 && $output == *--batch* ]] || fail "usage line"
+  [[ $status -eq 2 ]] || fail "exit $status for $2 without --batch, not 2; output:"
+  [[ $(printf '%s\n' "$output" | wc -l) -eq 1 && $output == *--batch* ]] || fail "expected one usage line naming --batch, seen:"
   echo "ok: $output"
 fi

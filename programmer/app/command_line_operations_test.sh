@@ -5,6 +5,9 @@
 # on standard error and status 1, bad usage status 2.
 # usage: command_line_operations_test.sh WINKELVOR_BINARY
 set -uo pipefail
+# The system's own error texts are checked in English, whatever locale the test was started in.
+export LC_ALL=C
+unset LANGUAGE
 binary=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -14,9 +17,10 @@ fail() { echo "command-line operations: $*" >&2; exit 1; }
 head -c 100000 /dev/urandom > image.bin
 "$binary" --simulate=chip.img --chip=10 --write image.bin --address D1000 --erase --verify > out.txt 2> err.txt
 status=$?
-[[ $status -eq 0 ]] || fail "write and verify ended with $status: $(cat err.txt)"
+[[ $status -eq 0 ]] || fail "write and verify ended with $status, not 0: $(cat err.txt)"
 [[ ! -s err.txt ]] || fail "write and verify wrote to standard error: $(cat err.txt)"
-tail -n 2 out.txt | diff - <(printf 'Program OK\nEEPROM matches file, all OK\n') > /dev/null || fail "unexpected results: $(cat out.txt)"
+tail -n 2 out.txt | diff - <(printf 'Program OK\nEEPROM matches file, all OK\n') > /dev/null ||
+  fail "write and verify should end with \"Program OK\" and \"EEPROM matches file, all OK\", not: $(cat out.txt)"
 cmp -s <(tail -c +1001 chip.img | head -c 100000) image.bin || fail "the chip image does not hold the file"
 
 # Writing only what changed: the same file touches nothing, a run of zeros in it programs only
@@ -24,36 +28,38 @@ cmp -s <(tail -c +1001 chip.img | head -c 100000) image.bin || fail "the chip im
 "$binary" --simulate=chip.img --chip=10 --write image.bin --address D1000 --changed-only > out.txt 2> err.txt
 status=$?
 [[ $status -eq 0 && $(tail -n 1 out.txt) == "Changed only: programmed 0 of 512 pages, erased 0 of 4 sectors (32 KB each)" ]] ||
-  fail "rewriting the same file: $status $(cat out.txt err.txt)"
+  fail "rewriting the same file should end with status 0 and \"Changed only: programmed 0 of 512 pages, erased 0 of 4 sectors (32 KB each)\", not $status and: $(cat out.txt err.txt)"
 cp image.bin changed.bin
 head -c 2048 /dev/zero | dd of=changed.bin bs=1 seek=50000 conv=notrunc status=none
 "$binary" --simulate=chip.img --chip=10 --write changed.bin --address D1000 --changed-only > out.txt 2> err.txt
 status=$?
 [[ $status -eq 0 && $(tail -n 1 out.txt) == "Changed only: programmed 9 of 512 pages, erased 0 of 4 sectors (32 KB each)" ]] ||
-  fail "writing a changed file: $status $(cat out.txt err.txt)"
+  fail "writing a changed file should end with status 0 and \"Changed only: programmed 9 of 512 pages, erased 0 of 4 sectors (32 KB each)\", not $status and: $(cat out.txt err.txt)"
 cmp -s <(tail -c +1001 chip.img | head -c 100000) changed.bin || fail "the chip image does not hold the changed file"
 "$binary" --simulate --write changed.bin --changed-only --erase > /dev/null 2>&1
 status=$?
-[[ $status -eq 2 ]] || fail "--changed-only with --erase ended with $status"
+[[ $status -eq 2 ]] || fail "--changed-only with --erase ended with $status, not 2"
 
 head -c 100000 /dev/zero > zeros.bin
 "$binary" --simulate=chip.img --chip=10 --compare zeros.bin --address D1000 > out.txt 2> err.txt
 status=$?
-[[ $status -eq 1 ]] || fail "a differing compare ended with $status"
-[[ $(wc -l < err.txt) -eq 1 ]] && grep -q '^Contents differ ! Address 000003e8 Is ' err.txt || fail "failure lines: $(cat err.txt)"
+[[ $status -eq 1 ]] || fail "a differing compare ended with $status, not 1"
+[[ $(wc -l < err.txt) -eq 1 ]] && grep -q '^Contents differ ! Address 000003e8 Is ' err.txt ||
+  fail "a differing compare should give one line \"Contents differ ! Address 000003e8 Is ...\", not: $(cat err.txt)"
 ! grep -q $'\033' out.txt err.txt || fail "colour codes in output that is not a terminal"
 
 "$binary" --simulate --chip=10 --blank-check --address 20001 > /dev/null 2> err.txt
 status=$?
-[[ $status -eq 2 && $(cat err.txt) == "Address is not valid." ]] || fail "an address past the chip: $status $(cat err.txt)"
+[[ $status -eq 2 && $(cat err.txt) == "Address is not valid." ]] ||
+  fail "an address past the chip should give status 2 and \"Address is not valid.\", not $status and: $(cat err.txt)"
 "$binary" --simulate --read > /dev/null 2>&1
 status=$?
-[[ $status -eq 2 ]] || fail "--read without a file ended with $status"
+[[ $status -eq 2 ]] || fail "--read without a file ended with $status, not 2"
 
 "$binary" --simulate --identify > /dev/full 2> err.txt
 status=$?
 [[ $status -eq 1 && $(tail -n 1 err.txt) == "winkelvor: cannot write standard output: No space left on device" ]] ||
-  fail "results lost on a full disk: $status $(cat err.txt)"
+  fail "a full standard output should give status 1 and \"winkelvor: cannot write standard output: No space left on device\", not $status and: $(cat err.txt)"
 
 # On virtual time nothing sleeps, yet a termination signal still stops a long run at once: a
 # 16 MB write is cut off where it stands, says so, and ends with 143.

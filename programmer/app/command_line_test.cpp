@@ -12,6 +12,7 @@ TEST(CommandLine, PortIsHexadecimalAndFullScreenAnyNonZeroNumber) {
     bool fullScreen;
   } cases[] = {
       {{}, 0x378, false},          {{"278"}, 0x278, false},       {{"0x278"}, 0x278, false},
+      {{"0X278"}, 0x278, false},   {{"-1"}, 0xFFFF, false},       {{"-0x10"}, 0xFFF0, false},
       {{"3bc", "1"}, 0x3BC, true}, {{"378", "0"}, 0x378, false},  {{"12345"}, 0x2345, false},
       {{"378", "-2"}, 0x378, true},
       // Any number of digits: only the low 16 bits make the address.
@@ -35,6 +36,8 @@ TEST(CommandLine, SimulatedAdapterOptions) {
   EXPECT_EQ(commandLine.imagePath, "chip.img");
   EXPECT_EQ(commandLine.chipSignature, 0x10);
   EXPECT_TRUE(commandLine.chipInSocket);
+  ASSERT_TRUE(parseCommandLine({"--chip=0X16"}, commandLine, error)) << error;
+  EXPECT_EQ(commandLine.chipSignature, 0x16);
   EXPECT_EQ(commandLine.portBase, 0x278);
 
   CommandLine empty;
@@ -44,8 +47,10 @@ TEST(CommandLine, SimulatedAdapterOptions) {
   EXPECT_EQ(CommandLine{}.chipSignature, 0x14);
 
   CommandLine listed;
-  ASSERT_TRUE(parseCommandLine({"--simulate-chip=ef4017", "--chip-size=D262144"}, listed, error)) << error;
+  ASSERT_TRUE(parseCommandLine({"--simulate-chip=ef4017", "--chip-size=D262144", "--fpga-bits=64"}, listed, error))
+      << error;
   EXPECT_TRUE(listed.simulate);
+  EXPECT_EQ(listed.fpgaBits, 64) << "a decimal number";
   EXPECT_EQ(listed.simulatedChipId, (JedecId{0xEF, 0x40, 0x17}));
   EXPECT_EQ(listed.chipSize, 0x40000);
   EXPECT_FALSE(CommandLine{}.chipSize);
@@ -105,7 +110,9 @@ TEST(CommandLine, UnusableArgumentsAreRefused) {
         {"--simulate-chip=EF40"}, {"--simulate-chip=1F8602"}, {"--simulate-chip=EF40170"}, {"--chip=10", "--simulate-chip=EF4017"},
         {"--simulate-chip=EF4017,sfdp"}, {"--simulate-chip=,no-sfdp"},
         {"--chip-size=12345"}, {"--chip-size=0"}, {"--chip-size=2000000"}, {"--chip-size=40000k"},
-        {"--simulate-timing=fast"}, {"--simulate-timing="}, {"--simulate-timing=real", "--device=/dev/parport0"}}) {
+        {"--simulate-timing=fast"}, {"--simulate-timing="}, {"--simulate-timing=real", "--device=/dev/parport0"},
+        // A signature is hexadecimal only (D16 is no decimal 16); switch and bit count are decimal only.
+        {"--chip=D16"}, {"378", "a"}, {"378", "0x1"}, {"--fpga-bits=0x40"}, {"--fpga-bits=D64"}}) {
     CommandLine commandLine;
     std::string error;
     EXPECT_FALSE(parseCommandLine(args, commandLine, error)) << args[0];
@@ -127,6 +134,10 @@ TEST(CommandLine, OperationsTakeTheirValuesAndSettings) {
       {{"--write", "a.bin", "--changed-only", "--verify"},
        {.kind = Kind::Write, .file = "a.bin", .verify = true, .changedOnly = true}},
       {{"--read=b.bin", "--length=D100", "--address=0x20"}, {.kind = Kind::Read, .file = "b.bin", .address = 0x20, .length = 100}},
+      // A small d is a hexadecimal digit; 0X as 0x; signs before the prefixes.
+      {{"--read=b.bin", "--address=d100", "--length=0X10"}, {.kind = Kind::Read, .file = "b.bin", .address = 0xD100, .length = 0x10}},
+      {{"--blank-check", "--length", "-0x1"}, {.kind = Kind::BlankCheck, .length = -1}},
+      {{"--blank-check", "--length", "D-2"}, {.kind = Kind::BlankCheck, .length = -2}},
       {{"--compare", "c.bin", "278"}, {.kind = Kind::Compare, .file = "c.bin"}},
       {{"--blank-check", "--length", "-1"}, {.kind = Kind::BlankCheck, .length = -1}},
       {{"--blank-check", "--length", "0"}, {.kind = Kind::BlankCheck, .length = 0}},
@@ -176,6 +187,9 @@ TEST(CommandLine, OperationsThatCannotBeRunAreRefused) {
       {"--erase-sector", "2OOOO"},                 // anything after the number (a letter O here)
       {"--read", "a", "--length", "10k"},
       {"--write", "a", "--address=D12x"},
+      {"--write", "a", "--address=D0x10"},          // a decimal number has no 0x
+      {"--write", "a", "--address=0x"},             // a prefix without digits
+      {"--write", "a", "--address=10000000000000020"},  // past 64 bits, even where the rest is small
   };
   for (const std::vector<std::string>& args : refused) {
     CommandLine commandLine;

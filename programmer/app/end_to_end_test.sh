@@ -5,15 +5,47 @@
 # writes with a page that fails its first verify and leaves by Ctrl-C, SIGTERM and a closed
 # terminal: each time the chip image must hold the file and the exit status be 128 + the signal.
 # Last, Ctrl-C during a command-line bulk erase lets the erase finish.
+# The frame is the box-drawing characters in a UTF-8 locale and the terminal's line-drawing set
+# in the C locale; the script runs in the first where the system has one and checks the second
+# too, whatever locale it was started in.
 # usage: end_to_end_test.sh WINKELVOR_BINARY
-set -euo pipefail
+set -eEuo pipefail
+fail() {
+  echo "end-to-end: $1" >&2
+  shift
+  printf '%s\n' "$@" >&2
+  exit 1
+}
+trap 'fail "line $LINENO failed: $BASH_COMMAND"' ERR
 binary=$(realpath "$1")
-[[ -x $binary ]] || { echo "end-to-end: no program at $binary" >&2; exit 1; }
+[[ -x $binary ]] || fail "no program at $binary"
 work=$(mktemp -d)
 socket="winkelvor_e2e_$$"
-tm() { tmux -L "$socket" "$@"; }
+# Our own settings, none of the user's: the commands run in bash, which outlives a Ctrl-C that
+# winkelvor handles (sh would leave with it). Each command's shell waits for a line after
+# winkelvor, so its last screen can still be read, and ends when the terminal closes (also
+# where it ignores the hang-up signal).
+printf 'set -g default-shell "%s"\n' "$BASH" > "$work/tmux.conf"
+tm() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
 cleanup() { tm kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
+
+unset LANGUAGE
+locale=
+for candidate in C.UTF-8 C.utf8 en_US.UTF-8; do
+  if [[ $(LC_ALL=$candidate locale charmap 2>/dev/null) == UTF-8 ]]; then
+    locale=$candidate
+    break
+  fi
+done
+if [[ -n $locale ]]; then
+  export LC_ALL=$locale
+  top_left=╔ top_right=╗ left_junction=╠ vertical=║ horizontal=═
+else
+  # As tmux shows the line-drawing set's cells in plain text.
+  export LC_ALL=C
+  top_left=l top_right=k left_junction=t vertical=x horizontal=q
+fi
 
 session=e2e
 screen() { tm capture-pane -t "$session" -p; }
@@ -21,44 +53,57 @@ screen() { tm capture-pane -t "$session" -p; }
 expect() {
   for _ in $(seq 600); do
     local shown
-    shown=$(screen) || { echo "end-to-end: the terminal went away waiting for: $1" >&2; exit 1; }
+    shown=$(screen) || fail "the terminal went away waiting for: $1"
     if grep -qF -- "$1" <<<"$shown"; then return 0; fi
     sleep 0.1
   done
-  echo "end-to-end: timed out waiting for: $1" >&2
-  screen >&2
-  exit 1
+  fail "timed out waiting for: $1" "The screen shows:" "$(screen)"
+}
+# Row N of the screen (from 1) is exactly the text.
+expect_row() {
+  local shown
+  shown=$(screen | sed -n "$1p")
+  [[ $shown == "$2" ]] || fail "row $1 is not as expected" "expected: $2" "seen:     $shown"
 }
 # The newest line of the message area (between the second and third dividers), frame and
 # trailing blanks taken off. A prompt discards keys typed before it shows, and the text of an
 # earlier round may still be on the screen: a reply is typed only once its prompt is the newest line.
 newest() {
-  screen | awk '/^╠/ { dividers++; next } dividers == 2 && /[^║ ]/ { line = $0 } END { print line }' |
-    sed -e 's/^║//' -e 's/║$//' -e 's/ *$//'
+  screen | awk -v junction="$left_junction" -v side="$vertical" '
+    index($0, junction) == 1 { dividers++; next }
+    dividers == 2 {
+      inner = substr($0, length(side) + 1, length($0) - 2 * length(side))
+      if (inner ~ /[^ ]/) line = inner
+    }
+    END { print line }' | sed -e 's/ *$//'
 }
 # Waits until the newest message line begins with the text, or fails after 60 seconds.
 expect_newest() {
   for _ in $(seq 600); do
     local line
-    line=$(newest) || { echo "end-to-end: the terminal went away waiting for: $1" >&2; exit 1; }
+    line=$(newest) || fail "the terminal went away waiting for: $1"
     if [[ $line == "$1"* ]]; then return 0; fi
     sleep 0.1
   done
-  echo "end-to-end: timed out waiting for the newest line: $1" >&2
-  screen >&2
-  exit 1
+  fail "timed out waiting for the newest line: $1" "The screen shows:" "$(screen)"
 }
 type_line() { tm send-keys -t "$session" -l "$1"; tm send-keys -t "$session" Enter; }
+# The two files hold the same bytes (the first N of each with a third argument N).
+same_bytes() {
+  cmp ${3:+-n "$3"} "$1" "$2" >&2 || fail "$1 and $2 differ${3:+ in their first $3 bytes}"
+}
 
 cd "$work"
 head -c 5000 /dev/urandom > in.bin
 tm new-session -d -s "$session" -x 80 -y 25 \
-  "ASAN_OPTIONS=detect_leaks=0 '$binary' --simulate=chip.img --chip=10; echo \$? > e2e.status; echo WINKELVOR-ENDED; sleep 60"
+  "ASAN_OPTIONS=detect_leaks=0 '$binary' --simulate=chip.img --chip=10; echo \$? > e2e.status; echo WINKELVOR-ENDED; read -r _"
 expect "WinKelvor ver 1.05 by Tarimo"
 expect "Power : OFF"
 # Banner, status line and menu where the layout puts them.
-[[ $(screen | sed -n 2p) == "║                         WinKelvor ver 1.05 by Tarimo                         ║" ]]
-[[ $(screen | sed -n 21p) == "║ 1. Identify chip ( power ON ) 2. Hexdump 128 bytes  3. Write file to EEPROM  ║" ]]
+banner="                         WinKelvor ver 1.05 by Tarimo                         "
+first_menu_line=" 1. Identify chip ( power ON ) 2. Hexdump 128 bytes  3. Write file to EEPROM  "
+expect_row 2 "$vertical$banner$vertical"
+expect_row 21 "$vertical$first_menu_line$vertical"
 
 # Powers the chip on and starts writing in.bin at 0, answering the auto-erase question with $1
 # and, when that is not yes, the question of writing only what changed with $2 (default n).
@@ -88,9 +133,9 @@ power_on_and_write() {
 start_write y
 tm resize-window -t "$session" -x 100 -y 30
 expect "Program OK"
-[[ $(screen | sed -n 1p) == "╔$(printf '═%.0s' $(seq 98))╗" ]]
+expect_row 1 "$top_left$(printf "$horizontal%.0s" $(seq 98))$top_right"
 tm resize-window -t "$session" -x 80 -y 25
-expect "║ 1. Identify chip ( power ON ) 2. Hexdump 128 bytes  3. Write file to EEPROM  ║"
+expect "$vertical$first_menu_line$vertical"
 expect "Program OK"
 
 # Writing the same file again, only what changed: nothing is erased or programmed.
@@ -115,32 +160,36 @@ expect_newest "Write OK"
 
 tm send-keys -t "$session" E
 expect "WINKELVOR-ENDED"
-cmp in.bin out.bin
-[[ $(cat e2e.status) == 0 ]] || { echo "end-to-end: E ended with $(cat e2e.status)" >&2; exit 1; }
+same_bytes in.bin out.bin
+[[ $(cat e2e.status) == 0 ]] || fail "E ended with status $(cat e2e.status), not 0"
 # The chip image kept what was written.
-cmp -n 5000 in.bin chip.img
+same_bytes in.bin chip.img 5000
 
 # Starts winkelvor in a fresh session on its own chip image, writes in.bin at 0 and waits for the
 # result. The shell ignores SIGHUP so that it outlives a closed terminal and records the status.
 write_then() {
   session=$1
   tm new-session -d -s "$session" -x 80 -y 25 \
-    "trap '' HUP; ASAN_OPTIONS=detect_leaks=0 '$binary' --simulate=$session.img --chip=10 --simulate-fault=flaky-page; echo \$? > $session.status; echo WINKELVOR-ENDED; sleep 60"
+    "trap '' HUP; ASAN_OPTIONS=detect_leaks=0 '$binary' --simulate=$session.img --chip=10 --simulate-fault=flaky-page --simulate-timing=real; echo \$? > $session.status; echo WINKELVOR-ENDED; read -r _"
   expect "Power : OFF"
   power_on_and_write n
 }
 # The image holds the file at once, the program's exit status is as expected.
 check_left() {
-  for _ in $(seq 100); do [[ -s $1.status ]] && break; sleep 0.1; done
-  [[ $(cat "$1.status") == "$2" ]] || { echo "end-to-end: $1 ended with $(cat "$1.status"), not $2" >&2; exit 1; }
-  cmp -n 5000 in.bin "$1.img"
+  for _ in $(seq 600); do
+    if [[ -s $1.status ]]; then break; fi
+    sleep 0.1
+  done
+  [[ -s $1.status ]] || fail "$1: no exit status after 60 seconds" "The screen shows:" "$(screen)"
+  [[ $(cat "$1.status") == "$2" ]] || fail "$1 ended with status $(cat "$1.status"), not $2"
+  same_bytes in.bin "$1.img" 5000
 }
 
 write_then interrupted
 tm send-keys -t interrupted C-c
 expect "WINKELVOR-ENDED"
 # The terminal is left cleared, with the prompt's output at the top and no frame.
-[[ $(screen | sed -n 1p) == "WINKELVOR-ENDED" ]] || { screen >&2; exit 1; }
+expect_row 1 "WINKELVOR-ENDED"
 check_left interrupted 130
 
 winkelvor_pid() { pgrep -P "$(tm display -p -t "$session" '#{pane_pid}')" -x winkelvor; }
@@ -159,10 +208,24 @@ check_left hungup 129
 session=erasing
 head -c 131072 /dev/zero > erasing.img
 tm new-session -d -s "$session" -x 80 -y 25 \
-  "ASAN_OPTIONS=detect_leaks=0 '$binary' --simulate=erasing.img --chip=10 --erase-chip; echo \$? > erasing.status; echo WINKELVOR-ENDED; sleep 60"
+  "ASAN_OPTIONS=detect_leaks=0 '$binary' --simulate=erasing.img --chip=10 --erase-chip --simulate-timing=real; echo \$? > erasing.status; echo WINKELVOR-ENDED; read -r _"
 expect "Erasing ENTIERE chip ..."
 tm send-keys -t "$session" C-c
 expect "WINKELVOR-ENDED"
-[[ $(cat erasing.status) == 130 ]] || { echo "end-to-end: an erase stopped by Ctrl-C ended with $(cat erasing.status)" >&2; exit 1; }
-cmp -s erasing.img <(head -c 131072 /dev/zero | tr '\0' '\377') || { echo "end-to-end: the erase was cut short" >&2; exit 1; }
+[[ $(cat erasing.status) == 130 ]] || fail "an erase stopped by Ctrl-C ended with status $(cat erasing.status), not 130"
+cmp -s erasing.img <(head -c 131072 /dev/zero | tr '\0' '\377') || fail "the erase was cut short: erasing.img is not all 0xFF"
+
+# The C locale holds no box-drawing characters: there the frame is the terminal's line-drawing
+# set, whose cells tmux marks with SO (\016) when it shows their attributes.
+if [[ $LC_ALL != C ]]; then
+  session=posix
+  tm new-session -d -s "$session" -x 80 -y 25 "LC_ALL=C ASAN_OPTIONS=detect_leaks=0 '$binary' --simulate=posix.img --chip=10"
+  expect "Power : OFF"
+  expect_row 2 "x${banner}x"
+  expect_row 21 "x${first_menu_line}x"
+  top=$(tm capture-pane -t "$session" -p -e | sed -n 1p | sed $'s/\033\\[[0-9;]*m//g')
+  [[ $top == $'\016'"l$(printf 'q%.0s' $(seq 78))k" ]] ||
+    fail "the top border in the C locale is not the line-drawing set" "seen: $(cat -v <<<"$top")"
+  tm kill-session -t "$session"
+fi
 echo "end-to-end: ok"

@@ -24,7 +24,7 @@ output=$(as_nobody env ASAN_OPTIONS=detect_leaks=0 "$copy_dir/winkelvor" 378 </d
 status=$?
 lines=$(printf '%s\n' "$output" | wc -l)
 if [[ $status -ne 1 || $lines -ne 1 || $output != *"needs root or CAP_SYS_RAWIO"*"--simulate"* ]]; then
-  echo "unexpected: exit $status, output:"
+  echo "expected exit 1 and one line naming \"needs root or CAP_SYS_RAWIO\" and --simulate; seen: exit $status, output:"
   printf '%s\n' "$output"
   exit 1
 fi

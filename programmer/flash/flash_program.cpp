@@ -105,7 +105,7 @@ ProgramResult FlashChip::program(int address, const std::uint8_t* data, int coun
   std::optional<platform::TerminationHold> keeping;
   ByteRange keptUnit;
   int keptUntil = 0;
-  const PositionKept kept(position_);
+  const PositionKept kept{position_};
   const int start = address;
   const ByteRange file = plan != nullptr ? plan->file : ByteRange{start, start + count};
   const auto afterFailure = [&](ProgramResult result) {
