@@ -64,10 +64,11 @@ bool BatchCommands::import(const BatchStep& step) {
   bool ok = true;
   const auto converted = picture(step, true, ok);
   if (!converted) return ok;
-  if (const auto failure = checkImport(*converted, document_.data().tileWidth, document_.data().tileHeight))
+  const PartialTiles partial = step.completeTiles ? PartialTiles::Complete : PartialTiles::LeaveOut;
+  if (const auto failure = checkImport(*converted, document_.data().tileWidth, document_.data().tileHeight, partial))
     return fail(*failure);
   const Edit edit(document_, label::kImportPicture, {});
-  const ImportResult result = importPicture(document_, *converted);
+  const ImportResult result = importPicture(document_, *converted, partial);
   for (const std::string& message : result.messages) say(message);
   // A makefile must not go on with a project whose later cells were dropped.
   return !result.failed && (!result.leftOut || step.allowTruncation);

@@ -36,6 +36,9 @@ std::string batchHelp() {
     "                       and the colour source: per character when the picture fits 256\n"
     "                       characters and 256 tiles, else per tile cell, else per screen cell\n"
     "      --allow-truncation   go on when more than 256 characters or tiles leave some out\n"
+    "      --complete-tiles     complete the tiles that the picture's last character rows and\n"
+    "                           columns fill only in part with background, so that the map covers\n"
+    "                           the whole picture (by default they are left out, and said so)\n"
     "\n"
     "Settings, as the editor's controls set them before an import:\n"
     "  --hires-only   --multicolour-allowed   --background N   --multicolour0 N   --multicolour1 N\n"
@@ -130,6 +133,7 @@ const std::map<std::string, std::set<std::string>> kModifiers = {
     {"--nearest", {"--import"}},
     {"--palette", {"--import"}},
     {"--allow-truncation", {"--import"}},
+    {"--complete-tiles", {"--import"}},
     {"--colours", {"--import"}},
     {"--charmap-size", {"--export-charmap", "--export-colourmap"}},
     {"--dialect", {"--export-asm"}},
@@ -137,7 +141,9 @@ const std::map<std::string, std::set<std::string>> kModifiers = {
      {"--save-charset", "--save-colours", "--save-tiles", "--save-map", "--save-trigs", "--save-tile-colours",
       "--save-screen-colours", "--export-charmap", "--export-colourmap"}},
 };
-bool modifierTakesValue(const std::string& name) { return name != "--nearest" && name != "--allow-truncation"; }
+bool modifierTakesValue(const std::string& name) {
+  return name != "--nearest" && name != "--allow-truncation" && name != "--complete-tiles";
+}
 
 std::optional<int> decimal(std::string_view text) {
   int value = 0;
@@ -194,6 +200,7 @@ std::variant<BatchUsageError, std::vector<BatchStep>> importSteps(const Entry& e
   BatchStep import = makeStep(e.option, Kind::Import);
   import.file = e.value;
   import.allowTruncation = e.modifiers.count("--allow-truncation") > 0;
+  import.completeTiles = e.modifiers.count("--complete-tiles") > 0;
   if (const auto crop = e.modifiers.find("--crop"); crop != e.modifiers.end()) {
     import.part = parsePartRequest(crop->second);
     if (!import.part) return bad("--crop", crop->second, "expected auto or X,Y,W,H");

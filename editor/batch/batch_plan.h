@@ -41,6 +41,7 @@ struct BatchStep {
   std::optional<std::string> loadAddress; // given: saved as a PRG file from that address
   std::string dialect = "acme";
   bool allowTruncation = false;           // a warning that data was left out is no failure
+  bool completeTiles = false;             // partial tiles at the picture's edge are completed
 };
 
 // What the command line asks for: help, a bad argument, or the steps of a run.

@@ -44,9 +44,15 @@ std::optional<std::variant<EditorColours, Failure>> inAnsweredColours(const gfx:
                                                                      std::string_view answer);
 
 // Whether the picture can be imported at all in tiles of this size.
-MaybeFailure checkImport(const gfx::Image& picture, int tileWidth = 4, int tileHeight = 4);
-// Replaces the characters, tiles and map with the converted picture (in an open step).
-ImportResult importPicture(Document& document, const gfx::Image& picture);
+MaybeFailure checkImport(const gfx::Image& picture, int tileWidth = 4, int tileHeight = 4,
+                         PartialTiles partial = PartialTiles::LeaveOut);
+// Asked when the picture's characters do not fill whole tiles of the document's size; yes
+// completes the partial tiles with background, no leaves them out of the map.
+std::string partialTilesQuestion(const gfx::Image& picture, int tileWidth, int tileHeight);
+// Replaces the characters, tiles and map with the converted picture (in an open step); a
+// picture that does not convert changes nothing.
+ImportResult importPicture(Document& document, const gfx::Image& picture,
+                           PartialTiles partial = PartialTiles::LeaveOut);
 
 // The shared colours that suit the picture best with colours per character, or why there are
 // none.
