@@ -22,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QSize declared = QImageReader(QString::fromStdString(file)).size();
   if (static_cast<long long>(declared.width()) * declared.height() > kLargestPicture) return 0;
   fuzz::EditorSession session;
-  // Yes to taking a screenshot's screen, and colours numbered by the C64's structure, so both
-  // paths are explored.
-  session.answerQuestions(gui::Answer::Yes, 1);
+  // Yes to taking a screenshot's screen and to completing partial tiles, and colours numbered by
+  // the C64's structure, so those paths are explored.
+  session.answerQuestions(gui::Answer::Yes, 2);
   session.answerInput("auto");
   session.menu(editor::id::kImportPicture, {file});
   return 0;

@@ -126,6 +126,9 @@ TEST_F(PictureImport, SizeChecks) {
   EXPECT_EQ(checkImportSize(40, 40), ImportCheck::Ok);
   EXPECT_EQ(checkImportSize(8192, 8192), ImportCheck::Ok) << "256 x 256 tiles";
   EXPECT_EQ(checkImportSize(8192, 8224), ImportCheck::MapTooBig);
+  EXPECT_EQ(checkImportSize(8192, 8200), ImportCheck::Ok) << "the partial tile row is left out";
+  EXPECT_EQ(checkImportSize(8192, 8200, 4, 4, PartialTiles::Complete), ImportCheck::MapTooBig)
+      << "completed, it is a 257th row of tiles";
   EXPECT_EQ(checkImportSize(32 * 65535, 32), ImportCheck::Ok);
   EXPECT_EQ(checkImportSize(32 * 65536, 32), ImportCheck::MapTooBig) << "wider than a map can be";
   // A 40 x 40 picture: 25 cells converted, a 1 x 1 map.
