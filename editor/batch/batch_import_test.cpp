@@ -1,4 +1,5 @@
-// Batch imports that fail, and pictures whose characters fill no whole tiles.
+// Batch imports that fail, pictures whose characters fill no whole tiles, and component files of
+// another size than the document holds.
 #include <sstream>
 #include <variant>
 
@@ -80,6 +81,20 @@ TEST_F(BatchImport, CharactersOfPartialTilesAreLeftOutAndSaidOrCompletedWithBack
     EXPECT_EQ(TempDir::read(path("completed.msk")), TempDir::read(path("padded.msk")));
     if (*c.leftOut) EXPECT_NE(TempDir::read(path("left.msk")), TempDir::read(path("padded.msk")));
   }
+}
+
+TEST_F(BatchImport, AComponentOfAnotherSizeIsLoadedWithALineOnStandardError) {
+  TempDir::write(path("short_map.bin"), std::vector<std::uint8_t>(60, 3));
+  ASSERT_EQ(run({"--map-size", "64x32", "--load-map", path("short_map.bin"), "--save-map", path("out.bin")}), 0)
+      << err.str();
+  EXPECT_EQ(err.str(), "WARNING: The file holds 60 bytes, but the 64 x 32 map takes 2048: the rest keeps what it held\n");
+  std::vector<std::uint8_t> expected(2048, 0);
+  std::fill_n(expected.begin(), 60, 3);
+  EXPECT_EQ(TempDir::read(path("out.bin")), expected);
+  TempDir::write(path("chars.bin"), std::vector<std::uint8_t>(16, 1));
+  ASSERT_EQ(run({"--load-charset", path("chars.bin"), "--load-colours", path("chars.bin")}), 0) << err.str();
+  EXPECT_EQ(err.str(), "WARNING: The file holds 16 bytes, but the 2 characters take 2: the last 14 are left over\n")
+      << "the character set matches, its colours do not";
 }
 
 }  // namespace
