@@ -230,8 +230,10 @@ TEST_F(BatchRun, StepsTheDocumentCannotTakeAreRefused) {
   EXPECT_EQ(err.str(), "mosaiker: --export-charmap: the arguments give no (acceptable) answer to \"Charmap width?\"\n");
   EXPECT_EQ(run({"--hires-only", "--multicolour0", "4"}), 1);
   EXPECT_EQ(err.str(), "mosaiker: --multicolour0 cannot be set while hi-res only is on\n");
-  EXPECT_EQ(run({"--map-size", "256x256"}), 1);
+  EXPECT_EQ(run({"--map-size", "256x257"}), 1);
   EXPECT_EQ(err.str(), "Map can be 65536 bytes max!\n");
+  ASSERT_EQ(run({"--map-size", "256x256", "--save-map", path("full.bin")}), 0) << err.str();
+  EXPECT_EQ(TempDir::read(path("full.bin")).size(), 65536u);
 
 }
 
