@@ -83,6 +83,18 @@ TEST_F(BatchImport, CharactersOfPartialTilesAreLeftOutAndSaidOrCompletedWithBack
   }
 }
 
+TEST_F(BatchImport, ColoursAutoChoosesTheSourceForTheTilesAsCompleted) {
+  // 256 pairs of shape and colour in 32 x 16 cells (128 shapes in two colours), and a 17th row
+  // like the first. In tiles of 1 x 2 the 17th row fills no whole tile: left out, the 256
+  // characters fit with colours per character; completed, the blank cells under it are a 257th.
+  save(editor::testing::shapesInColours(32, 17, 128, 2), "pairs.bmp");
+  ASSERT_EQ(run({"--tile-size", "1x2", "--import", path("pairs.bmp"), "--colours", "auto"}), 0) << err.str();
+  EXPECT_NE(err.str().find("Colour source: per character\n"), std::string::npos) << err.str();
+  ASSERT_EQ(run({"--tile-size", "1x2", "--import", path("pairs.bmp"), "--colours", "auto", "--complete-tiles"}), 0)
+      << err.str();
+  EXPECT_NE(err.str().find("Colour source: per tile cell\n"), std::string::npos) << err.str();
+}
+
 TEST_F(BatchImport, AComponentOfAnotherSizeIsLoadedWithALineOnStandardError) {
   TempDir::write(path("short_map.bin"), std::vector<std::uint8_t>(60, 3));
   ASSERT_EQ(run({"--map-size", "64x32", "--load-map", path("short_map.bin"), "--save-map", path("out.bin")}), 0)

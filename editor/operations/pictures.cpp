@@ -81,9 +81,10 @@ std::variant<ColourChoice, Failure> chooseColoursFor(const gfx::Image& picture) 
   return usable(chooseSharedColours(picture));
 }
 
-std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(const gfx::Image& picture, int tileWidth, int tileHeight) {
+std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(const gfx::Image& picture, int tileWidth, int tileHeight,
+                                                              PartialTiles partial) {
   std::optional<ColourChoice> choice = chooseSharedColours(picture);
-  if (choice) chooseColourSource(picture, tileWidth, tileHeight, *choice);
+  if (choice) chooseColourSource(picture, tileWidth, tileHeight, *choice, partial);
   return usable(choice);
 }
 

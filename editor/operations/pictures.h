@@ -59,7 +59,8 @@ ImportResult importPicture(Document& document, const gfx::Image& picture,
 std::variant<ColourChoice, Failure> chooseColoursFor(const gfx::Image& picture);
 // The same, and where the colours live for the picture at this tile size (see
 // chooseColourSource).
-std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(const gfx::Image& picture, int tileWidth, int tileHeight);
+std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(const gfx::Image& picture, int tileWidth, int tileHeight,
+                                                              PartialTiles partial = PartialTiles::LeaveOut);
 // Sets the chosen colours and hi-res only (in an open step), and says what was chosen.
 void applyColourChoice(Document& document, const SharedColours& colours);
 std::string colourChoiceReport(const ColourChoice& choice);
