@@ -79,7 +79,9 @@ TEST_F(BatchImport, CharactersOfPartialTilesAreLeftOutAndSaidOrCompletedWithBack
     ASSERT_EQ(run({"--tile-size", c.size, "--import", path("padded.bmp"), "--save-project", path("padded.msk")}), 0)
         << err.str();
     EXPECT_EQ(TempDir::read(path("completed.msk")), TempDir::read(path("padded.msk")));
-    if (*c.leftOut) EXPECT_NE(TempDir::read(path("left.msk")), TempDir::read(path("padded.msk")));
+    if (*c.leftOut) {
+      EXPECT_NE(TempDir::read(path("left.msk")), TempDir::read(path("padded.msk")));
+    }
   }
 }
 
@@ -99,13 +101,13 @@ TEST_F(BatchImport, AComponentOfAnotherSizeIsLoadedWithALineOnStandardError) {
   TempDir::write(path("short_map.bin"), std::vector<std::uint8_t>(60, 3));
   ASSERT_EQ(run({"--map-size", "64x32", "--load-map", path("short_map.bin"), "--save-map", path("out.bin")}), 0)
       << err.str();
-  EXPECT_EQ(err.str(), "WARNING: The file holds 60 bytes, but the 64 x 32 map takes 2048: the rest keeps what it held\n");
+  EXPECT_EQ(err.str(), "WARNING: The file holds 60 bytes, but the document holds 2048 (the 64 x 32 map): the rest keeps what it held\n");
   std::vector<std::uint8_t> expected(2048, 0);
   std::fill_n(expected.begin(), 60, 3);
   EXPECT_EQ(TempDir::read(path("out.bin")), expected);
   TempDir::write(path("chars.bin"), std::vector<std::uint8_t>(16, 1));
   ASSERT_EQ(run({"--load-charset", path("chars.bin"), "--load-colours", path("chars.bin")}), 0) << err.str();
-  EXPECT_EQ(err.str(), "WARNING: The file holds 16 bytes, but the 2 characters take 2: the last 14 are left over\n")
+  EXPECT_EQ(err.str(), "WARNING: The file holds 16 bytes, but the document holds 2 (the colours of 2 characters): the last 14 are left over\n")
       << "the character set matches, its colours do not";
 }
 

@@ -39,11 +39,13 @@ std::optional<std::string> wholeUnits(std::size_t bytes, std::size_t unit, const
          " bytes each): the last " + count(bytes % unit) + " are no " + one + "\r";
 }
 
-// A file that must hold exactly `wanted` bytes, those of `what`.
+std::string counted(std::size_t n, const char* thing) { return count(n) + " " + thing + (n == 1 ? "" : "s"); }
+
+// A file that must hold exactly the `wanted` bytes of `what` the document holds.
 std::optional<std::string> exactly(std::size_t bytes, std::size_t wanted, const std::string& what) {
   if (bytes == wanted) return std::nullopt;
-  return "WARNING: The file holds " + count(bytes) + " bytes, but " + what + " " + count(wanted) +
-         (bytes < wanted ? ": the rest keeps what it held\r" : ": the last " + count(bytes - wanted) + " are left over\r");
+  return "WARNING: The file holds " + count(bytes) + " bytes, but the document holds " + count(wanted) + " (" + what +
+         (bytes < wanted ? "): the rest keeps what it held\r" : "): the last " + count(bytes - wanted) + " are left over\r");
 }
 
 }  // namespace
@@ -73,18 +75,18 @@ ComponentData componentData(const std::string& path, std::span<const std::uint8_
 
 std::optional<std::string> sizeMismatch(const ProjectData& p, Component component, std::size_t bytes) {
   const std::size_t cells = static_cast<std::size_t>(p.mapWidth) * p.mapHeight;
-  const std::string map = count(p.mapWidth) + " x " + count(p.mapHeight) + " map";
+  const std::string map = "the " + count(p.mapWidth) + " x " + count(p.mapHeight) + " map";
   switch (component) {
     case Component::Charset: return wholeUnits(bytes, ProjectData::kCharBytes, "characters", "character");
     case Component::Tiles: return wholeUnits(bytes, p.tileCells(), "tiles of " + tileSize(p), "tile");
-    case Component::Colours: return exactly(bytes, p.charCount, "the " + count(p.charCount) + " characters take");
-    case Component::Map: return exactly(bytes, cells, "the " + map + " takes");
-    case Component::Trigs: return exactly(bytes, cells, "the trigger map of the " + map + " takes");
+    case Component::Colours: return exactly(bytes, p.charCount, "the colours of " + counted(p.charCount, "character"));
+    case Component::Map: return exactly(bytes, cells, map);
+    case Component::Trigs: return exactly(bytes, cells, "the trigger map of " + map);
     case Component::TileColours:
       return exactly(bytes, static_cast<std::size_t>(p.tileCount) * p.tileCells(),
-                     "the " + count(p.tileCount) + " tiles of " + tileSize(p) + " take");
+                     "the cell colours of " + counted(p.tileCount, "tile") + " of " + tileSize(p));
     case Component::ScreenColours:
-      return exactly(bytes, cells * p.tileCells(), "the characters of the " + map + " of " + tileSize(p) + " tiles take");
+      return exactly(bytes, cells * p.tileCells(), "the character colours of " + map + " of " + tileSize(p) + " tiles");
   }
   return std::nullopt;
 }

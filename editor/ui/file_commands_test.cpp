@@ -84,7 +84,7 @@ TEST_F(FileCommandsTest, AComponentOfAnotherSizeIsLoadedAsItIsWithAWarningAfterw
   menu(id::kLoadMapData);
   ASSERT_EQ(ui.messages().size(), 1u);
   EXPECT_EQ(ui.dialogs().back().title, "Warning");
-  EXPECT_EQ(ui.messages()[0], "WARNING: The file holds 60 bytes, but the 64 x 32 map takes 2048: the rest keeps what it held\r");
+  EXPECT_EQ(ui.messages()[0], "WARNING: The file holds 60 bytes, but the document holds 2048 (the 64 x 32 map): the rest keeps what it held\r");
   EXPECT_EQ(editor.project().mapCell(59, 0), 3);
   EXPECT_EQ(editor.project().mapCell(60, 0), 9) << "the bytes are laid out as ever";
   EXPECT_EQ(editor.project().mapCell(5, 1), 8);
