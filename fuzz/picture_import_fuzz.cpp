@@ -22,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QSize declared = QImageReader(QString::fromStdString(file)).size();
   if (static_cast<long long>(declared.width()) * declared.height() > kLargestPicture) return 0;
   fuzz::EditorSession session;
-  // Yes to taking a screenshot's screen, and the proposed numbering of colours (by the C64's
-  // structure where it is clear), so both paths are explored.
-  session.answerQuestions(gui::Answer::Yes, 1);
+  // Yes to taking a screenshot's screen and to completing partial tiles, and the proposed
+  // numbering of colours (by the C64's structure where it is clear), so those paths are explored.
+  session.answerQuestions(gui::Answer::Yes, 2);
   session.acceptProposedChoice();
   session.menu(editor::id::kImportPicture, {file});
   return 0;

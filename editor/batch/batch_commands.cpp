@@ -118,8 +118,11 @@ bool BatchCommands::loadComponent(const BatchStep& step) {
   if (const auto* failure = std::get_if<Failure>(&read)) return fail(*failure);
   const ComponentFile& file = std::get<ComponentFile>(read);
   if (!file.note.empty()) say(file.note);
-  const Edit edit(document_, componentFormat(step.component).loadLabel, {});
-  editor::loadComponent(document_, step.component, file);
+  {
+    const Edit edit(document_, componentFormat(step.component).loadLabel, {});
+    editor::loadComponent(document_, step.component, file);
+  }
+  if (!file.warning.empty()) say(file.warning);
   return true;
 }
 

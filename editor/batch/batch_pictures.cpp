@@ -9,6 +9,13 @@
 #include "platform/gfx/picture_loader.h"
 
 namespace editor {
+namespace {
+
+PartialTiles partialTiles(const BatchStep& step) {
+  return step.completeTiles ? PartialTiles::Complete : PartialTiles::LeaveOut;
+}
+
+}  // namespace
 
 std::optional<gfx::Image> BatchCommands::picture(const BatchStep& step, bool showNotes, bool& ok) {
   ok = true;
@@ -66,10 +73,11 @@ bool BatchCommands::import(const BatchStep& step) {
   bool ok = true;
   const auto converted = picture(step, true, ok);
   if (!converted) return ok;
-  if (const auto failure = checkImport(*converted, document_.data().tileWidth, document_.data().tileHeight))
+  if (const auto failure =
+          checkImport(*converted, document_.data().tileWidth, document_.data().tileHeight, partialTiles(step)))
     return fail(*failure);
   const Edit edit(document_, label::kImportPicture, {});
-  const ImportResult result = importPicture(document_, *converted);
+  const ImportResult result = importPicture(document_, *converted, partialTiles(step));
   for (const std::string& message : result.messages) say(message);
   // A makefile must not go on with a project whose later cells were dropped.
   return !result.failed && (!result.leftOut || step.allowTruncation);
@@ -79,7 +87,8 @@ bool BatchCommands::chooseColours(const BatchStep& step) {
   bool ok = true;
   const auto converted = picture(step, false, ok);
   if (!converted) return ok;
-  const auto choice = chooseColoursAndSourceFor(*converted, document_.data().tileWidth, document_.data().tileHeight);
+  const auto choice = chooseColoursAndSourceFor(*converted, document_.data().tileWidth, document_.data().tileHeight,
+                                                partialTiles(step));
   if (const auto* failure = std::get_if<Failure>(&choice)) return fail(*failure);
   const ColourChoice& chosen = std::get<ColourChoice>(choice);
   {

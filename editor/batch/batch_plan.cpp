@@ -80,6 +80,7 @@ const std::map<std::string, std::set<std::string>> kModifiers = {
     {"--nearest", {"--import"}},
     {"--palette", {"--import"}},
     {"--allow-truncation", {"--import"}},
+    {"--complete-tiles", {"--import"}},
     {"--colours", {"--import"}},
     {"--charmap-size", {"--export-charmap", "--export-colourmap"}},
     {"--dialect", {"--export-asm"}},
@@ -88,7 +89,9 @@ const std::map<std::string, std::set<std::string>> kModifiers = {
      {"--save-charset", "--save-colours", "--save-tiles", "--save-map", "--save-trigs", "--save-tile-colours",
       "--save-screen-colours", "--export-charmap", "--export-colourmap"}},
 };
-bool modifierTakesValue(const std::string& name) { return name != "--nearest" && name != "--allow-truncation"; }
+bool modifierTakesValue(const std::string& name) {
+  return name != "--nearest" && name != "--allow-truncation" && name != "--complete-tiles";
+}
 
 std::optional<int> decimal(std::string_view text) {
   int value = 0;
@@ -145,6 +148,7 @@ std::variant<BatchUsageError, std::vector<BatchStep>> importSteps(const Entry& e
   BatchStep import = makeStep(e.option, Kind::Import);
   import.file = e.value;
   import.allowTruncation = e.modifiers.count("--allow-truncation") > 0;
+  import.completeTiles = e.modifiers.count("--complete-tiles") > 0;
   if (const auto crop = e.modifiers.find("--crop"); crop != e.modifiers.end()) {
     import.part = parsePartRequest(crop->second);
     if (!import.part) return bad("--crop", crop->second, "expected auto or X,Y,W,H");

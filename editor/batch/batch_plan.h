@@ -44,6 +44,7 @@ struct BatchStep {
   std::optional<std::string> segment;     // ca65's segment for the tables; nothing: the default
   std::string name;
   bool allowTruncation = false;           // a warning that data was left out is no failure
+  bool completeTiles = false;             // partial tiles at the picture's edge are completed
 };
 
 // What the command line asks for: help, a bad argument, or the steps of a run.

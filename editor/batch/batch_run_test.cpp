@@ -54,7 +54,8 @@ TEST_F(BatchRun, ScreenshotInAnotherPaletteBecomesTheSameProjectAsInTheWindow) {
   EXPECT_EQ(err.str(),
             "Shared colours: background 6, multicolour 0 11, multicolour 1 12 (35 characters)\n"
             "Colour source: per character\n"
-            "Image colours taken from the Pepto PAL palette\n")
+            "Image colours taken from the Pepto PAL palette\n"
+            "Left out of the map, as they fill no whole tile of 4 x 4: character rows 24-24\n")
       << "each line once";
 
   // The exported map shows the screen in the editor's palette, pixel for pixel over whole tiles.
@@ -82,6 +83,7 @@ TEST_F(BatchRun, ScreenshotInAnotherPaletteBecomesTheSameProjectAsInTheWindow) {
   ui.answerMessage(gui::Answer::Yes);  // the shared colours chosen: lose them?
   ui.answerFile(path("art.bmp"));
   ui.answerMessage(gui::Answer::Yes);
+  ui.answerMessage(gui::Answer::No);  // leave out the 25th row, as the batch run does
   menu(id::kImportPicture);
   ui.answerFile(path("window.msk"));
   menu(id::kSaveProject);
@@ -105,7 +107,9 @@ TEST_F(BatchRun, AnErrorEndsTheRunAndSoDoesAWarningThatDataWasLeftOut) {
       if (cell & (1 << bit)) many.setPixel(8 * (cell % 17) + bit % 8, 8 * (cell / 17) + bit / 8, c64Palette[1]);
   save(many, "many.bmp");
   EXPECT_EQ(run({"--import", path("many.bmp"), "--save-charset", path("chars.bin")}), 1);
-  EXPECT_EQ(err.str(), "WARNING: More than 256 unique chars in image!\n");
+  EXPECT_EQ(err.str(),
+            "WARNING: More than 256 unique chars in image!\n"
+            "Left out of the map, as they fill no whole tile of 4 x 4: character columns 16-16\n");
   EXPECT_FALSE(std::filesystem::exists(path("chars.bin")));
   EXPECT_EQ(run({"--import", path("many.bmp"), "--allow-truncation", "--save-charset", path("chars.bin")}), 0)
       << err.str();
@@ -118,7 +122,7 @@ TEST_F(BatchRun, CropAutoTakesTheScreenOfTheKnownSizesAndRefusesOthersFirst) {
   shot.fillRect(0, 0, 24, 21, c64Palette[1]);  // a sprite in the border
   save(shot, "shot.bmp");
   ASSERT_EQ(run({"--import", path("shot.bmp"), "--crop", "auto", "--save-project", path("shot.msk")}), 0) << err.str();
-  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(err.str(), "Left out of the map, as they fill no whole tile of 4 x 4: character rows 24-24\n");
   save(gfx::Image(320, 200, c64Palette[6]), "screen.bmp");
   ASSERT_EQ(run({"--import", path("screen.bmp"), "--crop", "auto", "--save-project", path("screen.msk")}), 0)
       << err.str();
@@ -229,8 +233,10 @@ TEST_F(BatchRun, StepsTheDocumentCannotTakeAreRefused) {
   EXPECT_EQ(err.str(), "mosaiker: --export-charmap: the arguments give no (acceptable) answer to \"Charmap width?\"\n");
   EXPECT_EQ(run({"--hires-only", "--multicolour0", "4"}), 1);
   EXPECT_EQ(err.str(), "mosaiker: --multicolour0 cannot be set while hi-res only is on\n");
-  EXPECT_EQ(run({"--map-size", "256x256"}), 1);
+  EXPECT_EQ(run({"--map-size", "256x257"}), 1);
   EXPECT_EQ(err.str(), "Map can be 65536 bytes max!\n");
+  ASSERT_EQ(run({"--map-size", "256x256", "--save-map", path("full.bin")}), 0) << err.str();
+  EXPECT_EQ(TempDir::read(path("full.bin")).size(), 65536u);
 
 }
 
@@ -269,7 +275,8 @@ TEST_F(BatchRun, AScreenshotWithoutCropIsTakenWholeAndTheAnswerIsShownOnce) {
   ASSERT_EQ(run({"--import", path("shot.bmp"), "--colours", "auto", "--save-project", path("p.msk")}), 0) << err.str();
   EXPECT_EQ(err.str().substr(err.str().find('\n') + 1),
             "Colour source: per character\n"
-            "This is a full-border screenshot. Take only its 320 x 200 screen? No\n");
+            "This is a full-border screenshot. Take only its 320 x 200 screen? No\n"
+            "Left out of the map, as they fill no whole tile of 4 x 4: character rows 32-33\n");
   const auto project = TempDir::read(path("p.msk"));
   EXPECT_EQ(project.size(), 18u + 9 * 4 + 16 * 4 + 12 * 8) << "four characters, four tiles, a 12 x 8 map";
 }

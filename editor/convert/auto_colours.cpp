@@ -97,7 +97,8 @@ std::optional<ColourChoice> chooseSharedColours(const gfx::Image& picture) {
   return best;
 }
 
-void chooseColourSource(const gfx::Image& picture, int tileWidth, int tileHeight, ColourChoice& choice) {
+void chooseColourSource(const gfx::Image& picture, int tileWidth, int tileHeight, ColourChoice& choice,
+                        PartialTiles partial) {
   const auto trial = std::make_unique<ProjectData>();
   trial->tileWidth = static_cast<std::uint8_t>(tileWidth);
   trial->tileHeight = static_cast<std::uint8_t>(tileHeight);
@@ -107,7 +108,7 @@ void chooseColourSource(const gfx::Image& picture, int tileWidth, int tileHeight
   trial->hiResOnly = choice.colours.hiResOnly;
   for (const AttributeSource source : {AttributeSource::Character, AttributeSource::TileCell, AttributeSource::ScreenCell}) {
     trial->attributeSource = source;
-    const ImportResult result = importPictureInto(picture, *trial);
+    const ImportResult result = importPictureInto(picture, *trial, partial);
     if (result.failed) return;
     if (!result.leftOut || (source == AttributeSource::ScreenCell && choice.charCount <= ProjectData::kMaxChars)) {
       choice.source = source;

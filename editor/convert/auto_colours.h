@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/convert/cell_conversion.h"
+#include "editor/convert/picture_import.h"
 #include "editor/data/project_data.h"
 #include "platform/gfx/image.h"
 
@@ -23,11 +24,13 @@ struct ColourChoice {
 std::optional<ColourChoice> chooseSharedColours(const gfx::Image& picture);
 
 // Where the colours live for the picture to import whole with the chosen shared colours at
-// this tile size: per character when that needs at most 256 characters and 256 tiles, else per
-// tile cell, else per screen cell (the characters then counting shapes only). When none fits,
-// the choice is left as it is if the picture needs more than 256 characters per character,
-// and otherwise takes per screen cell, which needs the fewest characters and tiles.
-void chooseColourSource(const gfx::Image& picture, int tileWidth, int tileHeight, ColourChoice& choice);
+// this tile size (its partial tiles as the import will take them): per character when that needs
+// at most 256 characters and 256 tiles, else per tile cell, else per screen cell (the characters
+// then counting shapes only). When none fits, the choice is left as it is if the picture needs
+// more than 256 characters per character, and otherwise takes per screen cell, which needs the
+// fewest characters and tiles.
+void chooseColourSource(const gfx::Image& picture, int tileWidth, int tileHeight, ColourChoice& choice,
+                        PartialTiles partial = PartialTiles::LeaveOut);
 
 // Why a search result cannot be used ("ERROR: ...\r"), or nothing when it can.
 std::optional<std::string> colourChoiceError(const std::optional<ColourChoice>& choice);

@@ -19,7 +19,7 @@ void hiResCell(gfx::Image& picture, int cell, int even, int odd) {
 }
 
 struct Imported {
-  std::vector<std::string> messages;
+  bool whole;  // every cell converted, none left out past 256
   int charCount;
 };
 
@@ -30,7 +30,7 @@ Imported importWith(const gfx::Image& picture, const SharedColours& shared) {
   project->multicolour1 = shared.multicolour1;
   project->hiResOnly = shared.hiResOnly;
   const ImportResult result = importPictureInto(picture, *project);
-  return {result.messages, project->charCount};
+  return {!result.failed && !result.leftOut, project->charCount};
 }
 
 TEST(AutoColours, FindsSharedColoursOtherThanTheDefaults) {
@@ -39,7 +39,7 @@ TEST(AutoColours, FindsSharedColoursOtherThanTheDefaults) {
   multicolourCell(picture, 1, {12, 6, 3, 11});
   hiResCell(picture, 2, 6, 7);  // a hi-res cell needs its one other colour as background
   multicolourCell(picture, 3, {6, 11, 12, 5});
-  ASSERT_FALSE(importWith(picture, {}).messages.empty()) << "the defaults 0, 1, 2 do not work";
+  ASSERT_FALSE(importWith(picture, {}).whole) << "the defaults 0, 1, 2 do not work";
 
   const std::optional<ColourChoice> choice = chooseSharedColours(picture);
   ASSERT_TRUE(choice);
@@ -48,7 +48,7 @@ TEST(AutoColours, FindsSharedColoursOtherThanTheDefaults) {
   EXPECT_EQ(choice->colours.multicolour1, 12);
   EXPECT_FALSE(choice->colours.hiResOnly);
   const Imported imported = importWith(picture, choice->colours);
-  EXPECT_TRUE(imported.messages.empty());
+  EXPECT_TRUE(imported.whole);
   EXPECT_EQ(imported.charCount, choice->charCount);
   EXPECT_EQ(choice->charCount, 3);
 }
@@ -73,7 +73,7 @@ TEST(AutoColours, CountsCharactersAsTheImportDoes) {
       for (int m1 = m0 + 1; m1 < 16; ++m1) {
         if (m0 == b || m1 == b) continue;
         const Imported imported = importWith(picture, {b, m0, m1, false});
-        if (imported.messages.empty()) fewest = std::min(fewest, imported.charCount);
+        if (imported.whole) fewest = std::min(fewest, imported.charCount);
       }
   EXPECT_EQ(choice->charCount, fewest);
   EXPECT_EQ(importWith(picture, choice->colours).charCount, fewest);
@@ -87,7 +87,7 @@ TEST(AutoColours, FallsBackToHiResOnlyAndGivesUpOnStrangeColours) {
   ASSERT_TRUE(choice);
   EXPECT_TRUE(choice->colours.hiResOnly);
   EXPECT_EQ(choice->colours.background, 0);
-  EXPECT_TRUE(importWith(picture, choice->colours).messages.empty());
+  EXPECT_TRUE(importWith(picture, choice->colours).whole);
 
   picture.setPixel(3, 3, gfx::rgb(1, 2, 3));
   EXPECT_FALSE(chooseSharedColours(picture));
@@ -116,7 +116,7 @@ TEST(AutoColours, AMulticolourCellsOwnColourMayBeUpToSeven) {
   EXPECT_EQ(choice->colours.background, 8);
   EXPECT_EQ(choice->colours.multicolour0, 9);
   EXPECT_EQ(choice->colours.multicolour1, 10);
-  EXPECT_TRUE(importWith(picture, choice->colours).messages.empty());
+  EXPECT_TRUE(importWith(picture, choice->colours).whole);
   multicolourCell(picture, 0, {8, 9, 10, 11});
   EXPECT_FALSE(chooseSharedColours(picture)) << "no fourth shared colour, and 4 colours are too many for hi-res";
 }

@@ -1,9 +1,11 @@
 #include "editor/convert/picture_import.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "editor/data/character_grid.h"
+#include "editor/data/palette.h"
 
 namespace editor {
 namespace {
@@ -11,24 +13,31 @@ namespace {
 constexpr const char* kTooManyChars = "WARNING: More than 256 unique chars in image!\r";
 constexpr const char* kTooManyTiles = "WARNING: More than 256 tiles!\r";
 
+// The characters made so far; the project gets them only once every cell has converted.
+struct Characters {
+  std::array<std::uint8_t, ProjectData::kMaxChars * ProjectData::kCharBytes> charset{};
+  std::array<std::uint8_t, ProjectData::kMaxChars> colours{};
+  int count = 0;
+};
+
 // The character already made that the cell can show as: with colours per character, equal
 // bytes and an attribute the cell may reuse; where colours live in tiles or on the screen, equal
 // bytes alone, since the cell's attribute goes with it.
-int matchingCharacter(const ProjectData& p, const CellResult& cell) {
+int matchingCharacter(const ProjectData& p, const Characters& made, const CellResult& cell) {
   const bool ownColours = p.attributeSource == AttributeSource::Character;
   const std::uint16_t reusable = ownColours ? reusableAttributes(cell, p.hiResOnly) : 0xFFFF;
   int match = 0;
-  while (match < p.charCount && !(std::memcmp(&p.charset[match * 8], cell.bytes.data(), 8) == 0 &&
-                                  (reusable >> (p.colourData[match] & 15) & 1)))
+  while (match < made.count && !(std::memcmp(&made.charset[match * 8], cell.bytes.data(), 8) == 0 &&
+                                 (reusable >> (made.colours[match] & 15) & 1)))
     ++match;
   return match;
 }
 
 // Character pass: converts every cell into the grid and folds equal characters; false when a
 // cell failed. Past 256 characters the remaining cells stay character 0.
-bool convertCharacters(const gfx::Image& picture, ProjectData& p, CharacterGrid& grid, ImportResult& result) {
+bool convertCharacters(const gfx::Image& picture, const ProjectData& p, Characters& made, CharacterGrid& grid,
+                       ImportResult& result) {
   const SharedColours shared{p.background, p.multicolour0, p.multicolour1, p.hiResOnly};
-  p.charCount = 0;
   for (int cy = 0; cy < grid.height; ++cy)
     for (int cx = 0; cx < grid.width; ++cx) {
       const CellResult cell = convertCell(picture, cx, cy, shared);
@@ -37,16 +46,16 @@ bool convertCharacters(const gfx::Image& picture, ProjectData& p, CharacterGrid&
         result.failed = true;
         return false;
       }
-      const int match = matchingCharacter(p, cell);
-      if (match == p.charCount) {
-        if (p.charCount == ProjectData::kMaxChars) {
+      const int match = matchingCharacter(p, made, cell);
+      if (match == made.count) {
+        if (made.count == ProjectData::kMaxChars) {
           result.messages.push_back(kTooManyChars);
           result.leftOut = true;
           return true;
         }
-        std::copy(cell.bytes.begin(), cell.bytes.end(), &p.charset[match * 8]);
-        p.colourData[match] = cell.attribute;
-        ++p.charCount;
+        std::copy(cell.bytes.begin(), cell.bytes.end(), &made.charset[match * 8]);
+        made.colours[match] = cell.attribute;
+        ++made.count;
       }
       grid.chars[grid.index(cx, cy)] = static_cast<std::uint8_t>(match);
       grid.attributes[grid.index(cx, cy)] = cell.attribute;
@@ -54,36 +63,81 @@ bool convertCharacters(const gfx::Image& picture, ProjectData& p, CharacterGrid&
   return true;
 }
 
+int wholeTiles(int cells, int side) { return cells / side; }
+int coveringTiles(int cells, int side) { return (cells + side - 1) / side; }
+
+// The picture's whole cells on a background that reaches to the edge of the last tiles, so that
+// the cells added there convert as any blank cell does.
+gfx::Image completedToTiles(const gfx::Image& picture, const ProjectData& p) {
+  const int cellsWide = picture.width() / 8, cellsHigh = picture.height() / 8;
+  gfx::Image completed(8 * p.tileWidth * coveringTiles(cellsWide, p.tileWidth),
+                       8 * p.tileHeight * coveringTiles(cellsHigh, p.tileHeight), paletteColour(p.background));
+  for (int y = 0; y < 8 * cellsHigh; ++y)
+    completed.putRow(0, y, &picture.pixels()[static_cast<std::size_t>(y) * picture.width()], 8 * cellsWide);
+  return completed;
+}
+
+std::string span(const char* what, int first, int last) {
+  return std::string(what) + " " + std::to_string(first) + "-" + std::to_string(last);
+}
+
 }  // namespace
 
-ImportCheck checkImportSize(int width, int height, int tileWidth, int tileHeight) {
+ImportCheck checkImportSize(int width, int height, int tileWidth, int tileHeight, PartialTiles partial) {
   const long long cellsWide = width / 8, cellsHigh = height / 8;
   if (cellsWide <= 0 || cellsHigh <= 0) return ImportCheck::NoCells;
-  const long long mapWidth = cellsWide / tileWidth, mapHeight = cellsHigh / tileHeight;
+  const auto tiles = partial == PartialTiles::Complete ? coveringTiles : wholeTiles;
+  const long long mapWidth = tiles(static_cast<int>(cellsWide), tileWidth);
+  const long long mapHeight = tiles(static_cast<int>(cellsHigh), tileHeight);
   if (mapWidth * mapHeight > ProjectData::kMapCapacity || mapWidth > 65535 || mapHeight > 65535)
     return ImportCheck::MapTooBig;
   return ImportCheck::Ok;
 }
 
-ImportResult importPictureInto(const gfx::Image& picture, ProjectData& p) {
+bool fillsWholeTiles(int width, int height, int tileWidth, int tileHeight) {
+  return (width / 8) % tileWidth == 0 && (height / 8) % tileHeight == 0;
+}
+
+std::optional<std::string> leftOutNote(int width, int height, int tileWidth, int tileHeight) {
+  const int cellsWide = width / 8, cellsHigh = height / 8;
+  const int columnsKept = cellsWide - cellsWide % tileWidth, rowsKept = cellsHigh - cellsHigh % tileHeight;
+  std::vector<std::string> parts;
+  if (rowsKept < cellsHigh) parts.push_back(span("character rows", rowsKept, cellsHigh - 1));
+  if (columnsKept < cellsWide) parts.push_back(span("character columns", columnsKept, cellsWide - 1));
+  if (parts.empty()) return std::nullopt;
+  std::string note = "Left out of the map, as they fill no whole tile of " + std::to_string(tileWidth) + " x " +
+                     std::to_string(tileHeight) + ": " + parts[0];
+  if (parts.size() > 1) note += " and " + parts[1];
+  return note + "\r";
+}
+
+ImportResult importPictureInto(const gfx::Image& picture, ProjectData& p, PartialTiles partial) {
   ImportResult result;
+  std::optional<gfx::Image> completed;
+  if (partial == PartialTiles::Complete && !fillsWholeTiles(picture.width(), picture.height(), p.tileWidth, p.tileHeight))
+    completed = completedToTiles(picture, p);
+  const gfx::Image& source = completed ? *completed : picture;
   CharacterGrid grid;
-  grid.width = picture.width() / 8;
-  grid.height = picture.height() / 8;
+  grid.width = source.width() / 8;
+  grid.height = source.height() / 8;
   grid.chars.assign(static_cast<std::size_t>(grid.width) * grid.height, 0);
   grid.attributes.assign(grid.chars.size(), 0);
-  p.charset.fill(0);
-  p.colourData.fill(0);
+  Characters made;
+  if (!convertCharacters(source, p, made, grid, result)) return result;
+  p.charset = made.charset;
+  p.colourData = made.colours;
+  p.charCount = static_cast<std::uint16_t>(std::max(made.count, 1));
   p.tileData.fill(0);
   p.tileColours.fill(0);
   p.mapData.fill(0);
   if (p.attributeSource == AttributeSource::ScreenCell) std::ranges::fill(p.screenColours, 0);
-  const bool converted = convertCharacters(picture, p, grid, result);
-  if (converted && cutIntoTiles(grid, p, GridEdge::WholeTilesOnly) == CutResult::TooManyTiles) {
+  if (cutIntoTiles(grid, p, GridEdge::WholeTilesOnly) == CutResult::TooManyTiles) {
     result.messages.push_back(kTooManyTiles);
     result.leftOut = true;
   }
-  if (p.charCount == 0) p.charCount = 1;
+  if (!completed)
+    if (const auto note = leftOutNote(picture.width(), picture.height(), p.tileWidth, p.tileHeight))
+      result.messages.push_back(*note);
   return result;
 }
 

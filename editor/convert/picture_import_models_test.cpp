@@ -43,7 +43,9 @@ TEST(PictureImportModels, TheMapPictureShowsThePictureAtEveryTileSizeAndColourSo
       const auto p = project(size.w, size.h, source);
       ASSERT_EQ(checkImportSize(picture.width(), picture.height(), size.w, size.h), ImportCheck::Ok);
       const ImportResult result = importPictureInto(picture, *p);
-      EXPECT_TRUE(result.messages.empty());
+      const bool whole = 9 % size.w == 0 && 5 % size.h == 0;
+      ASSERT_EQ(result.messages.size(), whole ? 0u : 1u);
+      if (!whole) EXPECT_EQ(result.messages[0].rfind("Left out of the map", 0), 0u) << result.messages[0];
       EXPECT_EQ(p->mapWidth, 9 / size.w) << "whole tiles only";
       EXPECT_EQ(p->mapHeight, 5 / size.h);
       const gfx::Image exported = mapPicture(*p);
@@ -69,10 +71,11 @@ TEST(PictureImportModels, ColoursInTilesOrOnTheScreenFoldCharactersByShapeOnly) 
   // Past 256 pairs per character, but only 3 shapes.
   const gfx::Image many = shapesInColours(40, 10, 40, 7);
   const auto perCharacter = project(4, 4, AttributeSource::Character);
+  const std::string rowsLeftOut = "Left out of the map, as they fill no whole tile of 4 x 4: character rows 8-9\r";
   EXPECT_EQ(importPictureInto(many, *perCharacter).messages,
-            (std::vector<std::string>{"WARNING: More than 256 unique chars in image!\r"}));
+            (std::vector<std::string>{"WARNING: More than 256 unique chars in image!\r", rowsLeftOut}));
   const auto perTile = project(4, 4, AttributeSource::TileCell);
-  EXPECT_TRUE(importPictureInto(many, *perTile).messages.empty());
+  EXPECT_EQ(importPictureInto(many, *perTile).messages, std::vector<std::string>{rowsLeftOut});
   EXPECT_EQ(perTile->charCount, 40);
   EXPECT_EQ(mapPicture(*perTile), cropPicture(many, {0, 0, 320, 64}));
 }

@@ -69,18 +69,30 @@ TEST_F(PictureImport, ACellReusesOnlyACharacterOfItsOwnMode) {
   EXPECT_EQ(p->charCount, 2);
 }
 
-TEST_F(PictureImport, AFailingCellKeepsTheCharactersSoFarAndTheOldMapSize) {
-  p->mapWidth = 33;
+TEST_F(PictureImport, AFailingCellLeavesTheProjectAsItWas) {
+  p->charCount = 3;
+  p->charset[17] = 0x5A;
+  p->colourData[2] = 6;
   p->tileCount = 7;
-  gfx::Image picture(32, 32, c64Palette[0]);
-  picture.setPixel(0, 0, gfx::rgb(1, 2, 3));
+  p->tileData[20] = 2;
+  p->mapWidth = 33;
+  p->mapCell(4, 1) = 6;
+  const ProjectData before = *p;
+  // Cells that convert, then the last one with a colour of no C64 palette entry.
+  gfx::Image picture(64, 32, c64Palette[0]);
+  picture.fillRect(8, 0, 8, 8, c64Palette[5]);
+  picture.setPixel(63, 31, gfx::rgb(1, 2, 3));
   const ImportResult r = importPictureInto(picture, *p);
-  EXPECT_EQ(r.messages, (std::vector<std::string>{"ERROR:Non-C64 colour at 0,0\r"}));
+  EXPECT_EQ(r.messages, (std::vector<std::string>{"ERROR:Non-C64 colour at 56,24\r"}));
   EXPECT_TRUE(r.failed && !r.leftOut);
-  EXPECT_EQ(p->charCount, 1);
-  EXPECT_EQ(p->mapWidth, 33);
-  EXPECT_EQ(p->tileCount, 7);
-  EXPECT_EQ(p->mapData[0], 0);
+  EXPECT_EQ(p->charCount, before.charCount);
+  EXPECT_EQ(p->charset, before.charset);
+  EXPECT_EQ(p->colourData, before.colourData);
+  EXPECT_EQ(p->tileCount, before.tileCount);
+  EXPECT_EQ(p->tileData, before.tileData);
+  EXPECT_EQ(p->mapWidth, before.mapWidth);
+  EXPECT_EQ(p->mapHeight, before.mapHeight);
+  EXPECT_EQ(p->mapData, before.mapData);
 }
 
 TEST_F(PictureImport, WarnsPastTwoHundredFiftySixCharactersOrTiles) {
@@ -114,6 +126,9 @@ TEST_F(PictureImport, SizeChecks) {
   EXPECT_EQ(checkImportSize(40, 40), ImportCheck::Ok);
   EXPECT_EQ(checkImportSize(8192, 8192), ImportCheck::Ok) << "256 x 256 tiles";
   EXPECT_EQ(checkImportSize(8192, 8224), ImportCheck::MapTooBig);
+  EXPECT_EQ(checkImportSize(8192, 8200), ImportCheck::Ok) << "the partial tile row is left out";
+  EXPECT_EQ(checkImportSize(8192, 8200, 4, 4, PartialTiles::Complete), ImportCheck::MapTooBig)
+      << "completed, it is a 257th row of tiles";
   EXPECT_EQ(checkImportSize(32 * 65535, 32), ImportCheck::Ok);
   EXPECT_EQ(checkImportSize(32 * 65536, 32), ImportCheck::MapTooBig) << "wider than a map can be";
   // A 40 x 40 picture: 25 cells converted, a 1 x 1 map.

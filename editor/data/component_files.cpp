@@ -28,6 +28,26 @@ const ComponentFormat kFormats[] = {
      ProjectData::kScreenCapacity, "ERROR: File too big (one attribute per character of the map)\r"},
 };
 
+std::string count(std::size_t n) { return std::to_string(n); }
+
+std::string tileSize(const ProjectData& p) { return count(p.tileWidth) + " x " + count(p.tileHeight); }
+
+// A file that must fill whole units of `unit` bytes.
+std::optional<std::string> wholeUnits(std::size_t bytes, std::size_t unit, const std::string& units, const char* one) {
+  if (bytes % unit == 0) return std::nullopt;
+  return "WARNING: The file holds " + count(bytes) + " bytes, not whole " + units + " (" + count(unit) +
+         " bytes each): the last " + count(bytes % unit) + " are no " + one + "\r";
+}
+
+std::string counted(std::size_t n, const char* thing) { return count(n) + " " + thing + (n == 1 ? "" : "s"); }
+
+// A file that must hold exactly the `wanted` bytes of `what` the document holds.
+std::optional<std::string> exactly(std::size_t bytes, std::size_t wanted, const std::string& what) {
+  if (bytes == wanted) return std::nullopt;
+  return "WARNING: The file holds " + count(bytes) + " bytes, but the document holds " + count(wanted) + " (" + what +
+         (bytes < wanted ? "): the rest keeps what it held\r" : "): the last " + count(bytes - wanted) + " are left over\r");
+}
+
 }  // namespace
 
 bool isPrgFile(const std::string& path) {
@@ -51,6 +71,24 @@ ComponentData componentData(const std::string& path, std::span<const std::uint8_
   char address[8];
   std::snprintf(address, sizeof address, "$%04X", file[0] | file[1] << 8);
   return {file.subspan(kLoadAddressBytes), std::string("PRG file: load address ") + address + " skipped\r", ""};
+}
+
+std::optional<std::string> sizeMismatch(const ProjectData& p, Component component, std::size_t bytes) {
+  const std::size_t cells = static_cast<std::size_t>(p.mapWidth) * p.mapHeight;
+  const std::string map = "the " + count(p.mapWidth) + " x " + count(p.mapHeight) + " map";
+  switch (component) {
+    case Component::Charset: return wholeUnits(bytes, ProjectData::kCharBytes, "characters", "character");
+    case Component::Tiles: return wholeUnits(bytes, p.tileCells(), "tiles of " + tileSize(p), "tile");
+    case Component::Colours: return exactly(bytes, p.charCount, "the colours of " + counted(p.charCount, "character"));
+    case Component::Map: return exactly(bytes, cells, map);
+    case Component::Trigs: return exactly(bytes, cells, "the trigger map of " + map);
+    case Component::TileColours:
+      return exactly(bytes, static_cast<std::size_t>(p.tileCount) * p.tileCells(),
+                     "the cell colours of " + counted(p.tileCount, "tile") + " of " + tileSize(p));
+    case Component::ScreenColours:
+      return exactly(bytes, cells * p.tileCells(), "the character colours of " + map + " of " + tileSize(p) + " tiles");
+  }
+  return std::nullopt;
 }
 
 const ComponentFormat& componentFormat(Component component) { return kFormats[static_cast<int>(component)]; }

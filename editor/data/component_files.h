@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,6 +44,11 @@ struct ComponentData {
   std::string error;
 };
 ComponentData componentData(const std::string& path, std::span<const std::uint8_t> file);
+
+// The warning for a file of `bytes` loaded as the component when its size does not match what
+// the document holds (the character set and the tile set: whole characters and tiles; the
+// others: exactly the colours, cells or characters in use); nothing when it matches.
+std::optional<std::string> sizeMismatch(const ProjectData& project, Component component, std::size_t bytes);
 
 // Puts a loaded file (at most maxBytes long) at the start of the component's buffer; bytes past
 // its end keep their contents. The character and tile counts follow the file's length.

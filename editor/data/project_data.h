@@ -22,6 +22,7 @@ struct ProjectData {
   static constexpr int kMaxTileCells = kMaxTileSide * kMaxTileSide;
   static constexpr int kTileCapacity = kMaxTiles * kMaxTileCells;
   static constexpr int kMapCapacity = 65536;
+  static constexpr int kMaxMapSide = 65535;  // the width and the height are 16-bit numbers
   static constexpr int kScreenCapacity = kMapCapacity * kMaxTileCells;
   static constexpr int kDefaultMapWidth = 10;
   static constexpr int kDefaultMapHeight = 6;

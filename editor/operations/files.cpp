@@ -26,7 +26,8 @@ std::variant<ComponentFile, Failure> readComponentFile(Component component, cons
   if (file.status == files::ReadResult::Status::TooBig) return Failure{format.tooBigMessage, ""};
   const ComponentData data = componentData(path, file.bytes);
   if (!data.error.empty()) return Failure{data.error, ""};
-  return ComponentFile{{data.bytes.begin(), data.bytes.end()}, data.note};
+  return ComponentFile{{data.bytes.begin(), data.bytes.end()}, data.note,
+                       sizeMismatch(project, component, data.bytes.size()).value_or("")};
 }
 
 void loadComponent(Document& document, Component component, const ComponentFile& file) {

@@ -12,10 +12,12 @@
 
 namespace editor {
 
-// A component file read for loading, with a note to show first (a load address skipped).
+// A component file read for loading, with a note to show first (a load address skipped) and a
+// warning to show once it is loaded (its size does not match what the document holds).
 struct ComponentFile {
   std::vector<std::uint8_t> bytes;
   std::string note;
+  std::string warning;
 };
 // The longest file taken is the one that fits the project as it is (see longestFile).
 std::variant<ComponentFile, Failure> readComponentFile(Component component, const std::string& path,

@@ -43,6 +43,43 @@ TEST_F(Files, ComponentFilesAreReadWithTheirNoteOrRefused) {
   EXPECT_EQ(failureOf(readComponentFile(Component::Map, path("none.bin"), ProjectData())), "ERROR: Couldnt load file\r");
 }
 
+TEST_F(Files, AComponentOfAnotherSizeThanTheDocumentHoldsIsLoadedWithAWarning) {
+  ProjectData p;
+  p.charCount = 100;
+  p.tileCount = 10;
+  p.mapWidth = 64;
+  p.mapHeight = 32;
+  const struct {
+    Component component;
+    const char* file;
+    std::size_t bytes;
+    const char* warning;  // empty: the size matches
+  } cases[] = {
+      {Component::Charset, "c.bin", 800, ""},
+      {Component::Charset, "c.bin", 804, "WARNING: The file holds 804 bytes, not whole characters (8 bytes each): the last 4 are no character\r"},
+      {Component::Charset, "c.prg", 2 + 16, ""},
+      {Component::Colours, "a.bin", 100, ""},
+      {Component::Colours, "a.bin", 256, "WARNING: The file holds 256 bytes, but the document holds 100 (the colours of 100 characters): the last 156 are left over\r"},
+      {Component::Tiles, "t.bin", 48, ""},
+      {Component::Tiles, "t.prg", 2 + 50, "WARNING: The file holds 50 bytes, not whole tiles of 4 x 4 (16 bytes each): the last 2 are no tile\r"},
+      {Component::Map, "m.bin", 2048, ""},
+      {Component::Map, "m.bin", 60, "WARNING: The file holds 60 bytes, but the document holds 2048 (the 64 x 32 map): the rest keeps what it held\r"},
+      {Component::Trigs, "g.bin", 2048, ""},
+      {Component::Trigs, "g.bin", 4096, "WARNING: The file holds 4096 bytes, but the document holds 2048 (the trigger map of the 64 x 32 map): the last 2048 are left over\r"},
+      {Component::TileColours, "tc.bin", 160, ""},
+      {Component::TileColours, "tc.bin", 16, "WARNING: The file holds 16 bytes, but the document holds 160 (the cell colours of 10 tiles of 4 x 4): the rest keeps what it held\r"},
+      {Component::ScreenColours, "sc.bin", 2048 * 16, ""},
+      {Component::ScreenColours, "sc.bin", 1000, "WARNING: The file holds 1000 bytes, but the document holds 32768 (the character colours of the 64 x 32 map of 4 x 4 tiles): the rest keeps what it held\r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.bytes));
+    write(c.file, std::vector<std::uint8_t>(c.bytes, 1));
+    const auto read = readComponentFile(c.component, path(c.file), p);
+    ASSERT_TRUE(std::holds_alternative<ComponentFile>(read)) << failureOf(read);
+    EXPECT_EQ(std::get<ComponentFile>(read).warning, c.warning);
+  }
+}
+
 TEST_F(Files, AProjectSavedLoadsBackUnderTheFilesName) {
   Document saved(std::make_unique<ProjectData>());
   {

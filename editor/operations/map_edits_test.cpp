@@ -109,6 +109,8 @@ TEST(MapEdits, TheMapStaysWithinItsBufferAndKeepsOneRowAndColumn) {
       {"the widest map", 65535, 1, insertMapColumn, "Map can be 65536 bytes max!"},
       {"the last cell that fits", 65534, 1, insertMapColumn, nullptr},
       {"a row that fits", 255, 256, insertMapRow, nullptr},
+      {"the row that fills the map", 256, 255, insertMapRow, nullptr},
+      {"the highest map", 1, 65535, insertMapRow, "Map can be 65536 bytes max!"},
       {"the only row", 7, 1, deleteMapRow, "Map needs at least one row!"},
       {"the only column", 1, 7, deleteMapColumn, "Map needs at least one column!"},
       {"a row of a full map", 256, 256, deleteMapRow, nullptr},

@@ -61,8 +61,8 @@ std::optional<std::variant<EditorColours, Failure>> inAnsweredColours(const gfx:
   return EditorColours{inEditorPalette(picture, numbering->numbers), numbering->note};
 }
 
-MaybeFailure checkImport(const gfx::Image& picture, int tileWidth, int tileHeight) {
-  switch (checkImportSize(picture.width(), picture.height(), tileWidth, tileHeight)) {
+MaybeFailure checkImport(const gfx::Image& picture, int tileWidth, int tileHeight, PartialTiles partial) {
+  switch (checkImportSize(picture.width(), picture.height(), tileWidth, tileHeight, partial)) {
     case ImportCheck::NoCells: return Failure{"ERROR: Cannot allocate enough memory\r", ""};
     // A map of more than 65536 cells does not fit the editor's map.
     case ImportCheck::MapTooBig: return Failure{kTooBig, ""};
@@ -71,17 +71,25 @@ MaybeFailure checkImport(const gfx::Image& picture, int tileWidth, int tileHeigh
   return std::nullopt;
 }
 
-ImportResult importPicture(Document& document, const gfx::Image& picture) {
-  return importPictureInto(picture, document.whole());
+std::string partialTilesQuestion(const gfx::Image& picture, int tileWidth, int tileHeight) {
+  return "The image is " + std::to_string(picture.width() / 8) + " x " + std::to_string(picture.height() / 8) +
+         " characters, which do not fill whole tiles of " + std::to_string(tileWidth) + " x " +
+         std::to_string(tileHeight) + ". Complete the last tiles with background, so that the map covers the "
+         "whole image? (No leaves the characters of partial tiles out.)";
+}
+
+ImportResult importPicture(Document& document, const gfx::Image& picture, PartialTiles partial) {
+  return importPictureInto(picture, document.whole(), partial);
 }
 
 std::variant<ColourChoice, Failure> chooseColoursFor(const gfx::Image& picture) {
   return usable(chooseSharedColours(picture));
 }
 
-std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(const gfx::Image& picture, int tileWidth, int tileHeight) {
+std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(const gfx::Image& picture, int tileWidth, int tileHeight,
+                                                              PartialTiles partial) {
   std::optional<ColourChoice> choice = chooseSharedColours(picture);
-  if (choice) chooseColourSource(picture, tileWidth, tileHeight, *choice);
+  if (choice) chooseColourSource(picture, tileWidth, tileHeight, *choice, partial);
   return usable(choice);
 }
 

@@ -47,16 +47,23 @@ std::optional<std::variant<EditorColours, Failure>> inAnsweredColours(const gfx:
                                                                      std::string_view answer);
 
 // Whether the picture can be imported at all in tiles of this size.
-MaybeFailure checkImport(const gfx::Image& picture, int tileWidth = 4, int tileHeight = 4);
-// Replaces the characters, tiles and map with the converted picture (in an open step).
-ImportResult importPicture(Document& document, const gfx::Image& picture);
+MaybeFailure checkImport(const gfx::Image& picture, int tileWidth = 4, int tileHeight = 4,
+                         PartialTiles partial = PartialTiles::LeaveOut);
+// Asked when the picture's characters do not fill whole tiles of the document's size; yes
+// completes the partial tiles with background, no leaves them out of the map.
+std::string partialTilesQuestion(const gfx::Image& picture, int tileWidth, int tileHeight);
+// Replaces the characters, tiles and map with the converted picture (in an open step); a
+// picture that does not convert changes nothing.
+ImportResult importPicture(Document& document, const gfx::Image& picture,
+                           PartialTiles partial = PartialTiles::LeaveOut);
 
 // The shared colours that suit the picture best with colours per character, or why there are
 // none.
 std::variant<ColourChoice, Failure> chooseColoursFor(const gfx::Image& picture);
 // The same, and where the colours live for the picture at this tile size (see
 // chooseColourSource).
-std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(const gfx::Image& picture, int tileWidth, int tileHeight);
+std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(const gfx::Image& picture, int tileWidth, int tileHeight,
+                                                              PartialTiles partial = PartialTiles::LeaveOut);
 // Sets the chosen colours and hi-res only (in an open step), and says what was chosen.
 void applyColourChoice(Document& document, const SharedColours& colours);
 std::string colourChoiceReport(const ColourChoice& choice);

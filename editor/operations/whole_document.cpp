@@ -68,7 +68,9 @@ void startNewProject(Document& document) {
 }
 
 MaybeFailure checkMapSize(int width, int height) {
-  if (static_cast<long long>(width) * height >= ProjectData::kMapCapacity)
+  // As many cells as the buffer holds (256 x 256 at most), each side a 16-bit number.
+  if (static_cast<long long>(width) * height > ProjectData::kMapCapacity || width > ProjectData::kMaxMapSide ||
+      height > ProjectData::kMaxMapSide)
     return Failure{"Map can be 65536 bytes max!", "ERROR"};
   return std::nullopt;
 }

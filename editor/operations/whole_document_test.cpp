@@ -48,11 +48,16 @@ TEST(WholeDocument, TheMapKeepsItsTopLeftPartWhenResized) {
   EXPECT_EQ(p.mapCell(3, 1), 13);
   EXPECT_EQ(p.mapCell(4, 1), 0) << "new columns are 0";
 
-  const auto tooBig = setMapSize(d.document, 256, 256);
-  ASSERT_TRUE(tooBig);
-  EXPECT_EQ(tooBig->text, "Map can be 65536 bytes max!");
-  EXPECT_EQ(tooBig->caption, "ERROR");
-  EXPECT_EQ(p.mapWidth, 255);
+  EXPECT_FALSE(setMapSize(d.document, 256, 256)) << "as many cells as the map holds";
+  EXPECT_EQ(p.mapCell(3, 1), 13);
+  for (const auto [width, height] : {std::pair{257, 256}, std::pair{65537, 1}, std::pair{65536, 1}, std::pair{1, 65536}}) {
+    const auto tooBig = setMapSize(d.document, width, height);
+    ASSERT_TRUE(tooBig) << width << " x " << height;
+    EXPECT_EQ(tooBig->text, "Map can be 65536 bytes max!");
+    EXPECT_EQ(tooBig->caption, "ERROR");
+    EXPECT_EQ(p.mapWidth, 256);
+    EXPECT_EQ(p.mapHeight, 256);
+  }
 }
 
 TEST(WholeDocument, DuplicatesFoldToTheFirstAndReferencesFollow) {

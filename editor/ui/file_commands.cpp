@@ -31,16 +31,19 @@ void FileCommands::loadComponent(Component component) {
   if (const auto* failure = std::get_if<Failure>(&read)) return c_.dialogs.showFailure(*failure);
   const ComponentFile& file = std::get<ComponentFile>(read);
   if (!file.note.empty()) c_.dialogs.tell(file.note);
-  const Edit step = c_.edit(format.loadLabel);
-  editor::loadComponent(c_.document, component, file);
-  if (component == Component::Charset) {
-    c_.state.selectedChar = 0;
-    c_.ui.setValue(c_.window, id::kCopyCharTarget, c_.doc().charCount);
+  {
+    const Edit step = c_.edit(format.loadLabel);
+    editor::loadComponent(c_.document, component, file);
+    if (component == Component::Charset) {
+      c_.state.selectedChar = 0;
+      c_.ui.setValue(c_.window, id::kCopyCharTarget, c_.doc().charCount);
+    }
+    if (component == Component::Tiles) {
+      c_.state.selectedTile = 0;
+      c_.ui.setValue(c_.window, id::kCopyTileTarget, c_.doc().tileCount);
+    }
   }
-  if (component == Component::Tiles) {
-    c_.state.selectedTile = 0;
-    c_.ui.setValue(c_.window, id::kCopyTileTarget, c_.doc().tileCount);
-  }
+  if (!file.warning.empty()) c_.dialogs.showFailure({file.warning, "Warning"});
 }
 
 void FileCommands::save() {

@@ -79,6 +79,29 @@ TEST_F(FileCommandsTest, LoadingAComponentChecksItsLengthAndCountsWhatItGot) {
   EXPECT_EQ(ui.messages().back(), "      Lose All Changes - Sure?");
 }
 
+TEST_F(FileCommandsTest, AComponentOfAnotherSizeIsLoadedAsItIsWithAWarningAfterwards) {
+  editor.project().mapWidth = 64;
+  editor.project().mapHeight = 32;
+  editor.project().mapCell(60, 0) = 9;
+  editor.project().mapCell(5, 1) = 8;
+  write(path("short_map.bin"), std::vector<std::uint8_t>(60, 3));
+  ui.answerFile(path("short_map.bin"));
+  menu(id::kLoadMapData);
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.dialogs().back().title, "Warning");
+  EXPECT_EQ(ui.messages()[0], "WARNING: The file holds 60 bytes, but the document holds 2048 (the 64 x 32 map): the rest keeps what it held\r");
+  EXPECT_EQ(editor.project().mapCell(59, 0), 3);
+  EXPECT_EQ(editor.project().mapCell(60, 0), 9) << "the bytes are laid out as ever";
+  EXPECT_EQ(editor.project().mapCell(5, 1), 8);
+  EXPECT_TRUE(editor.document().history().canUndo()) << "loaded all the same";
+
+  write(path("map.bin"), std::vector<std::uint8_t>(2048, 4));
+  ui.answerFile(path("map.bin"));
+  menu(id::kLoadMapData);
+  EXPECT_EQ(ui.messages().size(), 1u) << "a file of the map's size loads without a word";
+  EXPECT_EQ(editor.project().mapCell(63, 31), 4);
+}
+
 TEST_F(FileCommandsTest, APrgFileLoadsWithoutItsLoadAddress) {
   std::vector<std::uint8_t> prg{0x00, 0x20};
   prg.resize(2 + 2048, 7);

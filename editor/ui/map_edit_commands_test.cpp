@@ -86,11 +86,11 @@ TEST_F(MapEdits, WithoutACellUnderThePointerOrAtTheLimitsNothingChanges) {
   EXPECT_EQ(ui.dialogs()[3].title, "ERROR");
 
   showPage(kMapPage);
-  numbered(256, 255);
+  numbered(256, 256);
   pointAtCell(0, 0);
   key("Ctrl+Shift+Down");
   EXPECT_EQ(ui.messages().back(), "Map can be 65536 bytes max!");
-  EXPECT_EQ(editor.project().mapHeight, 255);
+  EXPECT_EQ(editor.project().mapHeight, 256);
   EXPECT_FALSE(ui.isMenuEnabled(window, id::kUndo));
 }
 

@@ -25,14 +25,26 @@ void PictureCommands::importPicture() {
 }
 
 void PictureCommands::importPreparedPicture(const gfx::Image& picture) {
-  if (const auto failure = checkImport(picture, c_.doc().tileWidth, c_.doc().tileHeight)) return c_.dialogs.showFailure(*failure);
-  const Edit step = c_.edit(label::kImportPicture);  // undo returns to the selections from before
-  c_.state.selectedTile = 0;
-  c_.state.selectedChar = 0;
-  for (const std::string& message : editor::importPicture(c_.document, picture).messages) c_.dialogs.tell(message);
-  c_.ui.setValue(c_.window, id::kCopyCharTarget, c_.doc().charCount);
-  c_.ui.setValue(c_.window, id::kCopyTileTarget, c_.doc().tileCount);
-  c_.sync.resetMapView();
+  const int tileWidth = c_.doc().tileWidth, tileHeight = c_.doc().tileHeight;
+  if (const auto failure = checkImport(picture, tileWidth, tileHeight)) return c_.dialogs.showFailure(*failure);
+  PartialTiles partial = PartialTiles::LeaveOut;
+  if (!fillsWholeTiles(picture.width(), picture.height(), tileWidth, tileHeight) &&
+      c_.dialogs.confirm(kProgramName, partialTilesQuestion(picture, tileWidth, tileHeight)))
+    partial = PartialTiles::Complete;
+  if (const auto failure = checkImport(picture, tileWidth, tileHeight, partial)) return c_.dialogs.showFailure(*failure);
+  ImportResult result;
+  {
+    const Edit step = c_.edit(label::kImportPicture);  // undo returns to the selections from before
+    result = editor::importPicture(c_.document, picture, partial);
+    if (!result.failed) {
+      c_.state.selectedTile = 0;
+      c_.state.selectedChar = 0;
+      c_.ui.setValue(c_.window, id::kCopyCharTarget, c_.doc().charCount);
+      c_.ui.setValue(c_.window, id::kCopyTileTarget, c_.doc().tileCount);
+      c_.sync.resetMapView();
+    }
+  }
+  for (const std::string& message : result.messages) c_.dialogs.tell(message);
 }
 
 void PictureCommands::importPicturePart() {

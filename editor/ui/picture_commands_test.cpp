@@ -55,6 +55,75 @@ TEST_F(PictureCommandsTest, ImportFailuresLeaveTheDocument) {
   EXPECT_EQ(editor.project().mapWidth, 10);
 }
 
+TEST_F(PictureCommandsTest, AnImportThatDoesNotConvertLeavesTheDocumentAsItWas) {
+  // A document as loaded: two characters, two tiles, tile 1 on the map, tile 1 selected.
+  ProjectData& p = editor.project();
+  p.charCount = 2;
+  p.charset[8] = 0x3C;
+  p.tileCount = 2;
+  p.tileCell(1, 0, 0) = 1;
+  p.mapCell(3, 2) = 1;
+  editor.document().clearHistory();
+  editor.state().selectedTile = 1;
+  // Cells that convert, and a last hi-res cell with two colours besides the background.
+  gfx::Image picture(64, 32, c64Palette[0]);
+  picture.fillRect(8, 0, 8, 8, c64Palette[5]);
+  picture.setPixel(56, 24, c64Palette[2]);
+  picture.setPixel(58, 24, c64Palette[3]);
+  ASSERT_TRUE(gfx::saveBmp24(picture, path("two_colours.bmp")));
+  for (const int command : {id::kImportPicture, id::kImportPicturePart}) {
+    if (command == id::kImportPicturePart) ui.answerInput("0,0,64,32");
+    ui.answerFile(path("two_colours.bmp"));
+    menu(command);
+    EXPECT_EQ(ui.messages().back(), "ERROR:Too many colours for hi-res character at coords 56,24\r") << command;
+    EXPECT_FALSE(editor.document().modified()) << command;
+    EXPECT_FALSE(editor.document().history().canUndo()) << command;
+    EXPECT_FALSE(ui.window(window).spec.title.ends_with(" *")) << command;
+    EXPECT_EQ(p.mapCell(3, 2), 1) << command;
+    EXPECT_EQ(p.charset[8], 0x3C) << command;
+    EXPECT_EQ(p.tileCount, 2) << command;
+    EXPECT_EQ(editor.state().selectedTile, 1) << command;
+  }
+}
+
+TEST_F(PictureCommandsTest, PartialTilesAreLeftOutAndSaidOrCompletedAsTheUserChooses) {
+  // A 320 x 200 screen: 25 character rows, of which 4 x 4 tiles take 24.
+  gfx::Image screen(320, 200, c64Palette[0]);
+  screen.fillRect(0, 192, 8, 8, c64Palette[5]);  // drawn in the 25th row
+  ASSERT_TRUE(gfx::saveBmp24(screen, path("screen.bmp")));
+  const auto questions = [this] {
+    int asked = 0;
+    for (const auto& d : ui.dialogs()) asked += d.buttons == gui::Buttons::YesNo;
+    return asked;
+  };
+  ui.answerFile(path("screen.bmp"));
+  ui.answerMessage(gui::Answer::No);
+  menu(id::kImportPicture);
+  ASSERT_EQ(questions(), 1);
+  EXPECT_EQ(ui.dialogs().back().title, "Mosaiker");
+  EXPECT_EQ(ui.dialogs()[1].text,
+            "The image is 40 x 25 characters, which do not fill whole tiles of 4 x 4. Complete the last tiles with "
+            "background, so that the map covers the whole image? (No leaves the characters of partial tiles out.)");
+  EXPECT_EQ(ui.messages().back(), "Left out of the map, as they fill no whole tile of 4 x 4: character rows 24-24\r");
+  EXPECT_EQ(editor.project().mapHeight, 6);
+  EXPECT_EQ(editor.project().tileCount, 1);
+
+  ui.answerMessage(gui::Answer::Yes);  // lose the import's changes
+  ui.answerFile(path("screen.bmp"));
+  ui.answerMessage(gui::Answer::Yes);
+  menu(id::kImportPicture);
+  EXPECT_EQ(questions(), 3);
+  EXPECT_EQ(ui.messages().back(), ui.dialogs().back().text) << "no note on what was left out";
+  EXPECT_EQ(editor.project().mapWidth, 10);
+  EXPECT_EQ(editor.project().mapHeight, 7);
+  EXPECT_EQ(editor.project().charCount, 2) << "the added cells are the blank character";
+  EXPECT_EQ(editor.project().tileCount, 2);
+  EXPECT_EQ(editor.project().tileCell(1, 0, 0), 1);
+  EXPECT_EQ(editor.project().tileCell(1, 1, 0), 0);
+  EXPECT_EQ(editor.project().mapCell(0, 6), 1);
+  EXPECT_EQ(gadget(id::kMapSize).text, "Map size: 10 x 7");
+}
+
 TEST_F(PictureCommandsTest, MapPictureIsSavedAsA24BitBmp) {
   editor.project().charset[0] = 0xFF;
   editor.project().colourData[0] = 3;

@@ -55,28 +55,32 @@ TEST_F(PictureSources, APublishedPaletteIsRecognisedAndNamed) {
 TEST_F(PictureSources, AFullBorderScreenshotIsCutToItsScreenWhenTheUserAgrees) {
   gfx::Image shot(384, 272, c64Palette[0]);
   shot.fillRect(32, 35, 320, 200, c64Palette[6]);
-  import(shot, {gui::Answer::Yes});
-  ASSERT_EQ(questions().size(), 1u);
+  import(shot, {gui::Answer::Yes, gui::Answer::No});  // the screen, without its 25th row
+  ASSERT_EQ(questions().size(), 2u);
   EXPECT_EQ(questions()[0].first, "Screenshot");
   EXPECT_EQ(editor.project().mapWidth, 10);
   EXPECT_EQ(editor.project().mapHeight, 6);
   EXPECT_EQ(editor.project().charCount, 1) << "no border characters";
 
-  import(shot, {gui::Answer::Yes, gui::Answer::No});  // the first answer is for the changed document
+  // The first answer is for the changed document.
+  import(shot, {gui::Answer::Yes, gui::Answer::No, gui::Answer::No});
   EXPECT_EQ(editor.project().mapWidth, 12);
   EXPECT_EQ(editor.project().mapHeight, 8);
 
   // Another emulator's frame is found the same way; a 320 x 200 picture needs no question.
+  const auto screenshotQuestions = [this] {
+    return std::ranges::count_if(questions(), [](const auto& q) { return q.first == "Screenshot"; });
+  };
   gfx::Image framed(352, 240, c64Palette[0]);
   framed.fillRect(16, 20, 320, 200, c64Palette[6]);
   editor.document().markSaved();  // as if saved: the next import asks nothing
-  const std::size_t asked = questions().size();
-  import(framed, {gui::Answer::Yes});
-  EXPECT_EQ(questions().size(), asked + 1);
+  const auto asked = screenshotQuestions();
+  import(framed, {gui::Answer::Yes, gui::Answer::No});
+  EXPECT_EQ(screenshotQuestions(), asked + 1);
   EXPECT_EQ(editor.project().mapWidth, 10);
   editor.document().markSaved();  // as if saved: the next import asks nothing
-  import(gfx::Image(320, 200, c64Palette[6]));
-  EXPECT_EQ(questions().size(), asked + 1);
+  import(gfx::Image(320, 200, c64Palette[6]), {gui::Answer::No});
+  EXPECT_EQ(screenshotQuestions(), asked + 1);
 }
 
 TEST_F(PictureSources, ColoursOfNoKnownPaletteAreNumberedAsTheUserChoosesFromAList) {

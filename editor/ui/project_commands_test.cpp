@@ -118,7 +118,8 @@ TEST_F(ProjectCommands, SetMapSizeLimits) {
     const char* height;
     bool accepted;
     int expectedWidth;
-  } cases[] = {{"256", "256", false, 10}, {"255", "257", true, 255}, {"$20", "2", true, 32}, {"70000", "1", false, 32}};
+  } cases[] = {{"256", "256", true, 256},  {"257", "256", false, 256}, {"255", "257", true, 255},
+               {"$20", "2", true, 32},     {"70000", "1", false, 32},   {"65536", "1", false, 32}};
   for (const auto& c : cases) {
     const int before = editor.project().mapWidth;
     ui.answerInput(c.width);

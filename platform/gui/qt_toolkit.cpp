@@ -64,10 +64,11 @@ QtToolkit::QtToolkit(int& argc, char** argv) : app_(startQt(argc, argv)) {
 }
 
 QtToolkit::~QtToolkit() {
-  // Window-system events still queued (a last click) would otherwise be delivered by the next
-  // QApplication of the process as it starts, after the device they came from is gone.
-  QCoreApplication::processEvents();
   windows_.clear();
+  // Window-system events still queued (a last click) would otherwise be delivered by the next
+  // QApplication of the process as it starts, after the device they came from is gone. The
+  // windows go first: the pictures they show belong to their owners, who may be gone already.
+  QCoreApplication::processEvents();
 }
 
 QtWindow& QtToolkit::win(WindowId window) const {
