@@ -76,6 +76,11 @@ TEST(GridConsole, ALineTypedAcrossAResizeIsShownAgainWhereTheCursorIsPut) {
   EXPECT_EQ(console.readKey(), keys::Resize);
   EXPECT_EQ(console.width(), 20);
   EXPECT_EQ(console.readKey(), 'x');
+
+  // To a caller that polls, a resize is no key: it is dealt with there and then.
+  console.queueResize(30, 5);
+  EXPECT_FALSE(console.keyWaiting());
+  EXPECT_EQ(console.width(), 30);
 }
 
 }  // namespace

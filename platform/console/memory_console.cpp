@@ -49,6 +49,12 @@ int MemoryConsole::readKey() {
   return take(keys_);
 }
 
+bool MemoryConsole::keyWaiting() {
+  // As on a terminal, a resize ahead of the keys is dealt with here and is no key.
+  while (!keys_.empty() && keys_.front() == kScriptedResize) take(keys_);
+  return !keys_.empty() || ended_;
+}
+
 std::string MemoryConsole::readLine(std::size_t maxChars) {
   if (lines_.empty() && ended_) return {};
   if (lines_.empty()) throw std::logic_error("no line scripted");

@@ -17,7 +17,7 @@ class MemoryConsole : public GridConsole {
   void queueKeys(std::string_view keys);
   void queueLine(std::string_view line);
   // The window changes size before the next key, as a terminal reports it: readKey then returns
-  // keys::Resize once the resize handler has run.
+  // keys::Resize once the resize handler has run; keyWaiting deals with it and says no key.
   void queueResize(int width, int height);
   // A line whose typing is interrupted by a resize after its first part.
   void queueLine(std::string_view before, int width, int height, std::string_view after);
@@ -36,7 +36,7 @@ class MemoryConsole : public GridConsole {
   void setFullScreen() override { fullScreen_ = true; }
   void discardInput() override { ++discards_; }
   int readKey() override;
-  bool keyWaiting() override { return !keys_.empty() || ended_; }
+  bool keyWaiting() override;
   std::string readLine(std::size_t maxChars) override;
 
  protected:

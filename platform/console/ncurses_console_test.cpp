@@ -79,6 +79,27 @@ TEST_F(OnPty, AResizeIsNoKeyAndKeysStillArrive) {
   EXPECT_EQ(console_->readKey(), 'x');
 }
 
+// A resize in the middle of a typed line reaches the line editor: the owner lays its picture out
+// again and the text typed so far is shown where it put the cursor.
+TEST_F(OnPty, AResizeWhileALineIsTypedShowsTheTextAgain) {
+  int typedWhenResized = -1;
+  console_->setResizeHandler([&] {
+    typedWhenResized = console_->cursorX() - 2;
+    console_->setCursor(4, console_->height() - 1);
+  });
+  console_->setCursor(2, 1);
+  type("ab");
+  ASSERT_TRUE(console_->keyWaiting());  // the terminal's first key is now taken in, before the resize
+  setSize(30, 100);
+  std::raise(SIGWINCH);
+  type("cd\r");
+  EXPECT_EQ(console_->readLine(255), "abcd");
+  EXPECT_EQ(typedWhenResized, 1) << "the resize came between the keys";
+  std::u32string shown;
+  for (int x = 4; x < 8; ++x) shown += console_->cell(x, 29).character;
+  EXPECT_EQ(shown, U"abcd");
+}
+
 TEST_F(OnPty, AGoneTerminalEndsTheInput) {
   EXPECT_FALSE(console_->keyWaiting());
   closeMaster();
