@@ -77,6 +77,8 @@ struct KeepRig : testing::FlashRig {
   ChipSession session{stoppingLink, screen, stoppingFlash};
   fs::path dir = fs::temp_directory_path() / ("winkelvor_keep_" + std::to_string(::getpid()));
   Bytes before;
+  int fileFirst = kFileFirst;
+  int fileEnd = kFileEnd;
 
   // No byte of the chip is FF, so that an erased byte never passes for a kept one.
   explicit KeepRig(int stopAt = -1)
@@ -92,7 +94,7 @@ struct KeepRig : testing::FlashRig {
 
   // The file's bytes differ from the chip's in every byte and need an erase in every page.
   Bytes file() const {
-    Bytes data(before.begin() + kFileFirst, before.begin() + kFileEnd);
+    Bytes data(before.begin() + fileFirst, before.begin() + fileEnd);
     for (std::uint8_t& b : data) b = static_cast<std::uint8_t>(~b);
     return data;
   }
@@ -103,14 +105,14 @@ struct KeepRig : testing::FlashRig {
         .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     InputFile input(session.state().fileName);
     int size = 0;
-    return changedOnly ? session.ProgramChangedFile(kFileFirst, input, size)
-                       : session.EraseAndProgramFile(kFileFirst, input, size);
+    return changedOnly ? session.ProgramChangedFile(fileFirst, input, size)
+                       : session.EraseAndProgramFile(fileFirst, input, size);
   }
-  // The first kept byte that does not hold what it held before, or -1.
-  int lostKept() {
+  // The first kept byte of the units around the file that does not hold what it held before, or -1.
+  int lostKept(int unitsFirst = kUnitsFirst, int unitsEnd = kUnitsEnd) {
     const Bytes& memory = chip().memory();
-    for (int a = kUnitsFirst; a < kUnitsEnd; ++a)
-      if ((a < kFileFirst || a >= kFileEnd) && memory[static_cast<std::size_t>(a)] != before[static_cast<std::size_t>(a)])
+    for (int a = unitsFirst; a < unitsEnd; ++a)
+      if ((a < fileFirst || a >= fileEnd) && memory[static_cast<std::size_t>(a)] != before[static_cast<std::size_t>(a)])
         return a;
     return -1;
   }
@@ -199,6 +201,42 @@ TEST(KeepingWrite, AFailureWritesBackWhatItCanAndSavesACopyOfTheRest) {
       std::ifstream earlier(rig.dir / (name + ".bin"));
       EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), std::istreambuf_iterator<char>()), "earlier");
     }
+  }
+}
+
+// A 64 KB block erased for a file that lies inside it keeps bytes at both of its ends: a stop
+// during the erase waits for the whole block, and a failure in the file writes back its tail.
+TEST(KeepingWrite, ABlockErasedAroundTheFileKeepsBothEnds) {
+  constexpr int kBlock = 0x10000;
+  constexpr int kStuck = kBlock + 0x8000;  // in the file
+  const CaughtSignals caught;
+  for (bool failing : {false, true}) {
+    SCOPED_TRACE(failing ? "a bit of the file that will not program" : "a stop during the block erase");
+    KeepRig rig(failing ? -1 : 1);
+    rig.fileFirst = kBlock + 0x100;
+    rig.fileEnd = 2 * kBlock - 0x100;
+    if (failing) {
+      rig.before[kStuck] = 0xFF;  // the file wants bit 0 programmed there
+      rig.chip().memory() = rig.before;
+      rig.chip().setFaults({.stuckAddress = kStuck, .stuckBits = 0x01});
+    }
+    rig.port.clear();
+    bool stopped = false;
+    try {
+      EXPECT_EQ(rig.write(false), failing ? ProgramResult::Failed : ProgramResult::Programmed);
+    } catch (const platform::Terminated&) {
+      stopped = true;
+    }
+    platform::forgetTermination();
+    EXPECT_EQ(testing::commandsWith(rig.commands(), 0xD8), (std::vector<std::pair<int, std::size_t>>{{kBlock, 4}}));
+    EXPECT_EQ(rig.lostKept(kBlock, 2 * kBlock), -1);
+    if (failing) {
+      EXPECT_EQ(rig.messages().back(), "The bytes kept beside the file in 00010000 - 0001ffff are written back.");
+      continue;
+    }
+    ASSERT_TRUE(stopped);
+    ASSERT_TRUE(rig.stoppingFlash.stoppedAt());
+    EXPECT_EQ(rig.stoppingFlash.stoppedAt()->reached, rig.fileEnd) << "the block is written whole before the stop";
   }
 }
 
