@@ -53,7 +53,6 @@ struct ProgramPosition {
 struct ByteRange {
   int first = 0;
   int end = 0;
-  friend constexpr bool operator==(const ByteRange&, const ByteRange&) = default;
 };
 
 // How BulkProgram ended. NotErased: a page did not verify because a bit would have had to go from
