@@ -193,7 +193,7 @@ TEST(KeepingWrite, AFailureWritesBackWhatItCanAndSavesACopyOfTheRest) {
       const std::vector<std::string> shown = rig.messages();
       ASSERT_GE(shown.size(), 2u);
       EXPECT_EQ(shown[shown.size() - 2], "Kept bytes that could not be written back: " + std::string(c.lost));
-      EXPECT_EQ(shown.back().rfind("A copy of " + std::string(c.lost) + " as the chip held them is in /", 0), 0u)
+      EXPECT_EQ(shown.back().rfind("A copy of what belongs in " + std::string(c.lost) + ": /", 0), 0u)
           << shown.back();
       std::ifstream copy(rig.dir / (name + "-1.bin"), std::ios::binary);
       const Bytes saved{std::istreambuf_iterator<char>(copy), std::istreambuf_iterator<char>()};
@@ -205,38 +205,54 @@ TEST(KeepingWrite, AFailureWritesBackWhatItCanAndSavesACopyOfTheRest) {
 }
 
 // A 64 KB block erased for a file that lies inside it keeps bytes at both of its ends: a stop
-// during the erase waits for the whole block, and a failure in the file writes back its tail.
+// during the erase waits for the whole block, a failure in the file writes back its tail, and a
+// chip that stops taking programs gets a copy of the block with the file's own bytes in between.
 TEST(KeepingWrite, ABlockErasedAroundTheFileKeepsBothEnds) {
   constexpr int kBlock = 0x10000;
   constexpr int kStuck = kBlock + 0x8000;  // in the file
+  enum class Event { Stop, StuckBit, StuckBusy };
   const CaughtSignals caught;
-  for (bool failing : {false, true}) {
-    SCOPED_TRACE(failing ? "a bit of the file that will not program" : "a stop during the block erase");
-    KeepRig rig(failing ? -1 : 1);
+  for (Event event : {Event::Stop, Event::StuckBit, Event::StuckBusy}) {
+    SCOPED_TRACE(static_cast<int>(event));
+    KeepRig rig(event == Event::Stop ? 1 : -1);
     rig.fileFirst = kBlock + 0x100;
     rig.fileEnd = 2 * kBlock - 0x100;
-    if (failing) {
+    if (event == Event::StuckBit) {
       rig.before[kStuck] = 0xFF;  // the file wants bit 0 programmed there
       rig.chip().memory() = rig.before;
       rig.chip().setFaults({.stuckAddress = kStuck, .stuckBits = 0x01});
     }
+    if (event == Event::StuckBusy) rig.chip().setFaults({.stuckBusy = true});
     rig.port.clear();
     bool stopped = false;
     try {
-      EXPECT_EQ(rig.write(false), failing ? ProgramResult::Failed : ProgramResult::Programmed);
+      EXPECT_EQ(rig.write(false), event == Event::Stop ? ProgramResult::Programmed : ProgramResult::Failed);
     } catch (const platform::Terminated&) {
       stopped = true;
     }
     platform::forgetTermination();
     EXPECT_EQ(testing::commandsWith(rig.commands(), 0xD8), (std::vector<std::pair<int, std::size_t>>{{kBlock, 4}}));
-    EXPECT_EQ(rig.lostKept(kBlock, 2 * kBlock), -1);
-    if (failing) {
-      EXPECT_EQ(rig.messages().back(), "The bytes kept beside the file in 00010000 - 0001ffff are written back.");
-      continue;
+    const std::vector<std::string> shown = rig.messages();
+    if (event == Event::Stop) {
+      EXPECT_EQ(rig.lostKept(kBlock, 2 * kBlock), -1);
+      ASSERT_TRUE(stopped);
+      ASSERT_TRUE(rig.stoppingFlash.stoppedAt());
+      EXPECT_EQ(rig.stoppingFlash.stoppedAt()->reached, rig.fileEnd) << "the block is written whole before the stop";
+    } else if (event == Event::StuckBit) {
+      EXPECT_EQ(rig.lostKept(kBlock, 2 * kBlock), -1);
+      EXPECT_EQ(shown.back(), "The bytes kept beside the file in 00010000 - 0001ffff are written back.");
+    } else {
+      ASSERT_GE(shown.size(), 3u);
+      EXPECT_EQ(shown[shown.size() - 3], "Kept bytes that could not be written back: 00010000 - 000100ff");
+      EXPECT_EQ(shown[shown.size() - 2], "Kept bytes that could not be written back: 0001ff00 - 0001ffff");
+      EXPECT_EQ(shown.back().rfind("A copy of what belongs in 00010000 - 0001ffff: /", 0), 0u) << shown.back();
+      std::ifstream copy(rig.dir / "winkelvor-kept-00010000.bin", std::ios::binary);
+      const Bytes saved{std::istreambuf_iterator<char>(copy), std::istreambuf_iterator<char>()};
+      Bytes belongs(rig.before.begin() + kBlock, rig.before.begin() + 2 * kBlock);
+      const Bytes file = rig.file();
+      std::copy(file.begin(), file.end(), belongs.begin() + (rig.fileFirst - kBlock));
+      EXPECT_TRUE(saved == belongs);
     }
-    ASSERT_TRUE(stopped);
-    ASSERT_TRUE(rig.stoppingFlash.stoppedAt());
-    EXPECT_EQ(rig.stoppingFlash.stoppedAt()->reached, rig.fileEnd) << "the block is written whole before the stop";
   }
 }
 
