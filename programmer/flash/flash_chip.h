@@ -33,8 +33,11 @@ struct SectorEraseCommand {
   EraseCommand command;
   std::uint32_t bytes = 0;
 };
+// The chip's erase commands, largest first (a chip that lists none gets the 64 KB block erase).
+std::vector<SectorEraseCommand> EraseCommandsOf(const ChipInfo& chip);
+// The first of them.
 SectorEraseCommand SectorEraseOf(const ChipInfo& chip);
-// The chip's smallest erase (4 KB where it has one), which clears the least beside a range.
+// The last: the chip's smallest erase (4 KB where it has one), which clears the least beside a range.
 SectorEraseCommand SmallestEraseOf(const ChipInfo& chip);
 // How long one erase with this command may take: a generous multiple of its worst case.
 std::int64_t EraseLimitUs(const EraseCommand& erase);
