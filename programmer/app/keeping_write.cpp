@@ -62,8 +62,8 @@ ProgramResult ChipSession::programKeeping(const std::vector<std::uint8_t>& units
   const ProgramResult result = flash_.ProgramChanges(units.data(), plan, kProgramAttempts);
   const std::vector<ByteRange>& lost = flash_.notRestored();
   if (result == ProgramResult::Programmed || lost.empty()) return result;
-  // From the first byte lost to the last, as the chip held it: written back from there with
-  // --erase, it puts every lost byte back (and the file's bytes between them).
+  // From the first byte lost to the last: the kept bytes as the chip held them, and the file's own
+  // where it lies between them. Written back from there with --erase, it puts every lost byte back.
   const int first = lost.front().first;
   const std::span<const std::uint8_t> bytes(units.data() + (first - plan.address),
                                             static_cast<std::size_t>(lost.back().end - first));
@@ -73,7 +73,7 @@ ProgramResult ChipSession::programKeeping(const std::vector<std::uint8_t>& units
   if (saved.empty())
     fail("The lost bytes could not be saved beside the file or in the current folder either.");
   else
-    fail(FormatLine("A copy of %08x - %08x as the chip held them is in ", static_cast<unsigned>(first),
+    fail(FormatLine("A copy of what belongs in %08x - %08x: ", static_cast<unsigned>(first),
                     static_cast<unsigned>(lost.back().end - 1)) +
          saved);
   return result;

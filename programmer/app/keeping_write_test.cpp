@@ -10,111 +10,20 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/console/termination_signals.h"
-#include "programmer/app/chip_session.h"
-#include "programmer/app/input_file.h"
-#include "programmer/app/stopping_port.h"
-#include "programmer/flash/testing/flash_rig.h"
+#include "programmer/app/testing/keep_rig.h"
 #include "programmer/report/message_text.h"
 
 namespace winkelvor {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
-
-// The file crosses from the 4 KB unit at 1000 into the one at 2000 and leaves most of both beside it.
-constexpr int kFileFirst = 0x1F80;
-constexpr int kFileEnd = 0x2280;
-constexpr int kUnitsFirst = 0x1000;
-constexpr int kUnitsEnd = 0x3000;
-
-// Raises SIGTERM once the chip has begun its stopAt-th program or erase (0: at the first port
-// access), so that the stop comes while the chip is busy with that command.
-struct SignallingPort final : platform::PortIo {
-  platform::PortIo& target;
-  SpiFlashModel& chip;
-  int stopAt = -1;  // never
-  int begun = -1;
-  std::int64_t busySeen = -1;
-  SignallingPort(platform::PortIo& t, SpiFlashModel& c) : target(t), chip(c) {}
-  // Counts from now on.
-  void arm(int at) {
-    stopAt = at;
-    begun = -1;
-    busySeen = -1;
-  }
-  void watch() {
-    if (chip.busyTotalUs() == busySeen) return;
-    busySeen = chip.busyTotalUs();
-    if (++begun == stopAt) std::raise(SIGTERM);
-  }
-  std::uint8_t in(platform::PortRegister reg) override {
-    watch();
-    return target.in(reg);
-  }
-  void out(platform::PortRegister reg, std::uint8_t value) override {
-    watch();
-    target.out(reg, value);
-  }
-};
-
-// Termination signals caught as the program catches them, for the tests of this file only.
-struct CaughtSignals {
-  CaughtSignals() { platform::catchTerminationSignals(); }
-  ~CaughtSignals() {
-    platform::forgetTermination();
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(signal, SIG_DFL);
-  }
-};
-
-// A 1 MB chip with a 4 KB erase, full of data, whose port stops the program as a signal would.
-struct KeepRig : testing::FlashRig {
-  SignallingPort signalling;
-  StoppingPort stopping{signalling};
-  PortLink stoppingLink{stopping, clock};
-  FlashChip stoppingFlash{stoppingLink, screen, testing::kTestLimits};
-  ChipSession session{stoppingLink, screen, stoppingFlash};
-  fs::path dir = fs::temp_directory_path() / ("winkelvor_keep_" + std::to_string(::getpid()));
-  Bytes before;
-
-  // No byte of the chip is FF, so that an erased byte never passes for a kept one.
-  explicit KeepRig(int stopAt = -1)
-      : FlashRig(*FindChipById({0xEF, 0x40, 0x14}), testing::kTestLimits), signalling(port, chip()) {
-    fs::create_directories(dir);
-    Bytes& memory = chip().memory();
-    for (std::size_t i = 0; i < memory.size(); ++i) memory[i] = static_cast<std::uint8_t>((i * 13 + (i >> 9)) % 0xFF);
-    before = memory;
-    session.Identify();
-    signalling.arm(stopAt);
-  }
-  ~KeepRig() { fs::remove_all(dir); }
-
-  // The file's bytes differ from the chip's in every byte and need an erase in every page.
-  Bytes file() const {
-    Bytes data(before.begin() + kFileFirst, before.begin() + kFileEnd);
-    for (std::uint8_t& b : data) b = static_cast<std::uint8_t>(~b);
-    return data;
-  }
-  ProgramResult write(bool changedOnly) {
-    const Bytes data = file();
-    session.state().fileName = (dir / "p.bin").string();
-    std::ofstream(session.state().fileName, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    InputFile input(session.state().fileName);
-    int size = 0;
-    return changedOnly ? session.ProgramChangedFile(kFileFirst, input, size)
-                       : session.EraseAndProgramFile(kFileFirst, input, size);
-  }
-  // The first kept byte that does not hold what it held before, or -1.
-  int lostKept() {
-    const Bytes& memory = chip().memory();
-    for (int a = kUnitsFirst; a < kUnitsEnd; ++a)
-      if ((a < kFileFirst || a >= kFileEnd) && memory[static_cast<std::size_t>(a)] != before[static_cast<std::size_t>(a)])
-        return a;
-    return -1;
-  }
-};
+using testing::Bytes;
+using testing::CaughtSignals;
+using testing::KeepRig;
+using testing::kFileEnd;
+using testing::kFileFirst;
+using testing::kUnitsEnd;
+using testing::kUnitsFirst;
 
 // A stop while the chip begins each of its programs and erases in turn, to the end of the run:
 // every kept byte survives, and the position said holds the file up to there and no further. The
@@ -191,13 +100,65 @@ TEST(KeepingWrite, AFailureWritesBackWhatItCanAndSavesACopyOfTheRest) {
       const std::vector<std::string> shown = rig.messages();
       ASSERT_GE(shown.size(), 2u);
       EXPECT_EQ(shown[shown.size() - 2], "Kept bytes that could not be written back: " + std::string(c.lost));
-      EXPECT_EQ(shown.back().rfind("A copy of " + std::string(c.lost) + " as the chip held them is in /", 0), 0u)
+      EXPECT_EQ(shown.back().rfind("A copy of what belongs in " + std::string(c.lost) + ": /", 0), 0u)
           << shown.back();
       std::ifstream copy(rig.dir / (name + "-1.bin"), std::ios::binary);
       const Bytes saved{std::istreambuf_iterator<char>(copy), std::istreambuf_iterator<char>()};
       EXPECT_TRUE(saved == Bytes(rig.before.begin() + c.lostFirst, rig.before.begin() + c.lostLast + 1));
       std::ifstream earlier(rig.dir / (name + ".bin"));
       EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), std::istreambuf_iterator<char>()), "earlier");
+    }
+  }
+}
+
+// A 64 KB block erased for a file that lies inside it keeps bytes at both of its ends: a stop
+// during the erase waits for the whole block, a failure in the file writes back its tail, and a
+// chip that stops taking programs gets a copy of the block with the file's own bytes in between.
+TEST(KeepingWrite, ABlockErasedAroundTheFileKeepsBothEnds) {
+  constexpr int kBlock = 0x10000;
+  constexpr int kStuck = kBlock + 0x8000;  // in the file
+  enum class Event { Stop, StuckBit, StuckBusy };
+  const CaughtSignals caught;
+  for (Event event : {Event::Stop, Event::StuckBit, Event::StuckBusy}) {
+    SCOPED_TRACE(static_cast<int>(event));
+    KeepRig rig(event == Event::Stop ? 1 : -1);
+    rig.fileFirst = kBlock + 0x100;
+    rig.fileEnd = 2 * kBlock - 0x100;
+    if (event == Event::StuckBit) {
+      rig.before[kStuck] = 0xFF;  // the file wants bit 0 programmed there
+      rig.chip().memory() = rig.before;
+      rig.chip().setFaults({.stuckAddress = kStuck, .stuckBits = 0x01});
+    }
+    if (event == Event::StuckBusy) rig.chip().setFaults({.stuckBusy = true});
+    rig.port.clear();
+    bool stopped = false;
+    try {
+      EXPECT_EQ(rig.write(false), event == Event::Stop ? ProgramResult::Programmed : ProgramResult::Failed);
+    } catch (const platform::Terminated&) {
+      stopped = true;
+    }
+    platform::forgetTermination();
+    EXPECT_EQ(testing::commandsWith(rig.commands(), 0xD8), (std::vector<std::pair<int, std::size_t>>{{kBlock, 4}}));
+    const std::vector<std::string> shown = rig.messages();
+    if (event == Event::Stop) {
+      EXPECT_EQ(rig.lostKept(kBlock, 2 * kBlock), -1);
+      ASSERT_TRUE(stopped);
+      ASSERT_TRUE(rig.stoppingFlash.stoppedAt());
+      EXPECT_EQ(rig.stoppingFlash.stoppedAt()->reached, rig.fileEnd) << "the block is written whole before the stop";
+    } else if (event == Event::StuckBit) {
+      EXPECT_EQ(rig.lostKept(kBlock, 2 * kBlock), -1);
+      EXPECT_EQ(shown.back(), "The bytes kept beside the file in 00010000 - 0001ffff are written back.");
+    } else {
+      ASSERT_GE(shown.size(), 3u);
+      EXPECT_EQ(shown[shown.size() - 3], "Kept bytes that could not be written back: 00010000 - 000100ff");
+      EXPECT_EQ(shown[shown.size() - 2], "Kept bytes that could not be written back: 0001ff00 - 0001ffff");
+      EXPECT_EQ(shown.back().rfind("A copy of what belongs in 00010000 - 0001ffff: /", 0), 0u) << shown.back();
+      std::ifstream copy(rig.dir / "winkelvor-kept-00010000.bin", std::ios::binary);
+      const Bytes saved{std::istreambuf_iterator<char>(copy), std::istreambuf_iterator<char>()};
+      Bytes belongs(rig.before.begin() + kBlock, rig.before.begin() + 2 * kBlock);
+      const Bytes file = rig.file();
+      std::copy(file.begin(), file.end(), belongs.begin() + (rig.fileFirst - kBlock));
+      EXPECT_TRUE(saved == belongs);
     }
   }
 }

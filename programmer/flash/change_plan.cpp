@@ -5,8 +5,6 @@
 namespace winkelvor {
 namespace {
 
-constexpr std::uint32_t kKiB = 1024;
-
 // Whether some bit is 0 in held and 1 in wanted, which only an erase gives.
 bool needsErase(std::span<const std::uint8_t> held, std::span<const std::uint8_t> wanted) {
   for (std::size_t i = 0; i < held.size(); ++i)
@@ -60,19 +58,6 @@ void finishPlan(ChangePlan& plan, std::span<const std::uint8_t> held, std::span<
 UnitSpan UnitSpanOf(int address, int count, std::uint32_t unitBytes, int chipSize) {
   const int mask = static_cast<int>(unitBytes) - 1;
   return {address & ~mask, std::min(chipSize, (address + count + mask) & ~mask)};
-}
-
-std::vector<SectorEraseCommand> EraseCommandsOf(const ChipInfo& chip) {
-  const ChipFamily& family = chip.family;
-  std::vector<SectorEraseCommand> commands;
-  for (const SectorEraseCommand& erase : {SectorEraseCommand{family.block256k, 256 * kKiB},
-                                          SectorEraseCommand{family.block64k, 64 * kKiB},
-                                          SectorEraseCommand{family.block32k, 32 * kKiB},
-                                          SectorEraseCommand{family.sector4k, 4 * kKiB}})
-    if (erase.command.available()) commands.push_back(erase);
-  // Every listed chip has one; a chip without is sent what a sector erase sends it.
-  if (commands.empty()) commands.push_back(SectorEraseOf(chip));
-  return commands;
 }
 
 std::vector<EraseStep> CoverWithErases(int first, int end, std::span<const SectorEraseCommand> commands) {

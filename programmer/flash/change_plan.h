@@ -16,9 +16,6 @@ struct UnitSpan {
 };
 UnitSpan UnitSpanOf(int address, int count, std::uint32_t unitBytes, int chipSize);
 
-// The chip's erase commands, largest first; the last is its smallest.
-std::vector<SectorEraseCommand> EraseCommandsOf(const ChipInfo& chip);
-
 // One erase command sent by a write, at the first address of the unit it clears.
 struct EraseStep {
   int address = 0;

@@ -35,21 +35,27 @@ FlashWaitLimits WaitLimitsFor(const ChipInfo& chip) {
 
 std::int64_t EraseLimitUs(const EraseCommand& erase) { return erase.worst.count() * kSectorEraseMargin; }
 
-SectorEraseCommand SectorEraseOf(const ChipInfo& chip) {
+std::vector<SectorEraseCommand> EraseCommandsOf(const ChipInfo& chip) {
   const ChipFamily& family = chip.family;
-  if (family.block64k.available()) return {family.block64k, 64 * kKiB};
-  if (family.block32k.available()) return {family.block32k, 32 * kKiB};
-  if (family.sector4k.available()) return {family.sector4k, 4 * kKiB};
-  return {family.block256k, 256 * kKiB};
+  std::vector<SectorEraseCommand> commands;
+  for (const SectorEraseCommand& erase : {SectorEraseCommand{family.block256k, 256 * kKiB},
+                                          SectorEraseCommand{family.block64k, 64 * kKiB},
+                                          SectorEraseCommand{family.block32k, 32 * kKiB},
+                                          SectorEraseCommand{family.sector4k, 4 * kKiB}})
+    if (erase.command.available()) commands.push_back(erase);
+  // Every listed chip has one; a chip without is sent the 64 KB erase every chip knows.
+  if (commands.empty()) commands.push_back({family.block64k, 64 * kKiB});
+  return commands;
 }
 
-SectorEraseCommand SmallestEraseOf(const ChipInfo& chip) {
-  const ChipFamily& family = chip.family;
-  if (family.sector4k.available()) return {family.sector4k, 4 * kKiB};
-  if (family.block32k.available()) return {family.block32k, 32 * kKiB};
-  if (family.block64k.available()) return {family.block64k, 64 * kKiB};
-  return {family.block256k, 256 * kKiB};
+SectorEraseCommand SectorEraseOf(const ChipInfo& chip) {
+  const std::vector<SectorEraseCommand> commands = EraseCommandsOf(chip);
+  for (const SectorEraseCommand& erase : commands)
+    if (erase.bytes <= 64 * kKiB) return erase;
+  return commands.front();  // a chip of larger sectors only
 }
+
+SectorEraseCommand SmallestEraseOf(const ChipInfo& chip) { return EraseCommandsOf(chip).back(); }
 
 int FlashChip::Identify(std::uint8_t* signature) {
   std::uint8_t answered = 0;

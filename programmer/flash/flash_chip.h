@@ -34,8 +34,11 @@ struct SectorEraseCommand {
   EraseCommand command;
   std::uint32_t bytes = 0;
 };
+// The chip's erase commands, largest first (a chip that lists none gets the 64 KB block erase).
+std::vector<SectorEraseCommand> EraseCommandsOf(const ChipInfo& chip);
+// The first of them up to 64 KB, or the first where the chip's sectors are all larger.
 SectorEraseCommand SectorEraseOf(const ChipInfo& chip);
-// The chip's smallest erase (4 KB where it has one), which clears the least beside a range.
+// The last: the chip's smallest erase (4 KB where it has one), which clears the least beside a range.
 SectorEraseCommand SmallestEraseOf(const ChipInfo& chip);
 // How long one erase with this command may take: a generous multiple of its worst case.
 std::int64_t EraseLimitUs(const EraseCommand& erase);
@@ -54,7 +57,6 @@ struct ProgramPosition {
 struct ByteRange {
   int first = 0;
   int end = 0;
-  friend constexpr bool operator==(const ByteRange&, const ByteRange&) = default;
 };
 
 // How BulkProgram ended. NotErased: a page did not verify because a bit would have had to go from

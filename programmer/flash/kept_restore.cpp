@@ -10,7 +10,7 @@
 namespace winkelvor {
 namespace {
 
-// The ranges named in one line; the rest are counted.
+// The ranges named; the rest are counted.
 constexpr std::size_t kRangesNamed = 4;
 
 }  // namespace
@@ -63,13 +63,15 @@ void FlashChip::reportRestore(int first, int end, bool programmed) {
                        Severity::Normal);
     return;
   }
-  std::string ranges;
+  // A line each, so that every range is seen whole on a screen of 80 columns.
   for (std::size_t i = 0; i < notRestored_.size() && i < kRangesNamed; ++i)
-    ranges += FormatLine("%s%08x - %08x", i == 0 ? "" : ", ", static_cast<unsigned>(notRestored_[i].first),
-                         static_cast<unsigned>(notRestored_[i].end - 1));
+    reporter_.Report(FormatLine("Kept bytes that could not be written back: %08x - %08x",
+                                static_cast<unsigned>(notRestored_[i].first),
+                                static_cast<unsigned>(notRestored_[i].end - 1)),
+                     Severity::Failure);
   if (notRestored_.size() > kRangesNamed)
-    ranges += FormatLine(" and %zu more ranges", notRestored_.size() - kRangesNamed);
-  reporter_.Report("Kept bytes that could not be written back: " + ranges, Severity::Failure);
+    reporter_.Report(FormatLine("... and %zu more ranges of them", notRestored_.size() - kRangesNamed),
+                     Severity::Failure);
 }
 
 }  // namespace winkelvor
