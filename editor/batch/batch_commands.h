@@ -4,6 +4,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "editor/batch/batch_plan.h"
 #include "editor/data/document.h"
@@ -47,11 +48,20 @@ class BatchCommands {
   // The step's picture in the editor's palette; nothing when there is none: `ok` says whether
   // that is a failure (already told) or an empty file name, which does nothing.
   std::optional<gfx::Image> picture(const BatchStep& step, bool showNotes, bool& ok);
-  std::optional<gfx::Image> inEditorColours(const BatchStep& step, const gfx::Image& picture, bool showNotes,
-                                            bool& ok);
+  // A picture decoded, cut and numbered, with the notes its import shows. `--colours auto` asks
+  // for the same picture as the import after it: it is made once.
+  struct Prepared {
+    std::string key;  // the file as it stands and what the step takes of it
+    gfx::Image picture;
+    std::vector<std::string> notes;
+  };
+  std::optional<Prepared> prepare(const BatchStep& step);
+  std::optional<gfx::Image> inEditorColours(const BatchStep& step, const gfx::Image& picture,
+                                            std::vector<std::string>& notes);
 
   Document& document_;
   std::ostream& err_;
+  std::optional<Prepared> prepared_;
 };
 
 }  // namespace editor

@@ -111,5 +111,20 @@ TEST_F(BatchImport, AComponentOfAnotherSizeIsLoadedWithALineOnStandardError) {
       << "the character set matches, its colours do not";
 }
 
+// A picture is decoded once for the choice of colours and the import after it; a later step that
+// writes the file makes the next import read it anew.
+TEST_F(BatchImport, APictureWrittenByAnEarlierStepIsReadAgain) {
+  gfx::Image first(32, 32, c64Palette[0]);
+  first.fillRect(0, 0, 8, 8, c64Palette[5]);
+  save(first, "level.bmp");
+  // The map, grown to 3 x 2 cells, is written over the file as a picture of 96 x 64 pixels,
+  // which the second import takes as it is.
+  EXPECT_EQ(run({"--import", path("level.bmp"), "--colours", "auto", "--map-size", "3x2", "--export-map-bmp",
+                 path("level.bmp"), "--import", path("level.bmp"), "--save-map", path("map.bin")}),
+            0)
+      << err.str();
+  EXPECT_EQ(TempDir::read(path("map.bin")).size(), 6u) << "the second import saw the 96 x 64 picture";
+}
+
 }  // namespace
 }  // namespace editor

@@ -1,4 +1,8 @@
 // The batch run's picture commands: the import, and shared colours chosen for a picture.
+#include <sys/stat.h>
+
+#include <sstream>
+#include <string>
 #include <variant>
 
 #include "editor/batch/batch_commands.h"
@@ -15,40 +19,69 @@ PartialTiles partialTiles(const BatchStep& step) {
   return step.completeTiles ? PartialTiles::Complete : PartialTiles::LeaveOut;
 }
 
+// The file by what the system knows of it (a later step may have written it) and the step's
+// choices of part and palette.
+std::string pictureKey(const BatchStep& step) {
+  struct stat info {};
+  if (stat(step.file.c_str(), &info) != 0) return {};
+  std::ostringstream key;
+  key << step.file << '\n' << info.st_dev << ':' << info.st_ino << ':' << info.st_size << ':' << info.st_mtim.tv_sec
+      << '.' << info.st_mtim.tv_nsec << '\n';
+  if (const auto& part = step.part)
+    key << (part->rect ? std::to_string(part->rect->x) + "," + std::to_string(part->rect->y) + "," +
+                             std::to_string(part->rect->width) + "," + std::to_string(part->rect->height)
+                       : "screen");
+  key << '\n' << step.palette.value_or("");
+  return key.str();
+}
+
 }  // namespace
 
 std::optional<gfx::Image> BatchCommands::picture(const BatchStep& step, bool showNotes, bool& ok) {
   ok = true;
   if (step.file.empty()) return std::nullopt;
   ok = false;
-  const auto stop = [this](const Failure& failure) {
-    fail(failure);
-    return std::nullopt;
-  };
   // A part may come from a picture larger than the map; the whole picture must fit it.
   if (!step.part)
     if (const auto failure = checkPictureFits(gfx::pictureSize(step.file), document_.data().tileWidth,
                                               document_.data().tileHeight))
-      return stop(*failure);
+      return fail(*failure), std::nullopt;
   if (step.part)
-    if (const auto failure = checkPartFits(gfx::pictureSize(step.file), *step.part)) return stop(*failure);
+    if (const auto failure = checkPartFits(gfx::pictureSize(step.file), *step.part)) return fail(*failure), std::nullopt;
+  const std::string key = pictureKey(step);
+  if (!prepared_ || key.empty() || prepared_->key != key) {
+    prepared_ = prepare(step);
+    if (!prepared_) return std::nullopt;
+    prepared_->key = key;
+  }
+  if (showNotes)
+    for (const std::string& note : prepared_->notes) say(note);
+  ok = true;
+  return prepared_->picture;
+}
+
+std::optional<BatchCommands::Prepared> BatchCommands::prepare(const BatchStep& step) {
   auto loaded = loadedPicture(gfx::loadPicture(step.file));
-  if (const auto* failure = std::get_if<Failure>(&loaded)) return stop(*failure);
+  if (const auto* failure = std::get_if<Failure>(&loaded)) return fail(*failure), std::nullopt;
+  Prepared prepared;
   gfx::Image picture = std::move(std::get<gfx::Image>(loaded));
   if (step.part) {
     auto taken = pictureUsingPart(picture, *step.part);
-    if (const auto* failure = std::get_if<Failure>(&taken)) return stop(*failure);
+    if (const auto* failure = std::get_if<Failure>(&taken)) return fail(*failure), std::nullopt;
     picture = std::move(std::get<gfx::Image>(taken));
-  } else if (screenInBorder(picture) && showNotes) {
+  } else if (screenInBorder(picture)) {
     // Without --crop the whole picture is taken. The import says so; the choice of colours before
     // it, asking the same, does not.
-    say(std::string(kScreenshotQuestion) + " No");
+    prepared.notes.push_back(std::string(kScreenshotQuestion) + " No");
   }
-  return inEditorColours(step, picture, showNotes, ok);
+  auto numbered = inEditorColours(step, picture, prepared.notes);
+  if (!numbered) return std::nullopt;
+  prepared.picture = std::move(*numbered);
+  return prepared;
 }
 
 std::optional<gfx::Image> BatchCommands::inEditorColours(const BatchStep& step, const gfx::Image& picture,
-                                                         bool showNotes, bool& ok) {
+                                                         std::vector<std::string>& notes) {
   const std::vector<gfx::Rgb> colours = pictureColours(picture);
   std::optional<std::variant<EditorColours, Failure>> read;
   if (auto known = inKnownPalette(picture, colours))
@@ -64,8 +97,7 @@ std::optional<gfx::Image> BatchCommands::inEditorColours(const BatchStep& step, 
     return std::nullopt;
   }
   EditorColours& result = std::get<EditorColours>(*read);
-  if (showNotes && !result.note.empty()) say(result.note);
-  ok = true;
+  if (!result.note.empty()) notes.push_back(result.note);
   return std::move(result.picture);
 }
 
