@@ -177,7 +177,9 @@ constexpr ChipFamily kS25FLS{.maker = "Spansion",
                              .block256k = {0xD8, 3s},
                              .protection = {.blockProtect = BP0_2, .writeDisable = BIT7},
                              .sfdp = true};
-// XMC names its bits as GigaDevice does; they act as TB and SEC.
+// XMC names its bits as GigaDevice does; they act as TB and SEC. The 128 Mbit parts have CMP in
+// status register 2; for the smaller C parts the public tables give no register layout, and CMP is
+// not assumed.
 constexpr ChipFamily kXM25QH{.maker = "XMC",
                              .pageProgram = 3ms,
                              .sector4k = {0x20, 400ms},
@@ -188,6 +190,10 @@ constexpr ChipFamily kXM25QH{.maker = "XMC",
                                             .sector = BIT6,
                                             .writeDisable = BIT7},
                              .sfdp = true};
+constexpr ChipFamily kXM25QH128 = withProtection(
+    kXM25QH, {.blockProtect = BP0_2, .topBottom = BIT5, .sector = BIT6, .writeDisable = BIT7, .complement = CMP});
+// The XM25QH64A has BP0 to BP3 in bits 2 to 5 and its quad enable in bit 6.
+constexpr ChipFamily kXM25QH64A = withProtection(kXM25QH, {.blockProtect = BP0_3, .writeDisable = BIT7});
 constexpr ChipFamily kAT25SF{.maker = "Adesto",
                              .pageProgram = 3ms,
                              .sector4k = {0x20, 400ms},

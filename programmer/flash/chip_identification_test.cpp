@@ -304,6 +304,14 @@ TEST(ChipIdentification, ProtectionIsReadByTheChipsOwnBits) {
   EXPECT_EQ(rig.messages().back().rfind("Block protection is on (status 7e: SEC[1]TB[1]BP2[1]BP1[1]BP0[1]): ", 0), 0u)
       << rig.messages().back();
 
+  // The XM25QH64A keeps BP3 in bit 5, where the rest of its family has TB.
+  FlashRig xmc(listed({0x20, 0x70, 0x17}));
+  ASSERT_NE(xmc.flash.Identify(nullptr), 0);
+  xmc.chip().protectAll();
+  EXPECT_EQ(xmc.flash.BulkProgram(0x100, data.data(), 4, 1, false), ProgramResult::Failed);
+  EXPECT_EQ(xmc.messages().back().rfind("Block protection is on (status 3e: BP3[1]BP2[1]BP1[1]BP0[1]): ", 0), 0u)
+      << xmc.messages().back();
+
   FlashRig original(0x14);
   ASSERT_NE(original.flash.Identify(nullptr), 0);
   EXPECT_TRUE(original.flash.NotAnswering(0x60)) << "the original series does not use bits 5 and 6";
