@@ -147,12 +147,14 @@ constexpr ChipFamily kEN25Q{.maker = "EON",
                             .block32k = kNone,
                             .block64k = {0xD8, 2s},
                             .protection = {.blockProtect = BP0_3, .writeDisable = BIT7}};
+// The EN25QH16 to EN25QH128 have no 0x52; the EN25QH32B and EN25QH64A of the same IDs have, and
+// their SFDP tables say so. Bit 5, named BP3, acts as TB; bit 6 is the quad enable.
 constexpr ChipFamily kEN25QH{.maker = "EON",
                              .pageProgram = 5ms,
                              .sector4k = {0x20, 300ms},
-                             .block32k = {0x52, 1600ms},
+                             .block32k = kNone,
                              .block64k = {0xD8, 2s},
-                             .protection = {.blockProtect = BP0_3, .writeDisable = BIT7},
+                             .protection = {.blockProtect = BP0_2, .topBottom = BIT5, .writeDisable = BIT7},
                              .sfdp = true};
 // The S25FL1-K series shares the W25Q status registers, CMP included.
 constexpr ChipFamily kS25FL1K{.maker = "Spansion",
