@@ -29,7 +29,7 @@ constexpr ChipFamily withFourByte(ChipFamily family, FourByteCommands commands) 
 // Times are worst cases over voltage and temperature: with a margin they bound every wait, and
 // they give the "about N s" of long erases. A limit on the long side only makes a dead chip take
 // longer to be reported; one on the short side cuts off a slow chip, so where a figure could not
-// be checked it is an estimate on the long side. Checked against a datasheet: the W25Q JV 4 KB
+// be checked it is an estimate on the long side. Checked against a datasheet: the W25Q64JV 4 KB
 // erase and chip erase. Estimates: the W25X, EN25Q and EN25QH, S25FL1-K and S25FL-S, XM25QH and
 // AT25SF families, and the GD25Q and MX25L sizes below 1 MB.
 constexpr ChipFamily kM25P10A{.maker = "Micron",
