@@ -26,7 +26,12 @@ constexpr ChipFamily withFourByte(ChipFamily family, FourByteCommands commands) 
   return family;
 }
 
-// Times are the datasheets' maxima over voltage and temperature.
+// Times are worst cases over voltage and temperature: with a margin they bound every wait, and
+// they give the "about N s" of long erases. A limit on the long side only makes a dead chip take
+// longer to be reported; one on the short side cuts off a slow chip, so where a figure could not
+// be checked it is an estimate on the long side. Checked against a datasheet: the W25Q64JV 4 KB
+// erase and chip erase. Estimates: the W25X, EN25Q and EN25QH, S25FL1-K and S25FL-S, XM25QH and
+// AT25SF families, and the GD25Q and MX25L sizes below 1 MB.
 constexpr ChipFamily kM25P10A{.maker = "Micron",
                               .pageProgram = 5ms,
                               .sector4k = kNone,
@@ -142,12 +147,14 @@ constexpr ChipFamily kEN25Q{.maker = "EON",
                             .block32k = kNone,
                             .block64k = {0xD8, 2s},
                             .protection = {.blockProtect = BP0_3, .writeDisable = BIT7}};
+// The EN25QH16 to EN25QH128 have no 0x52; the EN25QH32B and EN25QH64A of the same IDs have, and
+// their SFDP tables say so. Bit 5, named BP3, acts as TB; bit 6 is the quad enable.
 constexpr ChipFamily kEN25QH{.maker = "EON",
                              .pageProgram = 5ms,
                              .sector4k = {0x20, 300ms},
-                             .block32k = {0x52, 1600ms},
+                             .block32k = kNone,
                              .block64k = {0xD8, 2s},
-                             .protection = {.blockProtect = BP0_3, .writeDisable = BIT7},
+                             .protection = {.blockProtect = BP0_2, .topBottom = BIT5, .writeDisable = BIT7},
                              .sfdp = true};
 // The S25FL1-K series shares the W25Q status registers, CMP included.
 constexpr ChipFamily kS25FL1K{.maker = "Spansion",
@@ -172,7 +179,9 @@ constexpr ChipFamily kS25FLS{.maker = "Spansion",
                              .block256k = {0xD8, 3s},
                              .protection = {.blockProtect = BP0_2, .writeDisable = BIT7},
                              .sfdp = true};
-// XMC names its bits as GigaDevice does; they act as TB and SEC.
+// XMC names its bits as GigaDevice does; they act as TB and SEC. The 128 Mbit parts have CMP in
+// status register 2; for the smaller C parts the public tables give no register layout, and CMP is
+// not assumed.
 constexpr ChipFamily kXM25QH{.maker = "XMC",
                              .pageProgram = 3ms,
                              .sector4k = {0x20, 400ms},
@@ -183,6 +192,10 @@ constexpr ChipFamily kXM25QH{.maker = "XMC",
                                             .sector = BIT6,
                                             .writeDisable = BIT7},
                              .sfdp = true};
+constexpr ChipFamily kXM25QH128 = withProtection(
+    kXM25QH, {.blockProtect = BP0_2, .topBottom = BIT5, .sector = BIT6, .writeDisable = BIT7, .complement = CMP});
+// The XM25QH64A has BP0 to BP3 in bits 2 to 5 and its quad enable in bit 6.
+constexpr ChipFamily kXM25QH64A = withProtection(kXM25QH, {.blockProtect = BP0_3, .writeDisable = BIT7});
 constexpr ChipFamily kAT25SF{.maker = "Adesto",
                              .pageProgram = 3ms,
                              .sector4k = {0x20, 400ms},

@@ -68,21 +68,25 @@ TEST(ChipIdentification, ListedChipsAreIdentifiedWrittenErasedAndVerifiedWithThe
     const ChipInfo& chip = listed(c.id);
     SCOPED_TRACE(chip.name);
     FlashRig rig(chip);
+    // Every command takes 1 ms of virtual time, so that seconds of erase are a few thousand polls.
+    testing::SlowPort slow(rig.port, rig.clock, 1'000);
+    PortLink link(slow, rig.clock);
+    FlashChip flash(link, rig.screen, std::nullopt);
     std::uint8_t signature = 0;
-    EXPECT_EQ(rig.flash.Identify(&signature), chip.sizeBytes / 256);
+    EXPECT_EQ(flash.Identify(&signature), chip.sizeBytes / 256);
     EXPECT_EQ(signature, chip.signature != 0 ? chip.signature : 0xFF);
     EXPECT_EQ(rig.messages().size(), 3u) << "no warning for a listed chip";
     const std::string size = chip.sizeBytes >= 1024 * kKiB ? std::to_string(chip.sizeBytes / 1024 / kKiB) + " Mbyte"
                                                            : std::to_string(chip.sizeBytes / kKiB) + " Kbyte";
     EXPECT_EQ(rig.messages().back(), std::string("Device: ") + chip.family.maker + " " + chip.name + ", " + size);
-    EXPECT_STREQ(rig.flash.chip().name, chip.name);
+    EXPECT_STREQ(flash.chip().name, chip.name);
 
     const std::uint32_t boundary = 2 * c.sectorBytes;
     std::vector<std::uint8_t>& memory = rig.chip().memory();
     std::fill(memory.begin(), memory.begin() + 4 * c.sectorBytes, 0x00);
     const auto data = pattern(600);
     rig.port.clear();
-    ASSERT_EQ(rig.flash.BulkProgram(static_cast<int>(boundary - 300), data.data(), 600, 3, true),
+    ASSERT_EQ(flash.BulkProgram(static_cast<int>(boundary - 300), data.data(), 600, 3, true),
               ProgramResult::Programmed);
     EXPECT_TRUE(std::equal(data.begin(), data.end(), memory.begin() + boundary - 300));
     EXPECT_EQ(memory[boundary - c.sectorBytes - 1], 0x00) << "the sector before is kept";
@@ -91,11 +95,11 @@ TEST(ChipIdentification, ListedChipsAreIdentifiedWrittenErasedAndVerifiedWithThe
     const std::vector<std::uint8_t> sent = opcodes(rig);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), c.sectorOpcode), 2);
 
-    ASSERT_TRUE(rig.flash.SectorErase(static_cast<int>(boundary + c.sectorBytes + 5)));
+    ASSERT_TRUE(flash.SectorErase(static_cast<int>(boundary + c.sectorBytes + 5)));
     EXPECT_EQ(memory[boundary + c.sectorBytes], 0xFF);
     EXPECT_EQ(memory[boundary + 2 * c.sectorBytes - 1], 0xFF);
     EXPECT_EQ(memory[boundary + c.sectorBytes - 1], 0xFF) << "written before";
-    ASSERT_TRUE(rig.flash.BulkErase());
+    ASSERT_TRUE(flash.BulkErase());
     EXPECT_TRUE(std::all_of(memory.begin(), memory.end(), [](std::uint8_t b) { return b == 0xFF; }));
   }
 }
@@ -299,6 +303,14 @@ TEST(ChipIdentification, ProtectionIsReadByTheChipsOwnBits) {
   EXPECT_EQ(rig.flash.BulkProgram(0x100, data.data(), 4, 1, false), ProgramResult::Failed);
   EXPECT_EQ(rig.messages().back().rfind("Block protection is on (status 7e: SEC[1]TB[1]BP2[1]BP1[1]BP0[1]): ", 0), 0u)
       << rig.messages().back();
+
+  // The XM25QH64A keeps BP3 in bit 5, where the rest of its family has TB.
+  FlashRig xmc(listed({0x20, 0x70, 0x17}));
+  ASSERT_NE(xmc.flash.Identify(nullptr), 0);
+  xmc.chip().protectAll();
+  EXPECT_EQ(xmc.flash.BulkProgram(0x100, data.data(), 4, 1, false), ProgramResult::Failed);
+  EXPECT_EQ(xmc.messages().back().rfind("Block protection is on (status 3e: BP3[1]BP2[1]BP1[1]BP0[1]): ", 0), 0u)
+      << xmc.messages().back();
 
   FlashRig original(0x14);
   ASSERT_NE(original.flash.Identify(nullptr), 0);

@@ -104,15 +104,15 @@ constexpr std::array kChips{
     ChipInfo{"S25FL132K",   {0x01, 0x40, 0x16}, 0x15, 4 * kMiB,     80s,  kS25FL1K},
     ChipInfo{"S25FL164K",   {0x01, 0x40, 0x17}, 0x16, 8 * kMiB,     160s, kS25FL1K},
     ChipInfo{"S25FL128S",   {0x01, 0x20, 0x18}, 0x17, 16 * kMiB,    240s, kS25FLS},
-    ChipInfo{"XM25QH64A",   {0x20, 0x70, 0x17}, 0x16, 8 * kMiB,     100s, kXM25QH},
-    ChipInfo{"XM25QH128A",  {0x20, 0x70, 0x18}, 0x17, 16 * kMiB,    200s, kXM25QH},
+    ChipInfo{"XM25QH64A",   {0x20, 0x70, 0x17}, 0x16, 8 * kMiB,     100s, kXM25QH64A},
+    ChipInfo{"XM25QH128A",  {0x20, 0x70, 0x18}, 0x17, 16 * kMiB,    200s, kXM25QH128},
     // The M45PE80 and M45PE16 answer 204014 and 204015 as well, without SFDP and with no 0x20:
     // SFDP tells them apart.
     ChipInfo{"XM25QH80B",   {0x20, 0x40, 0x14}, 0x13, 1 * kMiB,     20s,  kXM25QH, kSharedId},
     ChipInfo{"XM25QH16C",   {0x20, 0x40, 0x15}, 0x14, 2 * kMiB,     40s,  kXM25QH, kSharedId},
     ChipInfo{"XM25QH32C",   {0x20, 0x40, 0x16}, 0x15, 4 * kMiB,     50s,  kXM25QH},
     ChipInfo{"XM25QH64C",   {0x20, 0x40, 0x17}, 0x16, 8 * kMiB,     100s, kXM25QH},
-    ChipInfo{"XM25QH128C",  {0x20, 0x40, 0x18}, 0x17, 16 * kMiB,    200s, kXM25QH},
+    ChipInfo{"XM25QH128C",  {0x20, 0x40, 0x18}, 0x17, 16 * kMiB,    200s, kXM25QH128},
     // Adesto's third byte is a series code, not the capacity; 0xAB gives no size signature.
     ChipInfo{"AT25SF041",   {0x1F, 0x84, 0x01}, 0,    512 * kKiB,   10s,  kAT25SF},
     ChipInfo{"AT25SF081",   {0x1F, 0x85, 0x01}, 0,    1 * kMiB,     20s,  kAT25SF},

@@ -68,6 +68,16 @@ TEST(FourByteAddresses, ChipsOverSixteenMegabytesAreDrivenWithTheirFourByteComma
         EXPECT_LT(address, 0x1010000u);
       }
     }
+    // The erases below 64 KB reach past 16 MB too, and clear their unit only.
+    for (const SectorEraseCommand erase :
+         {SectorEraseCommand{chip.family.sector4k, 0x1000}, SectorEraseCommand{chip.family.block32k, 0x8000}}) {
+      if (!erase.command.available()) continue;
+      SCOPED_TRACE(erase.bytes);
+      std::fill(memory.begin() + 0x1000000, memory.begin() + 0x1020000, 0x00);
+      ASSERT_TRUE(rig.flash.EraseWith(erase, static_cast<int>(0x1010000 + erase.bytes + 5)));
+      EXPECT_EQ(std::count(memory.begin() + 0x1000000, memory.begin() + 0x1020000, 0xFF), erase.bytes);
+      EXPECT_EQ(memory[0x1010000 + erase.bytes], 0xFF);
+    }
     std::vector<std::uint8_t> back(16);
     memory[0x1FFFFF0] = 0x5A;
     rig.flash.ReadFlash(0x1FFFFF0, 16, back.data(), false);
