@@ -100,7 +100,7 @@ constexpr ChipFamily kMX25LF{.maker = "Macronix",
                              .sector4k = {0x20, 400ms},
                              .block32k = {0x52, 2s},
                              .block64k = {0xD8, 2s},
-                             .protection = {.blockProtect = BP0_3, .writeDisable = BIT7},
+                             .protection = {.blockProtect = BP0_3, .writeDisable = BIT7, .quadEnable = BIT6},
                              .sfdp = true,
                              .fourByte = {.available = true}};
 // GigaDevice names bits 5 and 6 BP3 and BP4, but its protection table reads them as TB and SEC.
@@ -115,13 +115,13 @@ constexpr ChipFamily kGD25QC{.maker = "GigaDevice",
                                             .writeDisable = BIT7,
                                             .complement = CMP},
                              .sfdp = true};
-// ISSI keeps TB in its function register.
+// ISSI keeps TB in its function register; bit 6 is the quad enable.
 constexpr ChipFamily kIS25LP{.maker = "ISSI",
                              .pageProgram = 800us,
                              .sector4k = {0x20, 300ms},
                              .block32k = {0x52, 500ms},
                              .block64k = {0xD8, 1000ms},
-                             .protection = {.blockProtect = BP0_3, .writeDisable = BIT7},
+                             .protection = {.blockProtect = BP0_3, .writeDisable = BIT7, .quadEnable = BIT6},
                              .sfdp = true};
 // Page program (0x02) writes a single byte; whole ranges need the AAI sequence (0xAD).
 constexpr ChipFamily kSST25VF{.maker = "Microchip",
@@ -154,7 +154,7 @@ constexpr ChipFamily kEN25QH{.maker = "EON",
                              .sector4k = {0x20, 300ms},
                              .block32k = kNone,
                              .block64k = {0xD8, 2s},
-                             .protection = {.blockProtect = BP0_2, .topBottom = BIT5, .writeDisable = BIT7},
+                             .protection = {.blockProtect = BP0_2, .topBottom = BIT5, .writeDisable = BIT7, .quadEnable = BIT6},
                              .sfdp = true};
 // The S25FL1-K series shares the W25Q status registers, CMP included.
 constexpr ChipFamily kS25FL1K{.maker = "Spansion",
@@ -195,7 +195,8 @@ constexpr ChipFamily kXM25QH{.maker = "XMC",
 constexpr ChipFamily kXM25QH128 = withProtection(
     kXM25QH, {.blockProtect = BP0_2, .topBottom = BIT5, .sector = BIT6, .writeDisable = BIT7, .complement = CMP});
 // The XM25QH64A has BP0 to BP3 in bits 2 to 5 and its quad enable in bit 6.
-constexpr ChipFamily kXM25QH64A = withProtection(kXM25QH, {.blockProtect = BP0_3, .writeDisable = BIT7});
+constexpr ChipFamily kXM25QH64A =
+    withProtection(kXM25QH, {.blockProtect = BP0_3, .writeDisable = BIT7, .quadEnable = BIT6});
 constexpr ChipFamily kAT25SF{.maker = "Adesto",
                              .pageProgram = 3ms,
                              .sector4k = {0x20, 400ms},

@@ -309,8 +309,15 @@ TEST(ChipIdentification, ProtectionIsReadByTheChipsOwnBits) {
   ASSERT_NE(xmc.flash.Identify(nullptr), 0);
   xmc.chip().protectAll();
   EXPECT_EQ(xmc.flash.BulkProgram(0x100, data.data(), 4, 1, false), ProgramResult::Failed);
-  EXPECT_EQ(xmc.messages().back().rfind("Block protection is on (status 3e: BP3[1]BP2[1]BP1[1]BP0[1]): ", 0), 0u)
+  EXPECT_EQ(xmc.messages().back().rfind("Block protection is on (status 3e: QE[0]BP3[1]BP2[1]BP1[1]BP0[1]): ", 0), 0u)
       << xmc.messages().back();
+  // Bit 6 is its quad enable: a board running the chip in quad mode leaves it set.
+  EXPECT_FALSE(xmc.flash.NotAnswering(0x40));
+  for (const JedecId quad : {JedecId{0xC2, 0x20, 0x17}, JedecId{0x9D, 0x60, 0x17}, JedecId{0x1C, 0x70, 0x17}}) {
+    FlashRig chip(listed(quad));
+    ASSERT_NE(chip.flash.Identify(nullptr), 0);
+    EXPECT_FALSE(chip.flash.NotAnswering(0x40)) << chip.flash.chip().name;
+  }
 
   FlashRig original(0x14);
   ASSERT_NE(original.flash.Identify(nullptr), 0);

@@ -30,6 +30,8 @@ struct ProtectionBits {
   std::uint8_t topBottom = 0;     // TB: protect from the bottom instead of the top
   std::uint8_t sector = 0;        // SEC: protect 4 KB sectors instead of 64 KB blocks
   std::uint8_t writeDisable = 0;  // SRWD (SRP0, BPL): locks the register while /WP is low
+  // QE: the chip's switch for quad I/O, no protection; a board that boots in quad mode keeps it set.
+  std::uint8_t quadEnable = 0;
   // CMP in status register 2 (read with 0x35, written as the second byte of 0x01): set, the
   // guarded part is the rest of the chip, so BP all 0 guards all of it.
   std::uint8_t complement = 0;

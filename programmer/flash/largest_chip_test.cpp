@@ -101,11 +101,11 @@ TEST(LargestChip, WritesAndReadsReachEveryAddressBit) {
   }
 }
 
-// A chip with four block-protect bits leaves only bit 6 unused: a status with it set is a line
-// nobody drives, never a busy chip.
+// A chip with four block-protect bits and no quad enable (the MX25L1606E) leaves only bit 6
+// unused: a status with it set is a line nobody drives, never a busy chip.
 TEST(LargestChip, AFloatingLineIsNotAnsweringOnAChipWithFourProtectBits) {
-  FlashRig rig(listed({0xC2, 0x20, 0x18}), testing::kTestLimits);
-  ASSERT_EQ(rig.flash.Identify(nullptr), 16 * 1024 * 1024 / 256);
+  FlashRig rig(listed({0xC2, 0x20, 0x15}), testing::kTestLimits);
+  ASSERT_EQ(rig.flash.Identify(nullptr), 2 * 1024 * 1024 / 256);
   EXPECT_FALSE(rig.flash.NotAnswering(0x3C)) << "every protect bit set";
   EXPECT_FALSE(rig.flash.NotAnswering(0x83));
   EXPECT_TRUE(rig.flash.NotAnswering(0xFF));

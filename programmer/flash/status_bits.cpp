@@ -12,6 +12,7 @@ std::string bitName(int bit, const ProtectionBits& bits) {
   const auto mask = static_cast<std::uint8_t>(1u << bit);
   if ((bits.topBottom & mask) != 0) return "TB";
   if ((bits.sector & mask) != 0) return "SEC";
+  if ((bits.quadEnable & mask) != 0) return "QE";
   if ((bits.blockProtect & mask) == 0) return "";
   // Block-protect bits are numbered from the lowest one up, wherever they sit.
   int number = 0;
@@ -26,7 +27,7 @@ std::uint8_t WritableStatusBits(const ProtectionBits& bits) {
 }
 
 std::uint8_t UnusedStatusBits(const ProtectionBits& bits) {
-  return static_cast<std::uint8_t>(kBits5And6 & ~WritableStatusBits(bits));
+  return static_cast<std::uint8_t>(kBits5And6 & ~(WritableStatusBits(bits) | bits.quadEnable));
 }
 
 std::string ProtectionBitsText(std::uint8_t status, const ProtectionBits& bits, bool unusedShown) {

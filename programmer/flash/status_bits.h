@@ -10,7 +10,7 @@ namespace winkelvor {
 // The bits a status write sets: the chip's protection bits.
 std::uint8_t WritableStatusBits(const ProtectionBits& bits);
 // Of bits 6 and 5, those the chip does not use, so that they always read 0. Many chips use them
-// for protection (TB, SEC, BP3, BP4).
+// for protection (TB, SEC, BP3, BP4) or for the quad enable.
 std::uint8_t UnusedStatusBits(const ProtectionBits& bits);
 
 // A status with an unused bit set comes from a data line that nobody drives: an empty socket, a
