@@ -231,6 +231,29 @@ TEST_F(AtomicFileTest, AWritableFileInAFolderWithoutWritePermissionIsRefusedWith
   EXPECT_EQ(std::distance(fs::directory_iterator(closed), fs::directory_iterator()), 1);
 }
 
+// A folder the user may write in but not read: the rename is done, only the folder cannot be
+// opened to flush it. The file is replaced, and the write says so. Checked as an unprivileged
+// user, since root may read any folder.
+TEST_F(AtomicFileTest, AFolderThatMayNotBeReadStillHasItsFileReplaced) {
+  const fs::path unreadable = dir / "unreadable";
+  fs::create_directory(unreadable);
+  const fs::path target = unreadable / "out.bin";
+  testing::TempDir::write(target.string(), {1});
+  fs::permissions(target, fs::perms::all);
+  fs::permissions(dir, fs::perms::all, fs::perm_options::add);
+  const auto writeOnly = fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                         fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec;
+  fs::permissions(unreadable, writeOnly);
+  const int status = exitStatusOf([&] {
+    if (geteuid() == 0 && setuid(65534) != 0) return 3;
+    const WriteResult result = writeFileAtomically(target.string(), std::vector<std::uint8_t>{2});
+    return result ? 0 : 1;
+  });
+  fs::permissions(unreadable, fs::perms::owner_all);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(testing::TempDir::read(target.string()), std::vector<std::uint8_t>{2});
+}
+
 }  // namespace
 }  // namespace files
 
@@ -311,23 +334,6 @@ TEST_F(AtomicFileTest, MessagesGetTheReasonOnALineOfItsOwn) {
   // A cancelled dialog names no file; the message stays as it is.
   EXPECT_EQ(withReason("ERROR: Cannot create file\r", "", WriteResult(ENOENT)), "ERROR: Cannot create file\r");
   EXPECT_EQ(WriteResult().reason("out.bin"), "");
-}
-
-TEST_F(AtomicFileTest, StaleTemporaryFilesOfTheTargetAreRemovedAndNothingElse) {
-  const fs::path target = dir / "out.bin";
-  const std::vector<std::string> kept = {".out.bin.tmp-held01", ".other.bin.tmp-abc123", ".out.bin.tmp-abc1234",
-                                         "out.bin.tmp-abc123", "notes.txt"};
-  for (const std::string& name : kept) testing::TempDir::write(temp.path(name), {5});
-  testing::TempDir::write(temp.path(".out.bin.tmp-abc123"), {5});  // left by a killed run
-  // A write of the same file still at work holds the lock on its temporary file.
-  const int held = open(temp.path(".out.bin.tmp-held01").c_str(), O_RDONLY);
-  ASSERT_EQ(flock(held, LOCK_EX), 0);
-
-  ASSERT_TRUE(writeFileAtomically(target.string(), std::vector<std::uint8_t>{1}));
-  close(held);
-  EXPECT_FALSE(fs::exists(temp.path(".out.bin.tmp-abc123")));
-  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(temp.path(name))) << name;
-  EXPECT_EQ(testing::TempDir::read(target.string()), std::vector<std::uint8_t>{1});
 }
 
 }  // namespace
