@@ -218,14 +218,17 @@ TEST_F(AtomicFileTest, AWritableFileInAFolderWithoutWritePermissionIsRefusedWith
   const fs::path target = closed / "open.bin";
   testing::TempDir::write(target.string(), {1, 2});
   fs::permissions(target, fs::perms::all);
-  fs::permissions(closed, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                              fs::perms::others_read | fs::perms::others_exec);
+  // Nobody may write in the folder, its owner included.
+  const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(closed, readOnly);
   fs::permissions(dir, fs::perms::all, fs::perm_options::add);
   const int status = exitStatusOf([&] {
     if (geteuid() == 0 && setuid(65534) != 0) return 3;
     const WriteResult result = writeFileAtomically(target.string(), std::vector<std::uint8_t>{9, 9, 9});
     return !result && result.error() == EACCES ? 0 : 1;
   });
+  fs::permissions(closed, fs::perms::owner_all);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(testing::TempDir::read(target.string()), (std::vector<std::uint8_t>{1, 2}));
   EXPECT_EQ(std::distance(fs::directory_iterator(closed), fs::directory_iterator()), 1);
