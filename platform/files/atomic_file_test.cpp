@@ -9,12 +9,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/files/testing/child_process.h"
 #include "platform/files/testing/temp_dir.h"
 
 namespace files {
@@ -124,14 +124,7 @@ TEST_F(AtomicFileTest, ANamedPipeThatNobodyReadsIsRefusedWithoutBlocking) {
   const fs::path fifo = dir / "fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   // In a child process, so that a write that blocks fails the test instead of hanging it.
-  const pid_t child = fork();
-  if (child == 0) {
-    alarm(5);
-    _exit(writeFileAtomically(fifo.string(), std::vector<std::uint8_t>{1}) ? 2 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(testing::exitStatusOf([&] { return writeFileAtomically(fifo.string(), std::vector<std::uint8_t>{1}) ? 2 : 1; }), 1);
   EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
@@ -140,19 +133,6 @@ TEST_F(AtomicFileTest, ANamedPipeThatNobodyReadsIsRefusedWithoutBlocking) {
 
 namespace files {
 namespace {
-
-// Runs `body` in a child process and returns its exit status (-1 when it did not exit).
-template <typename Body>
-int exitStatusOf(Body body) {
-  const pid_t child = fork();
-  if (child == 0) {
-    alarm(5);
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 TEST_F(AtomicFileTest, AReplacedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes) {
   const mode_t previous = umask(022);
@@ -171,7 +151,7 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsPermissionsAndANewOneGetsTheUsualOne
 TEST_F(AtomicFileTest, AWriteThatFailsPartWayLeavesTheOldFileAlone) {
   const fs::path target = dir / "old.bin";
   testing::TempDir::write(target.string(), {1, 2, 3});
-  const int status = exitStatusOf([&] {
+  const int status = testing::exitStatusOf([&] {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{4, 4};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
@@ -190,7 +170,7 @@ TEST_F(AtomicFileTest, AReadOnlyFileInAWritableFolderIsNotReplaced) {
   const fs::path target = open / "read_only.bin";
   testing::TempDir::write(target.string(), {1});
   fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const int status = exitStatusOf([&] {
+  const int status = testing::exitStatusOf([&] {
     if (geteuid() == 0 && setuid(65534) != 0) return 3;
     return writeFileAtomically(target.string(), std::vector<std::uint8_t>{2}) ? 2 : 1;
   });
@@ -201,7 +181,7 @@ TEST_F(AtomicFileTest, AReadOnlyFileInAWritableFolderIsNotReplaced) {
 // /proc holds files that can be written but no room for a temporary file beside them: the
 // write fails and says why, and the file is never written into.
 TEST_F(AtomicFileTest, AFileInAFolderWithoutRoomForATemporaryFileIsNotWrittenInPlace) {
-  const int status = exitStatusOf([] {
+  const int status = testing::exitStatusOf([] {
     const std::vector<std::uint8_t> before = testing::TempDir::read("/proc/self/comm");
     const WriteResult result = writeFileAtomically("/proc/self/comm", std::vector<std::uint8_t>{'x'});
     if (result || result.reason("comm").empty()) return 1;
@@ -223,7 +203,7 @@ TEST_F(AtomicFileTest, AWritableFileInAFolderWithoutWritePermissionIsRefusedWith
                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
   fs::permissions(closed, readOnly);
   fs::permissions(dir, fs::perms::all, fs::perm_options::add);
-  const int status = exitStatusOf([&] {
+  const int status = testing::exitStatusOf([&] {
     if (geteuid() == 0 && setuid(65534) != 0) return 3;
     const WriteResult result = writeFileAtomically(target.string(), std::vector<std::uint8_t>{9, 9, 9});
     return !result && result.error() == EACCES ? 0 : 1;
@@ -247,7 +227,7 @@ TEST_F(AtomicFileTest, AFolderThatMayNotBeReadStillHasItsFileReplaced) {
   const auto writeOnly = fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
                          fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec;
   fs::permissions(unreadable, writeOnly);
-  const int status = exitStatusOf([&] {
+  const int status = testing::exitStatusOf([&] {
     if (geteuid() == 0 && setuid(65534) != 0) return 3;
     const WriteResult result = writeFileAtomically(target.string(), std::vector<std::uint8_t>{2});
     return result ? 0 : 1;
