@@ -58,7 +58,9 @@ void removeStaleTemporaries(const fs::path& target) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     const fs::path file = entry->path();
-    if (!hasTemporaryName(file, prefix)) continue;
+    std::error_code typeError;
+    // Only regular files are opened at all: opening a device may have effects of its own.
+    if (!hasTemporaryName(file, prefix) || !fs::is_regular_file(entry->symlink_status(typeError))) continue;
     const int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     // Checked on what was opened: a regular file of ours, and a writer still at work holds its
