@@ -85,7 +85,7 @@ WriteResult replaceThroughTemporary(FileCalls& calls, const fs::path& target, st
 
   // The lock stays with this duplicate until the file is renamed or removed, so that no other
   // writer's sweep takes it for a stale one once it is closed.
-  const int lock = dup(fd);
+  const int lock = fcntl(fd, F_DUPFD_CLOEXEC, 0);
   WriteResult result = lock < 0 ? lastError() : writeAll(calls, fd, bytes);
   if (result && calls.fsync(fd) != 0) result = lastError();
   if (calls.close(fd) != 0 && result) result = lastError();
