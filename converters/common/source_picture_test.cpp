@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "converters/common/testing/picture_fixtures.h"
+#include "platform/files/testing/child_process.h"
 #include "platform/files/testing/peak_memory.h"
 #include "platform/files/testing/temp_dir.h"
 #include "platform/gfx/testing/bmp_builder.h"
@@ -116,12 +117,12 @@ TEST(SourcePicture, AFileThatMayNotBeReadSaysSo) {
   files::testing::TempDir::write(path, countingBmp(8, 8));
   std::filesystem::permissions(path, std::filesystem::perms::owner_write);
   std::filesystem::permissions(temp.root(), std::filesystem::perms::all, std::filesystem::perm_options::add);
-  const files::testing::PeakMemory run = files::testing::peakMemoryOf([&] {
+  const int status = files::testing::exitStatusOf([&] {
     if (geteuid() == 0 && setuid(65534) != 0) return 3;
     const Failure failure = failureOf(readSourcePicture(path, kWords));
     return failure.text == "ERROR: Cannot read " + path + ": " + std::strerror(EACCES) + "\r" ? 0 : 1;
   });
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(status, 0);
 }
 
 // However long a file is, only its header and the rows it declares are read: a refused one

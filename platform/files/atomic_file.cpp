@@ -7,7 +7,6 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 #include "platform/files/temporary_file.h"
 
@@ -69,11 +68,12 @@ std::optional<fs::path> linkEnd(const fs::path& path) {
 }
 
 // The rename is only lasting once the folder that holds the new name is on the disk too. A file
-// system that cannot flush a folder says EINVAL; there is nothing more to be done there.
+// system that cannot flush a folder says EINVAL, and a folder the user may not read cannot be
+// opened to flush it; the rename stands, and there is nothing more to be done there.
 WriteResult flushFolder(FileCalls& calls, const fs::path& target) {
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return lastError();
+  if (fd < 0) return {};
   WriteResult result;
   if (calls.fsync(fd) != 0 && errno != EINVAL) result = lastError();
   close(fd);
@@ -84,27 +84,25 @@ WriteResult flushFolder(FileCalls& calls, const fs::path& target) {
 WriteResult replaceThroughTemporary(FileCalls& calls, const fs::path& target, const ByteProducer& bytes,
                                     std::optional<mode_t> keptMode) {
   removeStaleTemporaries(target);
-  const std::string pattern = temporaryPattern(target);
-  std::vector<char> temp(pattern.begin(), pattern.end());
-  temp.push_back('\0');
-  const int fd = calls.createTemporary(temp.data());
+  std::string temp;
+  const int fd = createLockedTemporary(calls, target, temp);
   if (fd < 0) return lastError();
-  lockTemporary(fd);
   // mkstemp makes the file private; a replaced file keeps its permissions, a new one gets the
   // usual ones.
   const mode_t mask = umask(0);
   umask(mask);
   fchmod(fd, keptMode ? (*keptMode & 07777) : (0666 & ~mask));
 
-  WriteResult result = writeAll(calls, fd, bytes);
+  // The lock stays with this duplicate until the file is renamed or removed, so that no other
+  // writer's sweep takes it for a stale one once it is closed.
+  const int lock = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  WriteResult result = lock < 0 ? lastError() : writeAll(calls, fd, bytes);
   if (result && calls.fsync(fd) != 0) result = lastError();
   if (calls.close(fd) != 0 && result) result = lastError();
-  if (result && calls.rename(temp.data(), target.c_str()) != 0) result = lastError();
-  if (!result) {
-    unlink(temp.data());
-    return result;
-  }
-  return flushFolder(calls, target);
+  if (result && calls.rename(temp.c_str(), target.c_str()) != 0) result = lastError();
+  if (!result) unlink(temp.c_str());
+  if (lock >= 0) close(lock);
+  return result ? flushFolder(calls, target) : result;
 }
 
 }  // namespace

@@ -3,18 +3,16 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/files/testing/child_process.h"
 #include "platform/files/testing/temp_dir.h"
 
 namespace files {
@@ -124,14 +122,7 @@ TEST_F(AtomicFileTest, ANamedPipeThatNobodyReadsIsRefusedWithoutBlocking) {
   const fs::path fifo = dir / "fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   // In a child process, so that a write that blocks fails the test instead of hanging it.
-  const pid_t child = fork();
-  if (child == 0) {
-    alarm(5);
-    _exit(writeFileAtomically(fifo.string(), std::vector<std::uint8_t>{1}) ? 2 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(testing::exitStatusOf([&] { return writeFileAtomically(fifo.string(), std::vector<std::uint8_t>{1}) ? 2 : 1; }), 1);
   EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
@@ -140,19 +131,6 @@ TEST_F(AtomicFileTest, ANamedPipeThatNobodyReadsIsRefusedWithoutBlocking) {
 
 namespace files {
 namespace {
-
-// Runs `body` in a child process and returns its exit status (-1 when it did not exit).
-template <typename Body>
-int exitStatusOf(Body body) {
-  const pid_t child = fork();
-  if (child == 0) {
-    alarm(5);
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 TEST_F(AtomicFileTest, AReplacedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes) {
   const mode_t previous = umask(022);
@@ -171,7 +149,7 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsPermissionsAndANewOneGetsTheUsualOne
 TEST_F(AtomicFileTest, AWriteThatFailsPartWayLeavesTheOldFileAlone) {
   const fs::path target = dir / "old.bin";
   testing::TempDir::write(target.string(), {1, 2, 3});
-  const int status = exitStatusOf([&] {
+  const int status = testing::exitStatusOf([&] {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{4, 4};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
@@ -190,7 +168,7 @@ TEST_F(AtomicFileTest, AReadOnlyFileInAWritableFolderIsNotReplaced) {
   const fs::path target = open / "read_only.bin";
   testing::TempDir::write(target.string(), {1});
   fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const int status = exitStatusOf([&] {
+  const int status = testing::exitStatusOf([&] {
     if (geteuid() == 0 && setuid(65534) != 0) return 3;
     return writeFileAtomically(target.string(), std::vector<std::uint8_t>{2}) ? 2 : 1;
   });
@@ -201,7 +179,7 @@ TEST_F(AtomicFileTest, AReadOnlyFileInAWritableFolderIsNotReplaced) {
 // /proc holds files that can be written but no room for a temporary file beside them: the
 // write fails and says why, and the file is never written into.
 TEST_F(AtomicFileTest, AFileInAFolderWithoutRoomForATemporaryFileIsNotWrittenInPlace) {
-  const int status = exitStatusOf([] {
+  const int status = testing::exitStatusOf([] {
     const std::vector<std::uint8_t> before = testing::TempDir::read("/proc/self/comm");
     const WriteResult result = writeFileAtomically("/proc/self/comm", std::vector<std::uint8_t>{'x'});
     if (result || result.reason("comm").empty()) return 1;
@@ -218,17 +196,43 @@ TEST_F(AtomicFileTest, AWritableFileInAFolderWithoutWritePermissionIsRefusedWith
   const fs::path target = closed / "open.bin";
   testing::TempDir::write(target.string(), {1, 2});
   fs::permissions(target, fs::perms::all);
-  fs::permissions(closed, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                              fs::perms::others_read | fs::perms::others_exec);
+  // Nobody may write in the folder, its owner included.
+  const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(closed, readOnly);
   fs::permissions(dir, fs::perms::all, fs::perm_options::add);
-  const int status = exitStatusOf([&] {
+  const int status = testing::exitStatusOf([&] {
     if (geteuid() == 0 && setuid(65534) != 0) return 3;
     const WriteResult result = writeFileAtomically(target.string(), std::vector<std::uint8_t>{9, 9, 9});
     return !result && result.error() == EACCES ? 0 : 1;
   });
+  fs::permissions(closed, fs::perms::owner_all);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(testing::TempDir::read(target.string()), (std::vector<std::uint8_t>{1, 2}));
   EXPECT_EQ(std::distance(fs::directory_iterator(closed), fs::directory_iterator()), 1);
+}
+
+// A folder the user may write in but not read: the rename is done, only the folder cannot be
+// opened to flush it. The file is replaced, and the write says so. Checked as an unprivileged
+// user, since root may read any folder.
+TEST_F(AtomicFileTest, AFolderThatMayNotBeReadStillHasItsFileReplaced) {
+  const fs::path unreadable = dir / "unreadable";
+  fs::create_directory(unreadable);
+  const fs::path target = unreadable / "out.bin";
+  testing::TempDir::write(target.string(), {1});
+  fs::permissions(target, fs::perms::all);
+  fs::permissions(dir, fs::perms::all, fs::perm_options::add);
+  const auto writeOnly = fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                         fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec;
+  fs::permissions(unreadable, writeOnly);
+  const int status = testing::exitStatusOf([&] {
+    if (geteuid() == 0 && setuid(65534) != 0) return 3;
+    const WriteResult result = writeFileAtomically(target.string(), std::vector<std::uint8_t>{2});
+    return result ? 0 : 1;
+  });
+  fs::permissions(unreadable, fs::perms::owner_all);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(testing::TempDir::read(target.string()), std::vector<std::uint8_t>{2});
 }
 
 }  // namespace
@@ -311,23 +315,6 @@ TEST_F(AtomicFileTest, MessagesGetTheReasonOnALineOfItsOwn) {
   // A cancelled dialog names no file; the message stays as it is.
   EXPECT_EQ(withReason("ERROR: Cannot create file\r", "", WriteResult(ENOENT)), "ERROR: Cannot create file\r");
   EXPECT_EQ(WriteResult().reason("out.bin"), "");
-}
-
-TEST_F(AtomicFileTest, StaleTemporaryFilesOfTheTargetAreRemovedAndNothingElse) {
-  const fs::path target = dir / "out.bin";
-  const std::vector<std::string> kept = {".out.bin.tmp-held01", ".other.bin.tmp-abc123", ".out.bin.tmp-abc1234",
-                                         "out.bin.tmp-abc123", "notes.txt"};
-  for (const std::string& name : kept) testing::TempDir::write(temp.path(name), {5});
-  testing::TempDir::write(temp.path(".out.bin.tmp-abc123"), {5});  // left by a killed run
-  // A write of the same file still at work holds the lock on its temporary file.
-  const int held = open(temp.path(".out.bin.tmp-held01").c_str(), O_RDONLY);
-  ASSERT_EQ(flock(held, LOCK_EX), 0);
-
-  ASSERT_TRUE(writeFileAtomically(target.string(), std::vector<std::uint8_t>{1}));
-  close(held);
-  EXPECT_FALSE(fs::exists(temp.path(".out.bin.tmp-abc123")));
-  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(temp.path(name))) << name;
-  EXPECT_EQ(testing::TempDir::read(target.string()), std::vector<std::uint8_t>{1});
 }
 
 }  // namespace

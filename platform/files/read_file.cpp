@@ -59,10 +59,8 @@ namespace {
 // counts as unreadable.
 ReadResult readStartOf(const RegularFile& file, std::size_t count) {
   ReadResult result;
-  errno = 0;
   if (!file.readStart(result.bytes, count)) {
     result.bytes.clear();
-    result.failure = std::strerror(errno != 0 ? errno : EIO);
     return result;
   }
   result.status = ReadResult::Status::Ok;
@@ -73,14 +71,14 @@ ReadResult readStartOf(const RegularFile& file, std::size_t count) {
 
 ReadResult readWholeFile(const std::string& path, std::uintmax_t maxBytes) {
   const RegularFile file(path);
-  if (!file.isOpen()) return {ReadResult::Status::CannotOpen, {}, file.failure()};
-  if (file.length() > maxBytes) return {ReadResult::Status::TooBig, {}, {}};
+  if (!file.isOpen()) return {ReadResult::Status::CannotOpen, {}};
+  if (file.length() > maxBytes) return {ReadResult::Status::TooBig, {}};
   return readStartOf(file, static_cast<std::size_t>(file.length()));
 }
 
 ReadResult readFileStart(const std::string& path, std::size_t count) {
   const RegularFile file(path);
-  if (!file.isOpen()) return {ReadResult::Status::CannotOpen, {}, file.failure()};
+  if (!file.isOpen()) return {ReadResult::Status::CannotOpen, {}};
   return readStartOf(file, static_cast<std::size_t>(std::min<std::uintmax_t>(count, file.length())));
 }
 

@@ -41,7 +41,6 @@ class RegularFile {
 struct ReadResult {
   enum class Status { Ok, CannotOpen, TooBig } status = Status::CannotOpen;
   std::vector<std::uint8_t> bytes;  // the whole file (or its start) when Ok
-  std::string failure;              // why it could not be opened or read, when CannotOpen
 };
 
 // Reads a whole file of at most `maxBytes` bytes; a longer file is not read at all. Only

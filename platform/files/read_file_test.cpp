@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "platform/files/atomic_file.h"
+#include "platform/files/testing/child_process.h"
 #include "platform/files/testing/temp_dir.h"
 
 namespace files {
@@ -32,18 +32,10 @@ TEST(ReadWholeFile, ReadsUpToTheLimitAndRefusesLongerFiles) {
 }
 
 // Runs `read` in a child process so that a read that blocks fails the test instead of hanging
-// it; returns the child's exit status (1 for a refused file, 2 for a read one, 3 for a hang).
+// it: 1 for a refused file, 2 for a read one.
 template <typename Read>
 int statusInChild(Read read) {
-  const pid_t child = fork();
-  if (child == 0) {
-    alarm(5);
-    signal(SIGALRM, [](int) { _exit(3); });
-    _exit(read().status == ReadResult::Status::CannotOpen ? 1 : 2);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return testing::exitStatusOf([&] { return read().status == ReadResult::Status::CannotOpen ? 1 : 2; });
 }
 
 TEST(ReadWholeFile, ANamedPipeIsRefusedWithoutBlocking) {

@@ -1,5 +1,4 @@
 #include <deque>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -159,10 +158,11 @@ TEST(FpgaLoad, DoneThatNeverFallsEndsTheLoadAfterASecond) {
 TEST(FpgaLoad, AFileLargerThanAnyConfigurationIsRefusedBeforeItIsRead) {
   files::testing::TempDir temp("fpga_big");
   const std::string path = temp.path("huge.bit");
-  // Just past the bound, and far past anything memory could hold.
-  for (const std::uint64_t size : {(std::uint64_t{64} << 20) + 1, std::uint64_t{1} << 40}) {
+  files::testing::TempDir::write(path, {});
+  // Just past the bound, and past what a 32-bit size could hold.
+  for (const std::uint64_t size : {(std::uint64_t{64} << 20) + 1, (std::uint64_t{1} << 32) + 1}) {
     SCOPED_TRACE(size);
-    ASSERT_EQ(truncate((std::ofstream(path), path.c_str()), static_cast<off_t>(size)), 0);
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(size)), 0);
     Rig rig(64);
     rig.programmer.session().state().fileName = path;
     const std::string expected = "Configuration file too big (" + std::to_string(size) + " bytes), FPGAs take at most 64 MB.";

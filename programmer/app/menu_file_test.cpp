@@ -10,12 +10,12 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/files/testing/child_process.h"
 #include "programmer/app/input_file.h"
 #include "programmer/app/programmer.h"
 #include "programmer/app/testing/menu_rig.h"
@@ -82,18 +82,14 @@ TEST(Operations, FileProblemsEndTheOperation) {
 TEST(Operations, ASaveThatCannotBeWrittenSaysWhy) {
   Rig rig;
   rig.writeFile("old.bin", pattern(4));
-  const pid_t child = fork();
-  if (child == 0) {
-    alarm(20);
+  const int status = files::testing::exitStatusOf([&] {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{16, 16};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
     const Strings shown = rig.run('4', {"", "100", rig.file("old.bin")});
-    _exit(shown.back() == std::string("Write failed, the file was not saved: ") + std::strerror(EFBIG) + "." ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return shown.back() == std::string("Write failed, the file was not saved: ") + std::strerror(EFBIG) + "." ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
   std::ifstream in(rig.file("old.bin"), std::ios::binary);
   EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), pattern(4));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <csignal>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/files/testing/child_process.h"
 
 namespace files::testing {
 
@@ -19,25 +19,19 @@ template <typename Body>
 PeakMemory peakMemoryOf(Body body) {
   int channel[2];
   if (pipe(channel) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    alarm(60);  // a bound for a body that hangs, not a measure of time
+  PeakMemory result;
+  result.status = exitStatusOf([&] {
     close(channel[0]);
     rusage before {}, after {};
     getrusage(RUSAGE_SELF, &before);
     const int status = body();
     getrusage(RUSAGE_SELF, &after);
     const long growth = after.ru_maxrss - before.ru_maxrss;
-    if (write(channel[1], &growth, sizeof growth) != sizeof growth) _exit(99);
-    _exit(status);
-  }
+    return write(channel[1], &growth, sizeof growth) == sizeof growth ? status : 99;
+  });
   close(channel[1]);
-  PeakMemory result;
   if (read(channel[0], &result.growthKb, sizeof result.growthKb) != sizeof result.growthKb) result.growthKb = -1;
   close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
 
