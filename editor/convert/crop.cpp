@@ -27,11 +27,23 @@ std::optional<CropRect> areaOtherThan(const gfx::Image& picture, gfx::Rgb colour
 
 }  // namespace
 
+bool mayHoldScreen(int width, int height) {
+  return width >= kScreenWidth && height >= kScreenHeight && width <= kLargestFramedPicture &&
+         height <= kLargestFramedPicture;
+}
+
+std::string screenNotFound(int width, int height) {
+  return std::string("ERROR: Cannot find the 320 x 200 screen of a ") + std::to_string(width) + " x " +
+         std::to_string(height) +
+         " image; known are 320 x 200 pictures, 384 x 272 full-border screenshots and a 320 x 200 screen in a "
+         "frame of one colour\r";
+}
+
 std::optional<CropRect> findScreen(const gfx::Image& picture) {
   const int width = picture.width(), height = picture.height();
   if (width == kScreenWidth && height == kScreenHeight) return CropRect{0, 0, kScreenWidth, kScreenHeight};
   if (width == kScreenshotWidth && height == kScreenshotHeight) return kScreenshotScreen;
-  if (width < kScreenWidth || height < kScreenHeight) return std::nullopt;
+  if (!mayHoldScreen(width, height)) return std::nullopt;
   // A screen whose own edge has the frame's colour could lie in several places: not guessed.
   const std::optional<CropRect> area = areaOtherThan(picture, picture.pixel(0, 0));
   if (!area || area->width != kScreenWidth || area->height != kScreenHeight) return std::nullopt;
@@ -46,11 +58,7 @@ std::optional<PartRequest> parsePartRequest(std::string_view text) {
 
 std::variant<gfx::Image, std::string> takePart(const gfx::Image& picture, const PartRequest& part) {
   std::optional<CropRect> rect = part.rect;
-  if (!rect && !(rect = findScreen(picture)))
-    return std::string("ERROR: Cannot find the 320 x 200 screen of a ") + std::to_string(picture.width()) + " x " +
-           std::to_string(picture.height()) +
-           " image; known are 320 x 200 pictures, 384 x 272 full-border screenshots and a 320 x 200 screen in a "
-           "frame of one colour\r";
+  if (!rect && !(rect = findScreen(picture))) return screenNotFound(picture.width(), picture.height());
   if (!fitsInside(*rect, picture)) return std::string(kPartOutside);
   return cropPicture(picture, *rect);
 }

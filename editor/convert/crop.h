@@ -37,6 +37,15 @@ bool fitsInside(const CropRect& rect, const gfx::Image& picture);
 bool fitsInside(const CropRect& rect, int width, int height);
 inline constexpr const char* kPartOutside = "ERROR: The part lies outside the image\r";
 
+// The largest picture searched for a 320 x 200 screen in a frame of one colour: six times the
+// screen's side and more, far past any border a screenshot has. A larger one is refused from
+// its size alone, before it is decoded.
+inline constexpr int kLargestFramedPicture = 2048;
+// Whether a picture of this size may hold a screen that "auto" finds.
+bool mayHoldScreen(int width, int height);
+// The refusal of "auto" for a picture of this size.
+std::string screenNotFound(int width, int height);
+
 // The part of the picture under the rectangle (which fits inside it).
 gfx::Image cropPicture(const gfx::Image& picture, const CropRect& rect);
 

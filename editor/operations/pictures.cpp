@@ -25,6 +25,8 @@ MaybeFailure checkPictureFits(const std::optional<gfx::PictureSize>& size, int t
 
 MaybeFailure checkPartFits(const std::optional<gfx::PictureSize>& size, const PartRequest& part) {
   if (size && part.rect && !fitsInside(*part.rect, size->width, size->height)) return Failure{kPartOutside, ""};
+  if (size && !part.rect && !mayHoldScreen(size->width, size->height))
+    return Failure{screenNotFound(size->width, size->height), ""};
   return std::nullopt;
 }
 

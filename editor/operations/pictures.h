@@ -20,8 +20,10 @@ namespace editor {
 // so a picture far too big is refused before any pixel is decoded. A size unknown is left to
 // the loading.
 MaybeFailure checkPictureFits(const std::optional<gfx::PictureSize>& size, int tileWidth = 4, int tileHeight = 4);
-// Whether a part the user named lies inside a picture whose header declares this size; so a part
-// outside a large picture is refused before the picture is decoded.
+// Whether a part the user named lies inside a picture whose header declares this size, and
+// whether a picture of that size may hold the screen "auto" looks for; so a part outside a large
+// picture, or "auto" on a picture far larger than any framed screen, is refused before the
+// picture is decoded.
 MaybeFailure checkPartFits(const std::optional<gfx::PictureSize>& size, const PartRequest& part);
 // A picture as the loader gave it, or the failure to show for a reason it could not.
 std::variant<gfx::Image, Failure> loadedPicture(std::variant<gfx::Image, std::string> loaded);

@@ -25,10 +25,22 @@ TEST(Pictures, SizesThatCannotFitAreRefusedBeforeLoading) {
   EXPECT_EQ(checkImport(gfx::Image(7, 64))->text, "ERROR: Cannot allocate enough memory\r");
   EXPECT_FALSE(checkImport(gfx::Image(8, 8)));
   EXPECT_EQ(failureOf(loadedPicture(std::string("bad"))), "ERROR: Cannot load image file\r");
-  // A part is checked against the declared size; the screen of "auto" needs the pixels.
+  // A part is checked against the declared size; the screen of "auto" needs the pixels, unless
+  // the picture is too small or too large to hold one.
   EXPECT_EQ(checkPartFits(gfx::PictureSize{11585, 11585}, {CropRect{11584, 0, 2, 1}})->text, kPartOutside);
   EXPECT_FALSE(checkPartFits(gfx::PictureSize{11585, 11585}, {CropRect{11583, 11584, 2, 1}}));
-  EXPECT_FALSE(checkPartFits(gfx::PictureSize{64, 64}, {}));
+  EXPECT_EQ(checkPartFits(gfx::PictureSize{64, 64}, {})->text, screenNotFound(64, 64));
+  EXPECT_EQ(checkPartFits(gfx::PictureSize{11585, 11585}, {})->text, screenNotFound(11585, 11585));
+  EXPECT_EQ(checkPartFits(gfx::PictureSize{2049, 300}, {})->text, screenNotFound(2049, 300));
+  for (const gfx::PictureSize size : {gfx::PictureSize{320, 200}, gfx::PictureSize{384, 272}, gfx::PictureSize{2048, 2048}})
+    EXPECT_FALSE(checkPartFits(size, {})) << size.width;
+  // The same refusal from the pixels: a frame of one colour around a screen, but too large.
+  gfx::Image framed(2049, 400, gfx::rgb(1, 2, 3));
+  framed.fillRect(100, 100, 320, 200, 0);
+  EXPECT_EQ(failureOf(pictureUsingPart(framed, {})), screenNotFound(2049, 400));
+  gfx::Image largest(2048, 400, gfx::rgb(1, 2, 3));
+  largest.fillRect(100, 100, 320, 200, 0);
+  EXPECT_TRUE(std::holds_alternative<gfx::Image>(pictureUsingPart(largest, {})));
   EXPECT_FALSE(checkPartFits(std::nullopt, {CropRect{0, 0, 8, 8}}));
 }
 
