@@ -12,41 +12,43 @@
 
 namespace editor {
 
-void clearCharset(Document& document) {
-  std::ranges::fill(document.bytes(Buffer::Charset, 0, ProjectData::kMaxChars * ProjectData::kCharBytes), 0);
-  document.setCharCount(1);
-}
-
 namespace {
 
-void clearTileColours(Document& document) {
-  std::ranges::fill(document.bytes(Buffer::TileColours, 0, ProjectData::kTileCapacity), 0);
+// A whole buffer cleared; a byte fill, so that it is one memset however the code is built.
+void clearBuffer(Document& document, Buffer buffer, std::size_t bytes) {
+  const std::span<std::uint8_t> cleared = document.bytes(buffer, 0, bytes);
+  std::memset(cleared.data(), 0, cleared.size());
 }
 
-void clearScreenColours(Document& document) {
-  std::ranges::fill(document.bytes(Buffer::ScreenColours, 0, ProjectData::kScreenCapacity), 0);
-}
+void clearTileColours(Document& document) { clearBuffer(document, Buffer::TileColours, ProjectData::kTileCapacity); }
+
+void clearScreenColours(Document& document) { clearBuffer(document, Buffer::ScreenColours, ProjectData::kScreenCapacity); }
 
 }  // namespace
 
+void clearCharset(Document& document) {
+  clearBuffer(document, Buffer::Charset, ProjectData::kMaxChars * ProjectData::kCharBytes);
+  document.setCharCount(1);
+}
+
 void clearColours(Document& document) {
-  std::ranges::fill(document.bytes(Buffer::Colours, 0, ProjectData::kMaxChars), 0);
+  clearBuffer(document, Buffer::Colours, ProjectData::kMaxChars);
   clearTileColours(document);
   clearScreenColours(document);
 }
 
 void clearTiles(Document& document) {
-  std::ranges::fill(document.bytes(Buffer::Tiles, 0, ProjectData::kTileCapacity), 0);
+  clearBuffer(document, Buffer::Tiles, ProjectData::kTileCapacity);
   clearTileColours(document);
   document.setTileCount(1);
 }
 
 void clearMap(Document& document) {
-  std::ranges::fill(document.bytes(Buffer::Map, 0, ProjectData::kMapCapacity), 0);
+  clearBuffer(document, Buffer::Map, ProjectData::kMapCapacity);
   clearScreenColours(document);
 }
 
-void clearTrigs(Document& document) { std::ranges::fill(document.bytes(Buffer::Trigs, 0, ProjectData::kMapCapacity), 0); }
+void clearTrigs(Document& document) { clearBuffer(document, Buffer::Trigs, ProjectData::kMapCapacity); }
 
 void clearProject(Document& document) {
   document.setMapSize(ProjectData::kDefaultMapWidth, ProjectData::kDefaultMapHeight);
