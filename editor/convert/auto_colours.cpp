@@ -105,7 +105,9 @@ std::optional<ColourChoice> chooseSharedColours(const gfx::Image& picture) {
 
 void chooseColourSource(CellTable& table, int tileWidth, int tileHeight, ColourChoice& choice,
                         PartialTiles partial) {
-  const auto trial = std::make_unique<ProjectData>();
+  // Only the trial per screen cell needs the screen's colours: the others leave them alone, and
+  // their 4 MiB would cost more than all the trials.
+  const std::unique_ptr<ProjectData> trial(new ProjectData{.screenColours = {}});
   trial->tileWidth = static_cast<std::uint8_t>(tileWidth);
   trial->tileHeight = static_cast<std::uint8_t>(tileHeight);
   trial->background = choice.colours.background;
@@ -114,6 +116,7 @@ void chooseColourSource(CellTable& table, int tileWidth, int tileHeight, ColourC
   trial->hiResOnly = choice.colours.hiResOnly;
   for (const AttributeSource source : {AttributeSource::Character, AttributeSource::TileCell, AttributeSource::ScreenCell}) {
     trial->attributeSource = source;
+    if (source == AttributeSource::ScreenCell) trial->screenColours.resize(ProjectData::kScreenCapacity);
     const ImportResult result = importPictureInto(table, *trial, partial);
     if (result.failed) return;
     if (!result.leftOut || (source == AttributeSource::ScreenCell && choice.charCount <= ProjectData::kMaxChars)) {
