@@ -46,7 +46,7 @@ bool converts(const Cell& cell, const SharedColours& shared) {
 }
 
 // Characters the import makes, or nothing when a cell fails or more than `limit` are needed;
-// `results` then holds every cell converted. An existing character takes a cell with equal
+// with a count, `results` holds every cell converted. An existing character takes a cell with equal
 // bytes when its attribute is one the cell may reuse, so per byte pattern the attributes made so
 // far are enough.
 std::optional<int> charCount(const std::vector<Cell>& cells, const SharedColours& shared, int limit,
