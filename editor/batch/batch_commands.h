@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/batch/batch_plan.h"
+#include "editor/convert/cell_table.h"
 #include "editor/data/document.h"
 #include "editor/operations/failure.h"
 #include "platform/gfx/image.h"
@@ -45,16 +46,18 @@ class BatchCommands {
 
   bool import(const BatchStep& step);
   bool chooseColours(const BatchStep& step);
-  // The step's picture in the editor's palette; nothing when there is none: `ok` says whether
-  // that is a failure (already told) or an empty file name, which does nothing.
-  std::optional<gfx::Image> picture(const BatchStep& step, bool showNotes, bool& ok);
   // A picture decoded, cut and numbered, with the notes its import shows. `--colours auto` asks
-  // for the same picture as the import after it: it is made once.
+  // for the same picture as the import after it: it is made once, and its cells are read once
+  // and converted once with the colours chosen.
   struct Prepared {
     std::string key;  // the file as it stands and what the step takes of it
     gfx::Image picture;
     std::vector<std::string> notes;
+    std::optional<CellTable> cells;
   };
+  // The step's picture in the editor's palette; nothing when there is none: `ok` says whether
+  // that is a failure (already told) or an empty file name, which does nothing.
+  Prepared* picture(const BatchStep& step, bool showNotes, bool& ok);
   std::optional<Prepared> prepare(const BatchStep& step);
   std::optional<gfx::Image> inEditorColours(const BatchStep& step, const gfx::Image& picture,
                                             std::vector<std::string>& notes);

@@ -37,27 +37,27 @@ std::string pictureKey(const BatchStep& step) {
 
 }  // namespace
 
-std::optional<gfx::Image> BatchCommands::picture(const BatchStep& step, bool showNotes, bool& ok) {
+BatchCommands::Prepared* BatchCommands::picture(const BatchStep& step, bool showNotes, bool& ok) {
   ok = true;
-  if (step.file.empty()) return std::nullopt;
+  if (step.file.empty()) return nullptr;
   ok = false;
   // A part may come from a picture larger than the map; the whole picture must fit it.
   if (!step.part)
     if (const auto failure = checkPictureFits(gfx::pictureSize(step.file), document_.data().tileWidth,
                                               document_.data().tileHeight))
-      return fail(*failure), std::nullopt;
+      return fail(*failure), nullptr;
   if (step.part)
-    if (const auto failure = checkPartFits(gfx::pictureSize(step.file), *step.part)) return fail(*failure), std::nullopt;
+    if (const auto failure = checkPartFits(gfx::pictureSize(step.file), *step.part)) return fail(*failure), nullptr;
   const std::string key = pictureKey(step);
   if (!prepared_ || key.empty() || prepared_->key != key) {
     prepared_ = prepare(step);
-    if (!prepared_) return std::nullopt;
+    if (!prepared_) return nullptr;
     prepared_->key = key;
   }
   if (showNotes)
     for (const std::string& note : prepared_->notes) say(note);
   ok = true;
-  return prepared_->picture;
+  return &*prepared_;
 }
 
 std::optional<BatchCommands::Prepared> BatchCommands::prepare(const BatchStep& step) {
@@ -77,6 +77,7 @@ std::optional<BatchCommands::Prepared> BatchCommands::prepare(const BatchStep& s
   auto numbered = inEditorColours(step, picture, prepared.notes);
   if (!numbered) return std::nullopt;
   prepared.picture = std::move(*numbered);
+  prepared.cells.emplace(prepared.picture);
   return prepared;
 }
 
@@ -103,13 +104,13 @@ std::optional<gfx::Image> BatchCommands::inEditorColours(const BatchStep& step, 
 
 bool BatchCommands::import(const BatchStep& step) {
   bool ok = true;
-  const auto converted = picture(step, true, ok);
-  if (!converted) return ok;
-  if (const auto failure =
-          checkImport(*converted, document_.data().tileWidth, document_.data().tileHeight, partialTiles(step)))
+  Prepared* const prepared = picture(step, true, ok);
+  if (!prepared) return ok;
+  if (const auto failure = checkImport(prepared->picture, document_.data().tileWidth, document_.data().tileHeight,
+                                       partialTiles(step)))
     return fail(*failure);
   const Edit edit(document_, label::kImportPicture, {});
-  const ImportResult result = importPicture(document_, *converted, partialTiles(step));
+  const ImportResult result = importPicture(document_, *prepared->cells, partialTiles(step));
   for (const std::string& message : result.messages) say(message);
   // A makefile must not go on with a project whose later cells were dropped.
   return !result.failed && (!result.leftOut || step.allowTruncation);
@@ -117,10 +118,10 @@ bool BatchCommands::import(const BatchStep& step) {
 
 bool BatchCommands::chooseColours(const BatchStep& step) {
   bool ok = true;
-  const auto converted = picture(step, false, ok);
-  if (!converted) return ok;
-  const auto choice = chooseColoursAndSourceFor(*converted, document_.data().tileWidth, document_.data().tileHeight,
-                                                partialTiles(step));
+  Prepared* const prepared = picture(step, false, ok);
+  if (!prepared) return ok;
+  const auto choice = chooseColoursAndSourceFor(*prepared->cells, document_.data().tileWidth,
+                                                document_.data().tileHeight, partialTiles(step));
   if (const auto* failure = std::get_if<Failure>(&choice)) return fail(*failure);
   const ColourChoice& chosen = std::get<ColourChoice>(choice);
   {

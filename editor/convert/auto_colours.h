@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/convert/cell_conversion.h"
+#include "editor/convert/cell_table.h"
 #include "editor/convert/picture_import.h"
 #include "editor/data/project_data.h"
 #include "platform/gfx/image.h"
@@ -22,6 +23,8 @@ struct ColourChoice {
 // When every choice that converts needs more than 256, the one needing fewest. Nothing when no
 // choice converts every cell, for instance when a colour is not in the editor's palette.
 std::optional<ColourChoice> chooseSharedColours(const gfx::Image& picture);
+// The same from the picture's cells; the table keeps the cells converted with the choice.
+std::optional<ColourChoice> chooseSharedColours(CellTable& table);
 
 // Where the colours live for the picture to import whole with the chosen shared colours at
 // this tile size (its partial tiles as the import will take them): per character when that needs
@@ -29,7 +32,7 @@ std::optional<ColourChoice> chooseSharedColours(const gfx::Image& picture);
 // then counting shapes only). When none fits, the choice is left as it is if the picture needs
 // more than 256 characters per character, and otherwise takes per screen cell, which needs the
 // fewest characters and tiles.
-void chooseColourSource(const gfx::Image& picture, int tileWidth, int tileHeight, ColourChoice& choice,
+void chooseColourSource(CellTable& table, int tileWidth, int tileHeight, ColourChoice& choice,
                         PartialTiles partial = PartialTiles::LeaveOut);
 
 // Why a search result cannot be used ("ERROR: ...\r"), or nothing when it can.

@@ -79,12 +79,20 @@ std::optional<int> findPaletteColour(gfx::Rgb colour) {
 CellColours cellColours(const gfx::Image& picture, int cx, int cy) {
   CellColours cell;
   cell.pairsEqual = true;
-  for (int r = 0; r < 8; ++r)
+  // Neighbouring pixels mostly share their colour: it is looked up again only where it changes.
+  gfx::Rgb known = 0;
+  std::int8_t number = static_cast<std::int8_t>(findPaletteColour(known).value_or(CellColours::kNoColour));
+  for (int r = 0; r < 8; ++r) {
+    const gfx::Rgb* row = &picture.pixels()[static_cast<std::size_t>(8 * cy + r) * picture.width() + 8 * cx];
     for (int c = 0; c < 8; ++c) {
-      const gfx::Rgb rgb = picture.pixel(8 * cx + c, 8 * cy + r);
-      cell.colours[r * 8 + c] = static_cast<std::int8_t>(findPaletteColour(rgb).value_or(CellColours::kNoColour));
-      if (c % 2 == 1 && rgb != picture.pixel(8 * cx + c - 1, 8 * cy + r)) cell.pairsEqual = false;
+      if (row[c] != known) {
+        known = row[c];
+        number = static_cast<std::int8_t>(findPaletteColour(known).value_or(CellColours::kNoColour));
+      }
+      cell.colours[r * 8 + c] = number;
+      if (c % 2 == 1 && row[c] != row[c - 1]) cell.pairsEqual = false;
     }
+  }
   return cell;
 }
 

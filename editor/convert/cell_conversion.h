@@ -21,6 +21,7 @@ struct CellResult {
 struct SharedColours {
   int background = 0, multicolour0 = 1, multicolour1 = 2;
   bool hiResOnly = false;
+  bool operator==(const SharedColours&) const = default;
 };
 
 // The C64 colour whose palette entry is exactly this RGB value.

@@ -90,8 +90,14 @@ bool fitsInside(const CropRect& rect, int width, int height) {
 
 gfx::Image cropPicture(const gfx::Image& picture, const CropRect& rect) {
   gfx::Image part(rect.width, rect.height);
-  for (int y = 0; y < rect.height; ++y)
-    for (int x = 0; x < rect.width; ++x) part.setPixel(x, y, picture.pixel(rect.x + x, rect.y + y));
+  // Row by row; what lies outside the picture stays 0, as its pixels read.
+  const int left = std::max(0, rect.x);
+  const int right = static_cast<int>(std::min<long long>(picture.width(), static_cast<long long>(rect.x) + rect.width));
+  for (int y = 0; y < rect.height; ++y) {
+    const int row = rect.y + y;
+    if (row < 0 || row >= picture.height() || left >= right) continue;
+    part.putRow(left - rect.x, y, &picture.pixels()[static_cast<std::size_t>(row) * picture.width() + left], right - left);
+  }
   return part;
 }
 

@@ -73,15 +73,21 @@ TEST(Crop, RectanglesAreReadStrictly) {
 
 TEST(Crop, CutsOnlyRectanglesInsideThePicture) {
   gfx::Image picture(10, 6);
-  picture.setPixel(3, 2, gfx::rgb(5, 5, 5));
   EXPECT_TRUE(fitsInside({3, 2, 7, 4}, picture));
   EXPECT_FALSE(fitsInside({3, 2, 8, 4}, picture));
   EXPECT_FALSE(fitsInside({3, 3, 7, 4}, picture));
   EXPECT_FALSE(fitsInside({2147483647, 0, 1, 1}, picture));
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 10; ++x) picture.setPixel(x, y, gfx::rgb(x, y, 9));
   const gfx::Image part = cropPicture(picture, {3, 2, 7, 4});
   EXPECT_EQ(part.width(), 7);
   EXPECT_EQ(part.height(), 4);
-  EXPECT_EQ(part.pixel(0, 0), gfx::rgb(5, 5, 5));
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 7; ++x) ASSERT_EQ(part.pixel(x, y), gfx::rgb(3 + x, 2 + y, 9)) << x << "," << y;
+  // Past the picture's edges the part reads 0, as the picture's pixels there do.
+  const gfx::Image over = cropPicture(picture, {-2, 4, 14, 3});
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 14; ++x) ASSERT_EQ(over.pixel(x, y), picture.pixel(x - 2, 4 + y)) << x << "," << y;
 }
 
 }  // namespace

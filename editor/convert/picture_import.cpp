@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "editor/data/character_grid.h"
-#include "editor/data/palette.h"
 
 namespace editor {
 namespace {
@@ -33,49 +32,46 @@ int matchingCharacter(const ProjectData& p, const Characters& made, const CellRe
   return match;
 }
 
-// Character pass: converts every cell into the grid and folds equal characters; false when a
-// cell failed. Past 256 characters the remaining cells stay character 0.
-bool convertCharacters(const gfx::Image& picture, const ProjectData& p, Characters& made, CharacterGrid& grid,
-                       ImportResult& result) {
-  const SharedColours shared{p.background, p.multicolour0, p.multicolour1, p.hiResOnly};
+// Character pass: folds the cells' conversion into the grid, cells past the picture's edge being
+// blank; false when a cell failed. Past 256 characters the remaining cells stay character 0.
+bool foldCharacters(const PictureCells& cells, const ConvertedCells& converted, const ProjectData& p,
+                    Characters& made, CharacterGrid& grid, ImportResult& result) {
+  // A distinct cell shows as the character its first occurrence took: characters are only ever
+  // added, so no earlier one can match it later.
+  std::vector<int> charOf(cells.distinct.size(), -1);
+  int blankChar = -1;
   for (int cy = 0; cy < grid.height; ++cy)
     for (int cx = 0; cx < grid.width; ++cx) {
-      const CellResult cell = convertCell(picture, cx, cy, shared);
+      const bool inside = cx < cells.width && cy < cells.height;
+      const std::uint32_t distinct = inside ? cells.at(cx, cy) : 0;
+      const CellResult& cell = inside ? converted.results[distinct] : converted.blank;
       if (!cell.error.empty()) {
-        result.messages.push_back("ERROR:" + cell.error + "\r");
+        result.messages.push_back("ERROR:" + encodeCell(cells.distinct[distinct], cx, cy, converted.shared).error + "\r");
         result.failed = true;
         return false;
       }
-      const int match = matchingCharacter(p, made, cell);
-      if (match == made.count) {
-        if (made.count == ProjectData::kMaxChars) {
-          result.messages.push_back(kTooManyChars);
-          result.leftOut = true;
-          return true;
+      int& known = inside ? charOf[distinct] : blankChar;
+      if (known < 0) {
+        const int match = matchingCharacter(p, made, cell);
+        if (match == made.count) {
+          if (made.count == ProjectData::kMaxChars) {
+            result.messages.push_back(kTooManyChars);
+            result.leftOut = true;
+            return true;
+          }
+          std::copy(cell.bytes.begin(), cell.bytes.end(), &made.charset[match * 8]);
+          made.colours[match] = cell.attribute;
+          ++made.count;
         }
-        std::copy(cell.bytes.begin(), cell.bytes.end(), &made.charset[match * 8]);
-        made.colours[match] = cell.attribute;
-        ++made.count;
+        known = match;
       }
-      grid.chars[grid.index(cx, cy)] = static_cast<std::uint8_t>(match);
+      grid.chars[grid.index(cx, cy)] = static_cast<std::uint8_t>(known);
       grid.attributes[grid.index(cx, cy)] = cell.attribute;
     }
   return true;
 }
 
-int wholeTiles(int cells, int side) { return cells / side; }
 int coveringTiles(int cells, int side) { return (cells + side - 1) / side; }
-
-// The picture's whole cells on a background that reaches to the edge of the last tiles, so that
-// the cells added there convert as any blank cell does.
-gfx::Image completedToTiles(const gfx::Image& picture, const ProjectData& p) {
-  const int cellsWide = picture.width() / 8, cellsHigh = picture.height() / 8;
-  gfx::Image completed(8 * p.tileWidth * coveringTiles(cellsWide, p.tileWidth),
-                       8 * p.tileHeight * coveringTiles(cellsHigh, p.tileHeight), paletteColour(p.background));
-  for (int y = 0; y < 8 * cellsHigh; ++y)
-    completed.putRow(0, y, &picture.pixels()[static_cast<std::size_t>(y) * picture.width()], 8 * cellsWide);
-  return completed;
-}
 
 std::string span(const char* what, int first, int last) {
   return std::string(what) + " " + std::to_string(first) + "-" + std::to_string(last);
@@ -84,14 +80,10 @@ std::string span(const char* what, int first, int last) {
 }  // namespace
 
 ImportCheck checkImportSize(int width, int height, int tileWidth, int tileHeight, PartialTiles partial) {
-  const long long cellsWide = width / 8, cellsHigh = height / 8;
+  const int cellsWide = width / 8, cellsHigh = height / 8;
   if (cellsWide <= 0 || cellsHigh <= 0) return ImportCheck::NoCells;
-  const auto tiles = partial == PartialTiles::Complete ? coveringTiles : wholeTiles;
-  const long long mapWidth = tiles(static_cast<int>(cellsWide), tileWidth);
-  const long long mapHeight = tiles(static_cast<int>(cellsHigh), tileHeight);
-  if (mapWidth * mapHeight > ProjectData::kMapCapacity || mapWidth > 65535 || mapHeight > 65535)
-    return ImportCheck::MapTooBig;
-  return ImportCheck::Ok;
+  const GridEdge edge = partial == PartialTiles::Complete ? GridEdge::Covered : GridEdge::WholeTilesOnly;
+  return mapFits(cellsWide, cellsHigh, tileWidth, tileHeight, edge) ? ImportCheck::Ok : ImportCheck::MapTooBig;
 }
 
 bool fillsWholeTiles(int width, int height, int tileWidth, int tileHeight) {
@@ -111,19 +103,19 @@ std::optional<std::string> leftOutNote(int width, int height, int tileWidth, int
   return note + "\r";
 }
 
-ImportResult importPictureInto(const gfx::Image& picture, ProjectData& p, PartialTiles partial) {
+ImportResult importPictureInto(CellTable& table, ProjectData& p, PartialTiles partial) {
   ImportResult result;
-  std::optional<gfx::Image> completed;
-  if (partial == PartialTiles::Complete && !fillsWholeTiles(picture.width(), picture.height(), p.tileWidth, p.tileHeight))
-    completed = completedToTiles(picture, p);
-  const gfx::Image& source = completed ? *completed : picture;
+  const PictureCells& cells = table.cells();
+  const int width = 8 * cells.width, height = 8 * cells.height;
+  const bool complete = partial == PartialTiles::Complete && !fillsWholeTiles(width, height, p.tileWidth, p.tileHeight);
   CharacterGrid grid;
-  grid.width = source.width() / 8;
-  grid.height = source.height() / 8;
+  grid.width = complete ? p.tileWidth * coveringTiles(cells.width, p.tileWidth) : cells.width;
+  grid.height = complete ? p.tileHeight * coveringTiles(cells.height, p.tileHeight) : cells.height;
   grid.chars.assign(static_cast<std::size_t>(grid.width) * grid.height, 0);
   grid.attributes.assign(grid.chars.size(), 0);
   Characters made;
-  if (!convertCharacters(source, p, made, grid, result)) return result;
+  const ConvertedCells& converted = table.convertedWith({p.background, p.multicolour0, p.multicolour1, p.hiResOnly});
+  if (!foldCharacters(cells, converted, p, made, grid, result)) return result;
   p.charset = made.charset;
   p.colourData = made.colours;
   p.charCount = static_cast<std::uint16_t>(std::max(made.count, 1));
@@ -135,10 +127,14 @@ ImportResult importPictureInto(const gfx::Image& picture, ProjectData& p, Partia
     result.messages.push_back(kTooManyTiles);
     result.leftOut = true;
   }
-  if (!completed)
-    if (const auto note = leftOutNote(picture.width(), picture.height(), p.tileWidth, p.tileHeight))
-      result.messages.push_back(*note);
+  if (!complete)
+    if (const auto note = leftOutNote(width, height, p.tileWidth, p.tileHeight)) result.messages.push_back(*note);
   return result;
+}
+
+ImportResult importPictureInto(const gfx::Image& picture, ProjectData& p, PartialTiles partial) {
+  CellTable table(picture);
+  return importPictureInto(table, p, partial);
 }
 
 }  // namespace editor

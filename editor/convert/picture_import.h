@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/convert/cell_conversion.h"
+#include "editor/convert/cell_table.h"
 #include "editor/data/project_data.h"
 #include "platform/gfx/image.h"
 
@@ -42,5 +43,8 @@ std::optional<std::string> leftOutNote(int width, int height, int tileWidth, int
 // convert leaves the project as it was.
 ImportResult importPictureInto(const gfx::Image& picture, ProjectData& project,
                                PartialTiles partial = PartialTiles::LeaveOut);
+// The same from the picture's cells, converted with the project's shared colours once for every
+// import of the table that uses them.
+ImportResult importPictureInto(CellTable& table, ProjectData& project, PartialTiles partial = PartialTiles::LeaveOut);
 
 }  // namespace editor

@@ -106,9 +106,10 @@ TEST(PictureImportModels, TheColourSourceIsChosenForThePicture) {
       {&many, 1, 1, AttributeSource::ScreenCell, 40},  // 280 tiles with their colours
   };
   for (const auto& c : cases) {
-    std::optional<ColourChoice> choice = chooseSharedColours(*c.picture);
+    CellTable table(*c.picture);
+    std::optional<ColourChoice> choice = chooseSharedColours(table);
     ASSERT_TRUE(choice);
-    chooseColourSource(*c.picture, c.tileWidth, c.tileHeight, *choice);
+    chooseColourSource(table, c.tileWidth, c.tileHeight, *choice);
     EXPECT_EQ(choice->source, c.source) << c.tileWidth;
     EXPECT_EQ(choice->charCount, c.chars) << c.tileWidth;
     EXPECT_FALSE(colourChoiceError(choice));
@@ -116,9 +117,10 @@ TEST(PictureImportModels, TheColourSourceIsChosenForThePicture) {
   // 256 hi-res shapes and multicolour ones besides fit no source.
   gfx::Image tooMany = shapesInColours(30, 11, 256, 1);
   for (int i = 0; i < 30; ++i) paintShape(tooMany, i, 10, i, 1, true);
-  std::optional<ColourChoice> choice = chooseSharedColours(tooMany);
+  CellTable table(tooMany);
+  std::optional<ColourChoice> choice = chooseSharedColours(table);
   ASSERT_TRUE(choice);
-  chooseColourSource(tooMany, 4, 4, *choice);
+  chooseColourSource(table, 4, 4, *choice);
   EXPECT_EQ(choice->source, AttributeSource::Character);
   EXPECT_TRUE(colourChoiceError(choice));
 }

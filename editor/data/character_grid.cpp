@@ -26,13 +26,23 @@ CharacterGrid characterGridOf(const ProjectData& p) {
   return grid;
 }
 
+namespace {
+
+int mapSide(int gridSide, int tileSide, GridEdge edge) {
+  return edge == GridEdge::Covered ? (gridSide + tileSide - 1) / tileSide : gridSide / tileSide;
+}
+
+}  // namespace
+
+bool mapFits(int gridWidth, int gridHeight, int tileWidth, int tileHeight, GridEdge edge) {
+  const long long mapWidth = mapSide(gridWidth, tileWidth, edge), mapHeight = mapSide(gridHeight, tileHeight, edge);
+  return mapWidth * mapHeight <= ProjectData::kMapCapacity && mapWidth <= 65535 && mapHeight <= 65535;
+}
+
 CutResult cutIntoTiles(const CharacterGrid& grid, ProjectData& p, GridEdge edge) {
   const int w = p.tileWidth, h = p.tileHeight, cells = p.tileCells();
-  const bool covered = edge == GridEdge::Covered;
-  const int mapWidth = covered ? (grid.width + w - 1) / w : grid.width / w;
-  const int mapHeight = covered ? (grid.height + h - 1) / h : grid.height / h;
-  if (static_cast<long>(mapWidth) * mapHeight > ProjectData::kMapCapacity || mapWidth > 65535 || mapHeight > 65535)
-    return CutResult::MapTooBig;
+  if (!mapFits(grid.width, grid.height, w, h, edge)) return CutResult::MapTooBig;
+  const int mapWidth = mapSide(grid.width, w, edge), mapHeight = mapSide(grid.height, h, edge);
   const bool tileColours = p.attributeSource == AttributeSource::TileCell;
   const bool screenColours = p.attributeSource == AttributeSource::ScreenCell;
   p.mapWidth = static_cast<std::uint16_t>(mapWidth);

@@ -27,6 +27,10 @@ enum class GridEdge {
 
 enum class CutResult { Done, TooManyTiles, MapTooBig };
 
+// Whether a grid of this many cells, cut into tiles of this size, makes a map the project can
+// hold (at most 65536 cells); so a cut that cannot fit is told from the sizes alone.
+bool mapFits(int gridWidth, int gridHeight, int tileWidth, int tileHeight, GridEdge edge);
+
 // Cuts the grid into tiles of the project's tile size and makes them its tile set and map:
 // equal tiles are shared, and where colours belong to tile cells a tile's attributes are part of
 // it. Where they belong to the screen, the grid's attributes become the screen colours. The

@@ -84,14 +84,18 @@ ImportResult importPicture(Document& document, const gfx::Image& picture, Partia
   return importPictureInto(picture, document.whole(), partial);
 }
 
+ImportResult importPicture(Document& document, CellTable& table, PartialTiles partial) {
+  return importPictureInto(table, document.whole(), partial);
+}
+
 std::variant<ColourChoice, Failure> chooseColoursFor(const gfx::Image& picture) {
   return usable(chooseSharedColours(picture));
 }
 
-std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(const gfx::Image& picture, int tileWidth, int tileHeight,
+std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(CellTable& table, int tileWidth, int tileHeight,
                                                               PartialTiles partial) {
-  std::optional<ColourChoice> choice = chooseSharedColours(picture);
-  if (choice) chooseColourSource(picture, tileWidth, tileHeight, *choice, partial);
+  std::optional<ColourChoice> choice = chooseSharedColours(table);
+  if (choice) chooseColourSource(table, tileWidth, tileHeight, *choice, partial);
   return usable(choice);
 }
 

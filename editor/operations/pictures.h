@@ -58,13 +58,15 @@ std::string partialTilesQuestion(const gfx::Image& picture, int tileWidth, int t
 // picture that does not convert changes nothing.
 ImportResult importPicture(Document& document, const gfx::Image& picture,
                            PartialTiles partial = PartialTiles::LeaveOut);
+// The same from the picture's cells (see importPictureInto).
+ImportResult importPicture(Document& document, CellTable& table, PartialTiles partial = PartialTiles::LeaveOut);
 
 // The shared colours that suit the picture best with colours per character, or why there are
 // none.
 std::variant<ColourChoice, Failure> chooseColoursFor(const gfx::Image& picture);
 // The same, and where the colours live for the picture at this tile size (see
-// chooseColourSource).
-std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(const gfx::Image& picture, int tileWidth, int tileHeight,
+// chooseColourSource). The table keeps the cells converted with the choice for the import.
+std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(CellTable& table, int tileWidth, int tileHeight,
                                                               PartialTiles partial = PartialTiles::LeaveOut);
 // Sets the chosen colours and hi-res only (in an open step), and says what was chosen.
 void applyColourChoice(Document& document, const SharedColours& colours);

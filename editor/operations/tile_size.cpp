@@ -13,6 +13,11 @@ namespace {
 
 std::string size(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
 
+Failure mapTooBig(int tileWidth, int tileHeight) {
+  return Failure{"Tiles of " + size(tileWidth, tileHeight) + " make a map larger than 65536 cells; nothing was changed.",
+                 "ERROR"};
+}
+
 // The trigger bytes of the map as cut again: each one moves to the new cell that holds its old
 // cell's top-left character.
 void moveTrigs(const ProjectData& before, ProjectData& after) {
@@ -63,10 +68,7 @@ MaybeFailure recut(Document& document, std::unique_ptr<ProjectData> after) {
       return Failure{"The map needs more than 256 tiles of " + size(after->tileWidth, after->tileHeight) +
                          "; nothing was changed.",
                      "ERROR"};
-    case CutResult::MapTooBig:
-      return Failure{"Tiles of " + size(after->tileWidth, after->tileHeight) +
-                         " make a map larger than 65536 cells; nothing was changed.",
-                     "ERROR"};
+    case CutResult::MapTooBig: return mapTooBig(after->tileWidth, after->tileHeight);
     case CutResult::Done: break;
   }
   moveTrigs(before, *after);
@@ -93,6 +95,10 @@ MaybeFailure setTileSize(Document& document, int width, int height) {
   if (width == p.tileWidth && height == p.tileHeight) return std::nullopt;
   if (width < 1 || height < 1 || width > ProjectData::kMaxTileSide || height > ProjectData::kMaxTileSide)
     return Failure{"Tiles are 1 to 8 characters wide and high.", "ERROR"};
+  // The map's size in the new tiles follows from the sizes alone: a map too large is refused
+  // before the characters are gathered.
+  if (!mapFits(p.mapWidth * p.tileWidth, p.mapHeight * p.tileHeight, width, height, GridEdge::Covered))
+    return mapTooBig(width, height);
   auto after = std::make_unique<ProjectData>(p);
   after->tileWidth = static_cast<std::uint8_t>(width);
   after->tileHeight = static_cast<std::uint8_t>(height);

@@ -137,6 +137,41 @@ TEST(TileSize, RefusedWithTheDocumentUnchanged) {
   EXPECT_EQ(d.document.data().tileWidth, 1);
 }
 
+TEST(TileSize, AMapTooLargeInTheNewTilesIsRefusedFromItsSize) {
+  // Maps of tile 0 only; the new map covers the characters, its last tiles rounding up.
+  struct Case {
+    int tileWidth, tileHeight, mapWidth, mapHeight, newWidth, newHeight;
+    bool refused;
+  } cases[] = {
+      {4, 4, 64, 64, 1, 1, false},    // 256 x 256 characters: exactly 65536 cells
+      {4, 4, 65, 64, 1, 1, true},     // 260 x 256
+      {3, 1, 171, 256, 2, 1, true},   // 513 characters across make 257 tiles of 2
+      {3, 1, 171, 256, 3, 2, false},
+      {8, 1, 8192, 1, 1, 1, true},    // 65536 cells, but wider than a map can be
+      {8, 1, 8192, 1, 2, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.mapWidth << " x " << c.mapHeight << " to " << c.newWidth << " x " << c.newHeight);
+    OpenDocument d;
+    ProjectData& p = d.data();
+    p.tileWidth = static_cast<std::uint8_t>(c.tileWidth);
+    p.tileHeight = static_cast<std::uint8_t>(c.tileHeight);
+    p.mapWidth = static_cast<std::uint16_t>(c.mapWidth);
+    p.mapHeight = static_cast<std::uint16_t>(c.mapHeight);
+    d.arranged();
+    const MaybeFailure failure = setTileSize(d.document, c.newWidth, c.newHeight);
+    EXPECT_EQ(failure.has_value(), c.refused);
+    if (failure) {
+      EXPECT_EQ(failure->text, "Tiles of " + std::to_string(c.newWidth) + " x " + std::to_string(c.newHeight) +
+                                   " make a map larger than 65536 cells; nothing was changed.");
+      EXPECT_FALSE(d.commit().any());
+      EXPECT_EQ(d.document.data().tileWidth, c.tileWidth);
+    } else {
+      EXPECT_EQ(d.document.data().tileWidth, c.newWidth);
+    }
+  }
+}
+
 TEST(TileSize, AnUndefinedTileBecomesCharacterZeroInTheFirstColourAndScreenColoursStay) {
   // Tile 200 lies past the tile count, with stale bytes where its cells would be; an undefined
   // character sits in tile 1. Cut again at 2 x 2, the undefined tile shows character 0 (in
