@@ -7,12 +7,17 @@
 #include <map>
 
 #include "editor/convert/colour_numbering_fit.h"
+#include "editor/convert/colour_numbering_order.h"
+#include "editor/convert/colour_numbering_vote.h"
 #include "editor/convert/perceptual_colour.h"
 
 namespace editor {
 namespace {
 
-constexpr double kCloseCall = 3.0;  // a second numbering this close to the best is a tie
+// A second numbering this close to the best is a tie; a grey, told by its brightness alone
+// (which the fitted curve bends), needs a wider margin.
+constexpr double kCloseCall = 3.0;
+constexpr double kGreyCloseCall = 6.0;
 
 ColourNumbering refused(std::string error) {
   ColourNumbering result;
@@ -42,33 +47,67 @@ std::string listing(const std::string& lead, const ColourNumbers& numbers) {
 
 constexpr const char* kStructureLead = "Image colours numbered by the C64's colour structure";
 
+// A model's best numbering, and for each colour it cannot tell the number that comes within a
+// close call of the best when the colour is kept off its own.
+struct Rival {
+  int number;
+  double gap;  // how much more that numbering costs
+};
+struct Judgement {
+  PaletteFit best;
+  std::vector<std::optional<Rival>> rivals;  // per colour
+  bool clear() const {
+    return best.cost < kNoNumber && std::none_of(rivals.begin(), rivals.end(), [](const auto& r) { return r.has_value(); });
+  }
+};
+
+Judgement judge(const NumberingModel& model, const std::vector<gfx::Rgb>& colours) {
+  Judgement judgement{model.best(), std::vector<std::optional<Rival>>(colours.size())};
+  if (judgement.best.cost >= kNoNumber) return judgement;
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const double closeCall = isGrey(toLab(colours[i])) ? kGreyCloseCall : kCloseCall;
+    const PaletteFit other = model.best(i, judgement.best.numbers[i], judgement.best.cost + closeCall);
+    if (other.cost - judgement.best.cost < closeCall)
+      judgement.rivals[i] = Rival{other.numbers[i], other.cost - judgement.best.cost};
+  }
+  return judgement;
+}
+
 }  // namespace
 
 ColourNumbering numberByStructure(const std::vector<gfx::Rgb>& colours) {
   if (colours.size() > 16) return refused("ERROR: The image has more than 16 colours\r");
-  const PaletteFitter fitter(colours);
-  const PaletteFit best = fitter.best();
-  if (best.cost >= PaletteFit::kNone)
+  const Judgement fit = judge(PaletteFitter(colours), colours);
+  if (fit.best.cost >= kNoNumber)
     return refused("ERROR: The image's colours cannot all be C64 colours (more than 5 greys or 11 hues)\r");
-
-  // The colour whose second-best number comes closest decides whether the numbering is clear.
-  double closest = kCloseCall;
-  std::optional<std::pair<std::size_t, int>> tie;
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    const PaletteFit other = fitter.best(i, best.numbers[i], best.cost + kCloseCall);
-    if (other.cost - best.cost < closest) {
-      closest = other.cost - best.cost;
-      tie = std::make_pair(i, other.numbers[i]);
-    }
-  }
-  if (tie) {
-    const int a = best.numbers[tie->first], b = tie->second;
-    return refused(std::string("ERROR: Cannot tell whether ") + hexColour(colours[tie->first]) + " is C64 colour " +
+  const std::vector<int>& numbers = fit.best.numbers;
+  const auto cannotTell = [&](std::size_t i, int other) {
+    const int a = numbers[i], b = other;
+    return refused(std::string("ERROR: Cannot tell whether ") + hexColour(colours[i]) + " is C64 colour " +
                    std::to_string(std::min(a, b)) + " or " + std::to_string(std::max(a, b)) + "; choose the palette\r");
+  };
+
+  // The other rules, where they are sure, must not contradict the fit...
+  const Judgement inOrder = judge(LevelOrderFitter(colours), colours);
+  const bool orderSure = inOrder.clear();
+  std::vector<std::optional<int>> everyPalette(colours.size());
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    if (orderSure && inOrder.best.numbers[i] != numbers[i]) return cannotTell(i, inOrder.best.numbers[i]);
+    everyPalette[i] = numberEveryPaletteGives(colours[i]);
+    if (everyPalette[i] && *everyPalette[i] != numbers[i]) return cannotTell(i, *everyPalette[i]);
   }
+  // ...and each colour the fit cannot tell needs one of them; the closest call is named. A
+  // grey is told by its brightness alone, which only the fit weighs against the other colours.
+  std::optional<std::size_t> untold;
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const bool told = !fit.rivals[i] || (!isGrey(toLab(colours[i])) && (orderSure || everyPalette[i]));
+    if (!told && (!untold || fit.rivals[i]->gap < fit.rivals[*untold]->gap)) untold = i;
+  }
+  if (untold) return cannotTell(*untold, fit.rivals[*untold]->number);
+
   ColourNumbering result;
-  for (std::size_t i = 0; i < colours.size(); ++i) result.numbers[colours[i]] = best.numbers[i];
-  result.note = listing(std::string(kStructureLead) + " (closest to " + best.palette + "):", result.numbers);
+  for (std::size_t i = 0; i < colours.size(); ++i) result.numbers[colours[i]] = numbers[i];
+  result.note = listing(std::string(kStructureLead) + " (closest to " + fit.best.palette + "):", result.numbers);
   return result;
 }
 

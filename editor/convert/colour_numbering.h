@@ -18,12 +18,13 @@ struct ColourNumbering {
 };
 
 // Numbers from the C64's own colour structure rather than from one palette: greys go to the
-// five greys and other colours to the hues; a brighter colour never gets a number of a darker
-// C64 brightness level (0 < 6, 9 < 2, 11 < 4, 8 < 12, 14 < 5, 10 < 3, 15 < 7, 13 < 1); no two
-// colours share a number. Among the numberings that keep to this, the one whose colours lie
-// closest to the same numbers in any known palette wins: hue, and brightness on a scale fitted
-// to the picture (a brighter or darker palette keeps its order). When another numbering comes
-// close to the best, the picture is refused with the colour and both its numbers.
+// five greys and other colours to the hues, no two colours share a number. All of a picture's
+// colours are fitted together to a model of one palette (a known palette's brightness levels,
+// bent by one curve, and its hues, turned by one angle); the numbering of the model that fits
+// best is taken where it is clear. A colour it leaves unclear may still be told, unless it is a
+// grey, by the C64's order of brightness levels or by every known palette at once; where one of
+// these is sure of another number, or a colour stays unclear, the picture is refused with the
+// colour and both its numbers.
 ColourNumbering numberByStructure(const std::vector<gfx::Rgb>& colours);
 
 // Each colour to the nearest entry of one palette (brightness counting as the eye sees it);

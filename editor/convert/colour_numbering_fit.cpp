@@ -1,19 +1,13 @@
 #include "editor/convert/colour_numbering_fit.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
-
-#include "editor/convert/perceptual_colour.h"
-#include "editor/convert/published_palettes.h"
-#include "editor/data/palette.h"
+#include <utility>
 
 namespace editor {
 namespace {
 
-constexpr double kGreyChroma = 10.0;  // below it a colour counts as grey
-constexpr double kHueWeight = 0.5;    // cost of one degree of hue, against one unit of brightness
 // Brightness curves: a palette's L* raised to these powers (on 0..1) spans the dark, muted
 // palettes up to the bright, saturated ones.
 constexpr double kLowestCurve = 0.6, kHighestCurve = 1.3, kCurveStep = 0.05;
@@ -22,21 +16,29 @@ constexpr double kKnees[] = {0.8, 1.0, 1.25};
 // Hue positions: a palette's hues all turned by one of these angles (a monitor's tint).
 constexpr double kMostTurn = 10.0, kTurnStep = 10.0;
 
-bool isGreyNumber(int n) { return n == 0 || n == 1 || n == 11 || n == 12 || n == 15; }
+// A palette's brightness L* bent by a curve and a knee.
+double bent(double l, double curve, double knee) {
+  const double t = std::pow(std::clamp(l, 0.0, 100.0) / 100.0, curve);
+  return 100.0 * (1.0 - std::pow(1.0 - t, knee));
+}
 
-// The editor's palette and every published one, in L*a*b*.
-const std::vector<PaletteFitter::KnownPalette>& knownPalettes() {
-  static const std::vector<PaletteFitter::KnownPalette> palettes = [] {
-    const auto inLab = [](const char* name, const std::array<gfx::Rgb, 16>& rgb) {
-      PaletteFitter::KnownPalette palette{name, {}};
-      for (int n = 0; n < 16; ++n) palette.colours[n] = toLab(rgb[n]);
-      return palette;
-    };
-    std::vector<PaletteFitter::KnownPalette> all{inLab("Mosaiker", c64Palette)};
-    for (const PublishedPalette& p : publishedPalettes()) all.push_back(inLab(p.name, p.colours));
-    return all;
+// A bent palette is a model only while each of its colours stays about as bright as that colour
+// is in some known palette: beyond, a dark palette darkened further passes for a bright one with
+// every colour a level lower (a green and a blue taken for a light green and a light blue).
+constexpr double kBeyondKnownLevels = 4.0;
+
+bool withinKnownLevels(const std::array<double, 16>& levels) {
+  static const auto span = [] {
+    std::array<std::pair<double, double>, 16> span;
+    span.fill({100.0, 0.0});
+    for (const KnownPalette& palette : knownPalettes())
+      for (int n = 0; n < 16; ++n)
+        span[n] = {std::min(span[n].first, palette.colours[n].l), std::max(span[n].second, palette.colours[n].l)};
+    return span;
   }();
-  return palettes;
+  for (int n = 0; n < 16; ++n)
+    if (levels[n] < span[n].first - kBeyondKnownLevels || levels[n] > span[n].second + kBeyondKnownLevels) return false;
+  return true;
 }
 
 // The cheapest way to give each row its own column (rows <= columns), by the Hungarian method
@@ -99,20 +101,11 @@ double totalCost(const std::vector<std::array<double, 16>>& costs, const std::ve
 }  // namespace
 
 PaletteFitter::Model PaletteFitter::model(const std::vector<LabColour>& colours, const KnownPalette& palette,
-                                           double curve, double knee, double turn) {
+                                           const std::array<double, 16>& levels, double turn) {
   Model model{palette.name, Costs(colours.size()), 0};
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    const bool grey = colours[i].chroma() < kGreyChroma;
-    for (int n = 0; n < 16; ++n) {
-      const LabColour& entry = palette.colours[n];
-      double& cost = model.costs[i][n];
-      cost = PaletteFit::kNone;
-      if (grey != isGreyNumber(n)) continue;
-      const double t = std::pow(std::clamp(entry.l, 0.0, 100.0) / 100.0, curve);
-      cost = std::fabs(colours[i].l - 100.0 * (1.0 - std::pow(1.0 - t, knee)));
-      if (!grey) cost += kHueWeight * hueDifference(colours[i].hueDegrees(), entry.hueDegrees() + turn);
-    }
-  }
+  for (int n = 0; n < 16; ++n)
+    for (std::size_t i = 0; i < colours.size(); ++i)
+      model.costs[i][n] = numberCost(colours[i], n, levels[n], palette.colours[n].hueDegrees() + turn);
   model.cheapest = totalCost(model.costs, cheapestAssignment(model.costs));
   return model;
 }
@@ -122,9 +115,13 @@ PaletteFitter::PaletteFitter(const std::vector<gfx::Rgb>& colours) {
   for (gfx::Rgb colour : colours) lab.push_back(toLab(colour));
   for (const KnownPalette& palette : knownPalettes())
     for (double curve = kLowestCurve; curve < kHighestCurve + kCurveStep / 2; curve += kCurveStep)
-      for (double knee : kKnees)
+      for (double knee : kKnees) {
+        std::array<double, 16> levels;
+        for (int n = 0; n < 16; ++n) levels[n] = bent(palette.colours[n].l, curve, knee);
+        if (!withinKnownLevels(levels)) continue;
         for (double turn = -kMostTurn; turn < kMostTurn + kTurnStep / 2; turn += kTurnStep)
-          models_.push_back(model(lab, palette, curve, knee, turn));
+          models_.push_back(model(lab, palette, levels, turn));
+      }
 }
 
 PaletteFit PaletteFitter::best(std::size_t colour, int forbidden, double below) const {
@@ -132,7 +129,7 @@ PaletteFit PaletteFitter::best(std::size_t colour, int forbidden, double below) 
   for (const Model& model : models_) {
     if (model.cheapest >= std::min(best.cost, below)) continue;  // keeping a colour off a number costs more
     Costs costs = model.costs;
-    if (forbidden >= 0) costs[colour][forbidden] = PaletteFit::kNone;
+    if (forbidden >= 0) costs[colour][forbidden] = kNoNumber;
     std::vector<int> numbers = cheapestAssignment(costs);
     const double total = totalCost(costs, numbers);
     if (total < best.cost) best = {total, std::move(numbers), model.palette};

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "editor/convert/colour_numbering_vote.h"
 #include "editor/data/palette.h"
 
 namespace editor {
@@ -17,9 +20,9 @@ constexpr std::array<gfx::Rgb, 16> kSaturated = {
 
 // A dark, muted one that no table holds either.
 constexpr std::array<gfx::Rgb, 16> kMuted = {
-    hex(0x000000), hex(0xFFFFFF), hex(0x703A3C), hex(0x78B0B6), hex(0x7A4286), hex(0x5A945A),
-    hex(0x363280), hex(0xC8C87A), hex(0x785430), hex(0x503C02), hex(0xA26C6E), hex(0x4C4C4C),
-    hex(0x747474), hex(0x9CD89C), hex(0x6A6ABA), hex(0xA0A0A0)};
+    hex(0x000000), hex(0xFFFFFF), hex(0x753D3D), hex(0x7BB4B4), hex(0x7D4488), hex(0x5C985C),
+    hex(0x343383), hex(0xCBCC7C), hex(0x7C552F), hex(0x523E00), hex(0xA76F6F), hex(0x4E4E4E),
+    hex(0x767676), hex(0x9FDB9F), hex(0x6D6CBC), hex(0xA3A3A3)};
 
 // The colours of a palette with the given numbers.
 std::vector<gfx::Rgb> coloursOf(const std::array<gfx::Rgb, 16>& palette, const std::vector<int>& numbers) {
@@ -84,11 +87,21 @@ TEST(ColourNumbering, PicturesOfAFewColoursGetTheirTrueNumbersOrAreRefused) {
       {kMuted, {0, 4, 14, 3, 1, 6}, nullptr},
       {kMuted, {0, 11, 12, 15, 1, 10}, nullptr},
       {kMuted, {2, 3, 5, 8, 9, 10, 11, 12, 14}, nullptr},
+      // A purple beside a cyan: turning every hue cannot make it a light blue.
+      {kMuted, {0, 3, 4, 1}, nullptr},
+      // A red that is red in every known palette, beside black and white.
+      {kMuted, {0, 1, 2}, nullptr},
+      {kSaturated, {0, 1, 4}, nullptr},
+      // A dark palette darkened further would make these a level lower.
+      {kSaturated, {0, 3, 6, 11}, nullptr},
+      {kSaturated, {0, 3, 4}, "ERROR: Cannot tell whether #AA40F5 is C64 colour 4 or 14; choose the palette\r"},
+      {kSaturated, {0, 3, 12}, "ERROR: Cannot tell whether #949494 is C64 colour 12 or 15; choose the palette\r"},
+      {kSaturated, {1, 3, 11, 14}, "ERROR: Cannot tell whether #626262 is C64 colour 11 or 12; choose the palette\r"},
       {kSaturated, {0, 11, 1}, "ERROR: Cannot tell whether #626262 is C64 colour 11 or 12; choose the palette\r"},
       {kSaturated, {0, 12, 1}, "ERROR: Cannot tell whether #949494 is C64 colour 12 or 15; choose the palette\r"},
       {kSaturated, {0, 2, 11, 1}, "ERROR: Cannot tell whether #AF3C58 is C64 colour 2 or 10; choose the palette\r"},
       {kSaturated, {0, 11, 3, 7, 1}, "ERROR: Cannot tell whether #626262 is C64 colour 11 or 12; choose the palette\r"},
-      {kMuted, {0, 13}, "ERROR: Cannot tell whether #9CD89C is C64 colour 5 or 13; choose the palette\r"},
+      {kMuted, {0, 13}, "ERROR: Cannot tell whether #9FDB9F is C64 colour 5 or 13; choose the palette\r"},
   };
   for (const auto& f : frames) {
     const auto colours = coloursOf(f.palette, f.frame);
@@ -107,6 +120,22 @@ TEST(ColourNumbering, PicturesOfAFewColoursGetTheirTrueNumbersOrAreRefused) {
   EXPECT_EQ(numberByStructure(colours).note,
             "Image colours numbered by the C64's colour structure (closest to cjam): #000000 0, #FFFFFF 1, #AF3C58 2, "
             "#AA40F5 4, #626262 11, #949494 12\r");
+}
+
+TEST(ColourNumbering, EveryKnownPaletteGivesAHueItsNumberOnlyWhereAllClearlyAgree) {
+  const struct {
+    gfx::Rgb colour;
+    std::optional<int> number;
+  } cases[] = {
+      {kMuted[2], 2},               // a dark red: far below every light red
+      {kMuted[6], 6},               // a dark blue
+      {kMuted[13], std::nullopt},   // a light green as bright as the brightest palettes' green
+      {kSaturated[2], std::nullopt},  // a red as bright as the darkest palettes' light red
+      {kMuted[11], std::nullopt},   // a grey's number depends on its palette's brightness
+      {hex(0x905F25), std::nullopt},  // an orange some palettes clearly take for a brown
+      {hex(0xD5DF7C), std::nullopt},  // a yellow everywhere, but one palette comes close to a light green
+  };
+  for (const auto& c : cases) EXPECT_EQ(numberEveryPaletteGives(c.colour), c.number) << std::hex << c.colour;
 }
 
 TEST(ColourNumbering, SixGreysOrSeventeenColoursCannotBeNumbered) {

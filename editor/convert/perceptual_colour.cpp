@@ -34,8 +34,6 @@ LabColour toLab(gfx::Rgb colour) {
   return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
 }
 
-double hueDifference(const LabColour& x, const LabColour& y) { return hueDifference(x.hueDegrees(), y.hueDegrees()); }
-
 double hueDifference(double xDegrees, double yDegrees) {
   const double d = std::fmod(std::fabs(xDegrees - yDegrees), 360.0);
   return d > 180.0 ? 360.0 - d : d;

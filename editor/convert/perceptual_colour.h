@@ -14,8 +14,7 @@ struct LabColour {
 
 LabColour toLab(gfx::Rgb colour);
 
-// The angle between two hues, 0 to 180 degrees.
-double hueDifference(const LabColour& x, const LabColour& y);
+// The angle between two hues given in degrees (any turn), 0 to 180 degrees.
 double hueDifference(double xDegrees, double yDegrees);
 
 }  // namespace editor

@@ -38,7 +38,7 @@ TEST(PerceptualColour, HuesAreAnglesAroundTheCircle) {
     double x, y, difference;
   } cases[] = {{10, 40, 30}, {350, 10, 20}, {10, 350, 20}, {0, 180, 180}, {90, 300, 150}, {200, 200, 0}};
   for (const auto& c : cases)
-    EXPECT_NEAR(hueDifference(at(c.x), at(c.y)), c.difference, 1e-9) << c.x << " and " << c.y;
+    EXPECT_NEAR(hueDifference(at(c.x).hueDegrees(), at(c.y).hueDegrees()), c.difference, 1e-9) << c.x << " and " << c.y;
   // A hue turned past 0 or 360 degrees is the same hue.
   EXPECT_NEAR(hueDifference(5, 365), 0, 1e-9);
   EXPECT_NEAR(hueDifference(355, -5), 0, 1e-9);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "editor/convert/perceptual_colour.h"
+
+namespace editor {
+
+// The editor's palette and every published one, in L*a*b*.
+struct KnownPalette {
+  const char* name;
+  std::array<LabColour, 16> colours;
+};
+const std::vector<KnownPalette>& knownPalettes();
+
+// A colour of too little chroma to have a hue is numbered as one of the five greys.
+bool isGrey(const LabColour& colour);
+bool isGreyNumber(int n);
+
+// How far a picture colour lies from a C64 colour of brightness `l` and hue `hueDegrees`:
+// their difference in brightness and half a unit per degree of hue, greys by brightness only;
+// kNoNumber for a grey against a hue or a hue against a grey.
+constexpr double kNoNumber = 1e9;
+double numberCost(const LabColour& colour, int n, double l, double hueDegrees);
+
+// One way of numbering a picture's colours and what it costs under a model of a C64 palette.
+struct PaletteFit {
+  double cost = kNoNumber;   // how far the colours lie from the model, summed
+  std::vector<int> numbers;  // per colour, each number used once
+  std::string palette;       // the known palette the model came from, where there is one
+};
+
+// A model that numbers a picture's colours.
+class NumberingModel {
+ public:
+  virtual ~NumberingModel() = default;
+  // The cheapest numbering; with `forbidden`, the one colour kept off that number. Numberings
+  // that cannot come below `below` may be passed over.
+  virtual PaletteFit best(std::size_t colour = 0, int forbidden = -1, double below = kNoNumber) const = 0;
+};
+
+}  // namespace editor
