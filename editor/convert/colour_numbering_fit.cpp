@@ -100,19 +100,19 @@ double totalCost(const std::vector<std::array<double, 16>>& costs, const std::ve
 
 }  // namespace
 
-PaletteFitter::Model PaletteFitter::model(const std::vector<LabColour>& colours, const KnownPalette& palette,
+PaletteFitter::Model PaletteFitter::model(const std::vector<CostedColour>& colours, const KnownPalette& palette,
                                            const std::array<double, 16>& levels, double turn) {
   Model model{palette.name, Costs(colours.size()), 0};
   for (int n = 0; n < 16; ++n)
     for (std::size_t i = 0; i < colours.size(); ++i)
-      model.costs[i][n] = numberCost(colours[i], n, levels[n], palette.colours[n].hueDegrees() + turn);
+      model.costs[i][n] = numberCost(colours[i], n, levels[n], palette.hues[n] + turn);
   model.cheapest = totalCost(model.costs, cheapestAssignment(model.costs));
   return model;
 }
 
 PaletteFitter::PaletteFitter(const std::vector<gfx::Rgb>& colours) {
-  std::vector<LabColour> lab;
-  for (gfx::Rgb colour : colours) lab.push_back(toLab(colour));
+  std::vector<CostedColour> lab;
+  for (gfx::Rgb colour : colours) lab.emplace_back(toLab(colour));
   for (const KnownPalette& palette : knownPalettes())
     for (double curve = kLowestCurve; curve < kHighestCurve + kCurveStep / 2; curve += kCurveStep)
       for (double knee : kKnees) {

@@ -27,7 +27,7 @@ class PaletteFitter : public NumberingModel {
     double cheapest;  // of its best numbering
   };
   // The palette at brightness `levels` (bent), its hues turned by `turn` degrees.
-  static Model model(const std::vector<LabColour>& colours, const KnownPalette& palette,
+  static Model model(const std::vector<CostedColour>& colours, const KnownPalette& palette,
                      const std::array<double, 16>& levels, double turn);
 
   std::vector<Model> models_;

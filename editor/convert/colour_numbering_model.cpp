@@ -16,8 +16,11 @@ constexpr double kHueWeight = 0.5;    // cost of one degree of hue, against one 
 const std::vector<KnownPalette>& knownPalettes() {
   static const std::vector<KnownPalette> palettes = [] {
     const auto inLab = [](const char* name, const std::array<gfx::Rgb, 16>& rgb) {
-      KnownPalette palette{name, {}};
-      for (int n = 0; n < 16; ++n) palette.colours[n] = toLab(rgb[n]);
+      KnownPalette palette{name, {}, {}};
+      for (int n = 0; n < 16; ++n) {
+        palette.colours[n] = toLab(rgb[n]);
+        palette.hues[n] = palette.colours[n].hueDegrees();
+      }
       return palette;
     };
     std::vector<KnownPalette> all{inLab("Mosaiker", c64Palette)};
@@ -31,11 +34,10 @@ bool isGrey(const LabColour& colour) { return colour.chroma() < kGreyChroma; }
 
 bool isGreyNumber(int n) { return n == 0 || n == 1 || n == 11 || n == 12 || n == 15; }
 
-double numberCost(const LabColour& colour, int n, double l, double hueDegrees) {
-  const bool grey = isGrey(colour);
-  if (grey != isGreyNumber(n)) return kNoNumber;
+double numberCost(const CostedColour& colour, int n, double l, double hueDegrees) {
+  if (colour.grey != isGreyNumber(n)) return kNoNumber;
   const double cost = std::fabs(colour.l - l);
-  return grey ? cost : cost + kHueWeight * hueDifference(colour.hueDegrees(), hueDegrees);
+  return colour.grey ? cost : cost + kHueWeight * hueDifference(colour.hue, hueDegrees);
 }
 
 }  // namespace editor

@@ -13,6 +13,7 @@ namespace editor {
 struct KnownPalette {
   const char* name;
   std::array<LabColour, 16> colours;
+  std::array<double, 16> hues;  // of the colours, worked out once
 };
 const std::vector<KnownPalette>& knownPalettes();
 
@@ -20,11 +21,20 @@ const std::vector<KnownPalette>& knownPalettes();
 bool isGrey(const LabColour& colour);
 bool isGreyNumber(int n);
 
+// A picture colour with what its costs ask of it worked out once: the fit weighs each against
+// thousands of models.
+struct CostedColour {
+  double l;
+  bool grey;
+  double hue;
+  explicit CostedColour(const LabColour& colour) : l(colour.l), grey(isGrey(colour)), hue(colour.hueDegrees()) {}
+};
+
 // How far a picture colour lies from a C64 colour of brightness `l` and hue `hueDegrees`:
 // their difference in brightness and half a unit per degree of hue, greys by brightness only;
 // kNoNumber for a grey against a hue or a hue against a grey.
 constexpr double kNoNumber = 1e9;
-double numberCost(const LabColour& colour, int n, double l, double hueDegrees);
+double numberCost(const CostedColour& colour, int n, double l, double hueDegrees);
 
 // One way of numbering a picture's colours and what it costs under a model of a C64 palette.
 struct PaletteFit {

@@ -31,14 +31,12 @@ LevelOrderFitter::LevelOrderFitter(const std::vector<gfx::Rgb>& colours) : order
   for (double curve = kLowestCurve; curve < kHighestCurve + kCurveStep / 2; curve += kCurveStep) {
     Costs costs(colours.size());
     for (std::size_t i = 0; i < order_.size(); ++i) {
-      LabColour bent = lab[order_[i]];
+      CostedColour bent(lab[order_[i]]);
       bent.l = 100.0 * std::pow(std::clamp(bent.l, 0.0, 100.0) / 100.0, curve);
       for (int n = 0; n < 16; ++n) {
         costs[i][n] = kNoNumber;
-        for (const KnownPalette& palette : knownPalettes()) {
-          const LabColour& entry = palette.colours[n];
-          costs[i][n] = std::min(costs[i][n], numberCost(bent, n, entry.l, entry.hueDegrees()));
-        }
+        for (const KnownPalette& palette : knownPalettes())
+          costs[i][n] = std::min(costs[i][n], numberCost(bent, n, palette.colours[n].l, palette.hues[n]));
       }
     }
     curves_.push_back(std::move(costs));

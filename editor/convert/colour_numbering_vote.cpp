@@ -12,12 +12,12 @@ constexpr double kClearMargin = 4.0;  // how much nearer the number must be than
 }  // namespace
 
 std::optional<int> numberEveryPaletteGives(gfx::Rgb colour) {
-  const LabColour lab = toLab(colour);
-  if (isGrey(lab)) return std::nullopt;
+  const CostedColour lab(toLab(colour));
+  if (lab.grey) return std::nullopt;
   std::optional<int> agreed;
   for (const KnownPalette& palette : knownPalettes()) {
     double costs[16];
-    for (int n = 0; n < 16; ++n) costs[n] = numberCost(lab, n, palette.colours[n].l, palette.colours[n].hueDegrees());
+    for (int n = 0; n < 16; ++n) costs[n] = numberCost(lab, n, palette.colours[n].l, palette.hues[n]);
     const int nearest = static_cast<int>(std::min_element(costs, costs + 16) - costs);
     for (int n = 0; n < 16; ++n)
       if (n != nearest && costs[n] - costs[nearest] < kClearMargin) return std::nullopt;
