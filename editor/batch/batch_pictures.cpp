@@ -42,12 +42,10 @@ BatchCommands::Prepared* BatchCommands::picture(const BatchStep& step, bool show
   if (step.file.empty()) return nullptr;
   ok = false;
   // A part may come from a picture larger than the map; the whole picture must fit it.
-  if (!step.part)
-    if (const auto failure = checkPictureFits(gfx::pictureSize(step.file), document_.data().tileWidth,
-                                              document_.data().tileHeight))
-      return fail(*failure), nullptr;
-  if (step.part)
-    if (const auto failure = checkPartFits(gfx::pictureSize(step.file), *step.part)) return fail(*failure), nullptr;
+  const std::optional<gfx::PictureSize> size = gfx::pictureSize(step.file);
+  if (const MaybeFailure failure = step.part ? checkPartFits(size, *step.part)
+                                             : checkPictureFits(size, document_.data().tileWidth, document_.data().tileHeight))
+    return fail(*failure), nullptr;
   const std::string key = pictureKey(step);
   if (!prepared_ || key.empty() || prepared_->key != key) {
     prepared_ = prepare(step);

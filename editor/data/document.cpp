@@ -35,7 +35,9 @@ void forEachChangedRun(const std::uint8_t* before, const std::uint8_t* now, std:
 }  // namespace
 
 Document::Document(std::unique_ptr<ProjectData> data, std::size_t historyLimit)
-    : data_(std::move(data)), history_(historyLimit) {}
+    : data_(std::move(data)), history_(historyLimit) {
+  widest_.fill(-1);
+}
 
 std::span<std::uint8_t> Document::buffer(Buffer b) {
   ProjectData& p = *data_;

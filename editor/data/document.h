@@ -105,11 +105,7 @@ class Document {
   std::vector<Touched> touched_;
   std::vector<std::uint8_t> oldBytes_;
   // Per buffer, the widest span touched so far in the step (its index in touched_), -1 for none.
-  std::array<int, kBufferCount> widest_ = [] {
-    std::array<int, kBufferCount> none;
-    none.fill(-1);
-    return none;
-  }();
+  std::array<int, kBufferCount> widest_;
   bool wholeTouched_ = false;
   bool stroke_ = false;
   // Where the current sample of a stroke began.

@@ -68,10 +68,6 @@ std::optional<Layout> layoutOf(std::span<const std::uint8_t> f) {
   return l;
 }
 
-}  // namespace
-
-namespace {
-
 // Calls copy(grid, row) for each tile row of colours in file order (rows of the map's character
 // grid, top first), `grid` counting them in that order and `row` where the row lies in
 // screenColours. Each is one piece of tileWidth bytes; the width is made a constant, so that

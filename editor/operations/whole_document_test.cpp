@@ -50,7 +50,7 @@ TEST(WholeDocument, TheMapKeepsItsTopLeftPartWhenResized) {
 
   EXPECT_FALSE(setMapSize(d.document, 256, 256)) << "as many cells as the map holds";
   EXPECT_EQ(p.mapCell(3, 1), 13);
-  for (const auto [width, height] : {std::pair{257, 256}, std::pair{65537, 1}, std::pair{65536, 1}, std::pair{1, 65536}}) {
+  for (const auto& [width, height] : {std::pair{257, 256}, std::pair{65537, 1}, std::pair{65536, 1}, std::pair{1, 65536}}) {
     const auto tooBig = setMapSize(d.document, width, height);
     ASSERT_TRUE(tooBig) << width << " x " << height;
     EXPECT_EQ(tooBig->text, "Map can be 65536 bytes max!");

@@ -178,7 +178,9 @@ TEST_F(ColourSourceTest, MapPaintsBrushStampsAndPastesCarryScreenColours) {
     clickMapCell(2, 1);
     EXPECT_EQ(p().mapCell(2, 1), 1);
     EXPECT_EQ(colourAt(2, 1), screen ? 4 : 0) << static_cast<int>(source);
-    if (screen) EXPECT_EQ(image(id::kMapImage).pixel(64 * 2 + 48 + 2, 64 + 48), c64Palette[4]) << "redrawn";
+    if (screen) {
+      EXPECT_EQ(image(id::kMapImage).pixel(64 * 2 + 48 + 2, 64 + 48), c64Palette[4]) << "redrawn";
+    }
 
     // A brush over the painted cell, stamped elsewhere in another colour being placed.
     editor.state().paintAttribute = 9;

@@ -37,15 +37,19 @@ RegularFile::~RegularFile() {
   if (fd_ >= 0) close(fd_);
 }
 
-bool RegularFile::readAt(std::uintmax_t offset, std::uint8_t* bytes, std::size_t count) const {
+bool readAt(int fd, std::uintmax_t offset, std::uint8_t* bytes, std::size_t count) {
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t n = pread(fd_, bytes + done, count - done, static_cast<off_t>(offset + done));
+    const ssize_t n = pread(fd, bytes + done, count - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+bool RegularFile::readAt(std::uintmax_t offset, std::uint8_t* bytes, std::size_t count) const {
+  return files::readAt(fd_, offset, bytes, count);
 }
 
 bool RegularFile::readStart(std::vector<std::uint8_t>& bytes, std::size_t count) const {

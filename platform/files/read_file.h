@@ -9,6 +9,9 @@ namespace files {
 // A regular file open for reading, closed when it goes. Opening never blocks: a named pipe
 // without a writer would otherwise hang the open, and the type is checked on what was opened,
 // not on the name. A pipe, device or folder is refused, with the reason.
+// Reads exactly `count` bytes of an open file from `offset` on; false when it ended or failed first.
+bool readAt(int fd, std::uintmax_t offset, std::uint8_t* bytes, std::size_t count);
+
 class RegularFile {
  public:
   explicit RegularFile(const std::string& path);

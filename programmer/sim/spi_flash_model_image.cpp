@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/files/read_file.h"
 #include "programmer/sim/chip_image.h"
 #include "programmer/sim/spi_flash_model.h"
 
@@ -52,18 +53,6 @@ bool writeAt(int file, const std::uint8_t* bytes, std::size_t count, std::size_t
   return true;
 }
 
-bool readAt(int file, std::uint8_t* bytes, std::size_t count, std::size_t offset) {
-  while (count > 0) {
-    const ssize_t got = ::pread(file, bytes, count, static_cast<off_t>(offset));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    bytes += got;
-    count -= static_cast<std::size_t>(got);
-    offset += static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
 }  // namespace
 
 bool SpiFlashModel::flush() {
@@ -84,7 +73,7 @@ void SpiFlashModel::changed(std::size_t first, std::size_t count) {
   const std::string reason = "cannot save the chip image " + imagePath_ + ": " + std::strerror(errno);
   // The image is the chip's memory: a change it did not take did not happen, and the program's
   // own read-back fails where it does.
-  if (!readAt(imageFile_, memory_.data() + first, count, first)) {
+  if (!files::readAt(imageFile_, first, memory_.data() + first, count)) {
     dirty_ = true;
     saveError_ = reason;
   }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files/testing/temp_dir.h"
 #include "programmer/sim/spi_flash_model.h"
 #include "programmer/sim/testing/image_faults.h"
 #include "programmer/sim/testing/spi_pins.h"
@@ -21,21 +22,18 @@ using spi_pins::transact;
 using spi_pins::writeEnable;
 
 TEST(FlashModelImage, CreatedErasedAndSavedWhole) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("chip_image_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const std::string path = (dir / "chip.img").string();
+  const files::testing::TempDir dir{"chip_image"};
+  const std::string path = dir.path("chip.img");
   platform::VirtualClock clock;
   std::string error;
   {
     SpiFlashModel chip(0x10, clock);
     ASSERT_TRUE(chip.attachImage(path, error)) << error;
-    EXPECT_EQ(fs::file_size(path), 0x20000u);
+    EXPECT_EQ(std::filesystem::file_size(path), 0x20000u);
     writeEnable(chip);
     program(chip, 0x1234, {0xA5});
   }  // saved when the chip goes away
-  std::ifstream in(path, std::ios::binary);
-  const Bytes saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const Bytes saved = files::testing::TempDir::read(path);
   ASSERT_EQ(saved.size(), 0x20000u);
   EXPECT_EQ(saved[0x1234], 0xA5);
   EXPECT_EQ(saved[0x1235], 0xFF);
@@ -46,10 +44,7 @@ TEST(FlashModelImage, CreatedErasedAndSavedWhole) {
     ASSERT_TRUE(chip.attachImage(path, error));
     writeEnable(chip);
     program(chip, 0x10, {0x11});
-    auto onDisk = [&] {
-      std::ifstream file(path, std::ios::binary);
-      return Bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    };
+    auto onDisk = [&] { return files::testing::TempDir::read(path); };
     EXPECT_EQ(onDisk()[0x10], 0x11);
     clock.waitMs(100);
     writeEnable(chip);
@@ -65,16 +60,13 @@ TEST(FlashModelImage, CreatedErasedAndSavedWhole) {
   EXPECT_EQ(reopened.memory()[0x1234], 0xA5);
   SpiFlashModel larger(0x11, clock);
   EXPECT_FALSE(larger.attachImage(path, error)) << "an image of another size is refused";
-  fs::remove_all(dir);
 }
 
 // The image is the chip's memory: a program or erase that the file does not take leaves the chip
 // as the file holds it, and the failure is told at once, once until the file takes a write again.
 TEST(FlashModelImage, AChangeTheFileDoesNotTakeIsNotMadeAndToldAtOnce) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("winkelvor_full_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const std::string path = (dir / "chip.img").string();
+  const files::testing::TempDir dir{"winkelvor_full"};
+  const std::string path = dir.path("chip.img");
   platform::VirtualClock clock;
   std::string error;
   SpiFlashModel chip(0x10, clock);
@@ -96,14 +88,11 @@ TEST(FlashModelImage, AChangeTheFileDoesNotTakeIsNotMadeAndToldAtOnce) {
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].rfind("cannot save the chip image " + path + ": ", 0), 0u) << told[0];
   EXPECT_TRUE(chip.flush()) << "nothing is left to save: the chip holds what its file holds";
-  fs::remove_all(dir);
 }
 
 TEST(FlashModelImage, OneImageServesOneRunAtATime) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("winkelvor_lock_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const std::string path = (dir / "chip.img").string();
+  const files::testing::TempDir dir{"winkelvor_lock"};
+  const std::string path = dir.path("chip.img");
   platform::VirtualClock clock;
   std::string error;
   {
@@ -116,7 +105,6 @@ TEST(FlashModelImage, OneImageServesOneRunAtATime) {
   SpiFlashModel later(0x10, clock);
   error.clear();
   EXPECT_TRUE(later.attachImage(path, error)) << "free again once the first run ended: " << error;
-  fs::remove_all(dir);
 }
 
 }  // namespace
