@@ -27,6 +27,7 @@ struct BatchValue {
   bool (*reads)(std::string_view) = nullptr;
   const char* answer = "";
   std::string expected;  // the end of the usage message for a value that does not read
+  const char* shown = "F";  // how --help names it
 };
 
 // An option that qualifies the step before it.
@@ -39,17 +40,21 @@ struct BatchModifier {
   const char* onlyWith = nullptr;
   const char* onlyWithValue = nullptr;
   const char* onlyWithStandard = nullptr;
+  std::string help;  // what --help says of it (empty: said in the section's heading)
 };
 
 // How a batch run names a command: its step, the values after it, the modifiers that may
 // follow, and the answers it always gives. Several rows may share a step; a modifier that is
 // given then chooses among them.
 struct BatchForm {
+  enum class Section { Loading, Settings, Commands, Saving };
   const char* step = nullptr;  // nothing: not in batch mode
   std::vector<BatchValue> values;
   std::vector<BatchModifier> modifiers;
   const char* chosenBy = nullptr;
   std::vector<std::pair<const char*, const char*>> answers;
+  Section section = Section::Loading;
+  std::string help;  // what --help says of it, lines joined by "\n"
 };
 
 // One item of a menu or one command without an item (a gadget's, or batch mode's own).
