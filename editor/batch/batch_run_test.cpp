@@ -297,7 +297,9 @@ TEST_F(BatchRun, HelpAndBadArguments) {
         for (const BatchValue& value : row.batch.values) usage += std::string(" ") + value.shown;
       EXPECT_NE(help.find(" " + usage + " "), std::string::npos) << usage;
       for (const BatchModifier& m : row.batch.modifiers) {
-        if (!m.help.empty()) EXPECT_NE(help.find(std::string(" ") + m.name + " "), std::string::npos) << m.name;
+        if (!m.help.empty()) {
+          EXPECT_NE(help.find(std::string(" ") + m.name + " "), std::string::npos) << m.name;
+        }
       }
     }
   EXPECT_NE(help.find("--replace-tile A B"), std::string::npos);
