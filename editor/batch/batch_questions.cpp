@@ -1,7 +1,5 @@
 #include "editor/batch/batch_questions.h"
 
-#include <algorithm>
-
 namespace editor {
 
 std::optional<std::string> BatchQuestions::answer(const char* key, const std::string& proposal) {
@@ -43,18 +41,9 @@ bool BatchQuestions::yesNo(const YesNoQuestion& question) {
   return yes;
 }
 
+// A list cannot be shown: the command takes its answer by name from a setting first.
 std::optional<int> BatchQuestions::choice(const ChoiceQuestion& question, int) {
-  const auto found = step_.answers.find(question.key);
-  if (found == step_.answers.end()) {
-    unanswered(question.namedPrompt);
-    return std::nullopt;
-  }
-  const auto named = std::find(question.names.begin(), question.names.end(), found->second);
-  if (named != question.names.end()) return static_cast<int>(named - question.names.begin());
-  if (const MaybeFailure refused = question.refusal ? question.refusal(found->second) : std::nullopt)
-    fail(*refused);
-  else
-    unanswered(question.namedPrompt);
+  unanswered(question.namedPrompt);
   return std::nullopt;
 }
 

@@ -56,12 +56,8 @@ struct ChoiceQuestion {
   const char* caption;
   std::string prompt;
   std::vector<std::string> labels;
-  // A batch run answers it by name, one for each label; `namedPrompt` is the question as it
-  // names them, and `refusal` says why a name that is none of them cannot be taken (nothing:
-  // the question is unanswered).
-  std::vector<std::string> names;
+  // The question as a batch run, which cannot choose from a list, tells of its answers.
   std::string namedPrompt;
-  std::function<MaybeFailure(std::string_view name)> refusal;
 };
 
 // Answers the questions of commands: the window with its dialogs, a batch run from its arguments.
