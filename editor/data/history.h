@@ -78,6 +78,9 @@ class History {
   bool canRedo() const { return !undone_.empty(); }
   const char* undoLabel() const { return done_.empty() ? "" : done_.back().label; }
   const char* redoLabel() const { return undone_.empty() ? "" : undone_.back().label; }
+  // Where the step that undo or redo would move was made.
+  const Place* undoPlace() const { return done_.empty() ? nullptr : &done_.back().place; }
+  const Place* redoPlace() const { return undone_.empty() ? nullptr : &undone_.back().place; }
   // Moves the newest step between the stacks and returns it.
   const Step& undo();
   const Step& redo();

@@ -8,7 +8,6 @@
 #include "editor/operations/tile_size.h"
 #include "editor/operations/usage.h"
 #include "editor/operations/whole_document.h"
-#include "editor/ui/ids.h"
 
 namespace editor {
 
@@ -16,14 +15,14 @@ void CharTileCommands::copyChar(int dest) {
   const Edit step = c_.edit(label::kCopyChar);
   if (const auto failure = editor::copyChar(c_.document, c_.state.selectedChar, dest))
     return c_.dialogs.showFailure(*failure);
-  c_.ui.setValue(c_.window, id::kCopyCharTarget, dest + 1);
+  c_.state.copyCharTarget = dest + 1;
 }
 
 void CharTileCommands::copyTile(int dest) {
   const Edit step = c_.edit(label::kCopyTile);
   if (const auto failure = editor::copyTile(c_.document, c_.state.selectedTile, dest))
     return c_.dialogs.showFailure(*failure);
-  c_.ui.setValue(c_.window, id::kCopyTileTarget, dest + 1);
+  c_.state.copyTileTarget = dest + 1;
 }
 
 void CharTileCommands::addChar() {
@@ -71,14 +70,14 @@ void CharTileCommands::removeDuplicateChars() {
   const Edit step = c_.edit(label::kRemoveDuplicateChars);
   if (!editor::removeDuplicateChars(c_.document)) return;
   c_.state.selectedChar = 0;
-  c_.ui.setValue(c_.window, id::kCopyCharTarget, c_.doc().charCount);
+  c_.state.copyCharTarget = c_.doc().charCount;
 }
 
 void CharTileCommands::removeDuplicateTiles() {
   const Edit step = c_.edit(label::kRemoveDuplicateTiles);
   if (!editor::removeDuplicateTiles(c_.document)) return;
   c_.state.selectedTile = 0;
-  c_.ui.setValue(c_.window, id::kCopyTileTarget, c_.doc().tileCount);
+  c_.state.copyTileTarget = c_.doc().tileCount;
 }
 
 void CharTileCommands::removeUnusedChars() {
@@ -86,7 +85,7 @@ void CharTileCommands::removeUnusedChars() {
   const Removal removal = editor::removeUnusedChars(c_.document);
   if (removal.removed == 0) return;
   c_.state.selectedChar = removal.newNumber[c_.state.selectedChar];
-  c_.ui.setValue(c_.window, id::kCopyCharTarget, c_.doc().charCount);
+  c_.state.copyCharTarget = c_.doc().charCount;
 }
 
 void CharTileCommands::setAttributeSource(AttributeSource source) {
@@ -94,8 +93,9 @@ void CharTileCommands::setAttributeSource(AttributeSource source) {
   if (const auto failure = editor::setAttributeSource(c_.document, source)) return c_.dialogs.showFailure(*failure);
   keepSelectionDefined();
   // The tiles are cut anew, as for another tile size: the counts change and a brush is stale.
-  c_.sync.syncControls();
-  c_.sync.resetMapView();
+  c_.state.copyCharTarget = c_.doc().charCount;
+  c_.state.copyTileTarget = c_.doc().tileCount;
+  c_.state.restartMapView();
 }
 
 void CharTileCommands::removeUnusedTiles() {
@@ -103,7 +103,7 @@ void CharTileCommands::removeUnusedTiles() {
   const Removal removal = editor::removeUnusedTiles(c_.document);
   if (removal.removed == 0) return;
   c_.state.selectedTile = removal.newNumber[c_.state.selectedTile];
-  c_.ui.setValue(c_.window, id::kCopyTileTarget, c_.doc().tileCount);
+  c_.state.copyTileTarget = c_.doc().tileCount;
 }
 
 }  // namespace editor

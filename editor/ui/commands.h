@@ -13,8 +13,8 @@ namespace editor {
 // The editor's commands that change the document or write its files, grouped by what they
 // work on, over one context.
 struct Commands {
-  Commands(gui::Toolkit& ui, gui::WindowId window, Document& document, EditorState& state, WindowSync& sync)
-      : context{ui, window, document, state, sync} {}
+  Commands(gui::Toolkit& ui, gui::WindowId window, Document& document, EditorState& state)
+      : context{ui, window, document, state} {}
   // The command objects hold on to the context.
   Commands(const Commands&) = delete;
   Commands& operator=(const Commands&) = delete;

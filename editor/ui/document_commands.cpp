@@ -17,7 +17,7 @@ void DocumentCommands::resetCharset() {
   const Edit step = c_.edit(label::kClearCharset);
   clearCharset(c_.document);
   c_.state.selectedChar = 0;
-  c_.ui.setValue(c_.window, id::kCopyCharTarget, 1);
+  c_.state.copyCharTarget = 1;
 }
 
 void DocumentCommands::resetColourData() {
@@ -29,7 +29,7 @@ void DocumentCommands::resetTileData() {
   const Edit step = c_.edit(label::kClearTiles);
   clearTiles(c_.document);
   c_.state.selectedTile = 0;
-  c_.ui.setValue(c_.window, id::kCopyTileTarget, 1);
+  c_.state.copyTileTarget = 1;
 }
 
 void DocumentCommands::resetMapData() {
@@ -51,7 +51,7 @@ void DocumentCommands::setMapSize() {
   const int height = c_.dialogs.askNumber(kProgramName, kMapHeightPrompt, c_.doc().mapHeight, parseMapSide);
   const Edit step = c_.edit(label::kSetMapSize);
   if (const auto failure = editor::setMapSize(c_.document, width, height)) return c_.dialogs.showFailure(*failure);
-  c_.sync.resetMapView();
+  c_.state.restartMapView();
 }
 
 void DocumentCommands::setTileSize() {
@@ -62,20 +62,21 @@ void DocumentCommands::setTileSize() {
   c_.state.selectedTile = std::clamp(c_.state.selectedTile, 0, std::max(0, c_.doc().tileCount - 1));
   // The map is cut anew: the tile count and the map's size change, the scroll position and the
   // selected area have nothing left to point at.
-  c_.sync.syncControls();
-  c_.sync.resetMapView();
+  c_.state.copyCharTarget = c_.doc().charCount;
+  c_.state.copyTileTarget = c_.doc().tileCount;
+  c_.state.restartMapView();
 }
 
 void DocumentCommands::setTrigMap(bool on) {
   const Edit step = c_.edit(on ? label::kUseTrigMap : label::kStopTrigMap);
   editor::setTrigMap(c_.document, on);
-  c_.sync.showTrigMapControls(on);
+  if (!on) c_.state.returnToMapEditing();
 }
 
 void DocumentCommands::setHiResOnly() {
   const Edit step = c_.edit(label::kHiResOnly);
   editor::setHiResOnly(c_.document, c_.ui.value(c_.window, id::kHiResOnly) != 0);
-  c_.sync.showHiResOnly();
+  if (c_.doc().hiResOnly && (c_.state.colourSource == 1 || c_.state.colourSource == 2)) c_.state.colourSource = 3;
 }
 
 void DocumentCommands::setSharedColours() {
@@ -85,7 +86,6 @@ void DocumentCommands::setSharedColours() {
                              c_.ui.value(c_.window, id::kMulticolour0Spin),
                              c_.ui.value(c_.window, id::kMulticolour1Spin));
   }
-  c_.sync.showSharedColours();
 }
 
 }  // namespace editor

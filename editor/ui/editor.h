@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "editor/data/document.h"
-#include "editor/data/editor_state.h"
+#include "editor/ui/editor_state.h"
 #include "editor/data/project_data.h"
 #include "editor/operations/painting.h"
 #include "editor/ui/command_context.h"
@@ -25,7 +25,7 @@ class StrokePainter;
 
 // The editor: its one document, its state, the main window and the loop that dispatches the
 // window's events to the commands and to the flows of map editing, painting and selection.
-class Editor : private WindowSync {
+class Editor {
  public:
   // `allocate` makes the document; tests hand in one that fails.
   using DocumentAllocator = std::unique_ptr<ProjectData> (*)();
@@ -65,21 +65,14 @@ class Editor : private WindowSync {
  private:
   const ProjectData& doc() const { return document_->data(); }
   Place place() const;
-  void showHistory();
-  void updateTitle() override;
-  // Brings the controls that show document fields in line with the document.
-  void syncControls() override;
-  // Shows the document after undo or redo, back where the change was made.
-  void goTo(const Changes& changes, const Place& where);
+  // Undo or redo, shown back where the change was made.
+  void moveInHistory(bool forward);
+  // Back where a change was made, before the document shows it undone or redone there.
+  void goTo(const Place& where);
+  // The scroll positions and the selection keep to the map's size and the counts.
+  void keepStateInRange();
 
   void allocateBuffers();
-  void applyStartupStates();
-  // The window's controls that the flows below keep.
-  void resetMapView() override;
-  void returnToMapEditing() override;
-  void showTrigMapControls(bool on) override;
-  void showSharedColours() override;
-  void showHiResOnly() override;
 
   void onPageChange();
   void dispatchControl(int id, gui::Click click, bool shift);
@@ -88,7 +81,6 @@ class Editor : private WindowSync {
   void showAbout();
 
   bool onPage(int page) const;
-  void setSpin(int id, int value);
 
   gui::Toolkit& ui_;
   DocumentAllocator allocate_;

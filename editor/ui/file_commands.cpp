@@ -4,7 +4,6 @@
 #include "editor/operations/files.h"
 #include "editor/operations/labels.h"
 #include "editor/operations/whole_document.h"
-#include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 
 namespace editor {
@@ -36,19 +35,19 @@ void FileCommands::loadComponent(Component component) {
     editor::loadComponent(c_.document, component, file);
     if (component == Component::Charset) {
       c_.state.selectedChar = 0;
-      c_.ui.setValue(c_.window, id::kCopyCharTarget, c_.doc().charCount);
+      c_.state.copyCharTarget = c_.doc().charCount;
     }
     if (component == Component::Tiles) {
       c_.state.selectedTile = 0;
-      c_.ui.setValue(c_.window, id::kCopyTileTarget, c_.doc().tileCount);
+      c_.state.copyTileTarget = c_.doc().tileCount;
     }
   }
   if (!file.warning.empty()) c_.dialogs.showFailure({file.warning, "Warning"});
 }
 
 void FileCommands::save() {
-  if (projectFile_.empty()) return saveProject();
-  writeProject(projectFile_);
+  if (c_.state.projectFile.empty()) return saveProject();
+  writeProject(c_.state.projectFile);
 }
 
 void FileCommands::saveProject() {
@@ -61,8 +60,7 @@ void FileCommands::saveProject() {
 
 void FileCommands::writeProject(const std::string& path) {
   if (const auto failure = editor::saveProject(c_.document, path)) return c_.dialogs.showFailure(*failure);
-  projectFile_ = path;
-  c_.sync.updateTitle();
+  c_.state.projectFile = path;
 }
 
 void FileCommands::loadProject() {
@@ -78,11 +76,12 @@ void FileCommands::openProjectFile(const std::string& path) {
   if (const auto failure = editor::loadProject(c_.document, path)) return c_.dialogs.showFailure(*failure);
   c_.state.selectedChar = 0;
   c_.state.selectedTile = 0;
-  c_.sync.syncControls();
-  c_.sync.resetMapView();
-  c_.sync.returnToMapEditing();
+  c_.state.copyCharTarget = c_.doc().charCount;
+  c_.state.copyTileTarget = c_.doc().tileCount;
+  c_.state.restartMapView();
+  c_.state.returnToMapEditing();
   hideTrigsOff();
-  projectFile_ = path;
+  c_.state.projectFile = path;
   c_.document.clearHistory();
 }
 
@@ -92,24 +91,25 @@ void FileCommands::newProject() {
   const std::optional<std::string> name = c_.ui.inputBox(c_.window, kProgramName, "Enter Name For Project", "New");
   if (!name) return;
   c_.document.unrecorded().name = *name;
-  projectFile_.clear();
+  c_.state.projectFile.clear();
   {
     const Edit step = c_.edit(label::kNewProject);
     clearProject(c_.document);
     c_.state.selectedChar = 0;
     c_.state.selectedTile = 0;
-    c_.ui.setValue(c_.window, id::kCopyCharTarget, 1);
-    c_.ui.setValue(c_.window, id::kCopyTileTarget, 1);
+    c_.state.copyCharTarget = 1;
+    c_.state.copyTileTarget = 1;
   }
   c_.state.brushCaptured = false;
-  c_.sync.syncControls();
-  c_.sync.resetMapView();
+  c_.state.copyCharTarget = c_.doc().charCount;
+  c_.state.copyTileTarget = c_.doc().tileCount;
+  if (!c_.document.trigMapOn()) c_.state.returnToMapEditing();
+  c_.state.restartMapView();
   hideTrigsOff();
   c_.document.clearHistory();
 }
 
 void FileCommands::hideTrigsOff() {
-  c_.ui.setValue(c_.window, id::kHideTrigs, 0);
   c_.state.hideTrigs = false;
 }
 

@@ -22,14 +22,13 @@ class FileCommands {
   void save();
   void saveProject();
   // Where the project was opened from or last saved; empty: nowhere yet.
-  const std::string& projectFile() const { return projectFile_; }
+  const std::string& projectFile() const { return c_.state.projectFile; }
 
  private:
   void writeProject(const std::string& path);
   void hideTrigsOff();
 
   CommandContext& c_;
-  std::string projectFile_;
 };
 
 }  // namespace editor

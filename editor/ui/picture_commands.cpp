@@ -6,7 +6,6 @@
 #include "editor/operations/labels.h"
 #include "editor/operations/pictures.h"
 #include "editor/ui/picture_commands.h"
-#include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 
 namespace editor {
@@ -39,9 +38,9 @@ void PictureCommands::importPreparedPicture(const gfx::Image& picture) {
     if (!result.failed) {
       c_.state.selectedTile = 0;
       c_.state.selectedChar = 0;
-      c_.ui.setValue(c_.window, id::kCopyCharTarget, c_.doc().charCount);
-      c_.ui.setValue(c_.window, id::kCopyTileTarget, c_.doc().tileCount);
-      c_.sync.resetMapView();
+      c_.state.copyCharTarget = c_.doc().charCount;
+      c_.state.copyTileTarget = c_.doc().tileCount;
+      c_.state.restartMapView();
     }
   }
   for (const std::string& message : result.messages) c_.dialogs.tell(message);
@@ -68,9 +67,7 @@ void PictureCommands::chooseColoursForPicture() {
   {
     const Edit step = c_.edit(label::kChooseSharedColours);  // colours and hi-res go back together
     applyColourChoice(c_.document, std::get<ColourChoice>(choice).colours);
-    c_.sync.showSharedColours();
-    c_.ui.setValue(c_.window, id::kHiResOnly, c_.doc().hiResOnly ? 1 : 0);
-    c_.sync.showHiResOnly();
+    if (c_.doc().hiResOnly && (c_.state.colourSource == 1 || c_.state.colourSource == 2)) c_.state.colourSource = 3;
   }
   c_.dialogs.tell(colourChoiceReport(std::get<ColourChoice>(choice)));
 }

@@ -13,7 +13,7 @@ class Selection {
   Selection(CommandContext& context, Views& views, CharTileCommands& charsAndTiles)
       : c_(context), views_(views), charsAndTiles_(charsAndTiles) {}
 
-  // Shows the selected tile: both strips scrolled to it and the tile spin.
+  // Both strips scrolled to the selected tile.
   void selectTile();
   // The tile typed into the spin, when it exists.
   void selectSpunTile();
@@ -30,15 +30,10 @@ class Selection {
   void previousChar();
   void nextChar();
 
-  // Once a loop pass: a strip scrolled by the user takes the other strip along.
-  void followStripScrollBars();
-
  private:
   CommandContext& c_;
   Views& views_;
   CharTileCommands& charsAndTiles_;
-  int lastMapStripScroll_ = 1;
-  int lastTileStripScroll_ = 1;
 };
 
 }  // namespace editor

@@ -103,17 +103,19 @@ TEST_F(TileSizes, MapViewCellsFollowTheTileSize) {
     EXPECT_EQ(editor.project().mapCell(cell.x, cell.y), 1);
 
     // The scroll bars reach the position that shows the map's last cell at the view's edge.
-    ui.setValue(window, id::kMapScrollX, 100000);
-    ui.setValue(window, id::kMapScrollY, 100000);
+    ui.userMoves(window, id::kMapScrollX, 100000);
+    ui.userMoves(window, id::kMapScrollY, 100000);
     EXPECT_EQ(gadget(id::kMapScrollX).value, 100 - s.columns);
     EXPECT_EQ(gadget(id::kMapScrollY).value, 100 - s.rows);
+    pass();
     pass();
     menu(id::kScrollRight);
     menu(id::kScrollDown);
     EXPECT_EQ(gadget(id::kMapCoords).text,
               "Map coords:" + std::to_string(100 - s.columns) + "," + std::to_string(100 - s.rows));
-    ui.setValue(window, id::kMapScrollX, 0);
-    ui.setValue(window, id::kMapScrollY, 0);
+    ui.userMoves(window, id::kMapScrollX, 0);
+    ui.userMoves(window, id::kMapScrollY, 0);
+    pass();
     pass();
   }
 }

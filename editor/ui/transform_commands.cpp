@@ -53,7 +53,7 @@ void TransformCommands::flipTile(TileFlip flip) {
 void TransformCommands::copyChar() {
   if (!c_.doc().isDefinedChar(c_.state.selectedChar)) return;
   copied_ = charShape(c_.doc(), c_.state.selectedChar);
-  c_.ui.setMenuEnabled(c_.window, id::kPasteCharacter, true);
+  c_.state.charCopied = true;
 }
 
 void TransformCommands::pasteChar() {

@@ -87,8 +87,8 @@ void TileStrip::showTileCount() {
   const int count = ctx_.doc().tileCount;
   ctx_.setText(id::kTileCount, "Tile Count:" + std::to_string(count));
   ctx_.ui.setMaximum(ctx_.window, id::kSelectedTileSpin, count - 1);
-  ctx_.ui.setMaximum(ctx_.window, id::kMapStripScroll, count + 4);
-  ctx_.ui.setMaximum(ctx_.window, id::kTileStripScroll, count + 4);
+  ctx_.ui.setMaximum(ctx_.window, id::kMapStripScroll, stripScrollMaximum(count));
+  ctx_.ui.setMaximum(ctx_.window, id::kTileStripScroll, stripScrollMaximum(count));
   redraw();
 }
 
