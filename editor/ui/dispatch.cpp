@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "editor/ui/area_selection.h"
-#include "editor/ui/colour_source.h"
+#include "editor/ui/paint_picker.h"
 #include "editor/ui/commands.h"
 #include "editor/ui/flood_filler.h"
 #include "editor/ui/editor.h"
@@ -66,13 +66,13 @@ void Editor::dispatchControl(int id, gui::Click click, bool shift) {
       {id::kCharsetImage, leftClick, [](Editor& e) { e.selection_->selectHoveredChar(); }},
       {id::kCharEditorImage, paintClick, [](Editor& e) { e.painter_->charEditorLeftClick(); }},
       {id::kCharEditorImage, fillClick, [](Editor& e) { e.filler_->fillChar(); }},
-      {id::kColourStrip, leftClick, [](Editor& e) { e.colours_->colourStripClick(); }},
-      {id::kBackgroundSwatch, leftClick, [](Editor& e) { e.colours_->choose(id::kSourceBackground); }},
-      {id::kMulticolour0Swatch, leftClick, [](Editor& e) { e.colours_->choose(id::kSourceMulticolour0); }},
-      {id::kMulticolour1Swatch, leftClick, [](Editor& e) { e.colours_->choose(id::kSourceMulticolour1); }},
+      {id::kColourStrip, leftClick, [](Editor& e) { e.paint_->colourStripClick(); }},
+      {id::kBackgroundSwatch, leftClick, [](Editor& e) { e.paint_->choose(id::kSourceBackground); }},
+      {id::kMulticolour0Swatch, leftClick, [](Editor& e) { e.paint_->choose(id::kSourceMulticolour0); }},
+      {id::kMulticolour1Swatch, leftClick, [](Editor& e) { e.paint_->choose(id::kSourceMulticolour1); }},
       {id::kMapImage, rightClick, [](Editor& e) { e.map_->rightClick(); }},
       {id::kTileEditorImage, rightClick, [](Editor& e) { e.selection_->tileEditorRightClick(); }},
-      {id::kCharEditorImage, rightClick, [](Editor& e) { e.colours_->charEditorRightClick(); }},
+      {id::kCharEditorImage, rightClick, [](Editor& e) { e.paint_->charEditorRightClick(); }},
       {id::kHiResOnly, any, [](Editor& e) { e.commands_->wholeDocument.setHiResOnly(); }},
       {id::kCopyTile, any, [typed](Editor& e) { e.commands_->charsAndTiles.copyTile(typed(e, id::kCopyTileTarget)); }},
       {id::kCopyChar, any, [typed](Editor& e) { e.commands_->charsAndTiles.copyChar(typed(e, id::kCopyCharTarget)); }},
@@ -103,10 +103,10 @@ void Editor::dispatchControl(int id, gui::Click click, bool shift) {
        [](Editor& e) { e.commands_->charsAndTiles.removeLastChar(); }},
       {id::kCharCountPlus, [](Editor& e, gui::Click, bool) { return e.doc().charCount < 256; },
        [](Editor& e) { e.commands_->charsAndTiles.addChar(); }},
-      {id::kSourceBackground, any, [](Editor& e) { e.colours_->choose(id::kSourceBackground); }},
-      {id::kSourceMulticolour0, any, [](Editor& e) { e.colours_->choose(id::kSourceMulticolour0); }},
-      {id::kSourceMulticolour1, any, [](Editor& e) { e.colours_->choose(id::kSourceMulticolour1); }},
-      {id::kSourceCharColour, any, [](Editor& e) { e.colours_->choose(id::kSourceCharColour); }},
+      {id::kSourceBackground, any, [](Editor& e) { e.paint_->choose(id::kSourceBackground); }},
+      {id::kSourceMulticolour0, any, [](Editor& e) { e.paint_->choose(id::kSourceMulticolour0); }},
+      {id::kSourceMulticolour1, any, [](Editor& e) { e.paint_->choose(id::kSourceMulticolour1); }},
+      {id::kSourceCharColour, any, [](Editor& e) { e.paint_->choose(id::kSourceCharColour); }},
       // The scroll bars and the spins the user sets: what they say now is the state.
       {id::kMapScrollX, any, [](Editor& e) { e.state_.scrollX = e.ui_.value(e.window_, id::kMapScrollX); }},
       {id::kMapScrollY, any, [](Editor& e) { e.state_.scrollY = e.ui_.value(e.window_, id::kMapScrollY); }},

@@ -7,7 +7,7 @@
 
 #include "editor/operations/whole_document.h"
 #include "editor/ui/area_selection.h"
-#include "editor/ui/colour_source.h"
+#include "editor/ui/paint_picker.h"
 #include "editor/ui/commands.h"
 #include "editor/ui/flood_filler.h"
 #include "editor/ui/ids.h"
@@ -52,7 +52,7 @@ bool Editor::start() {
   CommandContext& context = commands_->context;
   painter_ = std::make_unique<StrokePainter>(context, *views_);
   selection_ = std::make_unique<Selection>(context, *views_, commands_->charsAndTiles);
-  colours_ = std::make_unique<ColourSource>(context, *views_);
+  paint_ = std::make_unique<PaintPicker>(context, *views_);
   map_ = std::make_unique<MapEditing>(context, *views_, brush_, *painter_, *selection_);
   area_ = std::make_unique<AreaSelection>(context, *views_, *map_);
   mapEdits_ = std::make_unique<MapEditCommands>(context, views_->map());

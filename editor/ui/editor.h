@@ -15,7 +15,7 @@ namespace editor {
 
 struct Commands;
 class AreaSelection;
-class ColourSource;
+class PaintPicker;
 class MapEditCommands;
 class FloodFiller;
 class MapEditing;
@@ -93,7 +93,7 @@ class Editor {
   std::unique_ptr<Views> views_;
   std::unique_ptr<StrokePainter> painter_;
   std::unique_ptr<Selection> selection_;
-  std::unique_ptr<ColourSource> colours_;
+  std::unique_ptr<PaintPicker> paint_;
   std::unique_ptr<MapEditing> map_;
   std::unique_ptr<AreaSelection> area_;
   std::unique_ptr<MapEditCommands> mapEdits_;

@@ -8,7 +8,7 @@
 namespace editor {
 namespace {
 
-// The tile size and the colour source: a step that changes them cuts the map's tiles anew.
+// The tile size and the attribute source: a step that changes them cuts the map's tiles anew.
 struct TileModel {
   int width, height;
   AttributeSource source;

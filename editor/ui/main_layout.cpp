@@ -176,7 +176,7 @@ std::vector<gui::Menu> mainMenus() {
         separator,
         item(id::kClearTileData, "Clear Tile Data"), separator, item(id::kNextTileKey, "Next Tile", "F2"),
         item(id::kPreviousTileKey, "Previous Tile", "F1"), separator}, tileFlipMenuItems()),
-        // One of them ticked at a time: the document's colour source.
+        // One of them ticked at a time: the document's attribute source.
         {separator, MenuItem{id::kColourPerCharacter, "Colour Per Character", true, true, ""},
          MenuItem{id::kColourPerTileCell, "Colour Per Tile Cell", true, true, ""},
          MenuItem{id::kColourPerScreenCell, "Colour Per Screen Cell", true, true, ""}})},

@@ -210,7 +210,7 @@ TEST_F(TileSizes, SetTileSizeAsksAppliesRefusesAndUndoes) {
 
 TEST_F(TileSizes, UndoAndRedoAcrossAChangeOfTheTileModelGiveUpTheBrush) {
   // A brush holds tiles cut in the model it was taken in: undo or redo into another tile size
-  // or colour source gives it up, whichever side of the model changed.
+  // or attribute source gives it up, whichever side of the model changed.
   const std::function<void()> changes[] = {[this] { setTileSize(4, 2); }, [this] { setTileSize(2, 4); },
                                            [this] { menu(id::kColourPerTileCell); }};
   const auto takeBrush = [this] {

@@ -8,9 +8,9 @@ namespace editor {
 // The colour the character editor paints with (background, multicolour 0 or 1, or the
 // character's own colour) and the colour the strip chooses (the selected character's, or the one
 // placed with characters and tiles where colours belong to tile or screen cells).
-class ColourSource {
+class PaintPicker {
  public:
-  ColourSource(CommandContext& context, Views& views) : c_(context), views_(views) {}
+  PaintPicker(CommandContext& context, Views& views) : c_(context), views_(views) {}
 
   // The source of an option button or of the swatch beside it.
   void choose(int option);

@@ -1,5 +1,5 @@
-// The character editor's paint source and the selected character's colour.
-#include "editor/ui/colour_source.h"
+// What the character editor paints with: the paint source and the colour the strip chooses.
+#include "editor/ui/paint_picker.h"
 
 #include "editor/operations/labels.h"
 #include "editor/operations/painting.h"
@@ -13,7 +13,7 @@ constexpr int kSourceOptions[4] = {id::kSourceBackground, id::kSourceMulticolour
 
 }  // namespace
 
-void ColourSource::charEditorRightClick() {
+void PaintPicker::charEditorRightClick() {
   const auto pixel = views_.charEditor().pixelUnderPointer();
   if (!pixel) return;
   const ProjectData& p = c_.doc();
@@ -21,7 +21,7 @@ void ColourSource::charEditorRightClick() {
                                       p.charAttribute(c_.state.selectedChar, c_.state.paintAttribute));
 }
 
-void ColourSource::colourStripClick() {
+void PaintPicker::colourStripClick() {
   const auto pointer = c_.ui.pointerIn(c_.window, id::kColourStrip);
   if (!pointer || pointer->x < 0 || pointer->y < 0 || pointer->x > 127 || pointer->y > 31) return;
   const int attribute = (pointer->y / 16) * 8 + pointer->x / 16;
@@ -34,7 +34,7 @@ void ColourSource::colourStripClick() {
   c_.state.colourSource = 3;
 }
 
-void ColourSource::choose(int option) {
+void PaintPicker::choose(int option) {
   for (int source = 0; source < 4; ++source)
     if (kSourceOptions[source] == option) c_.state.colourSource = source;
 }
