@@ -36,11 +36,22 @@ void ControlsView::refresh() {
 }
 
 void ControlsView::follow() {
+  showTiles();
   showColours();
   showTrigMap();
   showMapEditing();
   showMapSize();
   showHistory();
+}
+
+void ControlsView::showTiles() {
+  const int count = ctx_.doc().tileCount;
+  maximum(id::kSelectedTileSpin, count - 1);
+  maximum(id::kMapStripScroll, stripScrollMaximum(count));
+  maximum(id::kTileStripScroll, stripScrollMaximum(count));
+  value(id::kSelectedTileSpin, ctx_.state.selectedTile);
+  value(id::kMapStripScroll, ctx_.state.stripScroll);
+  value(id::kTileStripScroll, ctx_.state.stripScroll);
 }
 
 void ControlsView::showColours() {
@@ -78,7 +89,6 @@ void ControlsView::showMapEditing() {
   enabled(id::kCurrentTrigSpin, s.editTrigs);
   value(id::kCurrentTrigSpin, s.currentTrig);
   enabled(id::kSelectedTileSpin, !s.editTrigs);
-  value(id::kSelectedTileSpin, s.selectedTile);
   enabled(id::kUseBrush, s.useBrushOffered && !s.editTrigs);
   value(id::kUseBrush, s.useBrush ? 1 : 0);
   menuEnabled(id::kMakeBrush, !s.editTrigs);
@@ -88,9 +98,6 @@ void ControlsView::showMapEditing() {
   menuEnabled(id::kPasteCharacter, s.charCopied);
   value(id::kCopyCharTarget, s.copyCharTarget);
   value(id::kCopyTileTarget, s.copyTileTarget);
-  // The strips' ranges follow the tile count, which the tile strip shows first.
-  value(id::kMapStripScroll, s.stripScroll);
-  value(id::kTileStripScroll, s.stripScroll);
 }
 
 void ControlsView::showMapSize() {

@@ -25,6 +25,7 @@ class ControlsView {
   void follow();
 
  private:
+  void showTiles();
   void showColours();
   void showTrigMap();
   void showMapEditing();

@@ -60,7 +60,6 @@ class Views {
   Swatches swatches_;
   UsageReadout usageReadout_;
   OverviewView overview_;
-  // Last: the strips' ranges and the tile spin's follow the tile count the strip shows.
   ControlsView controls_;
 };
 
