@@ -46,7 +46,9 @@ struct Changes {
   static Changes all();
 };
 
-// Where the user was when a step was made; undo and redo go back there.
+// Where the user was when a step was made; undo and redo go back there. The history keeps it
+// with the step and hands it back untouched: what the numbers mean is the window's business
+// (a front end without a window records an empty one).
 struct Place {
   int page = 0, scrollX = 0, scrollY = 0, selectedChar = 0, selectedTile = 0;
 };

@@ -3,15 +3,15 @@
 #include <functional>
 
 #include "editor/ui/area_selection.h"
-#include "editor/ui/paint_picker.h"
 #include "editor/ui/commands.h"
-#include "editor/ui/flood_filler.h"
 #include "editor/ui/editor.h"
+#include "editor/ui/flood_filler.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 #include "editor/ui/map_edit_commands.h"
 #include "editor/ui/map_editing.h"
 #include "editor/ui/overview_window.h"
+#include "editor/ui/paint_picker.h"
 #include "editor/ui/selection.h"
 #include "editor/ui/stroke_painter.h"
 #include "platform/gui/typed_number.h"

@@ -7,7 +7,6 @@
 
 #include "editor/operations/whole_document.h"
 #include "editor/ui/area_selection.h"
-#include "editor/ui/paint_picker.h"
 #include "editor/ui/commands.h"
 #include "editor/ui/flood_filler.h"
 #include "editor/ui/ids.h"
@@ -15,6 +14,7 @@
 #include "editor/ui/map_edit_commands.h"
 #include "editor/ui/map_editing.h"
 #include "editor/ui/overview_window.h"
+#include "editor/ui/paint_picker.h"
 #include "editor/ui/selection.h"
 #include "editor/ui/stroke_painter.h"
 

@@ -64,7 +64,6 @@ class Editor {
 
  private:
   const ProjectData& doc() const { return document_->data(); }
-  Place place() const;
   // Undo or redo, shown back where the change was made.
   void moveInHistory(bool forward);
   // Back where a change was made, before the document shows it undone or redone there.

@@ -18,8 +18,6 @@ TileModel tileModel(const ProjectData& p) { return {p.tileWidth, p.tileHeight, p
 
 }  // namespace
 
-Place Editor::place() const { return commands_->context.place(); }
-
 void Editor::undo() { moveInHistory(false); }
 
 void Editor::redo() { moveInHistory(true); }
