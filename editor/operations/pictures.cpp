@@ -95,7 +95,7 @@ std::variant<ColourChoice, Failure> chooseColoursFor(const gfx::Image& picture) 
 std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(CellTable& table, int tileWidth, int tileHeight,
                                                               PartialTiles partial) {
   std::optional<ColourChoice> choice = chooseSharedColours(table);
-  if (choice) chooseColourSource(table, tileWidth, tileHeight, *choice, partial);
+  if (choice) chooseAttributeSource(table, tileWidth, tileHeight, *choice, partial);
   return usable(choice);
 }
 

@@ -140,7 +140,7 @@ TEST_F(ProjectCommands, TriggerMapSwitchSetsItsGadgets) {
   EXPECT_TRUE(gadget(id::kHideTrigs).enabled);
   EXPECT_TRUE(gadget(id::kEditTrigs).enabled);
   EXPECT_TRUE(ui.isMenuEnabled(window, id::kClearTrigmapData));
-  ui.userSets(window, id::kUseBrush, 1);
+  editor.state().useBrush = true;
   editor.state().brushCaptured = true;
   editor.state().brushState = BrushState::Stamping;
   ui.setValue(window, id::kEditTrigs, 1);
