@@ -83,7 +83,7 @@ void setSharedColourCommand(CommandScope& s, int which) {
 }
 
 void setAttributeSourceCommand(CommandScope& s, int source) {
-  const Edit step = s.edit(label::kSetColourSource);
+  const Edit step = s.edit(label::kSetAttributeSource);
   if (!succeeded(s, setAttributeSource(s.document, static_cast<AttributeSource>(source)))) return;
   s.workspace.selectChar(std::min(s.workspace.selectedChar(), s.doc().charCount - 1));
   s.workspace.selectTile(std::min(s.workspace.selectedTile(), s.doc().tileCount - 1));

@@ -74,7 +74,7 @@ std::string colourChoiceReport(const ColourChoice& choice);
 // Makes the chosen attribute source the document's (in an open step) for the import that follows:
 // that replaces the characters, tiles and map, so the map there now is not cut anew. And says
 // which it is.
-void applyColourSource(Document& document, const ColourChoice& choice);
-std::string colourSourceReport(const ColourChoice& choice);
+void applyAttributeSource(Document& document, const ColourChoice& choice);
+std::string attributeSourceReport(const ColourChoice& choice);
 
 }  // namespace editor
