@@ -40,7 +40,8 @@ std::optional<int> ScriptedQuestions::choice(const editor::ChoiceQuestion& quest
   if (choices_ == 0) unscripted(question.prompt);
   --choices_;
   // As in the window's list, only an item that is there can be chosen.
-  if (proposal < 0 || proposal >= static_cast<int>(question.labels.size())) finding("a list proposes no item of its own");
+  if (proposal < 0 || proposal >= static_cast<int>(question.labels.size()))
+    finding("a list proposes no item of its own");
   return proposal;
 }
 
