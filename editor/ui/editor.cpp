@@ -10,13 +10,16 @@
 #include "editor/commands/command_table.h"
 #include "editor/commands/project_commands.h"
 #include "editor/ui/flood_filler.h"
+#include "editor/ui/history_moves.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 #include "editor/ui/map_editing.h"
 #include "editor/ui/overview_window.h"
 #include "editor/ui/paint_picker.h"
 #include "editor/ui/selection.h"
+#include "editor/ui/state_range.h"
 #include "editor/ui/stroke_painter.h"
+#include "editor/ui/window_dispatch.h"
 #include "editor/ui/window_workspace.h"
 
 namespace editor {
@@ -59,6 +62,10 @@ bool Editor::start() {
   area_ = std::make_unique<AreaSelection>(context, *views_, *map_);
   overview_ = std::make_unique<OverviewWindow>(ui_, window_, views_->overview(), *map_);
   filler_ = std::make_unique<FloodFiller>(context, *views_);
+  history_ = std::make_unique<HistoryMoves>(context, *map_);
+  dispatch_ = std::make_unique<WindowDispatch>(
+      context, WindowFlows{*views_, *painter_, *selection_, *paint_, *map_, *area_, *overview_, *filler_, *history_},
+      [this](int command, Questions& ask, bool byKey) { run(command, ask, byKey); });
   createMainGadgets(ui_, window_);
   // Every key a menu item shows is a window-wide shortcut.
   addMenuKeys(ui_, window_);
@@ -66,7 +73,7 @@ bool Editor::start() {
   document_->listen([this](const Changes& changes) {
     // The state keeps to the map's size and the counts before anything shows it.
     if (changes.fields) {
-      keepStateInRange();
+      keepStateInRange(state_, doc());
       area_->keepOnMap();
       // Without a trigger map there are no trigger bytes to edit.
       if (!trigMapOn() && state_.editTrigs) state_.returnToMapEditing();
@@ -75,18 +82,6 @@ bool Editor::start() {
   });
   views_->redrawAll();
   return true;
-}
-
-void Editor::keepStateInRange() {
-  const ProjectData& p = doc();
-  const MapViewCells view = mapViewCells(p.tileWidth, p.tileHeight);
-  state_.scrollX = std::clamp(state_.scrollX, 0, mapScrollReach(p.mapWidth, view.columns));
-  state_.scrollY = std::clamp(state_.scrollY, 0, mapScrollReach(p.mapHeight, view.rows));
-  state_.stripScroll = std::clamp(state_.stripScroll, 0, stripScrollReach(p.tileCount));
-  state_.selectedChar = std::clamp(state_.selectedChar, 0, std::max(0, p.charCount - 1));
-  state_.selectedTile = std::clamp(state_.selectedTile, 0, std::max(0, p.tileCount - 1));
-  // In hi-res only the character editor paints with no multicolour.
-  if (p.hiResOnly && (state_.colourSource == 1 || state_.colourSource == 2)) state_.colourSource = 3;
 }
 
 void Editor::run() {
@@ -103,9 +98,9 @@ bool Editor::loopPass() {
   const bool ours = event && event->window == window_;
   const bool overviews = event && overview_->owns(*event);
   if (ours && event->kind == gui::EventKind::PageChange) onPageChange();
-  if (ours && event->kind == gui::EventKind::Gadget) dispatchControl(event->id, event->click, event->shift);
+  if (ours && event->kind == gui::EventKind::Gadget) dispatch_->control(event->id, event->click, event->shift);
   // The main window's keys work in the overview window too.
-  if ((ours || overviews) && event->kind == gui::EventKind::Menu) dispatchMenu(event->id, event->fromKey);
+  if ((ours || overviews) && event->kind == gui::EventKind::Menu) dispatch_->menu(event->id, event->fromKey);
   if (overviews && event->kind != gui::EventKind::Menu) overview_->handle(*event);
   painter_->continueStroke();
   area_->followDrag();
@@ -126,16 +121,22 @@ bool Editor::confirmQuit() {
          changesMayGo();
 }
 
-CommandScope Editor::scope(Questions& ask) { return {*document_, ask, *workspace_, pictures_, menuByKey_}; }
+CommandScope Editor::scope(Questions& ask, bool byKey) { return {*document_, ask, *workspace_, pictures_, byKey}; }
 
-void Editor::runCommand(int id) { runCommand(id, context_->ask); }
+void Editor::runCommand(int id) { run(id, context_->ask, false); }
 
-void Editor::runCommand(int id, Questions& ask) {
+void Editor::runCommand(int id, Questions& ask) { run(id, ask, false); }
+
+void Editor::run(int id, Questions& ask, bool byKey) {
   const CommandRow* row = findCommand(id);
   if (!row || !row->run) return;
-  CommandScope s = scope(ask);
+  CommandScope s = scope(ask, byKey);
   row->run(s, row->argument);
 }
+
+void Editor::undo() { history_->undo(); }
+
+void Editor::redo() { history_->redo(); }
 
 bool Editor::changesMayGo() {
   CommandScope s = scope(context_->ask);

@@ -19,10 +19,12 @@ namespace editor {
 class AreaSelection;
 class PaintPicker;
 class FloodFiller;
+class HistoryMoves;
 class MapEditing;
 class OverviewWindow;
 class Selection;
 class StrokePainter;
+class WindowDispatch;
 class WindowWorkspace;
 
 // The editor: its one document, its state, the main window and the loop that dispatches the
@@ -72,30 +74,19 @@ class Editor {
 
  private:
   const ProjectData& doc() const { return document_->data(); }
-  // Undo or redo, shown back where the change was made.
-  void moveInHistory(bool forward);
-  // Back where a change was made, before the document shows it undone or redone there.
-  void goTo(const Place& where);
-  // The scroll positions and the selection keep to the map's size and the counts.
-  void keepStateInRange();
 
   void allocateBuffers();
 
   void onPageChange();
-  void dispatchControl(int id, gui::Click click, bool shift);
-  void dispatchMenu(int id, bool byKey);
-  // The window's own menu actions, on what it shows: undo, the tools, scrolling, ...
-  void windowAction(int id);
-  CommandScope scope(Questions& ask);
+  CommandScope scope(Questions& ask, bool byKey = false);
+  void run(int id, Questions& ask, bool byKey);
   bool confirmQuit();
-  void showAbout();
 
   bool onPage(int page) const;
 
   gui::Toolkit& ui_;
   DocumentAllocator allocate_;
   gui::WindowId window_ = 0;
-  bool menuByKey_ = false;  // the menu event being dispatched came from a key, not from the menu
   std::unique_ptr<Document> document_;
   std::unique_ptr<CommandContext> context_;
   std::unique_ptr<WindowWorkspace> workspace_;
@@ -110,6 +101,8 @@ class Editor {
   std::unique_ptr<AreaSelection> area_;
   std::unique_ptr<OverviewWindow> overview_;
   std::unique_ptr<FloodFiller> filler_;
+  std::unique_ptr<HistoryMoves> history_;
+  std::unique_ptr<WindowDispatch> dispatch_;
 };
 
 }  // namespace editor
