@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "editor/operations/painting.h"
-#include "editor/ui/command_context.h"
+#include "editor/ui/window_context.h"
 #include "editor/ui/map_editing.h"
 #include "editor/ui/views/views.h"
 
@@ -14,7 +14,7 @@ namespace editor {
 // is open, and go to the system clipboard as text; Paste prefers cells found there.
 class AreaSelection {
  public:
-  AreaSelection(CommandContext& context, Views& views, MapEditing& map) : c_(context), views_(views), map_(map) {}
+  AreaSelection(WindowContext& context, Views& views, MapEditing& map) : c_(context), views_(views), map_(map) {}
 
   // The "Select Area" menu item: ticks or unticks the tool.
   void toggleTool();
@@ -42,7 +42,7 @@ class AreaSelection {
   std::optional<Brush> cellsToPaste();
   void enableMenus();
 
-  CommandContext& c_;
+  WindowContext& c_;
   Views& views_;
   MapEditing& map_;
   // The cell where a drag began, while the button is held.

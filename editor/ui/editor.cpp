@@ -52,8 +52,8 @@ bool Editor::start() {
     ui_.messageBox(0, kProgramName, "Cant open main window.", gui::Buttons::Ok);
     return false;
   }
-  context_ = std::make_unique<CommandContext>(CommandContext{ui_, window_, *document_, state_});
-  CommandContext& context = *context_;
+  context_ = std::make_unique<WindowContext>(WindowContext{ui_, window_, *document_, state_});
+  WindowContext& context = *context_;
   workspace_ = std::make_unique<WindowWorkspace>(context, views_->map());
   painter_ = std::make_unique<StrokePainter>(context, *views_);
   selection_ = std::make_unique<Selection>(context, *views_);

@@ -9,7 +9,7 @@
 #include "editor/operations/painting.h"
 #include "editor/commands/picture_cache.h"
 #include "editor/commands/questions.h"
-#include "editor/ui/command_context.h"
+#include "editor/ui/window_context.h"
 #include "editor/ui/views/views.h"
 #include "platform/gfx/image.h"
 #include "platform/gui/gui.h"
@@ -88,7 +88,7 @@ class Editor {
   DocumentAllocator allocate_;
   gui::WindowId window_ = 0;
   std::unique_ptr<Document> document_;
-  std::unique_ptr<CommandContext> context_;
+  std::unique_ptr<WindowContext> context_;
   std::unique_ptr<WindowWorkspace> workspace_;
   PictureCache pictures_;
   EditorState state_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/ui/command_context.h"
+#include "editor/ui/window_context.h"
 #include "editor/ui/views/views.h"
 
 namespace editor {
@@ -10,7 +10,7 @@ namespace editor {
 // the cell under the pointer instead of painting that cell; each fill is one step.
 class FloodFiller {
  public:
-  FloodFiller(CommandContext& context, Views& views) : c_(context), views_(views) {}
+  FloodFiller(WindowContext& context, Views& views) : c_(context), views_(views) {}
 
   // "Tools > Flood Fill": ticks the tool or goes back to painting.
   void toggle();
@@ -25,7 +25,7 @@ class FloodFiller {
   void fillChar();
 
  private:
-  CommandContext& c_;
+  WindowContext& c_;
   Views& views_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/ui/command_context.h"
+#include "editor/ui/window_context.h"
 
 namespace editor {
 
@@ -9,7 +9,7 @@ class MapEditing;
 // Undo and redo of document changes, shown back where the change was made.
 class HistoryMoves {
  public:
-  HistoryMoves(CommandContext& context, MapEditing& map) : c_(context), map_(map) {}
+  HistoryMoves(WindowContext& context, MapEditing& map) : c_(context), map_(map) {}
 
   void undo() { move(false); }
   void redo() { move(true); }
@@ -19,7 +19,7 @@ class HistoryMoves {
   // Back where a change was made, before the document shows it undone or redone there.
   void goTo(const Place& where);
 
-  CommandContext& c_;
+  WindowContext& c_;
   MapEditing& map_;
 };
 

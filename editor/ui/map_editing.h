@@ -2,7 +2,7 @@
 
 #include "editor/ui/editor_state.h"
 #include "editor/operations/painting.h"
-#include "editor/ui/command_context.h"
+#include "editor/ui/window_context.h"
 #include "editor/ui/selection.h"
 #include "editor/ui/stroke_painter.h"
 #include "editor/ui/views/views.h"
@@ -13,7 +13,7 @@ namespace editor {
 // and trigger editing, capturing and stamping the brush, and the map view's scroll position.
 class MapEditing {
  public:
-  MapEditing(CommandContext& context, Views& views, Brush& brush, StrokePainter& painter, Selection& selection)
+  MapEditing(WindowContext& context, Views& views, Brush& brush, StrokePainter& painter, Selection& selection)
       : c_(context), views_(views), brush_(brush), painter_(painter), selection_(selection) {}
 
   // Scrolled to the top left, nothing selected, painting with tiles, the map's size shown.
@@ -46,7 +46,7 @@ class MapEditing {
  private:
   void startStamping();
 
-  CommandContext& c_;
+  WindowContext& c_;
   Views& views_;
   Brush& brush_;
   StrokePainter& painter_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/ui/command_context.h"
+#include "editor/ui/window_context.h"
 #include "editor/ui/views/views.h"
 
 namespace editor {
@@ -10,7 +10,7 @@ namespace editor {
 // placed with characters and tiles where colours belong to tile or screen cells).
 class PaintPicker {
  public:
-  PaintPicker(CommandContext& context, Views& views) : c_(context), views_(views) {}
+  PaintPicker(WindowContext& context, Views& views) : c_(context), views_(views) {}
 
   // The source of an option button or of the swatch beside it.
   void choose(int option);
@@ -21,7 +21,7 @@ class PaintPicker {
   void colourStripClick();
 
  private:
-  CommandContext& c_;
+  WindowContext& c_;
   Views& views_;
 };
 

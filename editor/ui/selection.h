@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/ui/command_context.h"
+#include "editor/ui/window_context.h"
 #include "editor/ui/views/views.h"
 
 namespace editor {
@@ -9,7 +9,7 @@ namespace editor {
 // editor, stepping through them, and the two tile strips' scroll bars that move together.
 class Selection {
  public:
-  Selection(CommandContext& context, Views& views)
+  Selection(WindowContext& context, Views& views)
       : c_(context), views_(views) {}
 
   // Both strips scrolled to the selected tile.
@@ -28,7 +28,7 @@ class Selection {
   void nextChar();
 
  private:
-  CommandContext& c_;
+  WindowContext& c_;
   Views& views_;
 };
 

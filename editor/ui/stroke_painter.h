@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "editor/ui/command_context.h"
+#include "editor/ui/window_context.h"
 #include "editor/ui/views/views.h"
 
 namespace editor {
@@ -25,7 +25,7 @@ struct Stroke {
 // Painting by clicking and dragging in the tile editor, the character editor and the map view.
 class StrokePainter {
  public:
-  StrokePainter(CommandContext& context, Views& views) : c_(context), views_(views) {}
+  StrokePainter(WindowContext& context, Views& views) : c_(context), views_(views) {}
 
   // Opens the stroke's step at `cell` of `view`; `paint` paints one cell of it. A stroke under
   // way goes on.
@@ -43,7 +43,7 @@ class StrokePainter {
  private:
   std::optional<gui::Point> cellUnderPointer(int view) const;
 
-  CommandContext& c_;
+  WindowContext& c_;
   Views& views_;
   std::optional<Stroke> stroke_;
 };

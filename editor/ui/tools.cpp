@@ -3,7 +3,7 @@
 
 namespace editor {
 
-void chooseTool(CommandContext& c, Tool tool) {
+void chooseTool(WindowContext& c, Tool tool) {
   c.state.tool = tool;
   // A fill click leaves the brush alone; selecting ends it.
   if (tool != Tool::Select) return;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "editor/commands/questions.h"
-#include "editor/ui/command_context.h"
+#include "editor/ui/window_context.h"
 #include "editor/ui/window_flows.h"
 #include "platform/gui/gui.h"
 
@@ -17,7 +17,7 @@ class WindowDispatch {
   // Runs a command of the table with these answers; `byKey`: chosen by its key.
   using CommandRunner = std::function<void(int command, Questions& ask, bool byKey)>;
 
-  WindowDispatch(CommandContext& context, WindowFlows flows, CommandRunner run)
+  WindowDispatch(WindowContext& context, WindowFlows flows, CommandRunner run)
       : c_(context), f_(flows), run_(std::move(run)) {}
 
   void control(int id, gui::Click click, bool shift);
@@ -30,7 +30,7 @@ class WindowDispatch {
   void runWith(int command, const std::string& value);
   void run(int command) { run_(command, c_.ask, false); }
 
-  CommandContext& c_;
+  WindowContext& c_;
   WindowFlows f_;
   CommandRunner run_;
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor/commands/workspace.h"
-#include "editor/ui/command_context.h"
+#include "editor/ui/window_context.h"
 #include "editor/ui/views/map_view.h"
 
 namespace editor {
@@ -13,7 +13,7 @@ namespace editor {
 // file and the character kept for Paste Character.
 class WindowWorkspace final : public Workspace {
  public:
-  WindowWorkspace(CommandContext& context, const MapView& map) : c_(context), map_(map) {}
+  WindowWorkspace(WindowContext& context, const MapView& map) : c_(context), map_(map) {}
 
   Place place() const override { return c_.place(); }
   int selectedChar() const override { return c_.state.selectedChar; }
@@ -37,7 +37,7 @@ class WindowWorkspace final : public Workspace {
  private:
   bool onMapPage() const;
 
-  CommandContext& c_;
+  WindowContext& c_;
   const MapView& map_;
   std::optional<CharShape> copied_;
 };

@@ -1,10 +1,10 @@
-#include "editor/ui/command_context.h"
+#include "editor/ui/window_context.h"
 
 #include "editor/ui/ids.h"
 
 namespace editor {
 
-Place CommandContext::place() const {
+Place WindowContext::place() const {
   return {ui.value(window, id::kPanel), state.scrollX, state.scrollY, state.selectedChar, state.selectedTile};
 }
 

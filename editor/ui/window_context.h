@@ -9,7 +9,7 @@ namespace editor {
 
 // What the window's flows of editing work with: the window it asks in, the document, the
 // editor's state. They change the document and the state; the views and the controls show both.
-struct CommandContext {
+struct WindowContext {
   gui::Toolkit& ui;
   gui::WindowId window;
   Document& document;
