@@ -24,9 +24,9 @@ BatchUsageError bad(const std::string& option, const std::string& value, const s
 
 // Words of the arguments are read in either case ("CA65" is ca65).
 bool sameWord(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
 }
 
 // The modifiers that may follow a step: those of every row it names.

@@ -25,8 +25,7 @@ Scan scanNumber(std::string_view text, std::size_t i, bool negative) {
   } else if (i < text.size() && text[i] == '%') {
     base = 2;
     ++i;
-  } else if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
-             digitValue(text[i + 2]) < 16) {
+  } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
     base = 16;
     i += 2;
   }
