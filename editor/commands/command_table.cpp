@@ -8,6 +8,7 @@
 #include "editor/commands/component_commands.h"
 #include "editor/commands/document_commands.h"
 #include "editor/commands/export_commands.h"
+#include "editor/commands/export_rows.h"
 #include "editor/commands/map_commands.h"
 #include "editor/commands/picture_commands.h"
 #include "editor/commands/project_commands.h"
@@ -211,8 +212,7 @@ std::vector<CommandMenu> makeTable() {
         item(id::kShiftMapUp, "Shift Map Up", "Alt+Up", shiftMapCommand, of(MapShift::Up)),
         item(id::kShiftMapDown, "Shift Map Down", "Alt+Down", shiftMapCommand, of(MapShift::Down)), separator(),
         importing(command(id::kImportPicture, "Import/Convert .BMP Image", importPictureCommand)),
-        inBatch(command(id::kExportMapPicture, "Export Map As .BMP Image", exportMapPictureCommand), Section::Saving,
-                "--export-map-bmp", "the map as a picture, as the map view shows it", {file()}),
+        mapPictureRow(),
         separator(),
         mapTable(command(id::kExportCharMap, "Export A Character Map", exportCharMapCommand, of(MapTable::Chars)),
                  "--export-charmap", "the character of every screen cell of the map"),
@@ -274,7 +274,8 @@ std::vector<CommandMenu> makeTable() {
                  "--export-colourmap", "the attribute of every screen cell of the map"),
         mapTablePrg(command(id::kExportColourMapPrg, "Export A Colour Map As PRG..", exportCharMapPrgCommand,
                             of(MapTable::Colours)),
-                    "--export-colourmap")}},
+                    "--export-colourmap"),
+        separator(), charsetSheetRow(), tileSheetRow(), previewPrgRow()}},
       {"Help", {item(id::kAbout, "About")}},
       // Run by the main window's gadgets, or by batch steps alone.
       {"",
@@ -302,7 +303,7 @@ std::vector<CommandMenu> makeTable() {
                 "digits and _, starting with a letter (a new project is New; --load-project "
                 "names it after its file)",
                 {text("name", readsName, "expected letters, digits and _, starting with a letter", "NAME")}),
-        command(id::kChooseColoursAndSource, "", chooseColoursAndSourceCommand)}},
+        command(id::kChooseColoursAndSource, "", chooseColoursAndSourceCommand), mapPngRow()}},
   };
 }
 
