@@ -1,27 +1,18 @@
 #include "platform/gfx/png_writer.h"
 
 #include <QCoreApplication>
-#include <QImage>
 #include <cerrno>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "platform/files/testing/temp_dir.h"
+#include "platform/gfx/testing/png_reading.h"
 
 namespace gfx {
 namespace {
 
 using files::testing::TempDir;
-
-// The PNG as Qt's reader decodes it, as 24-bit colours.
-Image decoded(const std::string& path) {
-  const QImage png(QString::fromStdString(path), "PNG");
-  Image image(png.width(), png.height());
-  for (int y = 0; y < png.height(); ++y)
-    for (int x = 0; x < png.width(); ++x) image.setPixel(x, y, png.pixel(x, y) & 0xFFFFFF);
-  return image;
-}
 
 Image sample() {
   Image image(7, 3, rgb(1, 2, 3));
@@ -37,7 +28,7 @@ TEST(PngWriter, WritesThePixelsWithoutAnApplication) {
   TempDir dir("png_writer");
   const Image image = sample();
   ASSERT_TRUE(savePng(image, dir.path("a.png")));
-  EXPECT_EQ(decoded(dir.path("a.png")), image);
+  EXPECT_EQ(testing::readPng(dir.path("a.png")), image);
   const auto bytes = TempDir::read(dir.path("a.png"));
   ASSERT_GE(bytes.size(), 8u);
   EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 8),
