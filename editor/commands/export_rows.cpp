@@ -54,8 +54,9 @@ CommandRow tileSheetRow() {
 CommandRow previewPrgRow() {
   return inBatch(command(id::kExportPreviewPrg, "Export Preview PRG..", exportPreviewPrgCommand), Section::Saving,
                  "--export-preview-prg",
-                 "a C64 program (LOAD and RUN it) that shows one 40 x 25 screen of the map in its "
-                 "characters, colours and display mode until the machine is reset",
+                 "a C64 program (LOAD and RUN it, or x64sc F) that shows one 40 x 25 screen of the "
+                 "map in its characters, colours and display mode, then loops for ever (RUN/STOP + "
+                 "RESTORE or a reset leaves it)",
                  {file()},
                  {modifier("--from", text("from", readsCorner, "expected X,Y", "X,Y"),
                            "the map cell at the screen's top left (default 0,0)")});
