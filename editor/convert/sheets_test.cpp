@@ -87,6 +87,8 @@ TEST(Sheets, TilesSixteenToARowTheRestOfTheLastRowBlack) {
   p->charset[18 * 8] = 0x80;
   p->colourData[18] = 7;
   EXPECT_EQ(tileSheet(*p, 1, 3).pixel(3 * 16, 0), c64Palette[2]);
+  p->attributeSource = AttributeSource::ScreenCell;
+  EXPECT_EQ(tileSheet(*p, 1, 3).pixel(3 * 16, 0), c64Palette[3]) << "no colours of its own: the painted one";
 }
 
 }  // namespace
