@@ -52,6 +52,7 @@ std::unique_ptr<ProjectData> project() {
   p->attributeSource = AttributeSource::TileCell;
   p->charCount = 40;
   for (int i = 0; i < 40 * 8; ++i) p->charset[i] = static_cast<std::uint8_t>(i * 7 + 1);
+  p->charset[8 * 40] = 0xFF;  // past the count: never shown
   p->tileCount = 5;
   for (int t = 0; t < 5; ++t)
     for (int cell = 0; cell < 6; ++cell) {

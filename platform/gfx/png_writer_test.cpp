@@ -33,6 +33,9 @@ TEST(PngWriter, WritesThePixelsWithoutAnApplication) {
   ASSERT_GE(bytes.size(), 8u);
   EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 8),
             (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+  // Whole: it ends with the closing chunk, its CRC included.
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.end() - 12, bytes.end()),
+            (std::vector<std::uint8_t>{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82}));
 
   // A row at a time, asked for top row first: the same picture.
   std::vector<int> asked;
