@@ -123,4 +123,11 @@ constexpr int kNameProject = 320;
 constexpr int kSetTrigMap = 321;
 constexpr int kChooseColoursAndSource = 322;
 
+// The PNG sheets and the preview program (menu items), and the map picture always as a PNG
+// (batch mode alone).
+constexpr int kExportCharsetSheet = 260;
+constexpr int kExportTileSheet = 261;
+constexpr int kExportPreviewPrg = 262;
+constexpr int kExportMapPng = 330;
+
 }  // namespace editor::id

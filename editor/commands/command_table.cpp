@@ -8,6 +8,7 @@
 #include "editor/commands/component_commands.h"
 #include "editor/commands/document_commands.h"
 #include "editor/commands/export_commands.h"
+#include "editor/commands/export_rows.h"
 #include "editor/commands/map_commands.h"
 #include "editor/commands/picture_commands.h"
 #include "editor/commands/project_commands.h"
@@ -37,7 +38,7 @@ int of(E e) {
 
 // A component's raw binary in and out, and written from a load address as a PRG file.
 BatchModifier prgAddress() {
-  return modifier("--prg-address", number("address", 0xFFFF, "expected an address 0..65535", "N"));
+  return modifier("--prg-address", number("address", 0, 0xFFFF, "expected an address 0..65535", "N"));
 }
 CommandRow loading(int id, const char* text, Component c, const char* step, const char* help) {
   return inBatch(command(id, text, loadComponentCommand, of(c)), Section::Loading, step, help, {file()});
@@ -104,7 +105,7 @@ CommandRow transform(int id, const char* text, const char* keys, CharTransform t
 }
 CommandRow sharedColour(int id, int which, const char* step, const char* help) {
   return inBatch(command(id, "", setSharedColourCommand, which), Section::Settings, step, help,
-                 {number("value", 15, "expected a C64 colour 0..15", "N")});
+                 {number("value", 0, 15, "expected a C64 colour 0..15", "N")});
 }
 
 std::vector<CommandMenu> makeTable() {
@@ -200,8 +201,8 @@ std::vector<CommandMenu> makeTable() {
         separator(),
         inBatch(item(id::kReplaceTile, "Replace Tile..", "Ctrl+H", replaceTileCommand), Section::Commands,
                 "--replace-tile", "every map cell holding tile A (0..255) gets tile B (a defined tile)",
-                {number("tile", 255, "expected a tile number 0..255", "A"),
-                 number("replacement", 255, "expected a tile number 0..255", "B")}),
+                {number("tile", 0, 255, "expected a tile number 0..255", "A"),
+                 number("replacement", 0, 255, "expected a tile number 0..255", "B")}),
         separator(), item(id::kInsertMapRow, "Insert Row", "Ctrl+Shift+Down", mapLineCommand, of(MapLine::InsertRow)),
         item(id::kDeleteMapRow, "Delete Row", "Ctrl+Shift+Up", mapLineCommand, of(MapLine::DeleteRow)),
         item(id::kInsertMapColumn, "Insert Column", "Ctrl+Shift+Right", mapLineCommand, of(MapLine::InsertColumn)),
@@ -211,8 +212,7 @@ std::vector<CommandMenu> makeTable() {
         item(id::kShiftMapUp, "Shift Map Up", "Alt+Up", shiftMapCommand, of(MapShift::Up)),
         item(id::kShiftMapDown, "Shift Map Down", "Alt+Down", shiftMapCommand, of(MapShift::Down)), separator(),
         importing(command(id::kImportPicture, "Import/Convert .BMP Image", importPictureCommand)),
-        inBatch(command(id::kExportMapPicture, "Export Map As .BMP Image", exportMapPictureCommand), Section::Saving,
-                "--export-map-bmp", "the map as a picture, as the map view shows it", {file()}),
+        mapPictureRow(),
         separator(),
         mapTable(command(id::kExportCharMap, "Export A Character Map", exportCharMapCommand, of(MapTable::Chars)),
                  "--export-charmap", "the character of every screen cell of the map"),
@@ -274,7 +274,8 @@ std::vector<CommandMenu> makeTable() {
                  "--export-colourmap", "the attribute of every screen cell of the map"),
         mapTablePrg(command(id::kExportColourMapPrg, "Export A Colour Map As PRG..", exportCharMapPrgCommand,
                             of(MapTable::Colours)),
-                    "--export-colourmap")}},
+                    "--export-colourmap"),
+        separator(), charsetSheetRow(), tileSheetRow(), previewPrgRow()}},
       {"Help", {item(id::kAbout, "About")}},
       // Run by the main window's gadgets, or by batch steps alone.
       {"",
@@ -302,7 +303,7 @@ std::vector<CommandMenu> makeTable() {
                 "digits and _, starting with a letter (a new project is New; --load-project "
                 "names it after its file)",
                 {text("name", readsName, "expected letters, digits and _, starting with a letter", "NAME")}),
-        command(id::kChooseColoursAndSource, "", chooseColoursAndSourceCommand)}},
+        command(id::kChooseColoursAndSource, "", chooseColoursAndSourceCommand), mapPngRow()}},
   };
 }
 

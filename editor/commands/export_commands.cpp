@@ -1,5 +1,5 @@
 // Exports for other tools: the map as a picture and as a character map, every table as
-// assembler source or as a C header and source.
+// assembler source or as a C header and source, PNG sheets and the preview program.
 #include "editor/commands/export_commands.h"
 
 #include <optional>
@@ -44,13 +44,54 @@ std::optional<std::vector<std::uint8_t>> askRectangle(CommandScope& s, const Map
   return table.part(s.doc(), *width, *height);
 }
 
+std::optional<int> askSheetScale(CommandScope& s) {
+  return s.ask.number({"scale", kProgramName, kSheetScalePrompt, parseSheetScale, true}, "1");
+}
+
+std::string askSheetFile(CommandScope& s, const char* caption, const char* suffix) {
+  return s.ask.file({FileQuestion::Purpose::Save, std::string(kProgramName) + caption, s.doc().name + suffix,
+                     "PNG image (.png)|*.png|All files (*.*)|*.*"});
+}
+
 }  // namespace
 
-void exportMapPictureCommand(CommandScope& s, int) {
+void exportMapPictureCommand(CommandScope& s, int format) {
   if (!succeeded(s, checkMapPicture(s.doc()))) return;
   const std::string path = s.ask.file({FileQuestion::Purpose::Save, std::string(kProgramName) + " - Save Map As Image..",
                                        s.doc().name + "_exported_map.bmp", "All files (*.*)|*.*"});
-  succeeded(s, saveMapPicture(s.doc(), path));
+  succeeded(s, saveMapPicture(s.doc(), path, static_cast<PictureFormat>(format)));
+}
+
+void exportCharsetSheetCommand(CommandScope& s, int) {
+  const auto scale = askSheetScale(s);
+  if (!scale) return;
+  const std::string path = askSheetFile(s, " - Save Charset Sheet As..", "_charset.png");
+  if (!path.empty()) succeeded(s, saveCharsetSheet(s.doc(), *scale, s.workspace.paintAttribute(), path));
+}
+
+void exportTileSheetCommand(CommandScope& s, int) {
+  if (!succeeded(s, checkTileSheet(s.doc()))) return;
+  const auto scale = askSheetScale(s);
+  if (!scale) return;
+  const std::string path = askSheetFile(s, " - Save Tile Sheet As..", "_tiles.png");
+  if (!path.empty()) succeeded(s, saveTileSheet(s.doc(), *scale, s.workspace.paintAttribute(), path));
+}
+
+void exportPreviewPrgCommand(CommandScope& s, int) {
+  if (!succeeded(s, checkMapPicture(s.doc()))) return;
+  const MapCell topLeft = s.workspace.mapViewTopLeft();
+  const std::string proposal = std::to_string(topLeft.x) + "," + std::to_string(topLeft.y);
+  std::optional<PreviewCorner> corner;
+  while (!corner) {
+    const auto answer = s.ask.text({"from", kProgramName, kPreviewCornerPrompt}, proposal);
+    if (!answer || answer->empty()) return;
+    corner = parsePreviewCorner(*answer);
+  }
+  if (!succeeded(s, checkPreviewCorner(s.doc(), *corner))) return;
+  const std::string path =
+      s.ask.file({FileQuestion::Purpose::Save, std::string(kProgramName) + " - Save Preview PRG As..",
+                  s.doc().name + "_preview.prg", "C64 program (.prg)|*.prg|All files (*.*)|*.*"});
+  if (!path.empty()) succeeded(s, savePreviewPrg(s.doc(), *corner, path));
 }
 
 // The plain export writes even to an empty name, and says it could not.

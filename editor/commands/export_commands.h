@@ -5,8 +5,12 @@
 namespace editor {
 
 // Exports for other tools: the map as a picture, a rectangle of the character map or of its
-// colours (raw or as a PRG file), and every table as assembler source or as a C header.
-void exportMapPictureCommand(CommandScope& scope, int);
+// colours (raw or as a PRG file), every table as assembler source or as a C header, the
+// character set and the tile set as PNG sheets, and a C64 program that shows the map.
+void exportMapPictureCommand(CommandScope& scope, int format);
+void exportCharsetSheetCommand(CommandScope& scope, int);
+void exportTileSheetCommand(CommandScope& scope, int);
+void exportPreviewPrgCommand(CommandScope& scope, int);
 enum class MapTable { Chars, Colours };
 void exportCharMapCommand(CommandScope& scope, int table);
 void exportCharMapPrgCommand(CommandScope& scope, int table);

@@ -20,6 +20,7 @@ class NoWorkspace final : public Workspace {
   int paintAttribute() const override { return 1; }
   void restartMapView() override {}
   void restartEditing(bool) override {}
+  MapCell mapViewTopLeft() const override { return {0, 0}; }
   std::optional<int> tileUnderPointer() const override { return std::nullopt; }
   std::optional<MapCell> aimedCell(bool) const override { return std::nullopt; }
   std::string projectFile() const override { return {}; }

@@ -35,6 +35,8 @@ class Workspace {
   virtual void restartMapView() = 0;
   // Another project: back to map editing with the trigger bytes shown, and no brush.
   virtual void restartEditing(bool releaseBrush) = 0;
+  // The map cell at the map view's top left.
+  virtual MapCell mapViewTopLeft() const = 0;
   // The tile under the pointer on the map page, if any.
   virtual std::optional<int> tileUnderPointer() const = 0;
   // The map cell a row or column command acts at: by a key, the cell under the pointer; from

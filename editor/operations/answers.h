@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "editor/convert/preview_prg.h"
+
 namespace editor {
 
 // The questions whose answers are typed, and how an answer is read: a number as the user types
@@ -16,6 +18,8 @@ constexpr const char* kTileHeightPrompt = "Enter New Tile Height (1-8)";
 constexpr const char* kCharMapWidthPrompt = "Charmap width?";
 constexpr const char* kCharMapHeightPrompt = "Charmap height?";
 constexpr const char* kLoadAddressPrompt = "Load address?";
+constexpr const char* kSheetScalePrompt = "Scale (1-8)?";
+constexpr const char* kPreviewCornerPrompt = "Show the screen from map cell (X,Y)?";
 constexpr const char* kAsmDialectPrompt = "Assembler (acme, 64tass, ca65 or kickass)?";
 
 constexpr const char* kReplaceTilePrompt = "Replace which tile (0-255)?";
@@ -37,5 +41,10 @@ std::optional<int> parseCharMapSide(std::string_view answer, int largest);
 std::optional<int> parseColour(std::string_view answer);
 // A load address, 0..$FFFF.
 std::optional<int> parseLoadAddress(std::string_view answer);
+
+// A sheet's scale, 1..8.
+std::optional<int> parseSheetScale(std::string_view answer);
+// "X,Y": two numbers, each whole (no sign), around one comma; blanks around either are skipped.
+std::optional<PreviewCorner> parsePreviewCorner(std::string_view answer);
 
 }  // namespace editor

@@ -40,5 +40,32 @@ TEST(Answers, TileNumbersAreAnyOfTheTwoHundredAndFiftySix) {
   EXPECT_EQ(parseTileNumber(""), std::nullopt);
 }
 
+TEST(Answers, SheetScalesAreOneToEight) {
+  EXPECT_EQ(parseSheetScale("1"), 1);
+  EXPECT_EQ(parseSheetScale("$8"), 8);
+  EXPECT_EQ(parseSheetScale("9"), std::nullopt);
+  EXPECT_EQ(parseSheetScale("0"), std::nullopt);
+  EXPECT_EQ(parseSheetScale(""), std::nullopt);
+}
+
+TEST(Answers, APreviewCornerIsTwoWholeNumbersAroundAComma) {
+  const struct {
+    const char* answer;
+    bool reads;
+    int x, y;
+  } cases[] = {
+      {"0,0", true, 0, 0},     {"12,3", true, 12, 3},  {" 4 , $10 ", true, 4, 16}, {"%11,0x1F", true, 3, 31},
+      {"1", false, 0, 0},      {"1,", false, 0, 0},    {",2", false, 0, 0},         {"1,2,3", false, 0, 0},
+      {"-1,2", false, 0, 0},   {"1;2", false, 0, 0},   {"a,b", false, 0, 0},        {"1 2,3", false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const auto corner = parsePreviewCorner(c.answer);
+    ASSERT_EQ(corner.has_value(), c.reads) << c.answer;
+    if (!corner) continue;
+    EXPECT_EQ(corner->x, c.x) << c.answer;
+    EXPECT_EQ(corner->y, c.y) << c.answer;
+  }
+}
+
 }  // namespace
 }  // namespace editor

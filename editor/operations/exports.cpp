@@ -6,11 +6,18 @@
 
 #include "editor/convert/export_tables.h"
 #include "editor/convert/map_export.h"
+#include "editor/convert/sheets.h"
 #include "editor/operations/files.h"
 #include "platform/gfx/bmp_writer.h"
+#include "platform/gfx/png_writer.h"
 
 namespace editor {
 namespace {
+
+MaybeFailure pictureSaved(const files::WriteResult& written, const std::string& path) {
+  if (!written) return Failure{files::withReason("ERROR: Cannot save file\r", path, written), ""};
+  return std::nullopt;
+}
 
 MaybeFailure saveText(const std::string& path, const std::string& text) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
@@ -24,12 +31,46 @@ MaybeFailure checkMapPicture(const ProjectData& p) {
   return std::nullopt;
 }
 
-MaybeFailure saveMapPicture(const ProjectData& p, const std::string& path) {
+bool namesPng(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
+  return end == ".png";
+}
+
+MaybeFailure saveMapPicture(const ProjectData& p, const std::string& path, PictureFormat format) {
   MapPictureRows rows(p);
   const gfx::RowSource source = [&rows](int y) { return rows(y); };
-  if (const files::WriteResult written = gfx::saveBmp24(rows.width(), rows.height(), source, path); !written)
-    return Failure{files::withReason("ERROR: Cannot save file\r", path, written), ""};
+  const bool png = format == PictureFormat::Png || namesPng(path);
+  return pictureSaved(png ? gfx::savePng(rows.width(), rows.height(), source, path)
+                          : gfx::saveBmp24(rows.width(), rows.height(), source, path),
+                      path);
+}
+
+MaybeFailure saveCharsetSheet(const ProjectData& p, int scale, int paintAttribute, const std::string& path) {
+  return pictureSaved(gfx::savePng(charsetSheet(p, scale, paintAttribute), path), path);
+}
+
+MaybeFailure checkTileSheet(const ProjectData& p) {
+  if (p.tileCount == 0) return Failure{"ERROR: There are no tiles\r", ""};
   return std::nullopt;
+}
+
+MaybeFailure saveTileSheet(const ProjectData& p, int scale, int paintAttribute, const std::string& path) {
+  return pictureSaved(gfx::savePng(tileSheet(p, scale, paintAttribute), path), path);
+}
+
+MaybeFailure checkPreviewCorner(const ProjectData& p, PreviewCorner corner) {
+  if (const auto empty = checkMapPicture(p)) return empty;
+  if (!p.containsCell(corner.x, corner.y))
+    return Failure{"ERROR: Map cell " + std::to_string(corner.x) + "," + std::to_string(corner.y) +
+                       " lies outside the map\r",
+                   ""};
+  return std::nullopt;
+}
+
+MaybeFailure savePreviewPrg(const ProjectData& p, PreviewCorner corner, const std::string& path) {
+  return saveBytes(path, previewPrg(p, corner));
 }
 
 CharMapSize charMapSize(const ProjectData& p) { return {p.tileWidth * p.mapWidth, p.tileHeight * p.mapHeight}; }

@@ -27,6 +27,7 @@ class WindowWorkspace final : public Workspace {
   int paintAttribute() const override { return c_.state.paintAttribute; }
   void restartMapView() override { c_.state.restartMapView(); }
   void restartEditing(bool releaseBrush) override;
+  MapCell mapViewTopLeft() const override { return {c_.state.scrollX, c_.state.scrollY}; }
   std::optional<int> tileUnderPointer() const override;
   std::optional<MapCell> aimedCell(bool byKey) const override;
   std::string projectFile() const override { return c_.state.projectFile; }
