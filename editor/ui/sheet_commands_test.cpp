@@ -114,6 +114,7 @@ TEST_F(SheetCommandsTest, PreviewProposesTheMapViewsTopLeftCell) {
   ui.userMoves(window, id::kMapScrollX, 3);
   ui.userMoves(window, id::kMapScrollY, 2);
   pass();
+  pass();
   ASSERT_EQ(editor.state().scrollX, 3);
   ASSERT_EQ(editor.state().scrollY, 2);
   const std::size_t before = ui.dialogs().size();
