@@ -83,6 +83,20 @@ TEST_F(PictureSources, AFullBorderScreenshotIsCutToItsScreenWhenTheUserAgrees) {
   EXPECT_EQ(screenshotQuestions(), asked + 1);
 }
 
+TEST_F(PictureSources, TheSamePictureImportedAgainTakesTheAnswersGivenNow) {
+  gfx::Image shot(384, 272, c64Palette[0]);
+  shot.fillRect(32, 35, 320, 200, c64Palette[6]);
+  import(shot, {gui::Answer::Yes, gui::Answer::No});
+  ASSERT_EQ(editor.project().mapWidth, 10);
+  // The file is unchanged, so the picture read before may be taken again, but only as the new
+  // answer takes it: the whole screenshot this time.
+  for (auto a : {gui::Answer::Yes, gui::Answer::No, gui::Answer::No}) ui.answerMessage(a);
+  ui.answerFile(dir.path("in.bmp"));
+  menu(id::kImportPicture);
+  EXPECT_EQ(editor.project().mapWidth, 12);
+  EXPECT_EQ(editor.project().mapHeight, 8);
+}
+
 TEST_F(PictureSources, ColoursOfNoKnownPaletteAreNumberedAsTheUserChoosesFromAList) {
   // A bright palette no table holds: red 2, purple 4, the greys 11 and 12 and white.
   const gfx::Rgb red = 0xAF3C58, purple = 0xAA40F5, grey11 = 0x626262, grey12 = 0x949494;

@@ -105,18 +105,20 @@ TEST_F(Usage, MarksAndReadoutsFollowAPaintAndItsUndo) {
 
 TEST_F(Usage, RemovingTheUnusedKeepsTheSelectionOnItsEntry) {
   ProjectData& p = editor.project();
-  p.charCount = 5;
-  p.tileData[1] = 3;  // characters 0, 1, 3 used; 2 and 4 not
+  p.charCount = 6;
+  p.tileData[1] = 3;  // characters 0, 1, 3 and 4 used; 2 and 5 not
+  p.tileData[2] = 4;
   p.tileCount = 4;
   p.mapCell(0, 0) = 3;  // tiles 0 and 3 used
   editor.views().redrawAll();
   editor.state().selectedChar = 3;
   editor.state().selectedTile = 3;
   menu(id::kRemoveUnusedChars);
-  EXPECT_EQ(p.charCount, 3);
+  EXPECT_EQ(p.charCount, 4);
   EXPECT_EQ(p.tileData[1], 2);
-  EXPECT_EQ(editor.state().selectedChar, 2) << "still the same character";
-  EXPECT_EQ(gadget(id::kCopyCharTarget).value, 3);
+  EXPECT_EQ(p.tileData[2], 3);
+  EXPECT_EQ(editor.state().selectedChar, 2) << "still the same character, not the last one left";
+  EXPECT_EQ(gadget(id::kCopyCharTarget).value, 4);
   EXPECT_EQ(ui.window(window).menuItems.at(id::kUndo).text, "Undo Remove Unused Characters");
   menu(id::kRemoveUnusedTiles);
   EXPECT_EQ(p.tileCount, 2);
