@@ -123,4 +123,8 @@ constexpr int kNameProject = 320;
 constexpr int kSetTrigMap = 321;
 constexpr int kChooseColoursAndSource = 322;
 
+// CharPad's project files.
+constexpr int kImportCtmProject = 330;
+constexpr int kExportCtmProject = 331;
+
 }  // namespace editor::id
