@@ -36,7 +36,7 @@ class CtmCursor {
   void blockMarker(const char* what) {
     const auto b = take(2, what);
     if (!b.empty() && (b[0] != 0xDA || b[1] != (0xB0 | (block_ & 15))))
-      fail(std::string("The CTM file's ") + what + " does not start with its block marker.");
+      fail(std::string("The CTM file's block of ") + what + " does not start with its marker.");
     ++block_;
   }
   void fail(std::string why) {

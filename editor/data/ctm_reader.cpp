@@ -47,6 +47,11 @@ void headerColours(CtmCursor& in, CtmProject& p) {
   p.multicolour2 = in.byte("header");
 }
 
+// Colours per tile need the tile system; the header says both.
+void checkTileColouring(CtmCursor& in, const CtmProject& p) {
+  if (p.colouring == Colouring::PerTile && !p.tileSystem) in.fail("The CTM file colours per tile but has no tiles.");
+}
+
 // The sequence a character set in its expanded state leaves out: every cell its own character.
 void expandedTiles(CtmCursor& in, CtmProject& p) {
   if (p.charCount != cells(p))
@@ -126,6 +131,7 @@ void readVersion5(CtmCursor& in, CtmProject& p) {
   p.tileHeight = in.byte("header");
   p.mapWidth = in.word("header");
   p.mapHeight = in.word("header");
+  checkTileColouring(in, p);
   p.charset = copied(in.take(p.charCount * 8, "character data"));
   const auto attributes = in.take(p.charCount, "character attributes");
   p.charColours = lowNybbles(attributes);
@@ -192,6 +198,7 @@ void readVersion6Or7(CtmCursor& in, CtmProject& p) {
   const int flags = in.byte("header");
   if (p.version == 6) p.mode = (flags & 1) != 0 ? Mode::Multicolour : Mode::HiRes;
   p.tileSystem = (flags & (p.version == 6 ? 2 : 1)) != 0;
+  checkTileColouring(in, p);
   readCharsetBlock(in, p);
   in.blockMarker("character attributes");
   const auto attributes = in.take(p.charCount, "character attributes");
@@ -212,6 +219,7 @@ void readVersion8Or9(CtmCursor& in, CtmProject& p) {
   in.byte("header");  // the fourth background colour
   p.charColour = in.byte("header");
   in.take(2, "header");  // the bitmap modes' other colours
+  checkTileColouring(in, p);
   const std::size_t colourSize = p.mode == Mode::BitmapHiRes ? 2 : p.mode == Mode::BitmapMulticolour ? 3 : 1;
   readCharsetBlock(in, p);
   in.blockMarker("character materials");
@@ -244,8 +252,6 @@ std::variant<CtmProject, std::string> readCtm(const std::vector<std::uint8_t>& f
   if (in.failed()) return in.failure();
   if (in.left() > 0)
     return "The CTM file is " + std::to_string(in.left()) + " bytes longer than its counts say.";
-  if (p.colouring == Colouring::PerTile && !p.tileSystem)
-    return std::string("The CTM file colours per tile but has no tiles.");
   return p;
 }
 
