@@ -40,7 +40,7 @@ TEST_F(BatchRun, ACtmFileIsLoadedWithItsNotesAndWrittenBack) {
   EXPECT_EQ(TempDir::read(path("c.ctm")), b);
 }
 
-TEST_F(BatchRun, ARefusedCtmFileStopsTheRunWithItsReason) {
+TEST_F(BatchRun, ACtmFileThatCannotBeReadOrWrittenStopsTheRun) {
   testing::CtmSpec bitmap = perTileProject();
   bitmap.mode = 3;
   TempDir::write(path("bitmap.ctm"), testing::ctmFile(bitmap));
@@ -49,8 +49,8 @@ TEST_F(BatchRun, ARefusedCtmFileStopsTheRunWithItsReason) {
       << err.str();
   EXPECT_TRUE(TempDir::read(path("p.msk")).empty()) << "the run stopped there";
 
-  EXPECT_NE(run({"--colour-source", "screen", "--save-ctm", path("s.ctm")}), 0);
-  EXPECT_NE(err.str().find("not per screen cell"), std::string::npos) << err.str();
+  EXPECT_NE(run({"--save-ctm", path("nowhere/s.ctm")}), 0);
+  EXPECT_NE(err.str().find("Cannot create file"), std::string::npos) << err.str();
 }
 
 }  // namespace

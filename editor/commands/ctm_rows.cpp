@@ -19,7 +19,8 @@ CommandRow exportCtmRow() {
   return inBatch(item(id::kExportCtmProject, "Export CTM Project..", "", exportCtmCommand), BatchForm::Section::Saving,
                  "--save-ctm",
                  "the project as a CharPad project: CTM version 5, or version 4 where the cells of a tile differ "
-                 "in colour; colours per screen cell are refused",
+                 "in colour; colours per screen cell are written per tile cell (as --colour-source tile would "
+                 "place them), the trigger map is left out",
                  {file()});
 }
 

@@ -17,7 +17,9 @@ using CtmNotes = std::vector<std::string>;
 // a project does (trigger map off); the document is untouched when the file cannot be read, is no
 // CTM file, or holds what the document cannot. Records no step: the caller starts a fresh history.
 std::variant<CtmNotes, Failure> importCtm(Document& document, const std::string& path);
-// Writes the document as a CharPad project, whole or not at all.
+// Writes the document as a CharPad project, whole or not at all. Colours per screen cell, which
+// no CTM version keeps, are written per tile cell as Colour Per Tile Cell would place them (new
+// tiles where a tile shows other colours in other places), and said so; the document stays as it is.
 std::variant<CtmNotes, Failure> exportCtm(const Document& document, const std::string& path);
 
 }  // namespace editor

@@ -79,7 +79,7 @@ TEST_F(CtmCommands, ARefusedFileChangesNothing) {
  
 }
 
-TEST_F(CtmCommands, ExportWritesTheProjectOrSaysWhyNot) {
+TEST_F(CtmCommands, ExportWritesTheProjectAndTellsWhatItPlacedOtherwise) {
   editor.document().setTrigMapUnrecorded(true);
   ui.answerFile(path("out.ctm"));
   menu(id::kExportCtmProject);
@@ -91,11 +91,16 @@ TEST_F(CtmCommands, ExportWritesTheProjectOrSaysWhyNot) {
   ASSERT_TRUE(std::holds_alternative<CtmDocument>(back));
   EXPECT_EQ(encodeProject(*std::get<CtmDocument>(back).data, false), encodeProject(editor.project(), false));
 
+  ui.answerFile(path("nowhere/out.ctm"));
+  menu(id::kExportCtmProject);
+  EXPECT_EQ(ui.messages().back().rfind("ERROR: Cannot create file", 0), 0u) << ui.messages().back();
+
+  editor.document().setTrigMapUnrecorded(false);
   editor.project().attributeSource = AttributeSource::ScreenCell;
   ui.answerFile(path("screen.ctm"));
   menu(id::kExportCtmProject);
-  EXPECT_NE(ui.messages().back().find("not per screen cell"), std::string::npos);
-  EXPECT_TRUE(TempDir::read(path("screen.ctm")).empty()) << "no file written";
+  EXPECT_EQ(ui.messages().back(), "The colours per screen cell are written per tile cell, in 1 tile.\r");
+  EXPECT_EQ(TempDir::read(path("screen.ctm"))[3], 5);
 }
 
 }  // namespace
