@@ -207,7 +207,9 @@ TEST(CtmImport, AFileCutShortOrLongerThanItsCountsIsRefused) {
       }
       std::vector<std::uint8_t> longer = whole;
       longer.push_back(0);
-      EXPECT_EQ(refusalOf(longer), "The CTM file is 1 bytes longer than its counts say.") << version;
+      EXPECT_EQ(refusalOf(longer), "The CTM file is 1 byte longer than its counts say.") << version;
+      longer.push_back(0);
+      EXPECT_EQ(refusalOf(longer), "The CTM file is 2 bytes longer than its counts say.") << version;
     }
 }
 

@@ -251,7 +251,8 @@ std::variant<CtmProject, std::string> readCtm(const std::vector<std::uint8_t>& f
   }
   if (in.failed()) return in.failure();
   if (in.left() > 0)
-    return "The CTM file is " + std::to_string(in.left()) + " bytes longer than its counts say.";
+    return "The CTM file is " + std::to_string(in.left()) + (in.left() == 1 ? " byte" : " bytes") +
+           " longer than its counts say.";
   return p;
 }
 
