@@ -120,9 +120,11 @@ TEST(CtmImport, AnExpandedCharacterSetGivesEachTileCellItsOwnCharacter) {
     const ProjectData& p = *d.data;
     for (std::size_t i = 0; i < s.tileCells.size(); ++i) EXPECT_EQ(p.tileData[i], i) << "version " << version;
 
-    s.charset.resize(8);
-    s.charAttributes.resize(1);
-    EXPECT_NE(refusalOf(ctmFile(s)).find("not one for each of the"), std::string::npos) << version;
+    for (const std::size_t chars : {std::size_t{1}, s.tileCells.size() + 1}) {
+      s.charset.resize(8 * chars);
+      s.charAttributes.resize(chars);
+      EXPECT_NE(refusalOf(ctmFile(s)).find("not one for each of the"), std::string::npos) << version << ", " << chars;
+    }
   }
 }
 
@@ -134,7 +136,7 @@ TEST(CtmImport, WhatTheDocumentDoesNotKeepIsNoted) {
     std::vector<std::string> expected = {"The characters' materials are not kept."};
     if (version >= 6) {
       s.tileTags = {0, 7};
-      s.tileNames = {"", "wall"};
+      s.tileNames = {"", "w"};
       expected.insert(expected.end(), {"The tiles' tags are not kept.", "The tiles' names are not kept."});
     }
     EXPECT_EQ(imported(s).notes, expected) << "version " << version;
@@ -179,6 +181,8 @@ TEST(CtmImport, FilesOutsideTheLayoutOrTheDocumentAreRefusedWithTheirReason) {
        "This CTM project has 257 tiles; mosaiker keeps 256 at most."},
       {"9 wide", file(6, [](CtmSpec& s) { s.tileWidth = 9; s.tileHeight = 1; s.tileCells.resize(18); }),
        "This CTM project's tiles are 9 x 1 characters; mosaiker's tiles are 1 to 8 characters a side."},
+      {"9 high", file(8, [](CtmSpec& s) { s.tileWidth = 1; s.tileHeight = 9; s.tileCells.resize(18); }),
+       "This CTM project's tiles are 1 x 9 characters; mosaiker's tiles are 1 to 8 characters a side."},
       {"0 high", file(4, [](CtmSpec& s) { s.tileHeight = 0; s.tileCells.clear(); s.cellAttributes.clear(); }),
        "This CTM project's tiles are 2 x 0 characters; mosaiker's tiles are 1 to 8 characters a side."},
       {"big map", file(8, [](CtmSpec& s) { s.mapWidth = 257; s.mapHeight = 256; s.map.resize(257 * 256); }),
@@ -186,14 +190,16 @@ TEST(CtmImport, FilesOutsideTheLayoutOrTheDocumentAreRefusedWithTheirReason) {
       {"empty map", file(5, [](CtmSpec& s) { s.mapHeight = 0; s.map.clear(); }), "This CTM project's map is 3 x 0, empty."},
       {"map cell", file(9, [](CtmSpec& s) { s.map[4] = 256; }),
        "Map cell 1,1 of this CTM project holds tile 256; mosaiker keeps 256 at most."},
-      {"tile cell", file(5, [](CtmSpec& s) { s.tileCells[7] = 300; }),
-       "Tile 1 of this CTM project holds character 300; mosaiker keeps characters 0 to 255."},
+      {"tile cell", file(5, [](CtmSpec& s) { s.tileCells[7] = 256; }),
+       "Tile 1 of this CTM project holds character 256; mosaiker keeps characters 0 to 255."},
       {"long name", file(6, [](CtmSpec& s) { s.tileNames = {std::string(33, 'a')}; }),
        "A tile name in the CTM file is longer than 32 characters."},
   };
   for (const auto& c : cases) EXPECT_EQ(refusalOf(c.bytes), c.reason) << c.name;
-  // 32 characters is a name still.
+  // At the limits: a name of 32 characters, tiles of 8 x 8, a map of 65536 cells.
   EXPECT_EQ(refusalOf(file(6, [](CtmSpec& s) { s.tileNames = {std::string(32, 'a')}; })), "");
+  EXPECT_EQ(refusalOf(file(7, [](CtmSpec& s) { s.tileWidth = s.tileHeight = 8; s.tileCells.resize(64); })), "");
+  EXPECT_EQ(refusalOf(file(8, [](CtmSpec& s) { s.mapWidth = s.mapHeight = 256; s.map.resize(65536); })), "");
 }
 
 TEST(CtmImport, AFileCutShortOrLongerThanItsCountsIsRefused) {
