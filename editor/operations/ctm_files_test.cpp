@@ -48,7 +48,9 @@ TEST(CtmFiles, ColoursPerScreenCellAreWrittenPerTileCellShowingTheSame) {
   EXPECT_EQ(encodeProject(d.data(), false), before) << "the document itself stays as it is";
 
   Document back(std::make_unique<ProjectData>());
+  back.setTrigMapUnrecorded(true);
   ASSERT_TRUE(std::holds_alternative<CtmNotes>(importCtm(back, dir.path("s.ctm"))));
+  EXPECT_FALSE(back.trigMapOn()) << "a CTM project has no trigger map";
   EXPECT_EQ(back.data().attributeSource, AttributeSource::TileCell);
   EXPECT_EQ(back.data().tileCount, 2);
   EXPECT_EQ(screen(back.data()), screen(d.data()));
