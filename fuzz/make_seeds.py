@@ -97,3 +97,30 @@ seed("winkelvor_input", "pattern.bin", bytes((i * 31 + 1) & 255 for i in range(4
 body = bytes(i & 255 for i in range(252))
 seed("winkelvor_input", "fpga_ok.bit", body + struct.pack("<I", zlib.crc32(body)))
 seed("winkelvor_input", "too_long.bin", bytes([0xA5, 0x00]) * 515)
+
+# CharPad projects, one for each layout family: version 1 colouring per tile cell, 4 with its
+# attributes, 5 with an expanded character set, 7 with tile tags and names, 8 colouring per
+# character and 9 without tiles.
+def ctm_block(n, data):
+    return bytes([0xDA, 0xB0 + n]) + data
+
+
+chars = bytes(range(24))
+seed("ctm_file", "v1_per_cell.ctm", b"CTM\x01" + bytes([0, 1, 2, 3, 2, 1]) + struct.pack("<HH", 2, 1)
+     + bytes([2, 0, 0, 0, 0, 0]) + chars + bytes(i % 3 for i in range(16)) + bytes(range(16)) + bytes([0, 0]))
+seed("ctm_file", "v4_per_tile.ctm", b"CTM\x04" + bytes([6, 7, 8, 9, 1, 1]) + struct.pack("<H", 2) + bytes([1, 2, 3])
+     + struct.pack("<HH", 2, 2) + bytes(5) + chars + bytes([0x12, 3, 4]) + struct.pack("<12H", *[i % 3 for i in range(12)])
+     + bytes(12) + bytes([5, 13]) + bytes([0, 1, 1, 0]))
+seed("ctm_file", "v5_expanded.ctm", b"CTM\x05" + bytes([0, 1, 2, 11, 2, 7]) + struct.pack("<HHBBHH", 3, 1, 2, 1, 2, 1)
+     + bytes(32) + bytes([1, 2, 3, 4]) + struct.pack("<2H", 1, 0))
+seed("ctm_file", "v7_names.ctm", b"CTM\x07" + bytes([0, 1, 2, 3, 4, 0, 1, 1])
+     + ctm_block(0, struct.pack("<H", 2) + chars) + ctm_block(1, bytes(3))
+     + ctm_block(2, struct.pack("<HBB", 1, 1, 2) + struct.pack("<4H", 0, 1, 2, 0)) + ctm_block(3, bytes([0, 9]))
+     + ctm_block(4, b"top\0\0") + ctm_block(5, struct.pack("<HH", 2, 1) + struct.pack("<2H", 1, 0)))
+seed("ctm_file", "v8_per_char.ctm", b"CTM\x08" + bytes([1, 2, 1, 0, 1, 2, 3, 4, 5, 6])
+     + ctm_block(0, struct.pack("<H", 2) + chars) + ctm_block(1, bytes(3)) + ctm_block(2, bytes([9, 10, 11]))
+     + ctm_block(3, struct.pack("<HBB", 0, 3, 1) + struct.pack("<3H", 0, 1, 2)) + ctm_block(4, bytes(1))
+     + ctm_block(5, b"\0") + ctm_block(6, struct.pack("<HH", 1, 1) + struct.pack("<H", 0)))
+seed("ctm_file", "v9_no_tiles.ctm", b"CTM\x09" + bytes([0, 2, 0, 8, 0, 8, 0, 0, 0, 1, 2, 3, 4, 5, 6])
+     + ctm_block(0, struct.pack("<H", 2) + chars) + ctm_block(1, bytes(3)) + ctm_block(2, bytes([1, 2, 3]))
+     + ctm_block(3, struct.pack("<HH", 3, 1) + struct.pack("<3H", 2, 1, 0)))

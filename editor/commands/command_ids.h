@@ -130,4 +130,8 @@ constexpr int kExportTileSheet = 261;
 constexpr int kExportPreviewPrg = 262;
 constexpr int kExportMapPng = 330;
 
+// CharPad's project files.
+constexpr int kImportCtmProject = 332;
+constexpr int kExportCtmProject = 333;
+
 }  // namespace editor::id

@@ -6,6 +6,7 @@
 #include "editor/commands/command_ids.h"
 #include "editor/commands/command_rows.h"
 #include "editor/commands/component_commands.h"
+#include "editor/commands/ctm_rows.h"
 #include "editor/commands/document_commands.h"
 #include "editor/commands/export_commands.h"
 #include "editor/commands/export_rows.h"
@@ -114,10 +115,10 @@ std::vector<CommandMenu> makeTable() {
        {item(id::kNewProject, "New Project", "Ctrl+N", newProjectCommand), separator(),
         inBatch(item(id::kLoadProject, "Load Project", "Ctrl+O", loadProjectCommand), Section::Loading,
                 "--load-project", "a project file, named after which the project is", {file()}),
-        separator(), item(id::kSave, "Save", "Ctrl+S", saveCommand),
+        importCtmRow(), separator(), item(id::kSave, "Save", "Ctrl+S", saveCommand),
         inBatch(item(id::kSaveProject, "Save Project", "Ctrl+Shift+S", saveProjectAsCommand), Section::Saving,
                 "--save-project", "the project file", {file()}),
-        separator(), item(id::kQuit, "Quit", "Ctrl+Q")}},
+        exportCtmRow(), separator(), item(id::kQuit, "Quit", "Ctrl+Q")}},
       // Nothing to undo or redo at start-up, and nothing selected.
       {"Edit",
        {disabled(item(id::kUndo, "Undo", "Ctrl+Z")), disabled(item(id::kRedo, "Redo", "Ctrl+Shift+Z")), separator(),

@@ -41,12 +41,15 @@ void loadProjectCommand(CommandScope& s, int) {
 }
 
 void openProjectFile(CommandScope& s, const std::string& path) {
-  if (!succeeded(s, loadProject(s.document, path))) return;
+  if (succeeded(s, loadProject(s.document, path))) startLoadedProject(s, path);
+}
+
+void startLoadedProject(CommandScope& s, const std::string& projectFile) {
   s.workspace.restartCharSelection();
   s.workspace.restartTileSelection();
   s.workspace.restartMapView();
   s.workspace.restartEditing(false);
-  s.workspace.setProjectFile(path);
+  s.workspace.setProjectFile(projectFile);
   s.document.clearHistory();
 }
 

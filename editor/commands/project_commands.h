@@ -12,5 +12,8 @@ void saveProjectAsCommand(CommandScope& scope, int);
 void nameProjectCommand(CommandScope& scope, int);
 // Opens the project file at `path` (the file given on the command line, or chosen).
 void openProjectFile(CommandScope& scope, const std::string& path);
+// The window and the history start afresh on a document just read in; Save writes to
+// `projectFile` (none: Save asks for one).
+void startLoadedProject(CommandScope& scope, const std::string& projectFile);
 
 }  // namespace editor

@@ -104,8 +104,8 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
     return s;
   };
   EXPECT_EQ(describe(menus[0]),
-            "New Project(58 Ctrl+N)|---|Load Project(48 Ctrl+O)|---|Save(106 Ctrl+S)|Save Project(53 Ctrl+Shift+S)|---|"
-            "Quit(76 Ctrl+Q)|");
+            "New Project(58 Ctrl+N)|---|Load Project(48 Ctrl+O)|Import CTM Project..(332)|---|Save(106 Ctrl+S)|"
+            "Save Project(53 Ctrl+Shift+S)|Export CTM Project..(333)|---|Quit(76 Ctrl+Q)|");
   EXPECT_EQ(describe(menus[1]),
             "Undo(104 Ctrl+Z)|Redo(105 Ctrl+Shift+Z)|---|Cut(141 Ctrl+X)|Copy(142 Ctrl+C)|Paste(143 Ctrl+V)|"
             "Delete(144 Delete)|Drop Selection(145 Esc)|");

@@ -47,7 +47,7 @@ TEST_F(ProjectCommands, EveryCommandThatLosesTheDocumentAsks) {
   pass();
   ui.userSets(window, id::kBackgroundSpin, 7);
   click(id::kBackgroundSpin);
-  for (const int command : {id::kNewProject, id::kLoadProject, id::kImportPicture, id::kImportPicturePart}) {
+  for (const int command : {id::kNewProject, id::kLoadProject, id::kImportCtmProject, id::kImportPicture, id::kImportPicturePart}) {
     ui.answerMessage(gui::Answer::No);
     menu(command);
     EXPECT_EQ(ui.messages().back(), "      Lose All Changes - Sure?") << command;
