@@ -10,8 +10,8 @@
 
 #include "programmer/app/chip_session.h"
 #include "programmer/app/input_file.h"
+#include "programmer/chips/spi_opcodes.h"
 #include "programmer/flash/testing/flash_rig.h"
-#include "programmer/port/spi_opcodes.h"
 
 namespace winkelvor {
 namespace {

@@ -1,5 +1,5 @@
 #include "programmer/flash/flash_chip.h"
-#include "programmer/flash/chip_description.h"
+#include "programmer/chips/chip_description.h"
 #include "programmer/report/message_text.h"
 
 namespace winkelvor {

@@ -4,9 +4,9 @@
 
 #include "platform/console/termination_signals.h"
 
+#include "programmer/chips/spi_opcodes.h"
 #include "programmer/flash/status_bits.h"
 #include "programmer/port/lines.h"
-#include "programmer/port/spi_opcodes.h"
 #include "programmer/report/elapsed_progress.h"
 #include "programmer/report/message_text.h"
 #include "programmer/report/progress.h"
@@ -23,11 +23,6 @@ constexpr const char* kErasing = "Erasing : ";
 constexpr std::int64_t kSecondUs = 1'000'000;
 
 }  // namespace
-
-int chipPagesForSignature(std::uint8_t signature) {
-  if (signature < 0x10 || signature > 0x16) return 0;
-  return 512 << (signature - 0x10);
-}
 
 FlashChip::FlashChip(PortLink& link, Reporter& reporter, std::optional<FlashWaitLimits> limits)
     : link_(link), reporter_(reporter), fixedLimits_(limits), chip_(ChipOfForcedSize(kThreeByteAddressLimit)->chip) {}

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "programmer/flash/chip_table.h"
+#include "programmer/chips/chip_table.h"
 #include "programmer/flash/sfdp.h"
 #include "programmer/flash/status_bits.h"
 #include "programmer/port/port_link.h"
@@ -42,9 +42,6 @@ SectorEraseCommand SectorEraseOf(const ChipInfo& chip);
 SectorEraseCommand SmallestEraseOf(const ChipInfo& chip);
 // How long one erase with this command may take: a generous multiple of its worst case.
 std::int64_t EraseLimitUs(const EraseCommand& erase);
-
-// Capacities in 256-byte pages of the signatures 0x10 to 0x16; 0 for any other.
-int chipPagesForSignature(std::uint8_t signature);
 
 // Where a programming run stood: the file is programmed and verified from its start up to
 // reached, of the range that ends at end.

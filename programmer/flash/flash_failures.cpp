@@ -1,7 +1,7 @@
 #include "programmer/flash/flash_chip.h"
 
+#include "programmer/chips/spi_opcodes.h"
 #include "programmer/flash/status_bits.h"
-#include "programmer/port/spi_opcodes.h"
 #include "programmer/report/message_text.h"
 
 // The failure lines of the flash commands.

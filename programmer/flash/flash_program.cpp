@@ -3,9 +3,9 @@
 
 #include "platform/console/termination_signals.h"
 
+#include "programmer/chips/spi_opcodes.h"
 #include "programmer/flash/change_plan.h"
 #include "programmer/flash/flash_chip.h"
-#include "programmer/port/spi_opcodes.h"
 #include "programmer/report/message_text.h"
 #include "programmer/report/progress.h"
 
