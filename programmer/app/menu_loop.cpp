@@ -1,7 +1,7 @@
 #include "programmer/app/programmer.h"
 
 #include "platform/console/console.h"
-#include "platform/console/termination_signals.h"
+#include "platform/signals/termination_signals.h"
 
 namespace winkelvor {
 namespace {

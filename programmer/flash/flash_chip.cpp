@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/console/termination_signals.h"
+#include "platform/signals/termination_signals.h"
 
 #include "programmer/chips/spi_opcodes.h"
 #include "programmer/flash/status_bits.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/console/termination_signals.h"
+#include "platform/signals/termination_signals.h"
 
 #include "programmer/chips/spi_opcodes.h"
 #include "programmer/flash/change_plan.h"

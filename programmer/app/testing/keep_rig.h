@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/console/termination_signals.h"
+#include "platform/signals/termination_signals.h"
 #include "programmer/app/chip_session.h"
 #include "programmer/app/input_file.h"
 #include "programmer/app/stopping_port.h"
