@@ -89,6 +89,7 @@ class FlashChip {
   // After a write that did not take: reads the status and, where block-protect bits are set,
   // names the chip's protection bits (and the write-protect pin when SRWD is set) in red. Always false.
   bool ReportProtection();
+  // Both runs are a ProgrammingRun's (programming_run.h) over this chip's commands.
   // Anything but Programmed comes after its red message. A termination signal lets the chip
   // finish the page, erase or status write in hand and then stops the run at the next access.
   // Auto-erase clears each sector reached with the chip's sector erase.
