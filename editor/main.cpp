@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "editor/batch/batch_run.h"
-#include "editor/ui/commands.h"
 #include "editor/ui/editor.h"
 #include "platform/gui/qt_toolkit.h"
 #include "platform/version/version.h"
@@ -29,7 +28,7 @@ int main(int argc, char** argv) {
   gui::QtToolkit toolkit(argc, argv);  // takes Qt's own options out of argv
   editor::Editor editor(toolkit);
   if (!editor.start()) return 1;  // its message has been shown
-  if (argc > 1) editor.commands().files.openProjectFile(argv[1]);
+  if (argc > 1) editor.openProjectFile(argv[1]);
   editor.run();
   return 0;
 }

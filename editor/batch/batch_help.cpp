@@ -1,68 +1,92 @@
-// The batch mode's usage line and the text of --help.
+// The batch mode's usage line and the text of --help, whose steps come from the command table.
+#include <set>
+#include <string>
+
 #include "editor/batch/batch_plan.h"
 
-#include "editor/convert/published_palettes.h"
-
 namespace editor {
+namespace {
+
+using Section = BatchForm::Section;
+
+constexpr std::size_t kHelpColumn = 29;
+
+// The value as --help shows it: its placeholder, or its words.
+std::string shown(const BatchValue& value) {
+  if (value.form != BatchValue::Form::Word) return value.shown;
+  std::string words;
+  for (const auto& [word, answer] : value.words) words += (words.empty() ? "" : "|") + std::string(word);
+  return words;
+}
+
+// "  NAME VALUES   help", the help wrapped to the width of a terminal under its first line.
+void describe(std::string& out, const std::string& indent, const std::string& usage, const std::string& help) {
+  constexpr std::size_t kWidth = 79;
+  std::string line = indent + usage;
+  line += line.size() + 1 < kHelpColumn ? std::string(kHelpColumn - line.size(), ' ') : "  ";
+  std::size_t start = 0;
+  bool first = true;
+  while (start < help.size()) {
+    std::size_t end = help.find(' ', start);
+    if (end == std::string::npos) end = help.size();
+    const std::string word = help.substr(start, end - start);
+    if (!first && line.size() + 1 + word.size() > kWidth) {
+      out += line + "\n";
+      line = std::string(kHelpColumn, ' ');
+      first = true;
+    }
+    line += (first ? "" : " ") + word;
+    first = false;
+    start = end + 1;
+  }
+  out += line + "\n";
+}
+
+std::string section(Section which) {
+  std::string out;
+  std::set<std::string> seen;
+  for (const CommandMenu& menu : commandTable())
+    for (const CommandRow& row : menu.rows) {
+      const BatchForm& form = row.batch;
+      if (!form.step || form.section != which || form.help.empty() || !seen.insert(form.step).second) continue;
+      std::string usage = form.step;
+      for (const BatchValue& value : form.values) usage += " " + shown(value);
+      describe(out, "  ", usage, form.help);
+      for (const BatchModifier& m : form.modifiers) {
+        if (m.help.empty()) continue;
+        const std::string value = shown(m.value);
+        describe(out, "      ", std::string(m.name) + (value.empty() ? "" : " " + value), m.help);
+      }
+    }
+  return out;
+}
+
+}  // namespace
 
 const char* const kBatchUsage = "usage: mosaiker --batch STEP... (mosaiker --help lists the steps)";
 
 std::string batchHelp() {
-  return std::string("usage: mosaiker [--batch STEP... | --help]\n"
-    "\n"
-    "Without arguments mosaiker opens its window. With --batch it runs the editor's own\n"
-    "commands on one document, in the order given, with no window and no display, and exits:\n"
-    "0 when every step worked, 1 after the first step that failed, 2 for a bad argument.\n"
-    "Messages go to standard error in the editor's own words.\n"
-    "\n"
-    "Loading (the document starts as a new project):\n"
-    "  --load-project F   --load-charset F   --load-colours F   --load-tiles F\n"
-    "  --load-map F       --load-trigs F     --load-tile-colours F   --load-screen-colours F\n"
-    "  --import PICTURE   import and convert a picture, with these options after it:\n"
-    "      --crop auto      take the 320 x 200 screen: all of a 320 x 200 picture, (32,35) of a\n"
-    "                       384 x 272 full-border screenshot, or the area inside a one-colour\n"
-    "                       frame; any other picture is refused\n"
-    "      --crop X,Y,W,H   take that part of the picture\n"
-    "      --nearest        number the colours of a picture in no known C64 palette by the C64's\n"
-    "                       colour structure (refused, naming both numbers, where unclear)\n"
-    "      --palette NAME   read the colours of a picture in no known C64 palette through one\n"
-    "                       published palette: ") + publishedPaletteNames() + "\n"
-    "      --colours auto   choose the shared colours (and hi-res only) for the fewest characters,\n"
-    "                       and the colour source: per character when the picture fits 256\n"
-    "                       characters and 256 tiles, else per tile cell, else per screen cell\n"
-    "      --allow-truncation   go on when more than 256 characters or tiles leave some out\n"
-    "      --complete-tiles     complete the tiles that the picture's last character rows and\n"
-    "                           columns fill only in part with background, so that the map covers\n"
-    "                           the whole picture (by default they are left out, and said so)\n"
-    "\n"
-    "Settings, as the editor's controls set them before an import:\n"
-    "  --hires-only   --multicolour-allowed   --background N   --multicolour0 N   --multicolour1 N\n"
-    "  --map-size WxH   --trigger-map on|off\n"
-    "  --name NAME               the project's name, which begins every label of the source\n"
-    "                            exports: letters, digits and _, starting with a letter (a new\n"
-    "                            project is New; --load-project names it after its file)\n"
-    "  --tile-size WxH           tiles of W x H characters (1..8 each); the map keeps its picture\n"
-    "  --colour-source char|tile|screen   colours per character, per tile cell or per screen\n"
-    "                            cell (as colour RAM); the map keeps its picture\n"
-    "\n"
-    "Commands:\n"
-    "  --remove-duplicate-chars   --remove-duplicate-tiles\n"
-    "  --remove-unused-chars      --remove-unused-tiles   (character 0 and tile 0 always stay)\n"
-    "  --replace-tile A B         every map cell holding tile A (0..255) gets tile B (a defined\n"
-    "                             tile); A and B in decimal, $hex or 0xhex\n"
-    "\n"
-    "Saving (raw binaries take --prg-address N after them to be written as PRG files, N in\n"
-    "decimal, $hex or 0xhex):\n"
-    "  --save-project F   --save-charset F   --save-colours F   --save-tiles F\n"
-    "  --save-map F       --save-trigs F     --save-tile-colours F   --save-screen-colours F\n"
-    "  --export-map-bmp F\n"
-    "  --export-charmap F [--charmap-size WxH]   (the whole character map when no size is given)\n"
-    "  --export-colourmap F [--charmap-size WxH] the attribute of every character of it\n"
-    "  --export-asm F [--dialect acme|64tass|ca65|kickass]   every table as assembler source\n"
-    "      --segment NAME   ca65: the segment of the tables (default RODATA); the constants\n"
-    "                       are exported as absolute symbols, for .import\n"
-    "  --export-c-header F   every table as a C header F, whose tables are defined in a .c file\n"
-    "                        of its name beside it (level.h, level.c)\n";
+  return "usage: mosaiker [--batch STEP... | --help]\n"
+         "\n"
+         "Without arguments mosaiker opens its window. With --batch it runs the editor's own\n"
+         "commands on one document, in the order given, with no window and no display, and exits:\n"
+         "0 when every step worked, 1 after the first step that failed, 2 for a bad argument.\n"
+         "Messages go to standard error in the editor's own words. Numbers are written in decimal,\n"
+         "$hex, %binary or 0xhex.\n"
+         "\n"
+         "Loading (the document starts as a new project; a raw binary named *.prg is read as a\n"
+         "C64 program file, its load address first):\n" +
+         section(Section::Loading) +
+         "\n"
+         "Settings, as the editor's controls set them before an import:\n" +
+         section(Section::Settings) +
+         "\n"
+         "Commands:\n" +
+         section(Section::Commands) +
+         "\n"
+         "Saving (raw binaries take --prg-address N after them to be written as PRG files from\n"
+         "load address N):\n" +
+         section(Section::Saving);
 }
 
 }  // namespace editor

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/batch/batch_commands.h"
+#include "editor/batch/batch_session.h"
 #include "editor/batch/testing/batch_run_fixture.h"
 #include "editor/convert/testing/shape_pictures.h"
 #include "editor/data/palette.h"
@@ -34,8 +34,8 @@ TEST_F(BatchImport, AnImportThatDoesNotConvertLeavesTheDocumentAsItWas) {
   const BatchPlan plan = parseBatchArguments({"--batch", "--import", path("two_colours.bmp")});
   ASSERT_TRUE(std::holds_alternative<std::vector<BatchStep>>(plan));
   std::ostringstream messages;
-  BatchCommands commands(document, messages);
-  EXPECT_FALSE(commands.perform(std::get<std::vector<BatchStep>>(plan).at(0)));
+  BatchSession session(document, messages);
+  EXPECT_FALSE(session.perform(std::get<std::vector<BatchStep>>(plan).at(0)));
   EXPECT_EQ(messages.str(), "ERROR:Too many colours for hi-res character at coords 56,24\n");
   EXPECT_FALSE(document.modified());
   EXPECT_FALSE(document.history().canUndo());

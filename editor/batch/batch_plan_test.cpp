@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/commands/command_ids.h"
+#include "editor/data/component_files.h"
 #include "editor/convert/published_palettes.h"
 
 namespace editor {
@@ -81,80 +83,88 @@ TEST(BatchPlan, BadArgumentsAreNamed) {
   EXPECT_TRUE(std::holds_alternative<BatchHelp>(parseBatchArguments({"--batch", "--load-map", "m", "--help"})));
 }
 
+// The answer a step gives to the question of this key; "-" when it gives none.
+std::string answer(const BatchStep& step, const std::string& key) {
+  const auto found = step.answers.find(key);
+  return found != step.answers.end() ? found->second : "-";
+}
+
 TEST(BatchPlan, StepsCarryTheAnswersOfTheirDialogs) {
-  using Kind = BatchStep::Kind;
   const auto s = steps({"--batch", "--import", "a.png", "--colours", "auto", "--crop", "8,8,32,32", "--nearest",
                         "--save-charset", "c.prg", "--prg-address", "$0800", "--export-charmap", "m.bin",
                         "--trigger-map", "on", "--hires-only", "--multicolour1", "7", "--map-size", "12x3"});
   ASSERT_EQ(s.size(), 8u);
-  EXPECT_EQ(s[0].kind, Kind::ChooseColours);
+  EXPECT_EQ(s[0].row->id, id::kChooseColoursAndSource);
   EXPECT_EQ(s[0].option, "--colours");
-  EXPECT_EQ(s[0].file, "a.png");
-  ASSERT_TRUE(s[0].part && s[0].part->rect);
-  EXPECT_EQ(*s[0].part->rect, (CropRect{8, 8, 32, 32}));
-  EXPECT_EQ(s[0].palette, "auto");
-  EXPECT_EQ(s[1].kind, Kind::Import);
+  EXPECT_EQ(answer(s[0], "file"), "a.png");
+  EXPECT_EQ(answer(s[0], "part"), "8,8,32,32");
+  EXPECT_EQ(answer(s[0], "palette"), "auto");
+  EXPECT_EQ(s[1].row->id, id::kImportPicturePart) << "--crop chooses the import of a part";
   EXPECT_EQ(s[1].option, "--import");
-  EXPECT_EQ(s[1].palette, "auto");
-  EXPECT_FALSE(s[1].allowTruncation);
-  EXPECT_EQ(s[2].kind, Kind::SaveComponent);
-  EXPECT_EQ(s[2].component, Component::Charset);
-  EXPECT_EQ(s[2].loadAddress, "2048");
-  EXPECT_EQ(s[3].kind, Kind::ExportCharMap);
-  EXPECT_FALSE(s[3].width) << "the whole character map";
-  EXPECT_EQ(s[4].kind, Kind::TriggerMap);
-  EXPECT_EQ(s[4].value, 1);
-  EXPECT_EQ(s[5].kind, Kind::HiResOnly);
-  EXPECT_EQ(s[5].value, 1);
-  EXPECT_EQ(s[6].kind, Kind::SharedColour);
-  EXPECT_EQ(s[6].colour, 2);
-  EXPECT_EQ(s[6].value, 7);
-  EXPECT_EQ(s[7].width, "12");
-  EXPECT_EQ(s[7].height, "3");
+  EXPECT_EQ(answer(s[1], "palette"), "auto");
+  EXPECT_EQ(answer(s[1], "allow-truncation"), "no");
+  EXPECT_EQ(s[2].row->id, id::kSaveCharsetPrg) << "--prg-address chooses the PRG file";
+  EXPECT_EQ(s[2].argument, static_cast<int>(Component::Charset));
+  EXPECT_EQ(answer(s[2], "address"), "2048");
+  EXPECT_EQ(s[3].row->id, id::kExportCharMap);
+  EXPECT_EQ(answer(s[3], "width"), "-") << "the whole character map";
+  EXPECT_EQ(s[4].row->id, id::kSetTrigMap);
+  EXPECT_EQ(s[4].argument, 1);
+  EXPECT_EQ(s[5].row->id, id::kSetHiResOnly);
+  EXPECT_EQ(answer(s[5], "value"), "yes");
+  EXPECT_EQ(s[6].row->id, id::kSetMulticolour1);
+  EXPECT_EQ(s[6].argument, 2);
+  EXPECT_EQ(answer(s[6], "value"), "7");
+  EXPECT_EQ(answer(s[7], "width"), "12");
+  EXPECT_EQ(answer(s[7], "height"), "3");
 
-  const auto usage =
-      steps({"--batch", "--remove-unused-chars", "--remove-unused-tiles", "--replace-tile", "$10", "0x2"});
-  ASSERT_EQ(usage.size(), 3u);
-  EXPECT_EQ(usage[0].kind, Kind::RemoveUnusedChars);
-  EXPECT_EQ(usage[1].kind, Kind::RemoveUnusedTiles);
-  EXPECT_EQ(usage[2].kind, Kind::ReplaceTile);
-  EXPECT_EQ(usage[2].tileToReplace, "16");
-  EXPECT_EQ(usage[2].replacementTile, "2");
+  // Numbers read in one grammar: decimal, $hex, %binary, 0xhex.
+  const auto usage = steps({"--batch", "--remove-unused-chars", "--remove-unused-tiles", "--replace-tile", "$10",
+                            "0x2", "--replace-tile", "%10000", "3", "--map-size", "$10x0x8"});
+  ASSERT_EQ(usage.size(), 5u);
+  EXPECT_EQ(usage[0].row->id, id::kRemoveUnusedChars);
+  EXPECT_EQ(usage[1].row->id, id::kRemoveUnusedTiles);
+  EXPECT_EQ(usage[2].row->id, id::kReplaceTile);
+  EXPECT_EQ(answer(usage[2], "tile"), "16");
+  EXPECT_EQ(answer(usage[2], "replacement"), "2");
+  EXPECT_EQ(answer(usage[3], "tile"), "16");
+  EXPECT_EQ(answer(usage[4], "width"), "16");
+  EXPECT_EQ(answer(usage[4], "height"), "8");
 
   // --crop auto asks for the screen; a chosen palette answers the palette question.
   const auto screenshot = steps({"--batch", "--import", "shot.png", "--crop", "auto", "--palette", "colodore",
-                                 "--allow-truncation"});
+                                 "--allow-truncation", "--complete-tiles"});
   ASSERT_EQ(screenshot.size(), 1u);
-  ASSERT_TRUE(screenshot[0].part);
-  EXPECT_FALSE(screenshot[0].part->rect);
-  EXPECT_EQ(screenshot[0].palette, "colodore");
-  EXPECT_TRUE(screenshot[0].allowTruncation);
+  EXPECT_EQ(answer(screenshot[0], "part"), "auto");
+  EXPECT_EQ(answer(screenshot[0], "palette"), "colodore");
+  EXPECT_EQ(answer(screenshot[0], "allow-truncation"), "yes");
+  EXPECT_EQ(answer(screenshot[0], "partial-tiles"), "yes");
   const auto whole = steps({"--batch", "--import", "art.png", "--colours", "auto"});
   ASSERT_EQ(whole.size(), 2u);
-  EXPECT_FALSE(whole[0].part) << "the whole picture";
-  EXPECT_FALSE(whole[1].palette) << "no answer for a picture in no known palette";
+  EXPECT_EQ(whole[1].row->id, id::kImportPicture);
+  EXPECT_EQ(answer(whole[0], "part"), "-") << "the whole picture";
+  EXPECT_EQ(answer(whole[1], "palette"), "-") << "no answer for a picture in no known palette";
 }
 
 TEST(BatchPlan, TileSizeAndColourSourceAreSettings) {
-  using Kind = BatchStep::Kind;
   const auto s = steps({"--batch", "--tile-size", "1x8", "--colour-source", "char", "--colour-source", "tile",
                         "--colour-source", "screen", "--save-tile-colours", "t.bin", "--load-screen-colours", "s.bin",
                         "--export-colourmap", "c.bin", "--charmap-size", "3x2"});
   ASSERT_EQ(s.size(), 7u);
-  EXPECT_EQ(s[0].kind, Kind::TileSize);
-  EXPECT_EQ(s[0].width, "1");
-  EXPECT_EQ(s[0].height, "8");
+  EXPECT_EQ(s[0].row->id, id::kSetTileSize);
+  EXPECT_EQ(answer(s[0], "width"), "1");
+  EXPECT_EQ(answer(s[0], "height"), "8");
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(s[i].kind, Kind::ColourSource);
-    EXPECT_EQ(s[i].value, i - 1) << "Character, TileCell, ScreenCell";
+    EXPECT_EQ(s[i].row->run, s[1].row->run);
+    EXPECT_EQ(s[i].argument, i - 1) << "Character, TileCell, ScreenCell";
   }
-  EXPECT_EQ(s[4].kind, Kind::SaveComponent);
-  EXPECT_EQ(s[4].component, Component::TileColours);
-  EXPECT_EQ(s[5].kind, Kind::LoadComponent);
-  EXPECT_EQ(s[5].component, Component::ScreenColours);
-  EXPECT_EQ(s[6].kind, Kind::ExportColourMap);
-  EXPECT_EQ(s[6].width, "3");
-  EXPECT_EQ(s[6].height, "2");
+  EXPECT_EQ(s[4].row->id, id::kSaveTileColours);
+  EXPECT_EQ(s[4].argument, static_cast<int>(Component::TileColours));
+  EXPECT_EQ(s[5].row->id, id::kLoadScreenColours);
+  EXPECT_EQ(s[5].argument, static_cast<int>(Component::ScreenColours));
+  EXPECT_EQ(s[6].row->id, id::kExportColourMap);
+  EXPECT_EQ(answer(s[6], "width"), "3");
+  EXPECT_EQ(answer(s[6], "height"), "2");
 }
 
 TEST(BatchPlan, EveryRawSaveTakesALoadAddress) {
@@ -162,14 +172,14 @@ TEST(BatchPlan, EveryRawSaveTakesALoadAddress) {
        {"--save-charset", "--save-colours", "--save-tiles", "--save-map", "--save-trigs", "--save-tile-colours",
         "--save-screen-colours", "--export-charmap", "--export-colourmap"}) {
     SCOPED_TRACE(option);
+    const auto plain = steps({"--batch", option, "f.bin"});
     const auto s = steps({"--batch", option, "f.bin", "--prg-address", "0xC000"});
     ASSERT_EQ(s.size(), 1u);
-    EXPECT_EQ(s[0].file, "f.bin");
-    EXPECT_EQ(s[0].loadAddress, "49152");
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_NE(s[0].row, plain[0].row) << "the PRG file's command";
+    EXPECT_EQ(answer(s[0], "file"), "f.bin");
+    EXPECT_EQ(answer(s[0], "address"), "49152");
   }
-  const auto asm_ = steps({"--batch", "--export-asm", "a.asm"});
-  ASSERT_EQ(asm_.size(), 1u);
-  EXPECT_EQ(asm_[0].dialect, "acme") << "the dialog's proposal";
 }
 
 TEST(BatchPlan, LoadAddressesAreReadInDecimalAndHexUpToTheTop) {
@@ -177,11 +187,12 @@ TEST(BatchPlan, LoadAddressesAreReadInDecimalAndHexUpToTheTop) {
     const char* text;
     const char* address;
   } cases[] = {{"0", "0"},         {"2049", "2049"},   {"65535", "65535"},  {"$801", "2049"},
-               {"$FFFF", "65535"}, {"$ffff", "65535"}, {"0xC000", "49152"}, {"0XC000", "49152"}};
+               {"$FFFF", "65535"}, {"$ffff", "65535"}, {"0xC000", "49152"}, {"0XC000", "49152"},
+               {"%100000000000", "2048"}};
   for (const auto& c : cases) {
     const auto s = steps({"--batch", "--save-charset", "c.prg", "--prg-address", c.text});
     ASSERT_EQ(s.size(), 1u) << c.text;
-    EXPECT_EQ(s[0].loadAddress, c.address) << c.text;
+    EXPECT_EQ(answer(s[0], "address"), c.address) << c.text;
   }
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <new>
 
-#include "editor/batch/batch_commands.h"
+#include "editor/batch/batch_session.h"
 #include "editor/operations/whole_document.h"
 
 namespace editor {
@@ -17,9 +17,9 @@ int runBatchSteps(const std::vector<BatchStep>& steps, std::ostream& err) {
     return 1;
   }
   startNewProject(*document);
-  BatchCommands commands(*document, err);
+  BatchSession session(*document, err);
   for (const BatchStep& step : steps)
-    if (!commands.perform(step)) return 1;
+    if (!session.perform(step)) return 1;
   return 0;
 }
 

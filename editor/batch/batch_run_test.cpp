@@ -283,11 +283,28 @@ TEST_F(BatchRun, AScreenshotWithoutCropIsTakenWholeAndTheAnswerIsShownOnce) {
 
 TEST_F(BatchRun, HelpAndBadArguments) {
   EXPECT_EQ(batchMain({"--help"}, out, err), 0);
-  EXPECT_NE(out.str().find("--export-c-header F"), std::string::npos);
-  EXPECT_NE(out.str().find("--remove-unused-chars"), std::string::npos);
-  EXPECT_NE(out.str().find("--replace-tile A B"), std::string::npos);
-  EXPECT_NE(out.str().find("--palette NAME"), std::string::npos);
-  EXPECT_NE(out.str().find(publishedPaletteNames()), std::string::npos);
+  // Every step of the command table, its values and the modifiers it explains; the help's lines
+  // are wrapped, so words are compared with the blanks between them made one.
+  std::string help;
+  for (char c : out.str())
+    if (c != ' ' && c != '\n') help += c;
+    else if (!help.empty() && help.back() != ' ') help += ' ';
+  for (const CommandMenu& menu : commandTable())
+    for (const CommandRow& row : menu.rows) {
+      if (!row.batch.step || row.batch.help.empty()) continue;
+      std::string usage = row.batch.step;
+      if (!row.batch.values.empty() && row.batch.values[0].form != BatchValue::Form::Word)
+        for (const BatchValue& value : row.batch.values) usage += std::string(" ") + value.shown;
+      EXPECT_NE(help.find(" " + usage + " "), std::string::npos) << usage;
+      for (const BatchModifier& m : row.batch.modifiers) {
+        if (!m.help.empty()) {
+          EXPECT_NE(help.find(std::string(" ") + m.name + " "), std::string::npos) << m.name;
+        }
+      }
+    }
+  EXPECT_NE(help.find("--replace-tile A B"), std::string::npos);
+  EXPECT_NE(help.find("--trigger-map on|off"), std::string::npos);
+  EXPECT_NE(help.find(publishedPaletteNames()), std::string::npos);
   EXPECT_EQ(run({"--import"}), 2);
   EXPECT_EQ(err.str(), "mosaiker: --import needs a value\nusage: mosaiker --batch STEP... (mosaiker --help lists the steps)\n");
 }

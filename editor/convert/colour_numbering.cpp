@@ -138,11 +138,11 @@ ColourNumbering numberThroughPalette(const std::vector<gfx::Rgb>& colours, const
 std::vector<NumberingChoice> numberingChoices(const std::vector<gfx::Rgb>& colours, const ColourNumbering& structure) {
   std::vector<NumberingChoice> choices;
   if (structure.error.empty())
-    choices.push_back({std::string("C64 colour structure: ") + pairs(structure.numbers, " -> "), structure});
+    choices.push_back({std::string("C64 colour structure: ") + pairs(structure.numbers, " -> "), kStructureAnswer, structure});
   for (const PublishedPalette& palette : publishedPalettes()) {
     ColourNumbering numbering = numberThroughPalette(colours, palette);
     if (numbering.error.empty())
-      choices.push_back({std::string(palette.name) + ": " + pairs(numbering.numbers, " -> "), std::move(numbering)});
+      choices.push_back({std::string(palette.name) + ": " + pairs(numbering.numbers, " -> "), palette.name, std::move(numbering)});
   }
   return choices;
 }

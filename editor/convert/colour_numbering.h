@@ -35,6 +35,7 @@ ColourNumbering numberThroughPalette(const std::vector<gfx::Rgb>& colours, const
 // "Pepto PAL: #000000 -> 0, #626262 -> 12".
 struct NumberingChoice {
   std::string label;
+  std::string name;  // the answer that names it: kStructureAnswer or the palette's name
   ColourNumbering numbering;
 };
 // The numbering by the C64's structure (`structure`, when it is clear), then every published

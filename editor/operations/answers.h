@@ -21,6 +21,8 @@ constexpr const char* kAsmDialectPrompt = "Assembler (acme, 64tass, ca65 or kick
 constexpr const char* kReplaceTilePrompt = "Replace which tile (0-255)?";
 constexpr const char* kReplacementTilePrompt = "Replace it with which tile?";
 
+// Any number as typed; the operation refuses what it cannot take.
+std::optional<int> parseAnyNumber(std::string_view answer);
 // A tile number, 0..255.
 std::optional<int> parseTileNumber(std::string_view answer);
 // A count of characters or tiles, 1..256.
@@ -31,6 +33,8 @@ std::optional<int> parseMapSide(std::string_view answer);
 std::optional<int> parseTileSide(std::string_view answer);
 // A side of the exported character map: 1..largest.
 std::optional<int> parseCharMapSide(std::string_view answer, int largest);
+// A C64 colour, 0..15.
+std::optional<int> parseColour(std::string_view answer);
 // A load address, 0..$FFFF.
 std::optional<int> parseLoadAddress(std::string_view answer);
 

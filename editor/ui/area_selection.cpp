@@ -87,7 +87,7 @@ std::optional<Brush> AreaSelection::cellsToPaste() {
   auto read = readCellsText(c_.ui.clipboardText());
   if (auto* cells = std::get_if<Brush>(&read)) return std::move(*cells);
   if (const auto* failure = std::get_if<Failure>(&read)) {
-    c_.dialogs.showFailure(*failure);
+    c_.ask.fail(*failure);
     return std::nullopt;
   }
   // Other text, or none: the cells this editor copied last.

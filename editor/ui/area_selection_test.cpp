@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/ui/commands.h"
+#include "editor/commands/command_ids.h"
 #include "editor/ui/testing/editor_fixture.h"
 
 namespace editor {
@@ -126,7 +126,7 @@ TEST_F(AreaSelectionTest, EscDropsTheSelectionAndItemsThatNeedOneAreDisabledWith
   EXPECT_EQ(ui.clipboardText(), "") << "nothing was copied";
 
   // While trigger bytes are edited there is no brush to paste into.
-  editor.commands().wholeDocument.setTrigMap(true);
+  editor.runCommand(id::kUseTrigMap);
   ui.setValue(window, id::kEditTrigs, 1);
   click(id::kEditTrigs);
   EXPECT_FALSE(enabled(id::kPaste));
@@ -145,7 +145,7 @@ TEST_F(AreaSelectionTest, CutAndDeleteFillWithZerosAndTakeTriggerBytesOnlyWhileT
   }
   EXPECT_EQ(p.mapCell(3, 1), 13);
 
-  editor.commands().wholeDocument.setTrigMap(true);
+  editor.runCommand(id::kUseTrigMap);
   drag({3, 3}, {3, 4});
   key("Delete");
   EXPECT_EQ(undoText(), "Undo Delete");

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/ui/commands.h"
+#include "editor/commands/command_ids.h"
 #include "editor/ui/testing/editor_fixture.h"
 
 namespace editor {
@@ -177,7 +177,7 @@ namespace {
 
 // The state saved as "Edit Trigs" was chosen is used once, and only while "Use Brush" agrees.
 TEST_F(BrushTest, AStaleSavedStateNeverRevivesStamping) {
-  editor.commands().wholeDocument.setTrigMap(true);
+  editor.runCommand(id::kUseTrigMap);
   capture(2, 1, 3, 1);
   ASSERT_EQ(editor.state().brushState, BrushState::Stamping);
   const auto choose = [&](int option) {

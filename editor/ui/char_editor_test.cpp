@@ -2,7 +2,7 @@
 
 #include "editor/data/palette.h"
 #include "editor/data/renderers.h"
-#include "editor/ui/commands.h"
+#include "editor/commands/command_ids.h"
 #include "editor/ui/testing/editor_fixture.h"
 
 namespace editor {
@@ -124,7 +124,9 @@ TEST_F(CharEditor, ColourStripSetsTheAttributeAndTheMulticolourOptions) {
 TEST_F(CharEditor, CopyCharAddsCharactersWithAttributeOne) {
   editor.project().charset[3] = 0x3C;
   editor.project().colourData[0] = 6;
-  editor.commands().charsAndTiles.copyChar(40);
+  ui.userTypes(window, id::kCopyCharTarget, "40");
+  ui.click(window, id::kCopyChar);
+  editor.loopPass();
   EXPECT_EQ(editor.project().charCount, 41);
   EXPECT_EQ(editor.project().colourData[25], 1);
   EXPECT_EQ(editor.project().charset[25 * 8 + 3], 0);

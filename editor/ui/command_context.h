@@ -2,7 +2,7 @@
 
 #include "editor/data/document.h"
 #include "editor/data/editor_state.h"
-#include "editor/ui/dialogs.h"
+#include "editor/ui/dialog_questions.h"
 #include "platform/gui/gui.h"
 
 namespace editor {
@@ -23,14 +23,14 @@ class WindowSync {
   ~WindowSync() = default;
 };
 
-// What every command class works with: the window it asks in, the document, the editor's state.
+// What the window's flows of editing work with: the window, the document, the editor's state.
 struct CommandContext {
   gui::Toolkit& ui;
   gui::WindowId window;
   Document& document;
   EditorState& state;
   WindowSync& sync;
-  Dialogs dialogs{ui, window, document};
+  DialogQuestions ask{ui, window};
 
   const ProjectData& doc() const { return document.data(); }
   // Where the user is; undo and redo come back here.

@@ -1,20 +1,18 @@
-// The two dispatch tables of the main window: gadget events and menu events, keyed by the
-// identifiers of the layout.
+// The dispatch of the main window's events: gadget events by the identifiers of the layout, menu
+// events to the command table or to the window's own actions.
 #include <functional>
 
 #include "editor/ui/area_selection.h"
 #include "editor/ui/colour_source.h"
-#include "editor/ui/commands.h"
+#include "editor/commands/command_table.h"
 #include "editor/ui/flood_filler.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
-#include "editor/ui/map_edit_commands.h"
 #include "editor/ui/map_editing.h"
 #include "editor/ui/overview_window.h"
 #include "editor/ui/selection.h"
 #include "editor/ui/stroke_painter.h"
-#include "platform/gui/typed_number.h"
 
 namespace editor {
 
@@ -51,13 +49,28 @@ void Editor::dispatchControl(int id, gui::Click click, bool shift) {
   const Condition rightDoubleClick = [](Editor&, gui::Click c, bool) { return c == gui::Click::RightDouble; };
   const Condition onTilePage = [](Editor& e, gui::Click, bool) { return e.onPage(kTilePage); };
   const Condition onMapPage = [](Editor& e, gui::Click, bool) { return e.onPage(kMapPage); };
-  // The copy buttons take the spin's text as typed, so that a number outside 0..255 is refused.
-  auto typed = [](Editor& e, int id) { return gui::parseTypedNumber(e.ui_.text(e.window_, id)); };
+  // Commands whose question "value" the gadget answers: its text (a spin's as typed, so that a
+  // number outside the range is refused) or what was clicked.
+  auto with = [](Editor& e, int command, const std::string& value) {
+    GadgetQuestions ask(e.ui_, e.window_, value);
+    e.runCommand(command, ask);
+  };
+  auto gadgetText = [with](int command, int gadget) {
+    return [with, command, gadget](Editor& e) { with(e, command, e.ui_.text(e.window_, gadget)); };
+  };
+  auto gadgetValue = [with](int command, int gadget) {
+    return [with, command, gadget](Editor& e) { with(e, command, std::to_string(e.ui_.value(e.window_, gadget))); };
+  };
 
   static const Row rows[] = {
       {id::kCharsetImage, rightDoubleClick,
-       [](Editor& e) { e.commands_->charsAndTiles.copyChar(e.views_->charset().hoveredChar()); }},
-      {id::kTileStrip, rightDoubleClick, [](Editor& e) { e.selection_->stripRightDoubleClick(); }},
+       [with](Editor& e) { with(e, id::kCopyCharCommand, std::to_string(e.views_->charset().hoveredChar())); }},
+      // Copies the selected tile onto the one under the pointer in the tile editor's strip.
+      {id::kTileStrip, rightDoubleClick,
+       [with](Editor& e) {
+         if (e.ui_.pointerIn(e.window_, id::kTileStrip))
+           with(e, id::kCopyTileCommand, std::to_string(e.views_->strip().tileUnderPointer(id::kTileStrip)));
+       }},
       {id::kMapImage, mapPaintClick, [](Editor& e) { e.map_->leftClick(); }},
       {id::kMapImage, mapSelectClick, [](Editor& e) { e.area_->press(); }},
       {id::kMapImage, mapFillClick, [](Editor& e) { e.filler_->fillMap(); }},
@@ -73,11 +86,11 @@ void Editor::dispatchControl(int id, gui::Click click, bool shift) {
       {id::kMapImage, rightClick, [](Editor& e) { e.map_->rightClick(); }},
       {id::kTileEditorImage, rightClick, [](Editor& e) { e.selection_->tileEditorRightClick(); }},
       {id::kCharEditorImage, rightClick, [](Editor& e) { e.colours_->charEditorRightClick(); }},
-      {id::kHiResOnly, any, [](Editor& e) { e.commands_->wholeDocument.setHiResOnly(); }},
-      {id::kCopyTile, any, [typed](Editor& e) { e.commands_->charsAndTiles.copyTile(typed(e, id::kCopyTileTarget)); }},
-      {id::kCopyChar, any, [typed](Editor& e) { e.commands_->charsAndTiles.copyChar(typed(e, id::kCopyCharTarget)); }},
-      {id::kTileCount, any, [](Editor& e) { e.commands_->charsAndTiles.setTileCount(); }},
-      {id::kCharCount, any, [](Editor& e) { e.commands_->charsAndTiles.setCharCount(); }},
+      {id::kHiResOnly, any, gadgetValue(id::kSetHiResOnly, id::kHiResOnly)},
+      {id::kCopyTile, any, gadgetText(id::kCopyTileCommand, id::kCopyTileTarget)},
+      {id::kCopyChar, any, gadgetText(id::kCopyCharCommand, id::kCopyCharTarget)},
+      {id::kTileCount, any, [](Editor& e) { e.runCommand(id::kSetTileCount); }},
+      {id::kCharCount, any, [](Editor& e) { e.runCommand(id::kSetCharCount); }},
       {id::kNextTile, any, [](Editor& e) { e.selection_->nextTile(); }},
       {id::kPreviousTile, any, [](Editor& e) { e.selection_->previousTile(); }},
       {id::kNextChar, any, [](Editor& e) { e.selection_->nextChar(); }},
@@ -92,17 +105,17 @@ void Editor::dispatchControl(int id, gui::Click click, bool shift) {
       {id::kTileStrip, leftClick, [](Editor& e) { e.selection_->stripLeftClick(id::kTileStrip); }},
       {id::kShowGrid, any, [](Editor& e) { e.state_.showGrid = e.ui_.value(e.window_, id::kShowGrid) != 0; }},
       {id::kTileCountMinus, [](Editor& e, gui::Click, bool) { return e.doc().tileCount > 1; },
-       [](Editor& e) { e.commands_->charsAndTiles.removeLastTile(); }},
+       [](Editor& e) { e.runCommand(id::kRemoveLastTile); }},
       {id::kTileCountPlus, [](Editor& e, gui::Click, bool) { return e.doc().tileCount < 256; },
-       [](Editor& e) { e.commands_->charsAndTiles.addTile(); }},
-      {id::kBackgroundSpin, onTilePage, [](Editor& e) { e.commands_->wholeDocument.setSharedColours(); }},
-      {id::kMulticolour0Spin, onTilePage, [](Editor& e) { e.commands_->wholeDocument.setSharedColours(); }},
-      {id::kMulticolour1Spin, onTilePage, [](Editor& e) { e.commands_->wholeDocument.setSharedColours(); }},
+       [](Editor& e) { e.runCommand(id::kAddTile); }},
+      {id::kBackgroundSpin, onTilePage, gadgetValue(id::kSetBackground, id::kBackgroundSpin)},
+      {id::kMulticolour0Spin, onTilePage, gadgetValue(id::kSetMulticolour0, id::kMulticolour0Spin)},
+      {id::kMulticolour1Spin, onTilePage, gadgetValue(id::kSetMulticolour1, id::kMulticolour1Spin)},
       {id::kSelectedTileSpin, onMapPage, [](Editor& e) { e.selection_->selectSpunTile(); }},
       {id::kCharCountMinus, [](Editor& e, gui::Click, bool) { return e.doc().charCount > 1; },
-       [](Editor& e) { e.commands_->charsAndTiles.removeLastChar(); }},
+       [](Editor& e) { e.runCommand(id::kRemoveLastChar); }},
       {id::kCharCountPlus, [](Editor& e, gui::Click, bool) { return e.doc().charCount < 256; },
-       [](Editor& e) { e.commands_->charsAndTiles.addChar(); }},
+       [](Editor& e) { e.runCommand(id::kAddChar); }},
       {id::kSourceBackground, any, [](Editor& e) { e.colours_->selectFromOptions(); }},
       {id::kSourceMulticolour0, any, [](Editor& e) { e.colours_->selectFromOptions(); }},
       {id::kSourceMulticolour1, any, [](Editor& e) { e.colours_->selectFromOptions(); }},
@@ -114,81 +127,28 @@ void Editor::dispatchControl(int id, gui::Click click, bool shift) {
 
 void Editor::dispatchMenu(int id, bool byKey) {
   menuByKey_ = byKey;
+  const CommandRow* row = findCommand(id);
+  if (row && row->run) runCommand(id);
+  else windowAction(id);
+}
+
+void Editor::windowAction(int id) {
   struct Row {
     int id;
     std::function<void(Editor&)> action;
   };
   static const Row rows[] = {
-      {id::kNewProject, [](Editor& e) { e.commands_->files.newProject(); }},
-      {id::kLoadProject, [](Editor& e) { e.commands_->files.loadProject(); }},
-      {id::kSave, [](Editor& e) { e.commands_->files.save(); }},
-      {id::kSaveProject, [](Editor& e) { e.commands_->files.saveProject(); }},
       {id::kQuit, [](Editor& e) { e.state_.quitRequested = true; }},
       {id::kUndo, [](Editor& e) { e.undo(); }},
       {id::kRedo, [](Editor& e) { e.redo(); }},
-      {id::kLoadCharset, [](Editor& e) { e.commands_->files.loadComponent(Component::Charset); }},
-      {id::kLoadColourData, [](Editor& e) { e.commands_->files.loadComponent(Component::Colours); }},
-      {id::kLoadTileData, [](Editor& e) { e.commands_->files.loadComponent(Component::Tiles); }},
-      {id::kLoadMapData, [](Editor& e) { e.commands_->files.loadComponent(Component::Map); }},
-      {id::kLoadTrigmapData, [](Editor& e) { e.commands_->files.loadComponent(Component::Trigs); }},
-      {id::kSaveCharset, [](Editor& e) { e.commands_->files.saveComponent(Component::Charset); }},
-      {id::kSaveColourData, [](Editor& e) { e.commands_->files.saveComponent(Component::Colours); }},
-      {id::kLoadTileColours, [](Editor& e) { e.commands_->files.loadComponent(Component::TileColours); }},
-      {id::kSaveTileColours, [](Editor& e) { e.commands_->files.saveComponent(Component::TileColours); }},
-      {id::kLoadScreenColours, [](Editor& e) { e.commands_->files.loadComponent(Component::ScreenColours); }},
-      {id::kSaveScreenColours, [](Editor& e) { e.commands_->files.saveComponent(Component::ScreenColours); }},
-      {id::kSaveTileData, [](Editor& e) { e.commands_->files.saveComponent(Component::Tiles); }},
-      {id::kSaveMapData, [](Editor& e) { e.commands_->files.saveComponent(Component::Map); }},
-      {id::kSaveTrigmapData, [](Editor& e) { e.commands_->files.saveComponent(Component::Trigs); }},
       {id::kAbout, [](Editor& e) { e.showAbout(); }},
-      {id::kClearCharset,
-       [](Editor& e) { e.commands_->wholeDocument.clearAfterConfirmation("Clear character set - sure?", &DocumentCommands::resetCharset); }},
-      {id::kClearColourData,
-       [](Editor& e) { e.commands_->wholeDocument.clearAfterConfirmation("Clear colour list - sure?", &DocumentCommands::resetColourData); }},
-      {id::kClearTileData, [](Editor& e) { e.commands_->wholeDocument.clearAfterConfirmation("Clear tile set - sure?", &DocumentCommands::resetTileData); }},
-      {id::kClearMapData, [](Editor& e) { e.commands_->wholeDocument.clearAfterConfirmation("Clear map data - sure?", &DocumentCommands::resetMapData); }},
-      {id::kClearTrigmapData,
-       [](Editor& e) { e.commands_->wholeDocument.clearAfterConfirmation("Clear Trigger Map Data - sure?", &DocumentCommands::resetTrigData); }},
-      {id::kSetMapSize, [](Editor& e) { e.commands_->wholeDocument.setMapSize(); }},
-      {id::kSetTileSize, [](Editor& e) { e.commands_->wholeDocument.setTileSize(); }},
-      {id::kImportPicture, [](Editor& e) { e.commands_->pictures.importPicture(); }},
-      {id::kExportMapPicture, [](Editor& e) { e.commands_->exports.exportMapPicture(); }},
-      {id::kExportCharMap, [](Editor& e) { e.commands_->exports.exportCharMap(); }},
-      {id::kExportColourMap, [](Editor& e) { e.commands_->exports.exportColourMap(); }},
-      {id::kRemoveDuplicateChars, [](Editor& e) { e.commands_->charsAndTiles.removeDuplicateChars(); }},
-      {id::kRemoveDuplicateTiles, [](Editor& e) { e.commands_->charsAndTiles.removeDuplicateTiles(); }},
-      {id::kRemoveUnusedChars, [](Editor& e) { e.commands_->charsAndTiles.removeUnusedChars(); }},
-      {id::kRemoveUnusedTiles, [](Editor& e) { e.commands_->charsAndTiles.removeUnusedTiles(); }},
-      {id::kReplaceTile, [](Editor& e) { e.mapEdits_->replaceTile(); }},
-      {id::kInsertMapRow, [](Editor& e) { e.mapEdits_->insertRow(e.menuByKey_); }},
-      {id::kDeleteMapRow, [](Editor& e) { e.mapEdits_->deleteRow(e.menuByKey_); }},
-      {id::kInsertMapColumn, [](Editor& e) { e.mapEdits_->insertColumn(e.menuByKey_); }},
-      {id::kDeleteMapColumn, [](Editor& e) { e.mapEdits_->deleteColumn(e.menuByKey_); }},
-      {id::kShiftMapLeft, [](Editor& e) { e.mapEdits_->shift(-1, 0); }},
-      {id::kShiftMapRight, [](Editor& e) { e.mapEdits_->shift(1, 0); }},
-      {id::kShiftMapUp, [](Editor& e) { e.mapEdits_->shift(0, -1); }},
-      {id::kShiftMapDown, [](Editor& e) { e.mapEdits_->shift(0, 1); }},
       {id::kMakeBrush, [](Editor& e) { e.map_->makeBrush(); }},
       {id::kIncludeTrigsInBrush, [](Editor& e) { e.map_->toggleIncludeTrigsInBrush(); }},
       {id::kFloodFill, [](Editor& e) { e.filler_->toggle(); }},
-      {id::kUseTrigMap, [](Editor& e) { e.commands_->wholeDocument.setTrigMap(!e.ui_.isMenuChecked(e.window_, id::kUseTrigMap)); }},
       {id::kScrollRight, [](Editor& e) { e.map_->scroll(1, 0); }},
       {id::kScrollLeft, [](Editor& e) { e.map_->scroll(-1, 0); }},
       {id::kScrollUp, [](Editor& e) { e.map_->scroll(0, -1); }},
       {id::kScrollDown, [](Editor& e) { e.map_->scroll(0, 1); }},
-      {id::kImportPicturePart, [](Editor& e) { e.commands_->pictures.importPicturePart(); }},
-      {id::kChooseColoursForPicture, [](Editor& e) { e.commands_->pictures.chooseColoursForPicture(); }},
-      {id::kExportAssembler, [](Editor& e) { e.commands_->exports.exportAssembler(); }},
-      {id::kExportCHeader, [](Editor& e) { e.commands_->exports.exportCHeader(); }},
-      {id::kSaveCharsetPrg, [](Editor& e) { e.commands_->exports.saveComponentPrg(Component::Charset); }},
-      {id::kSaveColourDataPrg, [](Editor& e) { e.commands_->exports.saveComponentPrg(Component::Colours); }},
-      {id::kSaveTileDataPrg, [](Editor& e) { e.commands_->exports.saveComponentPrg(Component::Tiles); }},
-      {id::kSaveMapDataPrg, [](Editor& e) { e.commands_->exports.saveComponentPrg(Component::Map); }},
-      {id::kSaveTrigmapDataPrg, [](Editor& e) { e.commands_->exports.saveComponentPrg(Component::Trigs); }},
-      {id::kExportCharMapPrg, [](Editor& e) { e.commands_->exports.exportCharMapPrg(); }},
-      {id::kSaveTileColoursPrg, [](Editor& e) { e.commands_->exports.saveComponentPrg(Component::TileColours); }},
-      {id::kSaveScreenColoursPrg, [](Editor& e) { e.commands_->exports.saveComponentPrg(Component::ScreenColours); }},
-      {id::kExportColourMapPrg, [](Editor& e) { e.commands_->exports.exportColourMapPrg(); }},
       {id::kSelectArea, [](Editor& e) { e.area_->toggleTool(); }},
       {id::kCut, [](Editor& e) { e.area_->cut(); }},
       {id::kCopy, [](Editor& e) { e.area_->copy(); }},
@@ -198,19 +158,9 @@ void Editor::dispatchMenu(int id, bool byKey) {
       {id::kMapOverview, [](Editor& e) { e.overview_->toggle(); }},
       {id::kNextTileKey, [](Editor& e) { e.selection_->nextTile(); }},
       {id::kPreviousTileKey, [](Editor& e) { e.selection_->previousTile(); }},
-      {id::kCopyCharacter, [](Editor& e) { e.commands_->transforms.copyChar(); }},
-      {id::kPasteCharacter, [](Editor& e) { e.commands_->transforms.pasteChar(); }},
-      {id::kFlipTileHorizontally, [](Editor& e) { e.commands_->transforms.flipTile(TileFlip::Horizontally); }},
-      {id::kFlipTileVertically, [](Editor& e) { e.commands_->transforms.flipTile(TileFlip::Vertically); }},
-      {id::kColourPerCharacter, [](Editor& e) { e.commands_->charsAndTiles.setAttributeSource(AttributeSource::Character); }},
-      {id::kColourPerTileCell, [](Editor& e) { e.commands_->charsAndTiles.setAttributeSource(AttributeSource::TileCell); }},
-      {id::kColourPerScreenCell,
-       [](Editor& e) { e.commands_->charsAndTiles.setAttributeSource(AttributeSource::ScreenCell); }},
   };
   for (const Row& row : rows)
     if (row.id == id) row.action(*this);
-  for (const CharTransformItem& item : kCharTransformItems)
-    if (item.id == id) commands_->transforms.transformChar(item);
 }
 
 }  // namespace editor

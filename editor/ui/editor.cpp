@@ -7,15 +7,16 @@
 #include "editor/operations/whole_document.h"
 #include "editor/ui/area_selection.h"
 #include "editor/ui/colour_source.h"
-#include "editor/ui/commands.h"
+#include "editor/commands/command_table.h"
+#include "editor/commands/project_commands.h"
 #include "editor/ui/flood_filler.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
-#include "editor/ui/map_edit_commands.h"
 #include "editor/ui/map_editing.h"
 #include "editor/ui/overview_window.h"
 #include "editor/ui/selection.h"
 #include "editor/ui/stroke_painter.h"
+#include "editor/ui/window_workspace.h"
 
 namespace editor {
 
@@ -47,14 +48,15 @@ bool Editor::start() {
     ui_.messageBox(0, kProgramName, "Cant open main window.", gui::Buttons::Ok);
     return false;
   }
-  commands_ = std::make_unique<Commands>(ui_, window_, *document_, state_, static_cast<WindowSync&>(*this));
-  CommandContext& context = commands_->context;
+  context_ = std::make_unique<CommandContext>(
+      CommandContext{ui_, window_, *document_, state_, static_cast<WindowSync&>(*this)});
+  CommandContext& context = *context_;
+  workspace_ = std::make_unique<WindowWorkspace>(context, views_->map());
   painter_ = std::make_unique<StrokePainter>(context, *views_);
-  selection_ = std::make_unique<Selection>(context, *views_, commands_->charsAndTiles);
+  selection_ = std::make_unique<Selection>(context, *views_);
   colours_ = std::make_unique<ColourSource>(context, *views_);
   map_ = std::make_unique<MapEditing>(context, *views_, brush_, *painter_, *selection_);
   area_ = std::make_unique<AreaSelection>(context, *views_, *map_);
-  mapEdits_ = std::make_unique<MapEditCommands>(context, views_->map());
   overview_ = std::make_unique<OverviewWindow>(ui_, window_, views_->overview(), *map_);
   filler_ = std::make_unique<FloodFiller>(context, *views_);
   createMainGadgets(ui_, window_);
@@ -69,6 +71,7 @@ bool Editor::start() {
     // The scroll ranges, the size readout and the selection follow the map's size, before the map
     // is drawn.
     if (changes.fields) {
+      showDocumentControls();
       map_->showMapSize();
       area_->keepOnMap();
       colours_->showAttributeSource();
@@ -142,7 +145,28 @@ bool Editor::loopPass() {
 bool Editor::confirmQuit() {
   return ui_.messageBox(window_, kProgramName, "   Quit Mosaiker - Are You Sure?", gui::Buttons::YesNo) !=
              gui::Answer::No &&
-         commands_->context.dialogs.confirmDiscard();
+         changesMayGo();
+}
+
+CommandScope Editor::scope(Questions& ask) { return {*document_, ask, *workspace_, pictures_, menuByKey_}; }
+
+void Editor::runCommand(int id) { runCommand(id, context_->ask); }
+
+void Editor::runCommand(int id, Questions& ask) {
+  const CommandRow* row = findCommand(id);
+  if (!row || !row->run) return;
+  CommandScope s = scope(ask);
+  row->run(s, row->argument);
+}
+
+bool Editor::changesMayGo() {
+  CommandScope s = scope(context_->ask);
+  return editor::changesMayGo(s);
+}
+
+void Editor::openProjectFile(const std::string& path) {
+  CommandScope s = scope(context_->ask);
+  editor::openProjectFile(s, path);
 }
 
 void Editor::onPageChange() {
@@ -159,6 +183,13 @@ void Editor::resetMapView() {
   map_->resetMapView();
   // The map's size or contents were replaced: what was selected is gone.
   area_->drop();
+}
+
+void Editor::showDocumentControls() {
+  ui_.setValue(window_, id::kHiResOnly, doc().hiResOnly ? 1 : 0);
+  colours_->showSharedColours();
+  colours_->showHiResOnly();
+  if (ui_.isMenuChecked(window_, id::kUseTrigMap) != trigMapOn()) map_->showTrigMapControls(trigMapOn());
 }
 
 void Editor::returnToMapEditing() { map_->returnToMapEditing(); }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "editor/data/document.h"
 #include "editor/data/editor_state.h"
 #include "editor/data/project_data.h"
 #include "editor/operations/painting.h"
+#include "editor/commands/picture_cache.h"
+#include "editor/commands/questions.h"
 #include "editor/ui/command_context.h"
 #include "editor/ui/views/views.h"
 #include "platform/gfx/image.h"
@@ -13,15 +16,14 @@
 
 namespace editor {
 
-struct Commands;
 class AreaSelection;
 class ColourSource;
-class MapEditCommands;
 class FloodFiller;
 class MapEditing;
 class OverviewWindow;
 class Selection;
 class StrokePainter;
+class WindowWorkspace;
 
 // The editor: its one document, its state, the main window and the loop that dispatches the
 // window's events to the commands and to the flows of map editing, painting and selection.
@@ -53,8 +55,14 @@ class Editor : private WindowSync {
   EditorState& state() { return state_; }
   Views& views() { return *views_; }
   gui::WindowId window() const { return window_; }
-  // The commands that change the document or write its files (after start()).
-  Commands& commands() { return *commands_; }
+  // Runs the command of the table as its menu item (or gadget) does, asking with dialogs
+  // (after start()).
+  void runCommand(int id);
+  void runCommand(int id, Questions& ask);
+  // Whether the changes not saved in a project file may go; asks when there are any.
+  bool changesMayGo();
+  // Opens a project file as Load Project does once it has the file.
+  void openProjectFile(const std::string& path);
   // The flows of map editing, painting, filling and the map's selected area (after start()).
   MapEditing& mapEditing() { return *map_; }
   StrokePainter& painter() { return *painter_; }
@@ -80,10 +88,15 @@ class Editor : private WindowSync {
   void showTrigMapControls(bool on) override;
   void showSharedColours() override;
   void showHiResOnly() override;
+  // The controls that show the document's fields: shared colours, hi-res only, the trigger map.
+  void showDocumentControls();
 
   void onPageChange();
   void dispatchControl(int id, gui::Click click, bool shift);
   void dispatchMenu(int id, bool byKey);
+  // The window's own menu actions, on what it shows: undo, the tools, scrolling, ...
+  void windowAction(int id);
+  CommandScope scope(Questions& ask);
   bool confirmQuit();
   void showAbout();
 
@@ -95,7 +108,9 @@ class Editor : private WindowSync {
   gui::WindowId window_ = 0;
   bool menuByKey_ = false;  // the menu event being dispatched came from a key, not from the menu
   std::unique_ptr<Document> document_;
-  std::unique_ptr<Commands> commands_;
+  std::unique_ptr<CommandContext> context_;
+  std::unique_ptr<WindowWorkspace> workspace_;
+  PictureCache pictures_;
   EditorState state_;
   Brush brush_;
   std::unique_ptr<Views> views_;
@@ -104,7 +119,6 @@ class Editor : private WindowSync {
   std::unique_ptr<ColourSource> colours_;
   std::unique_ptr<MapEditing> map_;
   std::unique_ptr<AreaSelection> area_;
-  std::unique_ptr<MapEditCommands> mapEdits_;
   std::unique_ptr<OverviewWindow> overview_;
   std::unique_ptr<FloodFiller> filler_;
 };

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/data/project_file.h"
-#include "editor/ui/commands.h"
+#include "editor/commands/command_ids.h"
 #include "editor/ui/testing/editor_fixture.h"
 #include "platform/files/testing/temp_dir.h"
 
@@ -135,7 +135,7 @@ TEST_F(FileCommandsTest, ProjectSavesAndLoadsBackWithItsNameAndTriggerMap) {
   p.charset[9] = 0x81;
   p.mapCell(3, 2) = 0;
   p.trigCell(4, 4) = 9;
-  editor.commands().wholeDocument.setTrigMap(true);
+  editor.runCommand(id::kUseTrigMap);
   ui.answerFile(path("level.one.msk"));
   menu(id::kSaveProject);
   EXPECT_EQ(ui.dialogs().back().title, "Mosaiker - Save Project As..");
@@ -167,7 +167,7 @@ TEST_F(FileCommandsTest, ProjectSavesAndLoadsBackWithItsNameAndTriggerMap) {
   EXPECT_EQ(other.project().trigCell(4, 4), 9);
   EXPECT_TRUE(other.trigMapOn());
   EXPECT_TRUE(ui2.gadget(other.window(), id::kEditTrigs).enabled);
-  EXPECT_TRUE(other.commands().context.dialogs.confirmDiscard()) << "a loaded project counts as unchanged";
+  EXPECT_TRUE(other.changesMayGo()) << "a loaded project counts as unchanged";
   EXPECT_EQ(ui2.gadget(other.window(), id::kMapCoords).text, "Map coords:0,0");
   EXPECT_EQ(ui2.messages().size(), 1u) << "only the question about the widened map";
 }
@@ -236,7 +236,7 @@ TEST_F(FileCommandsTest, NewProjectResetsTheDocumentButNotHiResOnly) {
   p.background = 9;
   p.charCount = 30;
   p.mapWidth = 40;
-  editor.commands().wholeDocument.setTrigMap(true);
+  editor.runCommand(id::kUseTrigMap);
   editor.state().brushCaptured = true;
   ui.answerMessage(gui::Answer::Yes);
   ui.answerInput("");
@@ -253,7 +253,7 @@ TEST_F(FileCommandsTest, NewProjectResetsTheDocumentButNotHiResOnly) {
   ui.answerFile("");
   menu(id::kSaveCharset);
   EXPECT_EQ(ui.dialogs().back().text, "_Charset.bin");
-  EXPECT_TRUE(editor.commands().context.dialogs.confirmDiscard());
+  EXPECT_TRUE(editor.changesMayGo());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor/ui/colour_source.h"
-#include "editor/ui/commands.h"
+#include "editor/ui/window_workspace.h"
 #include "editor/ui/editor.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
@@ -23,7 +23,7 @@ TileModel tileModel(const ProjectData& p) { return {p.tileWidth, p.tileHeight, p
 
 }  // namespace
 
-Place Editor::place() const { return commands_->context.place(); }
+Place Editor::place() const { return workspace_->place(); }
 
 void Editor::undo() {
   const TileModel before = tileModel(doc());
@@ -67,7 +67,7 @@ void Editor::showHistory() {
 
 void Editor::updateTitle() {
   // A project with a file is known by the file's name; a new one by its own.
-  const std::string file = commands_ ? commands_->files.projectFile() : std::string();
+  const std::string file = workspace_ ? workspace_->projectFile() : std::string();
   const std::string shown = file.empty() ? doc().name : file.substr(file.find_last_of('/') + 1);
   std::string title = kMainTitle;
   if (!shown.empty()) title += " - " + shown;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "editor/ui/ids.h"
-#include "editor/ui/transform_commands.h"
+#include "editor/commands/command_table.h"
 
 namespace editor {
 namespace {
@@ -19,12 +19,6 @@ struct GadgetRow {
   const char* text = "";
   int minimum = 0, maximum = 0, pageSize = 0;
 };
-
-// A menu's own items followed by those another file offers.
-std::vector<gui::MenuItem> join(std::vector<gui::MenuItem> items, const std::vector<gui::MenuItem>& more) {
-  items.insert(items.end(), more.begin(), more.end());
-  return items;
-}
 
 constexpr int kMapOptions = 1;
 constexpr int kColourOptions = 2;
@@ -144,82 +138,15 @@ void createMainGadgets(gui::Toolkit& ui, gui::WindowId window) {
 }
 
 std::vector<gui::Menu> mainMenus() {
-  using gui::MenuItem;
-  const MenuItem separator = MenuItem::separator();
-  auto item = [](int id, const char* text, const char* keys = "") { return MenuItem{id, text, false, true, keys}; };
-  return {
-      {"Project",
-       {item(id::kNewProject, "New Project", "Ctrl+N"), separator, item(id::kLoadProject, "Load Project", "Ctrl+O"),
-        separator, item(id::kSave, "Save", "Ctrl+S"), item(id::kSaveProject, "Save Project", "Ctrl+Shift+S"), separator,
-        item(id::kQuit, "Quit", "Ctrl+Q")}},
-      // Nothing to undo or redo at start-up, and nothing selected.
-      {"Edit",
-       {MenuItem{id::kUndo, "Undo", false, false, "Ctrl+Z"}, MenuItem{id::kRedo, "Redo", false, false, "Ctrl+Shift+Z"},
-        separator, MenuItem{id::kCut, "Cut", false, false, "Ctrl+X"}, MenuItem{id::kCopy, "Copy", false, false, "Ctrl+C"},
-        item(id::kPaste, "Paste", "Ctrl+V"), MenuItem{id::kDelete, "Delete", false, false, "Delete"},
-        MenuItem{id::kDropSelection, "Drop Selection", false, false, "Esc"}}},
-      {"Charset",
-       join({item(id::kLoadCharset, "Load Charset"), separator, item(id::kSaveCharset, "Save Charset"), separator,
-        item(id::kRemoveDuplicateChars, "Remove Duplicate Characters"),
-        item(id::kRemoveUnusedChars, "Remove Unused Characters"), separator,
-        item(id::kClearCharset, "Clear Charset"), separator}, charTransformMenuItems())},
-      {"Colours",
-       {item(id::kLoadColourData, "Load Colour Data"), separator, item(id::kSaveColourData, "Save Colour Data"),
-        separator, item(id::kLoadTileColours, "Load Tile Colours"), item(id::kSaveTileColours, "Save Tile Colours"),
-        separator, item(id::kLoadScreenColours, "Load Screen Colours"),
-        item(id::kSaveScreenColours, "Save Screen Colours"), separator,
-        item(id::kClearColourData, "Clear Colour Data")}},
-      {"Tiles",
-       join(join({item(id::kLoadTileData, "Load Tile Data"), separator, item(id::kSaveTileData, "Save Tile Data"), separator,
-        item(id::kSetTileSize, "Set Tile Size.."), separator,
-        item(id::kRemoveDuplicateTiles, "Remove Duplicate Tiles"), item(id::kRemoveUnusedTiles, "Remove Unused Tiles"),
-        separator,
-        item(id::kClearTileData, "Clear Tile Data"), separator, item(id::kNextTileKey, "Next Tile", "F2"),
-        item(id::kPreviousTileKey, "Previous Tile", "F1"), separator}, tileFlipMenuItems()),
-        // One of them ticked at a time: the document's colour source.
-        {separator, MenuItem{id::kColourPerCharacter, "Colour Per Character", true, true, ""},
-         MenuItem{id::kColourPerTileCell, "Colour Per Tile Cell", true, true, ""},
-         MenuItem{id::kColourPerScreenCell, "Colour Per Screen Cell", true, true, ""}})},
-      {"Map",
-       {item(id::kLoadMapData, "Load Map Data"), separator, item(id::kSaveMapData, "Save Map Data"), separator,
-        item(id::kSetMapSize, "Set Map Size"), separator, item(id::kReplaceTile, "Replace Tile..", "Ctrl+H"),
-        separator, item(id::kInsertMapRow, "Insert Row", "Ctrl+Shift+Down"),
-        item(id::kDeleteMapRow, "Delete Row", "Ctrl+Shift+Up"),
-        item(id::kInsertMapColumn, "Insert Column", "Ctrl+Shift+Right"),
-        item(id::kDeleteMapColumn, "Delete Column", "Ctrl+Shift+Left"), separator,
-        item(id::kShiftMapLeft, "Shift Map Left", "Alt+Left"), item(id::kShiftMapRight, "Shift Map Right", "Alt+Right"),
-        item(id::kShiftMapUp, "Shift Map Up", "Alt+Up"), item(id::kShiftMapDown, "Shift Map Down", "Alt+Down"),
-        separator, item(id::kImportPicture, "Import/Convert .BMP Image"),
-        item(id::kExportMapPicture, "Export Map As .BMP Image"), separator,
-        item(id::kExportCharMap, "Export A Character Map"), separator, item(id::kClearMapData, "Clear Map Data"),
-        separator, item(id::kScrollRight, "Scroll Right", "Right"), item(id::kScrollLeft, "Scroll Left", "Left"),
-        item(id::kScrollUp, "Scroll Up", "Up"), item(id::kScrollDown, "Scroll Down", "Down")}},
-      {"Brush",
-       {item(id::kMakeBrush, "Make A Brush"), separator,
-        MenuItem{id::kIncludeTrigsInBrush, "Include Trigs In Brush?", true, false, ""}}},
-      {"Trigger Map",
-       {MenuItem{id::kUseTrigMap, "Use Trigger Map", true, true, ""}, separator,
-        MenuItem{id::kLoadTrigmapData, "Load Trigmap Data", false, false, ""}, separator,
-        MenuItem{id::kSaveTrigmapData, "Save Trigmap Data", false, false, ""}, separator,
-        MenuItem{id::kClearTrigmapData, "Clear Trigmap Data", false, false, ""}}},
-      {"Tools",
-       {MenuItem{id::kFloodFill, "Flood Fill", true, true, "F"}, MenuItem{id::kSelectArea, "Select Area", true, true, "R"},
-        separator, MenuItem{id::kMapOverview, "Map Overview", true, true, "Ctrl+M"}}},
-      {"Import/Export",
-       {item(id::kImportPicturePart, "Import/Convert Part Of An Image.."),
-        item(id::kChooseColoursForPicture, "Choose Shared Colours For An Image.."), separator,
-        item(id::kExportAssembler, "Export All As Assembler Source.."),
-        item(id::kExportCHeader, "Export All As C Header.."), separator,
-        item(id::kSaveCharsetPrg, "Save Charset As PRG.."), item(id::kSaveColourDataPrg, "Save Colour Data As PRG.."),
-        item(id::kSaveTileDataPrg, "Save Tile Data As PRG.."), item(id::kSaveMapDataPrg, "Save Map Data As PRG.."),
-        MenuItem{id::kSaveTrigmapDataPrg, "Save Trigmap Data As PRG..", false, false, ""},
-        item(id::kSaveTileColoursPrg, "Save Tile Colours As PRG.."),
-        item(id::kSaveScreenColoursPrg, "Save Screen Colours As PRG.."),
-        item(id::kExportCharMapPrg, "Export A Character Map As PRG.."),
-        item(id::kExportColourMap, "Export A Colour Map.."),
-        item(id::kExportColourMapPrg, "Export A Colour Map As PRG..")}},
-      {"Help", {item(id::kAbout, "About")}},
-  };
+  std::vector<gui::Menu> menus;
+  for (const CommandMenu& menu : commandTable()) {
+    if (!*menu.title) continue;
+    gui::Menu& shown = menus.emplace_back(gui::Menu{menu.title, {}});
+    for (const CommandRow& row : menu.rows)
+      shown.items.push_back(row.id == 0 ? gui::MenuItem::separator()
+                                        : gui::MenuItem{row.id, row.text, row.checkable, row.enabledAtStart, row.keys});
+  }
+  return menus;
 }
 
 void addMenuKeys(gui::Toolkit& ui, gui::WindowId window) {

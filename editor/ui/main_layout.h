@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "editor/commands/command.h"
 #include "platform/gui/gui.h"
 
 namespace editor {
 
 constexpr int kMainClientWidth = 710;
 constexpr int kMainClientHeight = 660;
-constexpr const char* kProgramName = "Mosaiker";
 constexpr const char* kMainTitle = "Mosaiker: A C64-Oriented 4x4 Tile Map Editor by Odran / Vintrix";
 
 constexpr int kMapPage = 0;

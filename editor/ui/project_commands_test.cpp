@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/ui/commands.h"
+#include "editor/commands/command_ids.h"
 #include "editor/ui/testing/editor_fixture.h"
 
 namespace editor {
@@ -12,7 +12,7 @@ class ProjectCommands : public testing::EditorFixture {};
 TEST_F(ProjectCommands, TheQuestionAsksWhileTheTitleShowsUnsavedChanges) {
   const auto marked = [&] { return ui.window(window).spec.title.ends_with(" *"); };
   EXPECT_FALSE(marked());
-  EXPECT_TRUE(editor.commands().context.dialogs.confirmDiscard()) << "nothing asked right after start-up";
+  EXPECT_TRUE(editor.changesMayGo()) << "nothing asked right after start-up";
   EXPECT_TRUE(ui.dialogs().empty());
 
   // A shared colour is a change like any other.
@@ -22,22 +22,22 @@ TEST_F(ProjectCommands, TheQuestionAsksWhileTheTitleShowsUnsavedChanges) {
   click(id::kBackgroundSpin);
   ASSERT_TRUE(marked());
   ui.answerMessage(gui::Answer::No);
-  EXPECT_FALSE(editor.commands().context.dialogs.confirmDiscard());
+  EXPECT_FALSE(editor.changesMayGo());
   EXPECT_EQ(ui.messages(), (std::vector<std::string>{"      Lose All Changes - Sure?"}));
   EXPECT_EQ(ui.dialogs()[0].title, "Warning");
 
   menu(id::kUndo);
   EXPECT_FALSE(marked());
-  EXPECT_TRUE(editor.commands().context.dialogs.confirmDiscard()) << "undone back to the saved document";
+  EXPECT_TRUE(editor.changesMayGo()) << "undone back to the saved document";
   EXPECT_EQ(ui.messages().size(), 1u);
 
   menu(id::kUseTrigMap);
   ASSERT_TRUE(marked());
   ui.answerMessage(gui::Answer::Yes);
-  EXPECT_TRUE(editor.commands().context.dialogs.confirmDiscard());
+  EXPECT_TRUE(editor.changesMayGo());
   EXPECT_EQ(ui.messages().size(), 2u) << "switching the trigger map on counts as a change";
   editor.document().markSaved();  // as Save Project does
-  EXPECT_TRUE(editor.commands().context.dialogs.confirmDiscard());
+  EXPECT_TRUE(editor.changesMayGo());
   EXPECT_EQ(ui.messages().size(), 2u) << "saved: nothing to lose";
 }
 

@@ -38,11 +38,6 @@ void Selection::stripLeftClick(int stripId) {
   c_.state.selectedTile = t;
 }
 
-void Selection::stripRightDoubleClick() {
-  if (!c_.ui.pointerIn(c_.window, id::kTileStrip)) return;
-  charsAndTiles_.copyTile(views_.strip().tileUnderPointer(id::kTileStrip));
-}
-
 void Selection::tileEditorRightClick() {
   const auto cell = views_.tileEditor().cellUnderPointer();
   if (!cell) return;

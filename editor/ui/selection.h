@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/ui/char_tile_commands.h"
 #include "editor/ui/command_context.h"
 #include "editor/ui/views/views.h"
 
@@ -10,8 +9,8 @@ namespace editor {
 // editor, stepping through them, and the two tile strips' scroll bars that move together.
 class Selection {
  public:
-  Selection(CommandContext& context, Views& views, CharTileCommands& charsAndTiles)
-      : c_(context), views_(views), charsAndTiles_(charsAndTiles) {}
+  Selection(CommandContext& context, Views& views)
+      : c_(context), views_(views) {}
 
   // Shows the selected tile: both strips scrolled to it and the tile spin.
   void selectTile();
@@ -20,8 +19,6 @@ class Selection {
   void previousTile();
   void nextTile();
   void stripLeftClick(int stripId);
-  // Copies the selected tile onto the one under the pointer in the tile editor's strip.
-  void stripRightDoubleClick();
   // Picks the character of the tile editor's cell under the pointer, and its colour where tile
   // cells keep their colours.
   void tileEditorRightClick();
@@ -36,7 +33,6 @@ class Selection {
  private:
   CommandContext& c_;
   Views& views_;
-  CharTileCommands& charsAndTiles_;
   int lastMapStripScroll_ = 1;
   int lastTileStripScroll_ = 1;
 };

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/ui/area_selection.h"
-#include "editor/ui/commands.h"
+#include "editor/commands/command_ids.h"
 #include "editor/ui/testing/editor_fixture.h"
 
 namespace editor {
@@ -25,7 +25,7 @@ class ShowChanges : public testing::EditorFixture {
       p.mapData[i] = static_cast<std::uint8_t>(i * 3 % 100);
       p.trigData[i] = static_cast<std::uint8_t>(i);
     }
-    editor.commands().wholeDocument.setTrigMap(true);
+    editor.runCommand(id::kUseTrigMap);
     editor.views().redrawAll();
   }
   std::vector<std::vector<gfx::Rgb>> views() {

@@ -229,7 +229,7 @@ TEST_F(Undo, AProjectNamedAtStartOpensAsLoadProjectWould) {
   gui::FakeToolkit otherUi;
   Editor other(otherUi);
   ASSERT_TRUE(other.start());
-  other.commands().files.openProjectFile(project);
+  other.openProjectFile(project);
   EXPECT_EQ(other.project().name, "castle");
   EXPECT_EQ(encodeProject(other.project(), true), encodeProject(p, true));
   EXPECT_TRUE(other.trigMapOn());
@@ -240,7 +240,7 @@ TEST_F(Undo, AProjectNamedAtStartOpensAsLoadProjectWould) {
   Editor bad(badUi);
   ASSERT_TRUE(bad.start());
   const auto startup = encodeProject(bad.project(), false);
-  bad.commands().files.openProjectFile(file("broken.msk", {1, 2, 3}));
+  bad.openProjectFile(file("broken.msk", {1, 2, 3}));
   EXPECT_EQ(badUi.messages(), std::vector<std::string>{"ERROR: Project file is not in the correct format"});
   EXPECT_EQ(encodeProject(bad.project(), false), startup);
   EXPECT_EQ(bad.project().name, "New");

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/gui/typed_number.h"
+#include "platform/text/typed_number.h"
 
 namespace gui {
 MemoryToolkit::Window& MemoryToolkit::win(WindowId window) {
@@ -78,7 +78,7 @@ void MemoryToolkit::userSets(WindowId window, int id, int value) { setValue(wind
 void MemoryToolkit::userTypes(WindowId window, int id, const std::string& text) {
   Gadget& g = gadget(window, id);
   g.text = text;
-  g.value = std::clamp(parseTypedNumber(text), g.minimum, g.maximum);
+  g.value = std::clamp(textutil::readTypedNumber(text), g.minimum, g.maximum);
 }
 
 void MemoryToolkit::addCheckBox(WindowId window, int id, int page, Rect rect, const std::string& text) {

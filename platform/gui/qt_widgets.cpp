@@ -9,7 +9,7 @@
 #include <cctype>
 #include <limits>
 
-#include "platform/gui/typed_number.h"
+#include "platform/text/typed_number.h"
 
 namespace gui {
 
@@ -65,7 +65,7 @@ TypedSpinBox::TypedSpinBox(QWidget* parent, int minimum, int maximum)
 
 QValidator::State TypedSpinBox::validate(QString&, int&) const { return QValidator::Acceptable; }
 
-int TypedSpinBox::valueFromText(const QString& text) const { return parseTypedNumber(text.toStdString()); }
+int TypedSpinBox::valueFromText(const QString& text) const { return textutil::readTypedNumber(text.toStdString()); }
 
 void TypedSpinBox::stepBy(int steps) {
   const long long next = static_cast<long long>(value()) + steps;

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/data/project_file.h"
-#include "editor/ui/commands.h"
+#include "editor/commands/command_ids.h"
 #include "editor/ui/testing/editor_fixture.h"
 #include "platform/files/testing/temp_dir.h"
 
@@ -48,7 +48,7 @@ class UndoFixture : public EditorFixture {
       p.mapData[i] = static_cast<std::uint8_t>(i % 2);
       p.trigData[i] = static_cast<std::uint8_t>(i);
     }
-    editor.commands().wholeDocument.setTrigMap(true);
+    editor.runCommand(id::kUseTrigMap);
     editor.document().clearHistory();
     editor.views().redrawAll();
   }

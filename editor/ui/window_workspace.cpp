@@ -1,0 +1,64 @@
+#include "editor/ui/window_workspace.h"
+
+#include "editor/ui/ids.h"
+#include "editor/ui/main_layout.h"
+
+namespace editor {
+
+void WindowWorkspace::restartCharSelection() {
+  c_.state.selectedChar = 0;
+  setCharCopyTarget(c_.doc().charCount);
+}
+
+void WindowWorkspace::restartTileSelection() {
+  c_.state.selectedTile = 0;
+  setTileCopyTarget(c_.doc().tileCount);
+}
+
+void WindowWorkspace::setCharCopyTarget(int c) { c_.ui.setValue(c_.window, id::kCopyCharTarget, c); }
+
+void WindowWorkspace::setTileCopyTarget(int t) { c_.ui.setValue(c_.window, id::kCopyTileTarget, t); }
+
+void WindowWorkspace::restartMapView() {
+  c_.sync.syncControls();
+  c_.sync.resetMapView();
+}
+
+void WindowWorkspace::restartEditing(bool releaseBrush) {
+  if (releaseBrush) c_.state.brushCaptured = false;
+  else c_.sync.returnToMapEditing();
+  c_.ui.setValue(c_.window, id::kHideTrigs, 0);
+  c_.state.hideTrigs = false;
+}
+
+bool WindowWorkspace::onMapPage() const { return c_.ui.value(c_.window, id::kPanel) == kMapPage; }
+
+std::optional<int> WindowWorkspace::tileUnderPointer() const {
+  if (!onMapPage()) return std::nullopt;
+  const auto cell = map_.hoveredMapCell();
+  const ProjectData& p = c_.doc();
+  if (!cell || !p.containsCell(cell->x, cell->y)) return std::nullopt;
+  return p.mapCell(cell->x, cell->y);
+}
+
+std::optional<MapCell> WindowWorkspace::aimedCell(bool byKey) const {
+  if (!onMapPage()) return std::nullopt;
+  std::optional<gui::Point> cell;
+  if (byKey) cell = map_.hoveredMapCell();
+  else if (const auto& area = c_.state.selectedArea) cell = gui::Point{area->left, area->top};
+  else cell = map_.restingMapCell();
+  if (!cell) return std::nullopt;
+  return MapCell{cell->x, cell->y};
+}
+
+void WindowWorkspace::setProjectFile(const std::string& path) {
+  projectFile_ = path;
+  c_.sync.updateTitle();
+}
+
+void WindowWorkspace::keepCopiedChar(const CharShape& shape) {
+  copied_ = shape;
+  c_.ui.setMenuEnabled(c_.window, id::kPasteCharacter, true);
+}
+
+}  // namespace editor

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "editor/commands/workspace.h"
+#include "editor/ui/command_context.h"
+#include "editor/ui/views/map_view.h"
+
+namespace editor {
+
+// The commands' view of the main window: its selections, what the pointer is on, the project
+// file and the character kept for Paste Character.
+class WindowWorkspace final : public Workspace {
+ public:
+  WindowWorkspace(CommandContext& context, const MapView& map) : c_(context), map_(map) {}
+
+  Place place() const override { return c_.place(); }
+  int selectedChar() const override { return c_.state.selectedChar; }
+  int selectedTile() const override { return c_.state.selectedTile; }
+  void selectChar(int c) override { c_.state.selectedChar = c; }
+  void selectTile(int t) override { c_.state.selectedTile = t; }
+  void restartCharSelection() override;
+  void restartTileSelection() override;
+  void setCharCopyTarget(int c) override;
+  void setTileCopyTarget(int t) override;
+  int paintAttribute() const override { return c_.state.paintAttribute; }
+  void restartMapView() override;
+  void restartEditing(bool releaseBrush) override;
+  std::optional<int> tileUnderPointer() const override;
+  std::optional<MapCell> aimedCell(bool byKey) const override;
+  std::string projectFile() const override { return projectFile_; }
+  void setProjectFile(const std::string& path) override;
+  std::optional<CharShape> copiedChar() const override { return copied_; }
+  void keepCopiedChar(const CharShape& shape) override;
+
+ private:
+  bool onMapPage() const;
+
+  CommandContext& c_;
+  const MapView& map_;
+  std::string projectFile_;
+  std::optional<CharShape> copied_;
+};
+
+}  // namespace editor
