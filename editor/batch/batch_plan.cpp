@@ -64,7 +64,7 @@ std::optional<BatchUsageError> read(const BatchValue& form, const std::string& o
     case Form::Flag: step.answers[form.key] = form.answer; return std::nullopt;
     case Form::Number: {
       const auto n = textutil::readWholeNumber(value);
-      if (!n || *n < form.lowest || *n > form.highest) return bad(option, value, form.expected);
+      if (!n || *n > form.highest) return bad(option, value, form.expected);
       step.answers[form.key] = std::to_string(*n);
       return std::nullopt;
     }

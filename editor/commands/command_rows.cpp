@@ -74,11 +74,10 @@ BatchValue file(const char* shown) {
   return v;
 }
 
-BatchValue number(const char* key, int lowest, int highest, const char* expected, const char* shown) {
+BatchValue number(const char* key, int highest, const char* expected, const char* shown) {
   BatchValue v;
   v.form = Form::Number;
   v.key = key;
-  v.lowest = lowest;
   v.highest = highest;
   v.expected = expected;
   v.shown = shown;
@@ -86,7 +85,7 @@ BatchValue number(const char* key, int lowest, int highest, const char* expected
 }
 
 BatchValue size(int highest, const char* expected) {
-  BatchValue v = number("", 1, highest, expected, "WxH");
+  BatchValue v = number("", highest, expected, "WxH");
   v.form = Form::Size;
   return v;
 }

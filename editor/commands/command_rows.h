@@ -31,7 +31,7 @@ CommandRow alsoInBatch(CommandRow row, const char* step, const char* chosenBy, s
 CommandRow answering(CommandRow row, std::vector<std::pair<const char*, const char*>> answers);
 
 BatchValue file(const char* shown = "F");
-BatchValue number(const char* key, int lowest, int highest, const char* expected, const char* shown);
+BatchValue number(const char* key, int highest, const char* expected, const char* shown);
 BatchValue size(int highest, const char* expected);
 // Words and their answers to `key`; with no key, the word gives the command's argument.
 BatchValue words(const char* key, std::vector<std::pair<const char*, const char*>> choices, std::string expected);

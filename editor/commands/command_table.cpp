@@ -37,7 +37,7 @@ int of(E e) {
 
 // A component's raw binary in and out, and written from a load address as a PRG file.
 BatchModifier prgAddress() {
-  return modifier("--prg-address", number("address", 0, 0xFFFF, "expected an address 0..65535", "N"));
+  return modifier("--prg-address", number("address", 0xFFFF, "expected an address 0..65535", "N"));
 }
 CommandRow loading(int id, const char* text, Component c, const char* step, const char* help) {
   return inBatch(command(id, text, loadComponentCommand, of(c)), Section::Loading, step, help, {file()});
@@ -104,7 +104,7 @@ CommandRow transform(int id, const char* text, const char* keys, CharTransform t
 }
 CommandRow sharedColour(int id, int which, const char* step, const char* help) {
   return inBatch(command(id, "", setSharedColourCommand, which), Section::Settings, step, help,
-                 {number("value", 0, 15, "expected a C64 colour 0..15", "N")});
+                 {number("value", 15, "expected a C64 colour 0..15", "N")});
 }
 
 std::vector<CommandMenu> makeTable() {
@@ -200,8 +200,8 @@ std::vector<CommandMenu> makeTable() {
         separator(),
         inBatch(item(id::kReplaceTile, "Replace Tile..", "Ctrl+H", replaceTileCommand), Section::Commands,
                 "--replace-tile", "every map cell holding tile A (0..255) gets tile B (a defined tile)",
-                {number("tile", 0, 255, "expected a tile number 0..255", "A"),
-                 number("replacement", 0, 255, "expected a tile number 0..255", "B")}),
+                {number("tile", 255, "expected a tile number 0..255", "A"),
+                 number("replacement", 255, "expected a tile number 0..255", "B")}),
         separator(), item(id::kInsertMapRow, "Insert Row", "Ctrl+Shift+Down", mapLineCommand, of(MapLine::InsertRow)),
         item(id::kDeleteMapRow, "Delete Row", "Ctrl+Shift+Up", mapLineCommand, of(MapLine::DeleteRow)),
         item(id::kInsertMapColumn, "Insert Column", "Ctrl+Shift+Right", mapLineCommand, of(MapLine::InsertColumn)),

@@ -14,7 +14,7 @@ namespace editor {
 struct BatchValue {
   enum class Form {
     File,    // the path that answers the command's file question
-    Number,  // a whole number lowest..highest ($hex, %binary, 0xhex or decimal) answering `key`
+    Number,  // a whole number 0..highest ($hex, %binary, 0xhex or decimal) answering `key`
     Size,    // WxH, each 1..highest, answering "width" and "height"
     Word,    // one of `words`: its answer to `key`, or with no key the command's argument
     Text,    // a text that `reads` accepts, answering `key`
@@ -22,7 +22,7 @@ struct BatchValue {
   };
   Form form = Form::File;
   const char* key = "";
-  int lowest = 0, highest = 0;
+  int highest = 0;
   std::vector<std::pair<const char*, const char*>> words;  // the word, and its answer
   bool (*reads)(std::string_view) = nullptr;
   const char* answer = "";

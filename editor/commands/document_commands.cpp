@@ -11,6 +11,17 @@
 #include "editor/operations/whole_document.h"
 
 namespace editor {
+namespace {
+
+// The map was cut into tiles anew: the counts changed, and the scroll position and the selected
+// area have nothing left to point at.
+void restartAfterNewCut(CommandScope& s) {
+  s.workspace.setCharCopyTarget(s.doc().charCount);
+  s.workspace.setTileCopyTarget(s.doc().tileCount);
+  s.workspace.restartMapView();
+}
+
+}  // namespace
 
 void clearCommand(CommandScope& s, int what) {
   struct Clear {
@@ -44,8 +55,7 @@ void setTileSizeCommand(CommandScope& s, int) {
   const Edit step = s.edit(label::kSetTileSize);
   if (!succeeded(s, setTileSize(s.document, *width, *height))) return;
   s.workspace.selectTile(std::clamp(s.workspace.selectedTile(), 0, std::max(0, s.doc().tileCount - 1)));
-  // The map is cut anew: the scroll position and the selected area have nothing left to point at.
-  s.workspace.restartMapView();
+  restartAfterNewCut(s);
 }
 
 void toggleTrigMapCommand(CommandScope& s, int) { setTrigMapCommand(s, !s.document.trigMapOn()); }
@@ -73,12 +83,11 @@ void setSharedColourCommand(CommandScope& s, int which) {
 }
 
 void setAttributeSourceCommand(CommandScope& s, int source) {
-  const Edit step = s.edit(label::kSetColourSource);
+  const Edit step = s.edit(label::kSetAttributeSource);
   if (!succeeded(s, setAttributeSource(s.document, static_cast<AttributeSource>(source)))) return;
   s.workspace.selectChar(std::min(s.workspace.selectedChar(), s.doc().charCount - 1));
   s.workspace.selectTile(std::min(s.workspace.selectedTile(), s.doc().tileCount - 1));
-  // The tiles are cut anew, as for another tile size.
-  s.workspace.restartMapView();
+  restartAfterNewCut(s);
 }
 
 }  // namespace editor

@@ -102,10 +102,10 @@ void chooseColoursAndSourceCommand(CommandScope& s, int) {
   {
     const Edit step = s.edit(label::kChooseSharedColours);
     applyColourChoice(s.document, chosen.colours);
-    applyColourSource(s.document, chosen);
+    applyAttributeSource(s.document, chosen);
   }
   s.ask.tell(colourChoiceReport(chosen));
-  s.ask.tell(colourSourceReport(chosen));
+  s.ask.tell(attributeSourceReport(chosen));
 }
 
 }  // namespace editor

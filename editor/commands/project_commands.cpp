@@ -42,8 +42,8 @@ void loadProjectCommand(CommandScope& s, int) {
 
 void openProjectFile(CommandScope& s, const std::string& path) {
   if (!succeeded(s, loadProject(s.document, path))) return;
-  s.workspace.selectChar(0);
-  s.workspace.selectTile(0);
+  s.workspace.restartCharSelection();
+  s.workspace.restartTileSelection();
   s.workspace.restartMapView();
   s.workspace.restartEditing(false);
   s.workspace.setProjectFile(path);

@@ -103,7 +103,7 @@ std::optional<ColourChoice> chooseSharedColours(const gfx::Image& picture) {
   return chooseSharedColours(table);
 }
 
-void chooseColourSource(CellTable& table, int tileWidth, int tileHeight, ColourChoice& choice,
+void chooseAttributeSource(CellTable& table, int tileWidth, int tileHeight, ColourChoice& choice,
                         PartialTiles partial) {
   // Only the trial per screen cell needs the screen's colours: the others leave them alone, and
   // their 4 MiB would cost more than all the trials.

@@ -32,7 +32,7 @@ std::optional<ColourChoice> chooseSharedColours(CellTable& table);
 // then counting shapes only). When none fits, the choice is left as it is if the picture needs
 // more than 256 characters per character, and otherwise takes per screen cell, which needs the
 // fewest characters and tiles.
-void chooseColourSource(CellTable& table, int tileWidth, int tileHeight, ColourChoice& choice,
+void chooseAttributeSource(CellTable& table, int tileWidth, int tileHeight, ColourChoice& choice,
                         PartialTiles partial = PartialTiles::LeaveOut);
 
 // Why a search result cannot be used ("ERROR: ...\r"), or nothing when it can.

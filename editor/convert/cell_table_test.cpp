@@ -13,7 +13,7 @@ namespace editor {
 namespace {
 
 // 5 x 3 cells: multicolour and hi-res cells, some repeated, one shape in two colours and cells
-// of background, so that the colour sources fold them differently and tiles of 2 x 2 leave a
+// of background, so that the attribute sources fold them differently and tiles of 2 x 2 leave a
 // partial column and row.
 gfx::Image mixedPicture() {
   gfx::Image picture(40, 24, c64Palette[6]);

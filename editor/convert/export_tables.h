@@ -29,7 +29,7 @@ struct ExportContent {
 // three shared colours and hi-res only (0 or 1). Tables in the order the sources list them:
 // character set, colours, tiles (W x H cells a tile), map, trigger map (only while it is switched
 // on) and the whole character map. Any model but 4 x 4 tiles with colours per character adds
-// the constants tile width, tile height and colour source (0 per character, 1 per tile cell,
+// the constants tile width, tile height and attribute source (0 per character, 1 per tile cell,
 // 2 per screen cell), the tile colours or the screen colours where they are used, and the
 // colour map (the attribute of every character of the character map). Labels are the project
 // name made into an identifier, "_" and the item's name.

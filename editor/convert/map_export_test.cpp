@@ -84,7 +84,7 @@ TEST(MapExport, CharacterMapFlattensTilesRowByRow) {
   EXPECT_EQ(charMapRectangle(map, 40, 3, 2), (std::vector<std::uint8_t>{0, 1, 2, 4, 5, 6}));
 }
 
-TEST(MapExport, CharacterAndColourMapsAtAnyTileSizeAndColourSource) {
+TEST(MapExport, CharacterAndColourMapsAtAnyTileSizeAndAttributeSource) {
   for (const AttributeSource source : {AttributeSource::Character, AttributeSource::TileCell, AttributeSource::ScreenCell}) {
     SCOPED_TRACE(static_cast<int>(source));
     auto p = std::make_unique<ProjectData>();

@@ -33,13 +33,13 @@ bool fillsWholeTiles(int width, int height, int tileWidth, int tileHeight);
 std::optional<std::string> leftOutNote(int width, int height, int tileWidth, int tileHeight);
 
 // Replaces the character set, colours, tiles and map with the converted picture (which passed
-// checkImportSize at the project's tile size), its colours where the project's colour source
+// checkImportSize at the project's tile size), its colours where the project's attribute source
 // keeps them. Characters are folded as they are found: with colours per character a cell takes
 // an existing character of equal bytes and an attribute it may reuse; with colours per tile
 // cell or screen cell equal bytes are enough, the cell's attribute going with it. The cells
 // are then cut into tiles of the project's size (equal tiles shared) and the map takes the
 // picture's size in tiles, whole ones only or completed as `partial` says. The trigger map, the
-// name, the shared colours, the tile size and the colour source stay. A cell that does not
+// name, the shared colours, the tile size and the attribute source stay. A cell that does not
 // convert leaves the project as it was.
 ImportResult importPictureInto(const gfx::Image& picture, ProjectData& project,
                                PartialTiles partial = PartialTiles::LeaveOut);

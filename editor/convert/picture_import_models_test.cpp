@@ -1,4 +1,4 @@
-// The import at every tile size and colour source, seen through the map picture it exports.
+// The import at every tile size and attribute source, seen through the map picture it exports.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ gfx::Image mixedPicture() {
   return picture;
 }
 
-TEST(PictureImportModels, TheMapPictureShowsThePictureAtEveryTileSizeAndColourSource) {
+TEST(PictureImportModels, TheMapPictureShowsThePictureAtEveryTileSizeAndAttributeSource) {
   const gfx::Image picture = mixedPicture();
   const struct {
     int w, h;
@@ -92,7 +92,7 @@ TEST(PictureImportModels, ATileHeightDividingTwentyFiveKeepsEveryRowOfAScreen) {
   EXPECT_EQ(checkImportSize(8 * 256, 8 * 257, 1, 1), ImportCheck::MapTooBig);
 }
 
-TEST(PictureImportModels, TheColourSourceIsChosenForThePicture) {
+TEST(PictureImportModels, TheAttributeSourceIsChosenForThePicture) {
   const gfx::Image few = shapesInColours(8, 8, 10, 3);  // 30 pairs
   const gfx::Image many = shapesInColours(40, 28, 40, 7);  // 280 pairs of 40 shapes
   const struct {
@@ -109,7 +109,7 @@ TEST(PictureImportModels, TheColourSourceIsChosenForThePicture) {
     CellTable table(*c.picture);
     std::optional<ColourChoice> choice = chooseSharedColours(table);
     ASSERT_TRUE(choice);
-    chooseColourSource(table, c.tileWidth, c.tileHeight, *choice);
+    chooseAttributeSource(table, c.tileWidth, c.tileHeight, *choice);
     EXPECT_EQ(choice->source, c.source) << c.tileWidth;
     EXPECT_EQ(choice->charCount, c.chars) << c.tileWidth;
     EXPECT_FALSE(colourChoiceError(choice));
@@ -120,7 +120,7 @@ TEST(PictureImportModels, TheColourSourceIsChosenForThePicture) {
   CellTable table(tooMany);
   std::optional<ColourChoice> choice = chooseSharedColours(table);
   ASSERT_TRUE(choice);
-  chooseColourSource(table, 4, 4, *choice);
+  chooseAttributeSource(table, 4, 4, *choice);
   EXPECT_EQ(choice->source, AttributeSource::Character);
   EXPECT_TRUE(colourChoiceError(choice));
 }

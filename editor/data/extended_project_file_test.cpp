@@ -30,7 +30,7 @@ std::unique_ptr<ProjectData> sample(int width, int height, AttributeSource sourc
   return p;
 }
 
-TEST(ExtendedProjectFile, EveryTileSizeAndColourSourceComesBackAsItWasSaved) {
+TEST(ExtendedProjectFile, EveryTileSizeAndAttributeSourceComesBackAsItWasSaved) {
   struct Case {
     int width, height;
     AttributeSource source;
@@ -67,7 +67,7 @@ TEST(ExtendedProjectFile, ScreenColoursAreStoredAsRowsOfTheCharacterGrid) {
   const auto file = encodeProject(*p, false);
   const std::size_t tiles = 10 + 9 * 3 + 4 + 5 * 2, map = tiles + 1 + 4;
   ASSERT_EQ(file.size(), map + 2 + 4);
-  EXPECT_EQ(file[tiles], 2) << "the colour source";
+  EXPECT_EQ(file[tiles], 2) << "the attribute source";
   EXPECT_EQ(file[map + 2 + 2], 5);
 }
 
@@ -92,7 +92,7 @@ TEST(ExtendedProjectFile, FieldsThatDoNotFitAreRefusedBeforeAnythingChanges) {
     change(f);
     return f;
   };
-  // No tiles and colours per character: a bad tile side or colour source moves no other field,
+  // No tiles and colours per character: a bad tile side or attribute source moves no other field,
   // so only its own check can refuse the file.
   auto tileless = sample(2, 3, AttributeSource::Character);
   tileless->tileCount = 0;
@@ -109,7 +109,7 @@ TEST(ExtendedProjectFile, FieldsThatDoNotFitAreRefusedBeforeAnythingChanges) {
       {"tiles 0 wide", bareWith(tileHeader, 0)},
       {"tiles 0 high", bareWith(tileHeader + 1, 0)},
       {"tiles 9 high", mutate([&](auto& f) { f[tileHeader + 1] = 9; })},
-      {"colour source 3", bareWith(tileHeader + 4, 3)},
+      {"attribute source 3", bareWith(tileHeader + 4, 3)},
       {"screen colours cut short", [] {
          auto f = encodeProject(*sample(2, 3, AttributeSource::ScreenCell), false);
          f.pop_back();

@@ -46,7 +46,9 @@ struct Changes {
   static Changes all();
 };
 
-// Where the user was when a step was made; undo and redo go back there.
+// Where the user was when a step was made; undo and redo go back there. The history keeps it
+// with the step and hands it back untouched: what the numbers mean is the window's business
+// (a front end without a window records an empty one).
 struct Place {
   int page = 0, scrollX = 0, scrollY = 0, selectedChar = 0, selectedTile = 0;
 };
@@ -78,6 +80,9 @@ class History {
   bool canRedo() const { return !undone_.empty(); }
   const char* undoLabel() const { return done_.empty() ? "" : done_.back().label; }
   const char* redoLabel() const { return undone_.empty() ? "" : undone_.back().label; }
+  // Where the step that undo or redo would move was made.
+  const Place* undoPlace() const { return done_.empty() ? nullptr : &done_.back().place; }
+  const Place* redoPlace() const { return undone_.empty() ? nullptr : &undone_.back().place; }
   // Moves the newest step between the stacks and returns it.
   const Step& undo();
   const Step& redo();

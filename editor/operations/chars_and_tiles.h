@@ -16,7 +16,7 @@ using ConfirmRemoval = std::function<bool(const std::string& question)>;
 // A blank character (colour 1) or tile after the last one.
 void addChar(Document& document);
 void addTile(Document& document);
-// Character `from` with its own attribute (whatever the colour source: the copy is the same
+// Character `from` with its own attribute (whatever the attribute source: the copy is the same
 // character), or tile `from` with its cells' colours, to `dest` (0..255), adding blank ones up to
 // it; the failure names a destination out of range.
 MaybeFailure copyChar(Document& document, int from, int dest);

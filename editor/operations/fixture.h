@@ -24,7 +24,7 @@ struct OpenDocument {
   }
 };
 
-// A tile size and a colour source to run an operation under.
+// A tile size and an attribute source to run an operation under.
 struct Model {
   int width = 4, height = 4;
   AttributeSource source = AttributeSource::Character;
@@ -39,7 +39,7 @@ inline std::string describe(const Model& model) {
   return std::to_string(model.width) + " x " + std::to_string(model.height) + " " +
          kSources[static_cast<int>(model.source)];
 }
-// Today's model and a few others, one of each colour source.
+// Today's model and a few others, one of each attribute source.
 inline constexpr Model kModels[] = {{4, 4, AttributeSource::Character},
                                     {2, 3, AttributeSource::TileCell},
                                     {2, 3, AttributeSource::ScreenCell},

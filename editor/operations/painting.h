@@ -13,7 +13,6 @@ namespace editor {
 // cells at the tile size of the capture), in the order of the cells; none otherwise.
 struct Brush {
   int left = 0, top = 0;        // map cell of the first corner
-  int scrollX = 0, scrollY = 0; // view position when the first corner was set
   int width = 0, height = 0;
   std::vector<std::uint8_t> tiles, trigs;
   int colourCells = 0;

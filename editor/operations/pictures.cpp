@@ -95,7 +95,7 @@ std::variant<ColourChoice, Failure> chooseColoursFor(const gfx::Image& picture) 
 std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(CellTable& table, int tileWidth, int tileHeight,
                                                               PartialTiles partial) {
   std::optional<ColourChoice> choice = chooseSharedColours(table);
-  if (choice) chooseColourSource(table, tileWidth, tileHeight, *choice, partial);
+  if (choice) chooseAttributeSource(table, tileWidth, tileHeight, *choice, partial);
   return usable(choice);
 }
 
@@ -111,9 +111,9 @@ std::string colourChoiceReport(const ColourChoice& choice) {
          (c.hiResOnly ? ", hi-res only" : "") + " (" + std::to_string(choice.charCount) + " characters)\r";
 }
 
-void applyColourSource(Document& document, const ColourChoice& choice) { document.setAttributeSource(choice.source); }
+void applyAttributeSource(Document& document, const ColourChoice& choice) { document.setAttributeSource(choice.source); }
 
-std::string colourSourceReport(const ColourChoice& choice) {
+std::string attributeSourceReport(const ColourChoice& choice) {
   switch (choice.source) {
     case AttributeSource::Character: break;
     case AttributeSource::TileCell: return "Colour source: per tile cell\r";

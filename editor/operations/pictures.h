@@ -65,16 +65,16 @@ ImportResult importPicture(Document& document, CellTable& table, PartialTiles pa
 // none.
 std::variant<ColourChoice, Failure> chooseColoursFor(const gfx::Image& picture);
 // The same, and where the colours live for the picture at this tile size (see
-// chooseColourSource). The table keeps the cells converted with the choice for the import.
+// chooseAttributeSource). The table keeps the cells converted with the choice for the import.
 std::variant<ColourChoice, Failure> chooseColoursAndSourceFor(CellTable& table, int tileWidth, int tileHeight,
                                                               PartialTiles partial = PartialTiles::LeaveOut);
 // Sets the chosen colours and hi-res only (in an open step), and says what was chosen.
 void applyColourChoice(Document& document, const SharedColours& colours);
 std::string colourChoiceReport(const ColourChoice& choice);
-// Makes the chosen colour source the document's (in an open step) for the import that follows:
+// Makes the chosen attribute source the document's (in an open step) for the import that follows:
 // that replaces the characters, tiles and map, so the map there now is not cut anew. And says
 // which it is.
-void applyColourSource(Document& document, const ColourChoice& choice);
-std::string colourSourceReport(const ColourChoice& choice);
+void applyAttributeSource(Document& document, const ColourChoice& choice);
+std::string attributeSourceReport(const ColourChoice& choice);
 
 }  // namespace editor

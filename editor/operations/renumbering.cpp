@@ -43,7 +43,7 @@ Folding foldChars(ProjectData& p, const Folding& into) {
 Folding foldTiles(ProjectData& p, const Folding& into) {
   int kept = 0;
   const Folding newNumber = pack(p.tileData, p.tileCells(), p.tileCount, into, kept);
-  // A tile's cells keep their colours whatever the colour source: they are part of the tile.
+  // A tile's cells keep their colours whatever the attribute source: they are part of the tile.
   pack(p.tileColours, p.tileCells(), p.tileCount, into, kept);
   p.tileCount = static_cast<std::uint16_t>(kept);
   const int cells = p.mapWidth * p.mapHeight;

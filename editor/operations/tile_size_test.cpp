@@ -219,7 +219,7 @@ TEST(TileSize, AnUndefinedTileBecomesCharacterZeroInTheFirstColourAndScreenColou
   }
 }
 
-TEST(ColourSource, EverySourceKeepsThePictureAndCharactersSplitWhereOneShapeHasTwoColours) {
+TEST(AttributeSource, EverySourceKeepsThePictureAndCharactersSplitWhereOneShapeHasTwoColours) {
   OpenDocument d;
   level(d.data());
   const ProjectData before = d.data();

@@ -6,7 +6,7 @@
 namespace editor {
 
 // The clear commands: every byte of the buffer to 0; the character set and the tile set keep
-// one (blank) entry. The colours go with what they belong to, whatever the colour source (those
+// one (blank) entry. The colours go with what they belong to, whatever the attribute source (those
 // not in use are never shown, so clearing them too keeps no stale colours for a later switch):
 // the tiles take their cells' colours along, the map its screen colours, and the colour data is
 // every attribute there is, the characters', the tile cells' and the screen's.
@@ -16,7 +16,7 @@ void clearTiles(Document& document);
 void clearMap(Document& document);
 void clearTrigs(Document& document);
 // Everything cleared, the default map size and shared colours, no trigger map. The tile size,
-// the colour source and hi-res only stay, as settings of the work rather than its content. The
+// the attribute source and hi-res only stay, as settings of the work rather than its content. The
 // start-up document is a new project too.
 void clearProject(Document& document);
 // A document cleared as a new project with a fresh history, as the editor starts.
@@ -36,7 +36,7 @@ void setTrigMap(Document& document, bool on);
 
 // Folds identical characters and tiles together, keeping first occurrences in order and
 // renumbering every reference to them. False (nothing done) with fewer than two. What makes two
-// alike follows the colour source: characters are alike in shape and colour where they bring
+// alike follows the attribute source: characters are alike in shape and colour where they bring
 // their own colours, in shape alone where the colours live elsewhere; tiles are alike in their
 // characters, and where colours belong to tile cells in their cells' colours too.
 bool removeDuplicateChars(Document& document);

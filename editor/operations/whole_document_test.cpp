@@ -141,7 +141,7 @@ TEST(WholeDocument, EachClearTakesTheColoursOfWhatItClears) {
     }
 }
 
-TEST(WholeDocument, ANewProjectKeepsTheTileSizeAndColourSource) {
+TEST(WholeDocument, ANewProjectKeepsTheTileSizeAndAttributeSource) {
   OpenDocument d;
   ProjectData& p = d.data();
   setModel(p, {2, 3, AttributeSource::ScreenCell});

@@ -3,7 +3,6 @@
 #include <new>
 
 #include "editor/operations/labels.h"
-#include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 #include "editor/ui/map_editing.h"
 #include "editor/ui/tools.h"
@@ -24,17 +23,11 @@ void MapEditing::useAsBrush(const Brush& cells) {
 // A brush exists and the next clicks stamp it.
 void MapEditing::startStamping() {
   c_.state.brushState = BrushState::Stamping;
-  c_.ui.setValue(c_.window, id::kUseBrush, 1);
-  c_.ui.setEnabled(c_.window, id::kUseBrush, true);
+  c_.state.useBrush = c_.state.useBrushOffered = true;
   c_.state.brushCaptured = true;
 }
 
-void MapEditing::endBrushWithoutBrush() {
-  c_.state.brushState = BrushState::Painting;
-  c_.ui.setValue(c_.window, id::kUseBrush, 0);
-  c_.ui.setEnabled(c_.window, id::kUseBrush, false);
-  c_.state.brushCaptured = false;
-}
+void MapEditing::endBrushWithoutBrush() { c_.state.releaseBrush(); }
 
 void MapEditing::brushClick(int x, int y) {
   EditorState& s = c_.state;
@@ -43,8 +36,8 @@ void MapEditing::brushClick(int x, int y) {
     case BrushState::AwaitingTopLeft:
       brush_.left = x;
       brush_.top = y;
-      brush_.scrollX = s.scrollX;
-      brush_.scrollY = s.scrollY;
+      cornerScrollX_ = s.scrollX;
+      cornerScrollY_ = s.scrollY;
       s.brushState = BrushState::AwaitingBottomRight;
       return;
     case BrushState::AwaitingBottomRight: {
@@ -57,10 +50,8 @@ void MapEditing::brushClick(int x, int y) {
         return endBrushWithoutBrush();
       }
       startStamping();
-      s.scrollX = brush_.scrollX;
-      s.scrollY = brush_.scrollY;
-      c_.ui.setValue(c_.window, id::kMapScrollX, brush_.scrollX);
-      c_.ui.setValue(c_.window, id::kMapScrollY, brush_.scrollY);
+      s.scrollX = cornerScrollX_;
+      s.scrollY = cornerScrollY_;
       return;
     }
     case BrushState::Stamping: {
@@ -71,15 +62,15 @@ void MapEditing::brushClick(int x, int y) {
   }
 }
 
-void MapEditing::setUseBrush() {
-  const bool stamp = c_.ui.value(c_.window, id::kUseBrush) && c_.state.brushCaptured;
+void MapEditing::setUseBrush(bool on) {
+  c_.state.useBrush = on;
+  const bool stamp = on && c_.state.brushCaptured;
   if (stamp) chooseTool(c_, Tool::Paint);
   c_.state.brushState = stamp ? BrushState::Stamping : BrushState::Painting;
 }
 
 void MapEditing::toggleIncludeTrigsInBrush() {
   c_.state.includeTrigsInBrush = !c_.state.includeTrigsInBrush;
-  c_.ui.setMenuChecked(c_.window, id::kIncludeTrigsInBrush, c_.state.includeTrigsInBrush);
   c_.state.brushState = BrushState::Painting;
 }
 

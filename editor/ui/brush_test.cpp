@@ -204,7 +204,7 @@ TEST_F(BrushTest, AStaleSavedStateNeverRevivesStamping) {
 
   // A saved stamping state does not outlive an unticked "Use Brush".
   choose(id::kEditTrigs);
-  ui.gadget(window, id::kUseBrush).value = 0;
+  editor.state().useBrush = false;
   menu(id::kUseTrigMap);
   EXPECT_EQ(editor.state().brushState, BrushState::Painting);
 }

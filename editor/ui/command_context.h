@@ -1,35 +1,19 @@
 #pragma once
 
 #include "editor/data/document.h"
-#include "editor/data/editor_state.h"
 #include "editor/ui/dialog_questions.h"
+#include "editor/ui/editor_state.h"
 #include "platform/gui/gui.h"
 
 namespace editor {
 
-// What commands need of the window after they changed the document: its controls and views
-// brought in line with it.
-class WindowSync {
- public:
-  virtual void resetMapView() = 0;
-  virtual void syncControls() = 0;
-  virtual void returnToMapEditing() = 0;
-  virtual void updateTitle() = 0;
-  virtual void showSharedColours() = 0;
-  virtual void showHiResOnly() = 0;
-  virtual void showTrigMapControls(bool on) = 0;
-
- protected:
-  ~WindowSync() = default;
-};
-
-// What the window's flows of editing work with: the window, the document, the editor's state.
+// What the window's flows of editing work with: the window it asks in, the document, the
+// editor's state. They change the document and the state; the views and the controls show both.
 struct CommandContext {
   gui::Toolkit& ui;
   gui::WindowId window;
   Document& document;
   EditorState& state;
-  WindowSync& sync;
   DialogQuestions ask{ui, window};
 
   const ProjectData& doc() const { return document.data(); }

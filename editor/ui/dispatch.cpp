@@ -3,14 +3,14 @@
 #include <functional>
 
 #include "editor/ui/area_selection.h"
-#include "editor/ui/colour_source.h"
 #include "editor/commands/command_table.h"
-#include "editor/ui/flood_filler.h"
 #include "editor/ui/editor.h"
+#include "editor/ui/flood_filler.h"
 #include "editor/ui/ids.h"
 #include "editor/ui/main_layout.h"
 #include "editor/ui/map_editing.h"
 #include "editor/ui/overview_window.h"
+#include "editor/ui/paint_picker.h"
 #include "editor/ui/selection.h"
 #include "editor/ui/stroke_painter.h"
 
@@ -79,13 +79,13 @@ void Editor::dispatchControl(int id, gui::Click click, bool shift) {
       {id::kCharsetImage, leftClick, [](Editor& e) { e.selection_->selectHoveredChar(); }},
       {id::kCharEditorImage, paintClick, [](Editor& e) { e.painter_->charEditorLeftClick(); }},
       {id::kCharEditorImage, fillClick, [](Editor& e) { e.filler_->fillChar(); }},
-      {id::kColourStrip, leftClick, [](Editor& e) { e.colours_->colourStripClick(); }},
-      {id::kBackgroundSwatch, leftClick, [](Editor& e) { e.colours_->pickSwatch(id::kSourceBackground); }},
-      {id::kMulticolour0Swatch, leftClick, [](Editor& e) { e.colours_->pickSwatch(id::kSourceMulticolour0); }},
-      {id::kMulticolour1Swatch, leftClick, [](Editor& e) { e.colours_->pickSwatch(id::kSourceMulticolour1); }},
+      {id::kColourStrip, leftClick, [](Editor& e) { e.paint_->colourStripClick(); }},
+      {id::kBackgroundSwatch, leftClick, [](Editor& e) { e.paint_->choose(id::kSourceBackground); }},
+      {id::kMulticolour0Swatch, leftClick, [](Editor& e) { e.paint_->choose(id::kSourceMulticolour0); }},
+      {id::kMulticolour1Swatch, leftClick, [](Editor& e) { e.paint_->choose(id::kSourceMulticolour1); }},
       {id::kMapImage, rightClick, [](Editor& e) { e.map_->rightClick(); }},
       {id::kTileEditorImage, rightClick, [](Editor& e) { e.selection_->tileEditorRightClick(); }},
-      {id::kCharEditorImage, rightClick, [](Editor& e) { e.colours_->charEditorRightClick(); }},
+      {id::kCharEditorImage, rightClick, [](Editor& e) { e.paint_->charEditorRightClick(); }},
       {id::kHiResOnly, any, gadgetValue(id::kSetHiResOnly, id::kHiResOnly)},
       {id::kCopyTile, any, gadgetText(id::kCopyTileCommand, id::kCopyTileTarget)},
       {id::kCopyChar, any, gadgetText(id::kCopyCharCommand, id::kCopyCharTarget)},
@@ -100,7 +100,7 @@ void Editor::dispatchControl(int id, gui::Click click, bool shift) {
        [](Editor& e) { e.state_.currentTrig = e.ui_.value(e.window_, id::kCurrentTrigSpin); }},
       {id::kEditMap, any, [](Editor& e) { e.map_->selectEditMap(); }},
       {id::kEditTrigs, any, [](Editor& e) { e.map_->selectEditTrigs(); }},
-      {id::kUseBrush, any, [](Editor& e) { e.map_->setUseBrush(); }},
+      {id::kUseBrush, any, [](Editor& e) { e.map_->setUseBrush(e.ui_.value(e.window_, id::kUseBrush) != 0); }},
       {id::kMapStrip, leftClick, [](Editor& e) { e.selection_->stripLeftClick(id::kMapStrip); }},
       {id::kTileStrip, leftClick, [](Editor& e) { e.selection_->stripLeftClick(id::kTileStrip); }},
       {id::kShowGrid, any, [](Editor& e) { e.state_.showGrid = e.ui_.value(e.window_, id::kShowGrid) != 0; }},
@@ -116,10 +116,21 @@ void Editor::dispatchControl(int id, gui::Click click, bool shift) {
        [](Editor& e) { e.runCommand(id::kRemoveLastChar); }},
       {id::kCharCountPlus, [](Editor& e, gui::Click, bool) { return e.doc().charCount < 256; },
        [](Editor& e) { e.runCommand(id::kAddChar); }},
-      {id::kSourceBackground, any, [](Editor& e) { e.colours_->selectFromOptions(); }},
-      {id::kSourceMulticolour0, any, [](Editor& e) { e.colours_->selectFromOptions(); }},
-      {id::kSourceMulticolour1, any, [](Editor& e) { e.colours_->selectFromOptions(); }},
-      {id::kSourceCharColour, any, [](Editor& e) { e.colours_->selectFromOptions(); }},
+      {id::kSourceBackground, any, [](Editor& e) { e.paint_->choose(id::kSourceBackground); }},
+      {id::kSourceMulticolour0, any, [](Editor& e) { e.paint_->choose(id::kSourceMulticolour0); }},
+      {id::kSourceMulticolour1, any, [](Editor& e) { e.paint_->choose(id::kSourceMulticolour1); }},
+      {id::kSourceCharColour, any, [](Editor& e) { e.paint_->choose(id::kSourceCharColour); }},
+      // The scroll bars and the spins the user sets: what they say now is the state.
+      {id::kMapScrollX, any, [](Editor& e) { e.state_.scrollX = e.ui_.value(e.window_, id::kMapScrollX); }},
+      {id::kMapScrollY, any, [](Editor& e) { e.state_.scrollY = e.ui_.value(e.window_, id::kMapScrollY); }},
+      {id::kMapStripScroll, any,
+       [](Editor& e) { e.state_.stripScroll = e.ui_.value(e.window_, id::kMapStripScroll); }},
+      {id::kTileStripScroll, any,
+       [](Editor& e) { e.state_.stripScroll = e.ui_.value(e.window_, id::kTileStripScroll); }},
+      {id::kCopyCharTarget, any,
+       [](Editor& e) { e.state_.copyCharTarget = e.ui_.value(e.window_, id::kCopyCharTarget); }},
+      {id::kCopyTileTarget, any,
+       [](Editor& e) { e.state_.copyTileTarget = e.ui_.value(e.window_, id::kCopyTileTarget); }},
   };
   for (const Row& row : rows)
     if (row.id == id && row.when(*this, click, shift)) row.action(*this);

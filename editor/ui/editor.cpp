@@ -1,12 +1,12 @@
 #include "editor/ui/editor.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <utility>
 
 #include "editor/operations/whole_document.h"
 #include "editor/ui/area_selection.h"
-#include "editor/ui/colour_source.h"
 #include "editor/commands/command_table.h"
 #include "editor/commands/project_commands.h"
 #include "editor/ui/flood_filler.h"
@@ -14,6 +14,7 @@
 #include "editor/ui/main_layout.h"
 #include "editor/ui/map_editing.h"
 #include "editor/ui/overview_window.h"
+#include "editor/ui/paint_picker.h"
 #include "editor/ui/selection.h"
 #include "editor/ui/stroke_painter.h"
 #include "editor/ui/window_workspace.h"
@@ -48,63 +49,44 @@ bool Editor::start() {
     ui_.messageBox(0, kProgramName, "Cant open main window.", gui::Buttons::Ok);
     return false;
   }
-  context_ = std::make_unique<CommandContext>(
-      CommandContext{ui_, window_, *document_, state_, static_cast<WindowSync&>(*this)});
+  context_ = std::make_unique<CommandContext>(CommandContext{ui_, window_, *document_, state_});
   CommandContext& context = *context_;
   workspace_ = std::make_unique<WindowWorkspace>(context, views_->map());
   painter_ = std::make_unique<StrokePainter>(context, *views_);
   selection_ = std::make_unique<Selection>(context, *views_);
-  colours_ = std::make_unique<ColourSource>(context, *views_);
+  paint_ = std::make_unique<PaintPicker>(context, *views_);
   map_ = std::make_unique<MapEditing>(context, *views_, brush_, *painter_, *selection_);
   area_ = std::make_unique<AreaSelection>(context, *views_, *map_);
   overview_ = std::make_unique<OverviewWindow>(ui_, window_, views_->overview(), *map_);
   filler_ = std::make_unique<FloodFiller>(context, *views_);
   createMainGadgets(ui_, window_);
-  applyStartupStates();
   // Every key a menu item shows is a window-wide shortcut.
   addMenuKeys(ui_, window_);
   startNewProject(*document_);
-  ui_.setValue(window_, id::kCopyCharTarget, 1);
-  ui_.setValue(window_, id::kCopyTileTarget, 1);
   document_->listen([this](const Changes& changes) {
-    showHistory();
-    // The scroll ranges, the size readout and the selection follow the map's size, before the map
-    // is drawn.
+    // The state keeps to the map's size and the counts before anything shows it.
     if (changes.fields) {
-      showDocumentControls();
-      map_->showMapSize();
+      keepStateInRange();
       area_->keepOnMap();
-      colours_->showAttributeSource();
+      // Without a trigger map there are no trigger bytes to edit.
+      if (!trigMapOn() && state_.editTrigs) state_.returnToMapEditing();
     }
     views_->show(changes);
-    // Whether the selected character is multicolour decides which paint sources it offers.
-    if (changes[Buffer::Colours].contains(state_.selectedChar)) colours_->enableMulticolourSources();
   });
-  showHistory();
   views_->redrawAll();
-  resetMapView();
-  colours_->showAttributeSource();
   return true;
 }
 
-void Editor::applyStartupStates() {
-  ui_.setValue(window_, id::kSourceCharColour, 1);
-  ui_.setValue(window_, id::kShowGrid, 1);
-  ui_.setValue(window_, id::kBackgroundSpin, doc().background);
-  ui_.setValue(window_, id::kMulticolour0Spin, doc().multicolour0);
-  ui_.setValue(window_, id::kMulticolour1Spin, doc().multicolour1);
-  ui_.setValue(window_, id::kCopyTileTarget, 0);
-  ui_.setValue(window_, id::kCopyCharTarget, 0);
-  ui_.setEnabled(window_, id::kUseBrush, false);
-  ui_.setValue(window_, id::kSelectedTileSpin, 0);
-  ui_.setValue(window_, id::kEditMap, 1);
-  ui_.setEnabled(window_, id::kEditTrigs, false);
-  ui_.setMenuEnabled(window_, id::kIncludeTrigsInBrush, false);
-  ui_.setEnabled(window_, id::kHideTrigs, false);
-  ui_.setEnabled(window_, id::kCurrentTrigSpin, false);
-  ui_.setMenuEnabled(window_, id::kLoadTrigmapData, false);
-  ui_.setMenuEnabled(window_, id::kSaveTrigmapData, false);
-  ui_.setMenuEnabled(window_, id::kClearTrigmapData, false);
+void Editor::keepStateInRange() {
+  const ProjectData& p = doc();
+  const MapViewCells view = mapViewCells(p.tileWidth, p.tileHeight);
+  state_.scrollX = std::clamp(state_.scrollX, 0, mapScrollReach(p.mapWidth, view.columns));
+  state_.scrollY = std::clamp(state_.scrollY, 0, mapScrollReach(p.mapHeight, view.rows));
+  state_.stripScroll = std::clamp(state_.stripScroll, 0, stripScrollReach(p.tileCount));
+  state_.selectedChar = std::clamp(state_.selectedChar, 0, std::max(0, p.charCount - 1));
+  state_.selectedTile = std::clamp(state_.selectedTile, 0, std::max(0, p.tileCount - 1));
+  // In hi-res only the character editor paints with no multicolour.
+  if (p.hiResOnly && (state_.colourSource == 1 || state_.colourSource == 2)) state_.colourSource = 3;
 }
 
 void Editor::run() {
@@ -117,9 +99,6 @@ void Editor::run() {
 bool Editor::loopPass() {
   const std::optional<gui::Event> event = ui_.waitEvent(kLoopWaitMs);
   views_->trackPointer(onPage(kMapPage), onPage(kTilePage));
-  // The map view shows where its scroll bars stand.
-  state_.scrollX = ui_.value(window_, id::kMapScrollX);
-  state_.scrollY = ui_.value(window_, id::kMapScrollY);
 
   const bool ours = event && event->window == window_;
   const bool overviews = event && overview_->owns(*event);
@@ -131,7 +110,6 @@ bool Editor::loopPass() {
   painter_->follow();
   area_->follow();
   overview_->follow();
-  selection_->followStripScrollBars();
   // Commands change the editor's state without drawing; the views catch up once a pass.
   views_->followState();
 
@@ -169,39 +147,9 @@ void Editor::openProjectFile(const std::string& path) {
   editor::openProjectFile(s, path);
 }
 
-void Editor::onPageChange() {
-  if (onPage(kMapPage)) {
-    setSpin(id::kSelectedTileSpin, state_.selectedTile);
-  } else {
-    setSpin(id::kBackgroundSpin, doc().background);
-    setSpin(id::kMulticolour0Spin, doc().multicolour0);
-    setSpin(id::kMulticolour1Spin, doc().multicolour1);
-  }
-}
-
-void Editor::resetMapView() {
-  map_->resetMapView();
-  // The map's size or contents were replaced: what was selected is gone.
-  area_->drop();
-}
-
-void Editor::showDocumentControls() {
-  ui_.setValue(window_, id::kHiResOnly, doc().hiResOnly ? 1 : 0);
-  colours_->showSharedColours();
-  colours_->showHiResOnly();
-  if (ui_.isMenuChecked(window_, id::kUseTrigMap) != trigMapOn()) map_->showTrigMapControls(trigMapOn());
-}
-
-void Editor::returnToMapEditing() { map_->returnToMapEditing(); }
-
-void Editor::showTrigMapControls(bool on) { map_->showTrigMapControls(on); }
-
-void Editor::showSharedColours() { colours_->showSharedColours(); }
-
-void Editor::showHiResOnly() { colours_->showHiResOnly(); }
+// A spin left with a number typed that nothing took shows its state again on the next page.
+void Editor::onPageChange() { views_->controls().refresh(); }
 
 bool Editor::onPage(int page) const { return ui_.value(window_, id::kPanel) == page; }
-
-void Editor::setSpin(int id, int value) { ui_.setValue(window_, id, value); }
 
 }  // namespace editor

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor/data/document.h"
-#include "editor/data/editor_state.h"
+#include "editor/ui/editor_state.h"
 #include "editor/data/project_data.h"
 #include "editor/operations/painting.h"
 #include "editor/commands/picture_cache.h"
@@ -17,7 +17,7 @@
 namespace editor {
 
 class AreaSelection;
-class ColourSource;
+class PaintPicker;
 class FloodFiller;
 class MapEditing;
 class OverviewWindow;
@@ -27,7 +27,7 @@ class WindowWorkspace;
 
 // The editor: its one document, its state, the main window and the loop that dispatches the
 // window's events to the commands and to the flows of map editing, painting and selection.
-class Editor : private WindowSync {
+class Editor {
  public:
   // `allocate` makes the document; tests hand in one that fails.
   using DocumentAllocator = std::unique_ptr<ProjectData> (*)();
@@ -72,24 +72,14 @@ class Editor : private WindowSync {
 
  private:
   const ProjectData& doc() const { return document_->data(); }
-  Place place() const;
-  void showHistory();
-  void updateTitle() override;
-  // Brings the controls that show document fields in line with the document.
-  void syncControls() override;
-  // Shows the document after undo or redo, back where the change was made.
-  void goTo(const Changes& changes, const Place& where);
+  // Undo or redo, shown back where the change was made.
+  void moveInHistory(bool forward);
+  // Back where a change was made, before the document shows it undone or redone there.
+  void goTo(const Place& where);
+  // The scroll positions and the selection keep to the map's size and the counts.
+  void keepStateInRange();
 
   void allocateBuffers();
-  void applyStartupStates();
-  // The window's controls that the flows below keep.
-  void resetMapView() override;
-  void returnToMapEditing() override;
-  void showTrigMapControls(bool on) override;
-  void showSharedColours() override;
-  void showHiResOnly() override;
-  // The controls that show the document's fields: shared colours, hi-res only, the trigger map.
-  void showDocumentControls();
 
   void onPageChange();
   void dispatchControl(int id, gui::Click click, bool shift);
@@ -101,7 +91,6 @@ class Editor : private WindowSync {
   void showAbout();
 
   bool onPage(int page) const;
-  void setSpin(int id, int value);
 
   gui::Toolkit& ui_;
   DocumentAllocator allocate_;
@@ -116,7 +105,7 @@ class Editor : private WindowSync {
   std::unique_ptr<Views> views_;
   std::unique_ptr<StrokePainter> painter_;
   std::unique_ptr<Selection> selection_;
-  std::unique_ptr<ColourSource> colours_;
+  std::unique_ptr<PaintPicker> paint_;
   std::unique_ptr<MapEditing> map_;
   std::unique_ptr<AreaSelection> area_;
   std::unique_ptr<OverviewWindow> overview_;

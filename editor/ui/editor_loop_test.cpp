@@ -84,11 +84,11 @@ TEST_F(EditorLoop, PageChangeLoadsTheSpinsOfTheNewPage) {
 TEST_F(EditorLoop, StripScrollBarsFollowEachOther) {
   editor.project().tileCount = 20;
   editor.views().redrawAll();
-  ui.userSets(window, id::kMapStripScroll, 4);
+  ui.userMoves(window, id::kMapStripScroll, 4);
   pass();
   EXPECT_EQ(gadget(id::kTileStripScroll).value, 4);
   EXPECT_EQ(editor.state().stripScroll, 4);
-  ui.userSets(window, id::kTileStripScroll, 2);
+  ui.userMoves(window, id::kTileStripScroll, 2);
   pass();
   EXPECT_EQ(gadget(id::kMapStripScroll).value, 2);
   EXPECT_EQ(editor.state().stripScroll, 2);

@@ -153,7 +153,7 @@ TEST_F(FileCommandsTest, ProjectSavesAndLoadsBackWithItsNameAndTriggerMap) {
     other.document().setMapSize(30, 6);
   }
   other.mapEditing().resetMapView();
-  ui2.setValue(other.window(), id::kMapScrollX, 15);
+  ui2.userMoves(other.window(), id::kMapScrollX, 15);
   other.loopPass();
   ASSERT_EQ(ui2.gadget(other.window(), id::kMapCoords).text, "Map coords:15,0");
   ui2.answerMessage(gui::Answer::Yes);

@@ -46,6 +46,14 @@ constexpr MapViewCells mapViewCells(int tileWidth, int tileHeight) {
 // scroll position at which the view still shows the map's last cell.
 constexpr int kMapScrollPageX = 10;
 constexpr int kMapScrollPageY = 6;
+// The last scroll position along a map side of `mapCells` for a view of `viewCells`.
+constexpr int mapScrollReach(int mapCells, int viewCells) { return mapCells > viewCells ? mapCells - viewCells : 0; }
+// The tile strips show ten tiles; their scroll bars reach five tiles past the last one.
+constexpr int kStripScrollPage = 10;
+constexpr int stripScrollMaximum(int tileCount) { return tileCount + 4; }
+constexpr int stripScrollReach(int tileCount) {
+  return stripScrollMaximum(tileCount) >= kStripScrollPage ? stripScrollMaximum(tileCount) - kStripScrollPage + 1 : 0;
+}
 
 // Creates the panel, both pages with every gadget, and the menu bar, in the order of the layout.
 void createMainGadgets(gui::Toolkit& toolkit, gui::WindowId window);

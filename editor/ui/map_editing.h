@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/data/editor_state.h"
+#include "editor/ui/editor_state.h"
 #include "editor/operations/painting.h"
 #include "editor/ui/command_context.h"
 #include "editor/ui/selection.h"
@@ -16,10 +16,8 @@ class MapEditing {
   MapEditing(CommandContext& context, Views& views, Brush& brush, StrokePainter& painter, Selection& selection)
       : c_(context), views_(views), brush_(brush), painter_(painter), selection_(selection) {}
 
-  // Scrolled to the top left, with the map's size shown and painting with tiles.
+  // Scrolled to the top left, nothing selected, painting with tiles, the map's size shown.
   void resetMapView();
-  // The map's size in its readout and in the scroll bars' ranges.
-  void showMapSize();
   void leftClick();
   void rightClick();
   // One paint step of a click or a drag: a map cell, trigger byte or brush stamp at map
@@ -27,11 +25,6 @@ class MapEditing {
   void paintCell(int x, int y);
   void selectEditMap();
   void selectEditTrigs();
-  // Back to "Edit Map" from wherever: the controls of map editing, and stamping again when it
-  // was on as "Edit Trigs" was chosen and "Use Brush" still says so.
-  void returnToMapEditing();
-  // The controls of the trigger map, on or off with it.
-  void showTrigMapControls(bool on);
   void scroll(int dx, int dy);
   // Scrolls the map view to show map cell (x, y) at its top left, kept to the scroll range.
   void scrollTo(int x, int y);
@@ -43,7 +36,8 @@ class MapEditing {
   void brushClick(int x, int y);
   // Pasted cells become the brush, stamped as a captured one is.
   void useAsBrush(const Brush& cells);
-  void setUseBrush();
+  // "Use Brush" ticked or cleared.
+  void setUseBrush(bool on);
   void toggleIncludeTrigsInBrush();
   // Painting again with no brush: the map's tiles were cut anew (another tile size or colour
   // source), and a brush holds the tile numbers of the old cut.
@@ -57,8 +51,8 @@ class MapEditing {
   Brush& brush_;
   StrokePainter& painter_;
   Selection& selection_;
-  // The brush state when "Edit Trigs" was chosen, used once on the way back to "Edit Map".
-  BrushState savedBrushState_ = BrushState::Painting;
+  // The scroll position when the brush's first corner was set, where the view goes back to.
+  int cornerScrollX_ = 0, cornerScrollY_ = 0;
 };
 
 }  // namespace editor

@@ -58,10 +58,10 @@ TEST_F(MapView, ScrollRangesFollowTheMapSize) {
     resize(c.width, 6);
     EXPECT_EQ(gadget(id::kMapScrollX).maximum, c.maximum) << c.width;
     EXPECT_EQ(gadget(id::kMapScrollX).pageSize, 10);
-    ui.setValue(window, id::kMapScrollX, 100000);
+    ui.userMoves(window, id::kMapScrollX, 100000);
     EXPECT_EQ(gadget(id::kMapScrollX).value, c.reach) << c.width;
   }
-  // The loop notices the new position and redraws with it.
+  // The loop hears of the new position and redraws with it.
   pass();
   EXPECT_EQ(editor.state().scrollX, 290);
   EXPECT_EQ(gadget(id::kMapCoords).text, "Map coords:290,0");
@@ -149,7 +149,7 @@ TEST_F(MapView, BrushStateSurvivesTriggerEditingOnlyWhenStamping) {
   turnTriggerMapOn();
   editor.state().brushCaptured = true;
   for (BrushState saved : {BrushState::Stamping, BrushState::AwaitingBottomRight}) {
-    ui.setValue(window, id::kUseBrush, 1);
+    editor.state().useBrush = true;
     editor.state().brushState = saved;
     ui.setValue(window, id::kEditTrigs, 1);
     click(id::kEditTrigs);
@@ -164,10 +164,10 @@ TEST_F(MapView, BrushStateSurvivesTriggerEditingOnlyWhenStamping) {
 
 TEST_F(MapView, ResetEndsBrushModeAndReturnsToTheTopLeft) {
   resize(50, 50);
-  ui.setValue(window, id::kMapScrollX, 12);
+  ui.userMoves(window, id::kMapScrollX, 12);
   pass();
   editor.state().brushState = BrushState::AwaitingBottomRight;
-  ui.setValue(window, id::kUseBrush, 1);
+  editor.state().useBrush = true;
   editor.mapEditing().resetMapView();
   EXPECT_EQ(editor.state().scrollX, 0);
   EXPECT_EQ(gadget(id::kMapScrollX).value, 0);

@@ -112,6 +112,23 @@ TEST_F(ProjectCommands, SetMapSizeKeepsTheTopLeftPart) {
   EXPECT_EQ(gadget(id::kMapSize).text, "Map size: 12 x 3");
 }
 
+TEST_F(ProjectCommands, SetMapSizeShowsTheNewMapFromItsTopLeftWithNothingSelected) {
+  ui.answerInput("40");
+  ui.answerInput("30");
+  menu(id::kSetMapSize);
+  editor.state().scrollX = 7;
+  editor.state().scrollY = 5;
+  editor.state().selectedArea = MapArea{1, 1, 3, 3};
+  editor.loopPass();
+  ui.answerInput("50");
+  ui.answerInput("40");
+  menu(id::kSetMapSize);
+  EXPECT_EQ(editor.state().scrollX, 0);
+  EXPECT_EQ(editor.state().scrollY, 0);
+  EXPECT_FALSE(editor.state().selectedArea);
+  EXPECT_EQ(gadget(id::kMapScrollX).value, 0);
+}
+
 TEST_F(ProjectCommands, SetMapSizeLimits) {
   struct Case {
     const char* width;
@@ -140,7 +157,7 @@ TEST_F(ProjectCommands, TriggerMapSwitchSetsItsGadgets) {
   EXPECT_TRUE(gadget(id::kHideTrigs).enabled);
   EXPECT_TRUE(gadget(id::kEditTrigs).enabled);
   EXPECT_TRUE(ui.isMenuEnabled(window, id::kClearTrigmapData));
-  ui.userSets(window, id::kUseBrush, 1);
+  editor.state().useBrush = true;
   editor.state().brushCaptured = true;
   editor.state().brushState = BrushState::Stamping;
   ui.setValue(window, id::kEditTrigs, 1);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 
@@ -132,8 +133,9 @@ TEST_F(EditorOnQtBehaviour, ReadoutsShowInFullAtTheirLargestValues) {
   editor.project().mapWidth = 65535;
   editor.project().mapHeight = 1;
   editor.mapEditing().resetMapView();
-  qt.setValue(window, id::kMapScrollX, 65535);
-  editor.loopPass();  // every pass follows the scroll bars
+  // Dragged to the right end: the bar tells the editor where it stands.
+  static_cast<QScrollBar*>(qt.gadgetWidget(window, id::kMapScrollX))->setValue(65535);
+  editor.loopPass();
   pointAtMapCell(9, 0);
   EXPECT_EQ(qt.text(window, id::kMapSize), "Map size: 65535 x 1");
   EXPECT_EQ(qt.text(window, id::kMapCoords), "Map coords:65525,0");

@@ -1,5 +1,6 @@
 // The editor on the real Qt toolkit, headless: every gadget and menu item exists.
 #include <QAction>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QWidget>
 
@@ -45,7 +46,8 @@ TEST(EditorOnQt, MainWindowHasEveryGadgetAndMenuItem) {
   EXPECT_EQ(qt.value(editor.window(), id::kCopyTileTarget), 1);
   EXPECT_EQ(qt.text(editor.window(), id::kCharCount), "Char Count:1");
   qt.setMaximum(editor.window(), id::kMapScrollX, 299);
-  qt.setValue(editor.window(), id::kMapScrollX, 1000);
+  // Dragged as far as it goes: the bar tells the editor where it stands.
+  static_cast<QScrollBar*>(qt.gadgetWidget(editor.window(), id::kMapScrollX))->setValue(1000);
   EXPECT_EQ(qt.value(editor.window(), id::kMapScrollX), 290);
   EXPECT_TRUE(editor.loopPass());
   EXPECT_EQ(editor.state().scrollX, 290);

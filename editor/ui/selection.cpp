@@ -1,16 +1,15 @@
 // The selected tile and character, and the tile strips that show the selected tile.
 #include "editor/ui/selection.h"
 
+#include <algorithm>
+
 #include "editor/ui/ids.h"
+#include "editor/ui/main_layout.h"
 
 namespace editor {
 
 void Selection::selectTile() {
-  c_.ui.setValue(c_.window, id::kMapStripScroll, c_.state.selectedTile);
-  c_.ui.setValue(c_.window, id::kTileStripScroll, c_.state.selectedTile);
-  c_.state.stripScroll = c_.ui.value(c_.window, id::kMapStripScroll);
-  lastMapStripScroll_ = lastTileStripScroll_ = c_.state.stripScroll;
-  c_.ui.setValue(c_.window, id::kSelectedTileSpin, c_.state.selectedTile);
+  c_.state.stripScroll = std::clamp(c_.state.selectedTile, 0, stripScrollReach(c_.doc().tileCount));
 }
 
 void Selection::selectSpunTile() {
@@ -64,19 +63,6 @@ void Selection::previousChar() {
 void Selection::nextChar() {
   if (c_.state.selectedChar >= c_.doc().charCount - 1) return;
   ++c_.state.selectedChar;
-}
-
-void Selection::followStripScrollBars() {
-  const int mapStrip = c_.ui.value(c_.window, id::kMapStripScroll);
-  if (mapStrip != lastMapStripScroll_) {
-    c_.ui.setValue(c_.window, id::kTileStripScroll, mapStrip);
-    lastMapStripScroll_ = lastTileStripScroll_ = c_.state.stripScroll = mapStrip;
-  }
-  const int tileStrip = c_.ui.value(c_.window, id::kTileStripScroll);
-  if (tileStrip != lastTileStripScroll_) {
-    c_.ui.setValue(c_.window, id::kMapStripScroll, tileStrip);
-    lastMapStripScroll_ = lastTileStripScroll_ = c_.state.stripScroll = tileStrip;
-  }
 }
 
 }  // namespace editor

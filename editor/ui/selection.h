@@ -12,7 +12,7 @@ class Selection {
   Selection(CommandContext& context, Views& views)
       : c_(context), views_(views) {}
 
-  // Shows the selected tile: both strips scrolled to it and the tile spin.
+  // Both strips scrolled to the selected tile.
   void selectTile();
   // The tile typed into the spin, when it exists.
   void selectSpunTile();
@@ -27,14 +27,9 @@ class Selection {
   void previousChar();
   void nextChar();
 
-  // Once a loop pass: a strip scrolled by the user takes the other strip along.
-  void followStripScrollBars();
-
  private:
   CommandContext& c_;
   Views& views_;
-  int lastMapStripScroll_ = 1;
-  int lastTileStripScroll_ = 1;
 };
 
 }  // namespace editor

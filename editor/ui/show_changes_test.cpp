@@ -146,9 +146,9 @@ TEST_F(ShowChanges, ViewsFollowTheEditorsStateAfterEveryCommand) {
       {"next tile", [&] { menu(id::kNextTileKey); }},
       {"strip click",
        [&] { ui.movePointerTo(window, id::kMapStrip, {64 * 7 + 5, 5}), click(id::kMapStrip, gui::Click::Left); }},
-      {"strip scrolled", [&] { ui.userSets(window, id::kMapStripScroll, 30), pass(); }},
+      {"strip scrolled", [&] { ui.userMoves(window, id::kMapStripScroll, 30), pass(); }},
       {"scroll key", [&] { menu(id::kScrollRight); }},
-      {"scroll bar", [&] { ui.userSets(window, id::kMapScrollY, 1), pass(); }},
+      {"scroll bar", [&] { ui.userMoves(window, id::kMapScrollY, 1), pass(); }},
       // The rest of the map's commands with the pointer on the view, whose frame they change.
       {"grid off", [&] { pointAtMap(64 * 3 + 5, 5), ui.userSets(window, id::kShowGrid, 0), click(id::kShowGrid); }},
       {"triggers hidden", [&] { ui.userSets(window, id::kHideTrigs, 1), click(id::kHideTrigs); }},

@@ -103,17 +103,19 @@ TEST_F(TileSizes, MapViewCellsFollowTheTileSize) {
     EXPECT_EQ(editor.project().mapCell(cell.x, cell.y), 1);
 
     // The scroll bars reach the position that shows the map's last cell at the view's edge.
-    ui.setValue(window, id::kMapScrollX, 100000);
-    ui.setValue(window, id::kMapScrollY, 100000);
+    ui.userMoves(window, id::kMapScrollX, 100000);
+    ui.userMoves(window, id::kMapScrollY, 100000);
     EXPECT_EQ(gadget(id::kMapScrollX).value, 100 - s.columns);
     EXPECT_EQ(gadget(id::kMapScrollY).value, 100 - s.rows);
+    pass();
     pass();
     menu(id::kScrollRight);
     menu(id::kScrollDown);
     EXPECT_EQ(gadget(id::kMapCoords).text,
               "Map coords:" + std::to_string(100 - s.columns) + "," + std::to_string(100 - s.rows));
-    ui.setValue(window, id::kMapScrollX, 0);
-    ui.setValue(window, id::kMapScrollY, 0);
+    ui.userMoves(window, id::kMapScrollX, 0);
+    ui.userMoves(window, id::kMapScrollY, 0);
+    pass();
     pass();
   }
 }
@@ -208,7 +210,7 @@ TEST_F(TileSizes, SetTileSizeAsksAppliesRefusesAndUndoes) {
 
 TEST_F(TileSizes, UndoAndRedoAcrossAChangeOfTheTileModelGiveUpTheBrush) {
   // A brush holds tiles cut in the model it was taken in: undo or redo into another tile size
-  // or colour source gives it up, whichever side of the model changed.
+  // or attribute source gives it up, whichever side of the model changed.
   const std::function<void()> changes[] = {[this] { setTileSize(4, 2); }, [this] { setTileSize(2, 4); },
                                            [this] { menu(id::kColourPerTileCell); }};
   const auto takeBrush = [this] {

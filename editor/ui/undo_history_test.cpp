@@ -55,13 +55,14 @@ TEST_F(Undo, UndoAndRedoSetTheControlsBackToTheDocument) {
 TEST_F(Undo, GoesBackToWhereTheChangeWasMade) {
   editor.project().mapWidth = 30;
   editor.mapEditing().resetMapView();
-  ui.setValue(window, id::kMapScrollX, 7);
+  ui.userMoves(window, id::kMapScrollX, 7);
   pass();
   editor.state().selectedTile = 2;
   pointAt(id::kMapImage, 64 * 2 + 5, 5);
   click(id::kMapImage, gui::Click::Left);
   ASSERT_EQ(editor.project().mapCell(9, 0), 2);
-  ui.setValue(window, id::kMapScrollX, 0);
+  ui.userMoves(window, id::kMapScrollX, 0);
+  pass();
   tilePage();
   menu(id::kUndo);
   EXPECT_EQ(editor.project().mapCell(9, 0), 1);

@@ -15,19 +15,9 @@ void WindowWorkspace::restartTileSelection() {
   setTileCopyTarget(c_.doc().tileCount);
 }
 
-void WindowWorkspace::setCharCopyTarget(int c) { c_.ui.setValue(c_.window, id::kCopyCharTarget, c); }
-
-void WindowWorkspace::setTileCopyTarget(int t) { c_.ui.setValue(c_.window, id::kCopyTileTarget, t); }
-
-void WindowWorkspace::restartMapView() {
-  c_.sync.syncControls();
-  c_.sync.resetMapView();
-}
-
 void WindowWorkspace::restartEditing(bool releaseBrush) {
   if (releaseBrush) c_.state.brushCaptured = false;
-  else c_.sync.returnToMapEditing();
-  c_.ui.setValue(c_.window, id::kHideTrigs, 0);
+  c_.state.returnToMapEditing();
   c_.state.hideTrigs = false;
 }
 
@@ -51,14 +41,9 @@ std::optional<MapCell> WindowWorkspace::aimedCell(bool byKey) const {
   return MapCell{cell->x, cell->y};
 }
 
-void WindowWorkspace::setProjectFile(const std::string& path) {
-  projectFile_ = path;
-  c_.sync.updateTitle();
-}
-
 void WindowWorkspace::keepCopiedChar(const CharShape& shape) {
   copied_ = shape;
-  c_.ui.setMenuEnabled(c_.window, id::kPasteCharacter, true);
+  c_.state.charCopied = true;
 }
 
 }  // namespace editor

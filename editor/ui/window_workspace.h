@@ -22,15 +22,15 @@ class WindowWorkspace final : public Workspace {
   void selectTile(int t) override { c_.state.selectedTile = t; }
   void restartCharSelection() override;
   void restartTileSelection() override;
-  void setCharCopyTarget(int c) override;
-  void setTileCopyTarget(int t) override;
+  void setCharCopyTarget(int c) override { c_.state.copyCharTarget = c; }
+  void setTileCopyTarget(int t) override { c_.state.copyTileTarget = t; }
   int paintAttribute() const override { return c_.state.paintAttribute; }
-  void restartMapView() override;
+  void restartMapView() override { c_.state.restartMapView(); }
   void restartEditing(bool releaseBrush) override;
   std::optional<int> tileUnderPointer() const override;
   std::optional<MapCell> aimedCell(bool byKey) const override;
-  std::string projectFile() const override { return projectFile_; }
-  void setProjectFile(const std::string& path) override;
+  std::string projectFile() const override { return c_.state.projectFile; }
+  void setProjectFile(const std::string& path) override { c_.state.projectFile = path; }
   std::optional<CharShape> copiedChar() const override { return copied_; }
   void keepCopiedChar(const CharShape& shape) override;
 
@@ -39,7 +39,6 @@ class WindowWorkspace final : public Workspace {
 
   CommandContext& c_;
   const MapView& map_;
-  std::string projectFile_;
   std::optional<CharShape> copied_;
 };
 

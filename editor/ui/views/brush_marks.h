@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/data/editor_state.h"
+#include "editor/ui/editor_state.h"
 #include "editor/operations/painting.h"
 #include "editor/ui/views/pixel_box.h"
 #include "platform/gfx/image.h"

@@ -62,7 +62,6 @@ void TileStrip::redraw() {
 void TileStrip::showSelection() {
   const int selected = ctx_.state.selectedTile;
   ctx_.setText(id::kSelectedTileCaption, "Selected Tile:" + std::to_string(selected));
-  ctx_.ui.setValue(ctx_.window, id::kSelectedTileSpin, selected);
   selectionShown_ = selected;
 }
 
@@ -86,9 +85,6 @@ void TileStrip::followState() {
 void TileStrip::showTileCount() {
   const int count = ctx_.doc().tileCount;
   ctx_.setText(id::kTileCount, "Tile Count:" + std::to_string(count));
-  ctx_.ui.setMaximum(ctx_.window, id::kSelectedTileSpin, count - 1);
-  ctx_.ui.setMaximum(ctx_.window, id::kMapStripScroll, count + 4);
-  ctx_.ui.setMaximum(ctx_.window, id::kTileStripScroll, count + 4);
   redraw();
 }
 

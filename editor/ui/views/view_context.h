@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor/data/document.h"
-#include "editor/data/editor_state.h"
+#include "editor/ui/editor_state.h"
 #include "platform/gfx/image.h"
 #include "platform/gui/gui.h"
 

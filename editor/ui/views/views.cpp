@@ -12,11 +12,13 @@ Views::Views(const ViewContext& context, const Brush& brush)
       colourStrip_(ctx_),
       swatches_(ctx_),
       usageReadout_(ctx_, usage_),
-      overview_(ctx_) {}
+      overview_(ctx_),
+      controls_(ctx_) {}
 
 void Views::redrawAll() {
   redrawMainWindow();
   overview_.refresh();
+  controls_.refresh();
 }
 
 void Views::redrawMainWindow() {
@@ -40,6 +42,7 @@ void Views::show(const Changes& changes) {
   if (changes.fields) {
     redrawMainWindow();
     overview_.show(changed);
+    controls_.follow();
     return;
   }
   usage_.follow(ctx_.doc(), changes);
@@ -51,6 +54,7 @@ void Views::show(const Changes& changes) {
   map_.show(changed);
   usageReadout_.follow();
   overview_.show(changed);
+  controls_.follow();
 }
 
 void Views::followState() {
@@ -62,6 +66,7 @@ void Views::followState() {
   strip_.followState();
   usageReadout_.follow();
   overview_.followState();
+  controls_.follow();
 }
 
 void Views::trackPointer(bool onMapPage, bool onTilePage) {

@@ -4,6 +4,7 @@
 #include "editor/ui/views/char_editor_view.h"
 #include "editor/ui/views/charset_view.h"
 #include "editor/ui/views/colour_strip.h"
+#include "editor/ui/views/controls_view.h"
 #include "editor/ui/views/map_view.h"
 #include "editor/ui/views/overview_view.h"
 #include "editor/ui/views/swatches.h"
@@ -15,8 +16,9 @@
 
 namespace editor {
 
-// The views of the main window and of the overview window. Each redraws itself from what it is told: the document's changes,
-// the editor's state after every pass of the loop, and the pointer.
+// The views of the main window and of the overview window, and the main window's controls. Each
+// shows what it is told: the document's changes, the editor's state after every pass of the
+// loop, and the pointer.
 class Views {
  public:
   Views(const ViewContext& context, const Brush& brush);
@@ -41,6 +43,7 @@ class Views {
   const ColourStrip& colourStrip() const { return colourStrip_; }
   const Swatches& swatches() const { return swatches_; }
   OverviewView& overview() { return overview_; }
+  ControlsView& controls() { return controls_; }
 
  private:
   void redrawMainWindow();
@@ -57,6 +60,7 @@ class Views {
   Swatches swatches_;
   UsageReadout usageReadout_;
   OverviewView overview_;
+  ControlsView controls_;
 };
 
 }  // namespace editor

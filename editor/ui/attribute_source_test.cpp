@@ -1,4 +1,4 @@
-// The colour source chosen in the Tiles menu, and colours shown and placed where they live.
+// The attribute source chosen in the Tiles menu, and colours shown and placed where they live.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ constexpr AttributeSource kSources[] = {AttributeSource::Character, AttributeSou
                                         AttributeSource::ScreenCell};
 constexpr int kItems[] = {id::kColourPerCharacter, id::kColourPerTileCell, id::kColourPerScreenCell};
 
-class ColourSourceTest : public testing::EditorFixture {
+class AttributeSourceTest : public testing::EditorFixture {
  protected:
   // A document whose colours live in `source`, as if just loaded.
   void useSource(AttributeSource source) {
@@ -41,7 +41,7 @@ class ColourSourceTest : public testing::EditorFixture {
   ProjectData& p() { return editor.project(); }
 };
 
-TEST_F(ColourSourceTest, TheMenuTicksTheSourceAndFollowsUndoRedoAndLoading) {
+TEST_F(AttributeSourceTest, TheMenuTicksTheSourceAndFollowsUndoRedoAndLoading) {
   EXPECT_EQ(ticks(), "100");
   menu(id::kColourPerScreenCell);
   EXPECT_EQ(p().attributeSource, AttributeSource::ScreenCell);
@@ -63,7 +63,7 @@ TEST_F(ColourSourceTest, TheMenuTicksTheSourceAndFollowsUndoRedoAndLoading) {
   EXPECT_EQ(ticks(), "010");
 }
 
-TEST_F(ColourSourceTest, ARefusedSourceIsExplainedAndChangesNothing) {
+TEST_F(AttributeSourceTest, ARefusedSourceIsExplainedAndChangesNothing) {
   // 256 different characters, each in two colours in the tiles that the map shows.
   p().charCount = 256;
   p().tileCount = 32;
@@ -82,7 +82,7 @@ TEST_F(ColourSourceTest, ARefusedSourceIsExplainedAndChangesNothing) {
   EXPECT_FALSE(editor.document().history().canUndo());
 }
 
-TEST_F(ColourSourceTest, TheStripSetsTheColourWhereItLivesAndTheCharEditorShowsIt) {
+TEST_F(AttributeSourceTest, TheStripSetsTheColourWhereItLivesAndTheCharEditorShowsIt) {
   for (const AttributeSource source : kSources) {
     useSource(source);
     p().colourData[0] = 1;
@@ -103,7 +103,7 @@ TEST_F(ColourSourceTest, TheStripSetsTheColourWhereItLivesAndTheCharEditorShowsI
   }
 }
 
-TEST_F(ColourSourceTest, PlacingACharacterInTheTileEditorTakesTheColourPerTileCell) {
+TEST_F(AttributeSourceTest, PlacingACharacterInTheTileEditorTakesTheColourPerTileCell) {
   for (const AttributeSource source : kSources) {
     useSource(source);
     p().charCount = 3;
@@ -134,7 +134,7 @@ TEST_F(ColourSourceTest, PlacingACharacterInTheTileEditorTakesTheColourPerTileCe
   }
 }
 
-TEST_F(ColourSourceTest, TheTileEditorRedrawsWhenTheColourBeingPlacedShowsInIt) {
+TEST_F(AttributeSourceTest, TheTileEditorRedrawsWhenTheColourBeingPlacedShowsInIt) {
   useSource(AttributeSource::ScreenCell);
   std::fill_n(&p().charset[0], 8, 0xFF);
   ui.setValue(window, id::kPanel, kTilePage);
@@ -145,7 +145,7 @@ TEST_F(ColourSourceTest, TheTileEditorRedrawsWhenTheColourBeingPlacedShowsInIt) 
   EXPECT_EQ(image(id::kCharsetImage).pixel(8, 8), c64Palette[6]);
 }
 
-TEST_F(ColourSourceTest, ViewsRedrawWhenOnlyColoursChange) {
+TEST_F(AttributeSourceTest, ViewsRedrawWhenOnlyColoursChange) {
   // The map shows tile 0 of character 0, a solid block, everywhere.
   std::fill_n(&p().charset[0], 8, 0xFF);
   useSource(AttributeSource::ScreenCell);
@@ -164,7 +164,7 @@ TEST_F(ColourSourceTest, ViewsRedrawWhenOnlyColoursChange) {
   EXPECT_EQ(image(id::kMapImage).pixel(64 + 8, 8), c64Palette[5]) << "wherever the map shows the tile";
 }
 
-TEST_F(ColourSourceTest, MapPaintsBrushStampsAndPastesCarryScreenColours) {
+TEST_F(AttributeSourceTest, MapPaintsBrushStampsAndPastesCarryScreenColours) {
   for (const AttributeSource source : kSources) {
     useSource(source);
     p().tileCount = 2;
@@ -214,7 +214,7 @@ TEST_F(ColourSourceTest, MapPaintsBrushStampsAndPastesCarryScreenColours) {
   }
 }
 
-TEST_F(ColourSourceTest, ABrushCapturedBeforeTheColourSourceChangesStampsWhatItCaptured) {
+TEST_F(AttributeSourceTest, ABrushCapturedBeforeTheAttributeSourceChangesStampsWhatItCaptured) {
   // Tile 1 (character 1 in its corner) at cell (0, 0), tile 0 everywhere else: the cut that keeps
   // the map's picture numbers the tiles anew in the order the map meets them.
   p().charCount = 2;
