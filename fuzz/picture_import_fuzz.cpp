@@ -5,8 +5,8 @@
 #include <QImageReader>
 #include <QString>
 
-#include "editor/ui/ids.h"
-#include "fuzz/editor_session.h"
+#include "editor/commands/command_ids.h"
+#include "fuzz/command_session.h"
 #include "fuzz/fuzz_file.h"
 
 namespace {
@@ -21,11 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file = fuzz::writeInputFile(data, size);
   const QSize declared = QImageReader(QString::fromStdString(file)).size();
   if (static_cast<long long>(declared.width()) * declared.height() > kLargestPicture) return 0;
-  fuzz::EditorSession session;
+  fuzz::CommandSession session;
   // Yes to taking a screenshot's screen and to completing partial tiles, and the proposed
   // numbering of colours (by the C64's structure where it is clear), so those paths are explored.
-  session.answerQuestions(gui::Answer::Yes, 2);
-  session.acceptProposedChoice();
-  session.menu(editor::id::kImportPicture, {file});
+  session.ask().answerYesNo(true, 2);
+  session.ask().acceptProposedChoice();
+  session.ask().answerFile(file);
+  session.run(editor::id::kImportPicture);
   return 0;
 }

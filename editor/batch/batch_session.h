@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "editor/batch/batch_plan.h"
-#include "editor/batch/no_workspace.h"
+#include "editor/commands/no_workspace.h"
 #include "editor/commands/picture_cache.h"
 #include "editor/data/document.h"
 

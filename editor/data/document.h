@@ -48,6 +48,9 @@ class Document {
   std::uint8_t& byte(Buffer buffer, std::size_t index) { return bytes(buffer, index, 1)[0]; }
   // The whole document, for commands that rewrite most of it.
   ProjectData& whole();
+  // The same for a command that rewrites one buffer (and the counts and sizes, which every step
+  // compares anyway): only that buffer is kept for undo, not megabytes of the others.
+  ProjectData& wholeOf(Buffer buffer);
   void setCharCount(int count);
   void setTileCount(int count);
   void setMapSize(int width, int height);

@@ -93,6 +93,13 @@ TEST(Document, UndoAndRedoAreExactHoweverAStepTouchesItsBytes) {
     std::size_t mostKept;  // bytes the step may keep: per run its place, old and new bytes
   } cases[] = {
       {"the whole document", [&](Document& d) { scatter(d.whole().screenColours, 3); }, 4300 * 11},
+      {"the whole document, a byte in each of pages far apart, the last of its page first",
+       [](Document& d) {
+         std::vector<std::uint8_t>& colours = d.whole().screenColours;
+         for (std::size_t i = 4095; i < colours.size(); i += 3 * 4096 + 1) colours[i] ^= 0x55;
+       },
+       350 * 11},
+      {"one buffer with the whole document", [&](Document& d) { scatter(d.wholeOf(Buffer::Map).mapData, 4); }, 70 * 11},
       {"a span inside a whole buffer touched before",
        [&](Document& d) {
          scatter(d.bytes(Buffer::ScreenColours, 0, ProjectData::kScreenCapacity), 5);

@@ -16,6 +16,20 @@ constexpr std::size_t kLargestProjectFile = 18 + 9 * 256 + 1 + 2 * ProjectData::
                                             2 * ProjectData::kMapCapacity + ProjectData::kScreenCapacity;
 constexpr const char* kCannotLoad = "ERROR: Couldnt load file\r";
 
+// The buffer a component file fills.
+Buffer bufferOf(Component component) {
+  switch (component) {
+    case Component::Charset: return Buffer::Charset;
+    case Component::Colours: return Buffer::Colours;
+    case Component::Tiles: return Buffer::Tiles;
+    case Component::Map: return Buffer::Map;
+    case Component::Trigs: return Buffer::Trigs;
+    case Component::TileColours: return Buffer::TileColours;
+    case Component::ScreenColours: break;
+  }
+  return Buffer::ScreenColours;
+}
+
 }  // namespace
 
 std::variant<ComponentFile, Failure> readComponentFile(Component component, const std::string& path,
@@ -31,7 +45,7 @@ std::variant<ComponentFile, Failure> readComponentFile(Component component, cons
 }
 
 void loadComponent(Document& document, Component component, const ComponentFile& file) {
-  loadComponentBytes(document.whole(), component, file.bytes);
+  loadComponentBytes(document.wholeOf(bufferOf(component)), component, file.bytes);
 }
 
 MaybeFailure loadProject(Document& document, const std::string& path) {

@@ -27,7 +27,7 @@ void AreaSelection::extendTo(gui::Point cell) {
   c_.state.selectedArea = MapArea::spanning(anchor_->x, anchor_->y, cell.x, cell.y).within(p.mapWidth, p.mapHeight);
 }
 
-void AreaSelection::follow() {
+void AreaSelection::followDrag() {
   if (anchor_ && !c_.ui.leftButtonDown()) anchor_.reset();
   // Off the view the rectangle keeps its last far corner.
   if (anchor_)

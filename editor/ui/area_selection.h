@@ -22,7 +22,7 @@ class AreaSelection {
   void press();
   // Once a loop pass: the rectangle follows the pointer while the button is held, and the Edit
   // menu's items are enabled where they would act.
-  void follow();
+  void followDrag();
 
   void copy();
   void cut();

@@ -107,9 +107,9 @@ bool Editor::loopPass() {
   // The main window's keys work in the overview window too.
   if ((ours || overviews) && event->kind == gui::EventKind::Menu) dispatchMenu(event->id, event->fromKey);
   if (overviews && event->kind != gui::EventKind::Menu) overview_->handle(*event);
-  painter_->follow();
-  area_->follow();
-  overview_->follow();
+  painter_->continueStroke();
+  area_->followDrag();
+  overview_->followDrag();
   // Commands change the editor's state without drawing; the views catch up once a pass.
   views_->followState();
 

@@ -12,7 +12,7 @@ namespace editor {
 
 void MapEditing::resetMapView() {
   c_.state.restartMapView();
-  views_.controls().follow();
+  views_.controls().showChanges();
 }
 
 void MapEditing::leftClick() {

@@ -46,7 +46,7 @@ void OverviewWindow::handle(const gui::Event& event) {
   }
 }
 
-void OverviewWindow::follow() {
+void OverviewWindow::followDrag() {
   if (!dragging_) return;
   dragging_ = isOpen() && ui_.leftButtonDown();
   if (dragging_) centreMapViewOnPointer();

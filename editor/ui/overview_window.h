@@ -24,7 +24,7 @@ class OverviewWindow {
   void handle(const gui::Event& event);
   // Once a pass: while the left button stays down after a click on the picture, the map view
   // follows the pointer.
-  void follow();
+  void followDrag();
   gui::WindowId window() const { return window_; }
 
  private:

@@ -28,7 +28,7 @@ std::optional<gui::Point> StrokePainter::cellUnderPointer(int view) const {
   return views_.map().mapCellUnderPointer();
 }
 
-void StrokePainter::follow() {
+void StrokePainter::continueStroke() {
   if (!stroke_) return;
   if (!c_.ui.leftButtonDown()) {
     stroke_.reset();

@@ -32,7 +32,7 @@ class StrokePainter {
   void begin(int view, gui::Point cell, const char* label, gui::Point grid, std::function<void(gui::Point)> paint);
   // Once a loop pass: paints the cells passed since the last pass, or ends the stroke once the
   // button is up.
-  void follow();
+  void continueStroke();
 
   void tileEditorLeftClick();
   void charEditorLeftClick();

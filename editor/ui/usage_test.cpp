@@ -15,7 +15,7 @@ TEST(UsageCounts, FollowingChangesCountsAsCountingAnew) {
   document.unrecorded().tileCount = 3;
   UsageCounts counts;
   counts.recount(document.data());
-  document.listen([&](const Changes& changes) { counts.follow(document.data(), changes); });
+  document.listen([&](const Changes& changes) { counts.countChanges(document.data(), changes); });
   std::mt19937 random(7);
   // The flips are those of the last change told, so they are compared only after one.
   const auto expectCountedAnew = [&](const UseCounts& charsBefore, const UseCounts& tilesBefore, bool told) {

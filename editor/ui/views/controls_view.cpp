@@ -32,10 +32,10 @@ bool changed(std::map<int, T>& shown, int id, const T& now) {
 void ControlsView::refresh() {
   values_.clear();
   selected_.clear();
-  follow();
+  showChanges();
 }
 
-void ControlsView::follow() {
+void ControlsView::showChanges() {
   showTiles();
   showColours();
   showTrigMap();

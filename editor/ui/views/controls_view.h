@@ -22,7 +22,7 @@ class ControlsView {
   // user typed and nothing took.
   void refresh();
   // The controls whose document field or state changed.
-  void follow();
+  void showChanges();
 
  private:
   void showTiles();

@@ -33,7 +33,7 @@ void UsageCounts::recountSpan(const std::array<std::uint8_t, N>& cells, std::arr
     }
 }
 
-void UsageCounts::follow(const ProjectData& p, const Changes& changes) {
+void UsageCounts::countChanges(const ProjectData& p, const Changes& changes) {
   // Counts and sizes decide which cells are in use.
   if (changes.fields) return recount(p);
   charFlips_.reset();

@@ -17,7 +17,7 @@ class UsageCounts {
   // Counts everything anew.
   void recount(const ProjectData& project);
   // Follows what changed in the document since the last count.
-  void follow(const ProjectData& project, const Changes& changes);
+  void countChanges(const ProjectData& project, const Changes& changes);
 
   int charUses(int n) const { return chars_[n & 255]; }
   int tileUses(int t) const { return tiles_[t & 255]; }

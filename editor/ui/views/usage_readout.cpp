@@ -6,7 +6,7 @@
 
 namespace editor {
 
-void UsageReadout::follow() {
+void UsageReadout::showChanges() {
   const Shown now{usage_.charUses(ctx_.state.selectedChar), usage_.tileUses(ctx_.state.selectedTile)};
   if (shown_ == now) return;
   shown_ = now;

@@ -14,7 +14,7 @@ class UsageReadout {
   UsageReadout(const ViewContext& context, const UsageCounts& usage) : ctx_(context), usage_(usage) {}
 
   // Shows the counts when they or the selection differ from what is shown.
-  void follow();
+  void showChanges();
 
  private:
   struct Shown {

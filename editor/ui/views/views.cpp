@@ -32,7 +32,7 @@ void Views::redrawMainWindow() {
   swatches_.redraw();
   strip_.showSelection();
   charset_.showCharCount();
-  usageReadout_.follow();
+  usageReadout_.showChanges();
 }
 
 void Views::show(const Changes& changes) {
@@ -42,19 +42,19 @@ void Views::show(const Changes& changes) {
   if (changes.fields) {
     redrawMainWindow();
     overview_.show(changed);
-    controls_.follow();
+    controls_.showChanges();
     return;
   }
-  usage_.follow(ctx_.doc(), changes);
+  usage_.countChanges(ctx_.doc(), changes);
   charset_.show(changed);
   colourStrip_.show(changed);
   charEditor_.show(changed);
   tileEditor_.show(changed);
   strip_.show(changed);
   map_.show(changed);
-  usageReadout_.follow();
+  usageReadout_.showChanges();
   overview_.show(changed);
-  controls_.follow();
+  controls_.showChanges();
 }
 
 void Views::followState() {
@@ -64,9 +64,9 @@ void Views::followState() {
   map_.followState();
   colourStrip_.followState();
   strip_.followState();
-  usageReadout_.follow();
+  usageReadout_.showChanges();
   overview_.followState();
-  controls_.follow();
+  controls_.showChanges();
 }
 
 void Views::trackPointer(bool onMapPage, bool onTilePage) {

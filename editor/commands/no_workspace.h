@@ -4,7 +4,8 @@
 
 namespace editor {
 
-// A batch run's workspace: no window, so no selection, no view and nothing under a pointer.
+// The workspace of commands run without a window (a batch run, a fuzz target): no selection, no
+// view and nothing under a pointer.
 class NoWorkspace final : public Workspace {
  public:
   Place place() const override { return {}; }
