@@ -313,7 +313,8 @@ Changes Document::apply(const Step& step, bool after) {
   const std::vector<std::uint8_t>& runs = step.runs;
   for (std::size_t at = 0; at + kRunHeader <= runs.size();) {
     const int b = runs[at];
-    const std::uint32_t offset = platform::readLittleEndian(&runs[at + 1], 4), length = platform::readLittleEndian(&runs[at + 5], 4);
+    const std::uint32_t offset = platform::readLittleEndian(&runs[at + 1], 4);
+    const std::uint32_t length = platform::readLittleEndian(&runs[at + 5], 4);
     const std::uint8_t* bytes = &runs[at + kRunHeader + (after ? length : 0)];
     std::memcpy(buffer(static_cast<Buffer>(b)).data() + offset, bytes, length);
     changes.buffers[b].add(static_cast<int>(offset), static_cast<int>(offset + length - 1));
