@@ -6,6 +6,7 @@
 #include <new>
 #include <span>
 
+#include "platform/bytes/little_endian.h"
 #include "platform/files/read_file.h"
 
 namespace converters {
@@ -18,13 +19,7 @@ constexpr size_t kSignatureAt = 0, kDataOffsetAt = 10, kWidthAt = 18, kHeightAt 
 // The largest file block read for a picture; beyond it the block counts as not allocated.
 constexpr std::uint64_t kLargestFileBlock = std::uint64_t{1} << 30;
 
-// Little-endian fields, read at their full width.
-std::uint16_t field16(std::span<const std::uint8_t> file, size_t offset) {
-  return static_cast<std::uint16_t>(file[offset] | (file[offset + 1] << 8));
-}
-std::uint32_t field32(std::span<const std::uint8_t> file, size_t offset) {
-  return field16(file, offset) | (std::uint32_t{field16(file, offset + 2)} << 16);
-}
+using platform::readLittleEndian;
 
 Failure abandon(std::string text) { return {std::move(text), Outcome::Abandoned, {}}; }
 
@@ -45,18 +40,19 @@ struct RowsInFile {
 std::variant<RowsInFile, Failure> checkHeader(std::span<const std::uint8_t> start, std::uint64_t length,
                                               const ReaderWords& words) {
   // The signature comes first, as far as the file has one; then the rest of the header.
-  if (start.size() >= 2 && field16(start, kSignatureAt) != kBmpSignature) return abandon(words.notBmp);
+  if (start.size() >= 2 && readLittleEndian(&start[kSignatureAt], 2) != kBmpSignature)
+    return abandon(words.notBmp);
   if (start.size() < kHeaderFieldsEnd) return abandon("Error! File too short for a .BMP header!\r");
-  if (field16(start, kBitsAt) != 8) return abandon(words.not256Colours);
-  if (field32(start, kCompressionAt) != 0) return abandon(words.compressed);
+  if (readLittleEndian(&start[kBitsAt], 2) != 8) return abandon(words.not256Colours);
+  if (readLittleEndian(&start[kCompressionAt], 4) != 0) return abandon(words.compressed);
   RowsInFile rows;
-  rows.width = static_cast<std::int32_t>(field32(start, kWidthAt));
-  rows.height = static_cast<std::int32_t>(field32(start, kHeightAt));
+  rows.width = static_cast<std::int32_t>(readLittleEndian(&start[kWidthAt], 4));
+  rows.height = static_cast<std::int32_t>(readLittleEndian(&start[kHeightAt], 4));
   if (rows.width & 7) return abandon("Error! Image width must be a multiple of 8 pixels!\r");
   // A work buffer of 0 or fewer bytes counts as not allocated: a size of 0, a negative height
   // (a top-down picture) or width end here.
   if (rows.width <= 0 || rows.height <= 0) return workBufferFailure();
-  rows.dataOffset = field32(start, kDataOffsetAt);
+  rows.dataOffset = readLittleEndian(&start[kDataOffsetAt], 4);
   if (rows.end() > length) return abandon("Error! File too short for the picture rows its header declares!\r");
   return rows;
 }

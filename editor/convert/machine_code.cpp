@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "platform/bytes/little_endian.h"
+
 namespace editor {
 
 void MachineCode::implied(std::uint8_t opcode) { bytes_.push_back(opcode); }
@@ -13,8 +15,7 @@ void MachineCode::byte(std::uint8_t opcode, int operand) {
 
 void MachineCode::address(std::uint8_t opcode, int operand) {
   bytes_.push_back(opcode);
-  bytes_.push_back(static_cast<std::uint8_t>(operand & 0xFF));
-  bytes_.push_back(static_cast<std::uint8_t>((operand >> 8) & 0xFF));
+  platform::putLittleEndian(bytes_, static_cast<std::uint32_t>(operand), 2);
 }
 
 void MachineCode::branch(std::uint8_t opcode, int target) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "editor/data/project_file.h"
+#include "platform/bytes/little_endian.h"
 
 namespace editor {
 namespace {
@@ -69,7 +70,7 @@ ComponentData componentData(const std::string& path, std::span<const std::uint8_
   if (!isPrgFile(path)) return {file, "", ""};
   if (file.size() < kLoadAddressBytes) return {{}, "", "ERROR: PRG file without a load address\r"};
   char address[8];
-  std::snprintf(address, sizeof address, "$%04X", file[0] | file[1] << 8);
+  std::snprintf(address, sizeof address, "$%04X", platform::readLittleEndian(file.data(), 2));
   return {file.subspan(kLoadAddressBytes), std::string("PRG file: load address ") + address + " skipped\r", ""};
 }
 

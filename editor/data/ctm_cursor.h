@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "platform/bytes/little_endian.h"
+
 namespace editor {
 
 // Walks a file from its start, taking fields of a given size; once a field runs past the end it
@@ -30,7 +32,7 @@ class CtmCursor {
   }
   int word(const char* what) {
     const auto b = take(2, what);
-    return b.empty() ? 0 : b[0] | (b[1] << 8);
+    return b.empty() ? 0 : static_cast<int>(platform::readLittleEndian(b.data(), 2));
   }
   // From version 6 on each block starts with $DA and $B0 plus its number, counted from 0.
   void blockMarker(const char* what) {

@@ -5,6 +5,7 @@
 
 #include "editor/data/ctm_cursor.h"
 #include "editor/data/ctm_project.h"
+#include "platform/bytes/little_endian.h"
 
 namespace editor {
 namespace {
@@ -14,7 +15,8 @@ using Mode = CtmProject::Mode;
 
 std::vector<std::uint16_t> words(std::span<const std::uint8_t> bytes) {
   std::vector<std::uint16_t> out(bytes.size() / 2);
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<std::uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] = static_cast<std::uint16_t>(platform::readLittleEndian(&bytes[2 * i], 2));
   return out;
 }
 std::vector<std::uint16_t> widened(std::span<const std::uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }

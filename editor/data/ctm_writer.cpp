@@ -1,6 +1,6 @@
 #include "editor/data/ctm_writer.h"
 
-#include "editor/data/little_endian.h"
+#include "platform/bytes/little_endian.h"
 
 namespace editor {
 namespace {
@@ -30,7 +30,7 @@ void putCharacters(std::vector<std::uint8_t>& out, const ProjectData& p) {
 }
 
 void putTiles(std::vector<std::uint8_t>& out, const ProjectData& p) {
-  for (int i = 0; i < p.tileCount * p.tileCells(); ++i) putLittleEndian(out, p.tileData[i], 2);
+  for (int i = 0; i < p.tileCount * p.tileCells(); ++i) platform::putLittleEndian(out, p.tileData[i], 2);
 }
 
 std::size_t mapCells(const ProjectData& p) { return static_cast<std::size_t>(p.mapWidth) * p.mapHeight; }
@@ -42,17 +42,17 @@ std::vector<std::uint8_t> version5(const ProjectData& p) {
   out[3] = 5;
   out.push_back(perTile ? kPerTile : kPerChar);
   out.push_back(static_cast<std::uint8_t>(1 | (p.hiResOnly ? 0 : 4)));  // tiles used, multicolour mode
-  putLittleEndian(out, p.charCount - 1u, 2);
-  putLittleEndian(out, p.tileCount - 1u, 2);
+  platform::putLittleEndian(out, p.charCount - 1u, 2);
+  platform::putLittleEndian(out, p.tileCount - 1u, 2);
   out.push_back(p.tileWidth);
   out.push_back(p.tileHeight);
-  putLittleEndian(out, p.mapWidth, 2);
-  putLittleEndian(out, p.mapHeight, 2);
+  platform::putLittleEndian(out, p.mapWidth, 2);
+  platform::putLittleEndian(out, p.mapHeight, 2);
   putCharacters(out, p);
   putTiles(out, p);
   if (perTile)
     for (int t = 0; t < p.tileCount; ++t) out.push_back(static_cast<std::uint8_t>(p.tileColours[t * p.tileCells()] & 15));
-  for (std::size_t i = 0; i < mapCells(p); ++i) putLittleEndian(out, p.mapData[i], 2);
+  for (std::size_t i = 0; i < mapCells(p); ++i) platform::putLittleEndian(out, p.mapData[i], 2);
   return out;
 }
 
@@ -62,12 +62,12 @@ std::vector<std::uint8_t> version4(const ProjectData& p) {
   out[3] = 4;
   out.push_back(kPerTileCell);
   out.push_back(p.hiResOnly ? 0 : 1);
-  putLittleEndian(out, p.charCount - 1u, 2);
+  platform::putLittleEndian(out, p.charCount - 1u, 2);
   out.push_back(static_cast<std::uint8_t>(p.tileCount - 1));
   out.push_back(p.tileWidth);
   out.push_back(p.tileHeight);
-  putLittleEndian(out, p.mapWidth, 2);
-  putLittleEndian(out, p.mapHeight, 2);
+  platform::putLittleEndian(out, p.mapWidth, 2);
+  platform::putLittleEndian(out, p.mapHeight, 2);
   out.insert(out.end(), 5, 0);  // not expanded, and the unused bytes
   putCharacters(out, p);
   putTiles(out, p);

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "editor/data/little_endian.h"
+#include "platform/bytes/little_endian.h"
 
 namespace editor {
 namespace {
@@ -238,8 +238,8 @@ Step Document::makeStep(Changes& changes) {
     }
     const auto record = [&](std::size_t i, std::size_t end) {
       step.runs.push_back(static_cast<std::uint8_t>(b));
-      putLittleEndian(step.runs, static_cast<std::uint32_t>(from + i), 4);
-      putLittleEndian(step.runs, static_cast<std::uint32_t>(end - i), 4);
+      platform::putLittleEndian(step.runs, static_cast<std::uint32_t>(from + i), 4);
+      platform::putLittleEndian(step.runs, static_cast<std::uint32_t>(end - i), 4);
       step.runs.insert(step.runs.end(), old + i, old + end);
       step.runs.insert(step.runs.end(), now.begin() + static_cast<std::ptrdiff_t>(from + i),
                        now.begin() + static_cast<std::ptrdiff_t>(from + end));
@@ -313,7 +313,8 @@ Changes Document::apply(const Step& step, bool after) {
   const std::vector<std::uint8_t>& runs = step.runs;
   for (std::size_t at = 0; at + kRunHeader <= runs.size();) {
     const int b = runs[at];
-    const std::uint32_t offset = readLittleEndian(&runs[at + 1], 4), length = readLittleEndian(&runs[at + 5], 4);
+    const std::uint32_t offset = platform::readLittleEndian(&runs[at + 1], 4);
+    const std::uint32_t length = platform::readLittleEndian(&runs[at + 5], 4);
     const std::uint8_t* bytes = &runs[at + kRunHeader + (after ? length : 0)];
     std::memcpy(buffer(static_cast<Buffer>(b)).data() + offset, bytes, length);
     changes.buffers[b].add(static_cast<int>(offset), static_cast<int>(offset + length - 1));

@@ -57,7 +57,6 @@ struct ProjectData {
   std::uint8_t charRow(int c, int r) const { return charset[(c & 255) * kCharBytes + (r & 7)]; }
   // Bit 3 of the attribute selects multicolour, unless the whole set is hi-res only.
   bool isMulticolourAttribute(int attribute) const { return (attribute & 8) != 0 && !hiResOnly; }
-  bool isMulticolour(int c) const { return isMulticolourAttribute(colourData[c & 255]); }
   // C64 colour numbers of the eight pixels (left first) of row r of character c shown with the
   // attribute (its own by default); in multicolour both pixels of a pair have the pair's colour.
   std::array<int, 8> rowColours(int c, int r, int attribute) const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "editor/data/little_endian.h"
+#include "platform/bytes/little_endian.h"
 
 namespace editor {
 namespace {
@@ -26,13 +26,13 @@ struct Layout {
   std::size_t screenBytes() const { return cells() * tileWidth * tileHeight; }
 };
 
-unsigned u16(std::span<const std::uint8_t> f, std::size_t at) { return readLittleEndian(&f[at], 2); }
+unsigned u16(std::span<const std::uint8_t> f, std::size_t at) { return platform::readLittleEndian(&f[at], 2); }
 
 bool validTileSide(unsigned side) { return side >= 1 && side <= ProjectData::kMaxTileSide; }
 
 std::optional<Layout> layoutOf(std::span<const std::uint8_t> f) {
   if (f.size() < kFixedBytes) return std::nullopt;
-  const std::uint32_t total = readLittleEndian(f.data(), 4);
+  const std::uint32_t total = platform::readLittleEndian(f.data(), 4);
   if (total != f.size()) return std::nullopt;
   // A flag byte the form knows and three C64 colours.
   if ((f[4] & ~(kHiResFlag | kExtendedFlag)) != 0 || f[5] > 15 || f[6] > 15 || f[7] > 15) return std::nullopt;
@@ -131,22 +131,22 @@ std::vector<std::uint8_t> encodeProject(const ProjectData& p, bool withTrigs) {
                             (screenColours ? mapCells * p.tileCells() : 0);
   std::vector<std::uint8_t> out;
   out.reserve(total);
-  putLittleEndian(out, total, 4);
+  platform::putLittleEndian(out, total, 4);
   out.push_back(static_cast<std::uint8_t>((p.hiResOnly ? kHiResFlag : 0) | (extended ? kExtendedFlag : 0)));
   out.push_back(static_cast<std::uint8_t>(p.background));
   out.push_back(static_cast<std::uint8_t>(p.multicolour0));
   out.push_back(static_cast<std::uint8_t>(p.multicolour1));
-  putLittleEndian(out, p.charCount, 2);
+  platform::putLittleEndian(out, p.charCount, 2);
   out.insert(out.end(), p.charset.begin(), p.charset.begin() + 8 * chars);
   out.insert(out.end(), p.colourData.begin(), p.colourData.begin() + chars);
   out.push_back(p.tileWidth);
   out.push_back(p.tileHeight);
-  putLittleEndian(out, p.tileCount, 2);
+  platform::putLittleEndian(out, p.tileCount, 2);
   out.insert(out.end(), p.tileData.begin(), p.tileData.begin() + tileBytes);
   if (extended) out.push_back(static_cast<std::uint8_t>(p.attributeSource));
   if (tileColours) out.insert(out.end(), p.tileColours.begin(), p.tileColours.begin() + tileBytes);
-  putLittleEndian(out, p.mapWidth, 2);
-  putLittleEndian(out, p.mapHeight, 2);
+  platform::putLittleEndian(out, p.mapWidth, 2);
+  platform::putLittleEndian(out, p.mapHeight, 2);
   out.insert(out.end(), p.mapData.begin(), p.mapData.begin() + mapCells);
   if (screenColours) putScreenColours(out, p);
   if (withTrigs) out.insert(out.end(), p.trigData.begin(), p.trigData.begin() + mapCells);

@@ -9,7 +9,7 @@
 #include <poll.h>
 #include <term.h>
 
-#include "platform/console/termination_signals.h"
+#include "platform/signals/termination_signals.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/console/ncurses_console.h"
 
-#include "platform/console/termination_signals.h"
+#include "platform/signals/termination_signals.h"
 
 #include <cerrno>
 #include <chrono>

@@ -4,6 +4,8 @@
 #include <bit>
 #include <vector>
 
+#include "platform/bytes/little_endian.h"
+
 namespace gfx {
 namespace {
 
@@ -15,8 +17,7 @@ enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 
 
 using Failure = std::string;
 
-std::uint32_t le16(std::span<const std::uint8_t> b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
-std::uint32_t le32(std::span<const std::uint8_t> b, std::size_t at) { return le16(b, at) | (le16(b, at + 2) << 16); }
+using platform::readLittleEndian;
 
 struct Header {
   int width = 0;
@@ -52,13 +53,13 @@ struct Dimensions {
 std::optional<Dimensions> readDimensions(std::span<const std::uint8_t> file) {
   if (file.size() < kFileHeaderSize + 4 || !looksLikeBmp(file)) return std::nullopt;
   Dimensions d;
-  d.infoSize = le32(file, 14);
+  d.infoSize = readLittleEndian(&file[14], 4);
   if (d.infoSize == kCoreHeaderSize && file.size() >= kFileHeaderSize + kCoreHeaderSize) {
-    d.width = static_cast<int>(le16(file, 18));
-    d.height = le16(file, 20);
+    d.width = static_cast<int>(readLittleEndian(&file[18], 2));
+    d.height = readLittleEndian(&file[20], 2);
   } else if (d.infoSize >= kInfoHeaderSize && file.size() >= 26) {
-    d.width = static_cast<std::int32_t>(le32(file, 18));
-    d.height = static_cast<std::int32_t>(le32(file, 22));
+    d.width = static_cast<std::int32_t>(readLittleEndian(&file[18], 4));
+    d.height = static_cast<std::int32_t>(readLittleEndian(&file[22], 4));
   } else {
     return std::nullopt;
   }
@@ -72,10 +73,10 @@ std::variant<Header, Failure> readHeader(std::span<const std::uint8_t> file) {
   if (kFileHeaderSize + infoSize > file.size()) return Failure("BMP header ends early");
   const bool core = infoSize == kCoreHeaderSize;
   Header h;
-  h.dataOffset = le32(file, 10);
+  h.dataOffset = readLittleEndian(&file[10], 4);
   h.width = size->width;
-  h.bitsPerPixel = static_cast<int>(le16(file, core ? 24 : 28));
-  if (!core) h.compression = le32(file, 30);
+  h.bitsPerPixel = static_cast<int>(readLittleEndian(&file[core ? 24 : 28], 2));
+  if (!core) h.compression = readLittleEndian(&file[30], 4);
   h.topDown = size->height < 0;
   h.height = static_cast<int>(size->height < 0 ? -size->height : size->height);
   if (h.width <= 0 || h.height <= 0) return Failure("BMP picture has no pixels");
@@ -94,7 +95,7 @@ std::variant<Header, Failure> readHeader(std::span<const std::uint8_t> file) {
     const std::size_t at = kFileHeaderSize + kInfoHeaderSize;
     if (infoSize == kInfoHeaderSize) tables += h.compression == kBitFields ? 12 : 16;
     if (at + 12 > file.size()) return Failure("BMP bit fields end early");
-    for (int i = 0; i < 3; ++i) h.masks[i] = le32(file, at + 4 * i);
+    for (int i = 0; i < 3; ++i) h.masks[i] = readLittleEndian(&file[at + 4 * i], 4);
   } else if (bpp == 16) {
     h.masks[0] = 0x7C00, h.masks[1] = 0x03E0, h.masks[2] = 0x001F;
   } else if (bpp == 32) {
@@ -105,7 +106,7 @@ std::variant<Header, Failure> readHeader(std::span<const std::uint8_t> file) {
                                                  ? kFileHeaderSize + kInfoHeaderSize + 12
                                                  : 0);
   if (bpp <= 8) {
-    const std::uint32_t used = core ? 0 : le32(file, 46);
+    const std::uint32_t used = core ? 0 : readLittleEndian(&file[46], 4);
     const std::size_t entries = std::min<std::size_t>(used == 0 ? (1u << bpp) : used, 1u << bpp);
     const std::size_t entrySize = core ? 3 : 4;
     if (tables + entries * entrySize > file.size()) return Failure("BMP palette ends early");
@@ -218,7 +219,7 @@ class Decoder {
       return paletteColour((row[bit / 8] >> shift) & ((1u << bpp) - 1));
     }
     if (bpp == 24) return rgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-    const std::uint32_t word = bpp == 16 ? le16(row, 2 * x) : le32(row, 4 * x);
+    const std::uint32_t word = bpp == 16 ? readLittleEndian(&row[2 * x], 2) : readLittleEndian(&row[4 * x], 4);
     int c[3];
     for (int i = 0; i < 3; ++i) c[i] = widenChannel((word & h_.masks[i]) >> channels[i].shift, channels[i].bits);
     return rgb(c[0], c[1], c[2]);

@@ -1,17 +1,9 @@
 #include "platform/gfx/bmp_writer.h"
 
+#include "platform/bytes/little_endian.h"
+
 namespace gfx {
 namespace {
-
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(v & 255);
-  out.push_back((v >> 8) & 255);
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
 
 // The headers, then one padded row at a time, bottom row first.
 void produceBmp24(int width, int height, const RowSource& rows, const files::BytePut& put) {
@@ -22,21 +14,21 @@ void produceBmp24(int width, int height, const RowSource& rows, const files::Byt
   std::vector<std::uint8_t> out;
   out.push_back('B');
   out.push_back('M');
-  put32(out, kHeaderSize + imageSize);
-  put16(out, 0);
-  put16(out, 0);
-  put32(out, kHeaderSize);
-  put32(out, 40);
-  put32(out, static_cast<std::uint32_t>(width));
-  put32(out, static_cast<std::uint32_t>(height));
-  put16(out, 1);
-  put16(out, 24);
-  put32(out, 0);  // no compression
-  put32(out, imageSize);
-  put32(out, 0);  // resolutions
-  put32(out, 0);
-  put32(out, 0);  // colours used
-  put32(out, 0);  // important colours
+  platform::putLittleEndian(out, kHeaderSize + imageSize, 4);
+  platform::putLittleEndian(out, 0, 2);
+  platform::putLittleEndian(out, 0, 2);
+  platform::putLittleEndian(out, kHeaderSize, 4);
+  platform::putLittleEndian(out, 40, 4);
+  platform::putLittleEndian(out, static_cast<std::uint32_t>(width), 4);
+  platform::putLittleEndian(out, static_cast<std::uint32_t>(height), 4);
+  platform::putLittleEndian(out, 1, 2);
+  platform::putLittleEndian(out, 24, 2);
+  platform::putLittleEndian(out, 0, 4);  // no compression
+  platform::putLittleEndian(out, imageSize, 4);
+  platform::putLittleEndian(out, 0, 4);  // resolutions
+  platform::putLittleEndian(out, 0, 4);
+  platform::putLittleEndian(out, 0, 4);  // colours used
+  platform::putLittleEndian(out, 0, 4);  // important colours
   if (!put(out)) return;
   std::vector<std::uint8_t> row(rowSize, 0);
   for (int y = height - 1; y >= 0; --y) {

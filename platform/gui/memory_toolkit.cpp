@@ -28,8 +28,6 @@ const MemoryToolkit::Gadget& MemoryToolkit::gadget(WindowId window, int id) cons
   return const_cast<MemoryToolkit*>(this)->gadget(window, id);
 }
 
-bool MemoryToolkit::hasGadget(WindowId window, int id) const { return win(window).gadgets.count(id) != 0; }
-
 WindowId MemoryToolkit::openWindow(const WindowSpec& spec) {
   Window w;
   w.spec = spec;

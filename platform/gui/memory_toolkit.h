@@ -89,7 +89,6 @@ class MemoryToolkit : public Toolkit {
   const Window& window(WindowId window) const;
   const Gadget& gadget(WindowId window, int id) const;
   Gadget& gadget(WindowId window, int id);
-  bool hasGadget(WindowId window, int id) const;
   size_t pendingEvents() const { return events_.size(); }
   WindowId lastWindow() const { return static_cast<WindowId>(windows_.size()); }
 

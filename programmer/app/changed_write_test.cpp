@@ -10,8 +10,9 @@
 
 #include "programmer/app/chip_session.h"
 #include "programmer/app/input_file.h"
+#include "programmer/app/keeping_write.h"
+#include "programmer/chips/spi_opcodes.h"
 #include "programmer/flash/testing/flash_rig.h"
-#include "programmer/port/spi_opcodes.h"
 
 namespace winkelvor {
 namespace {
@@ -39,7 +40,7 @@ struct ChangedRig : testing::FlashRig {
     port.clear();
     InputFile file(path.string());
     int size = 0;
-    return session.ProgramChangedFile(address, file, size);
+    return ProgramChangedFile(session, address, file, size);
   }
   // The addresses of the commands sent with this opcode since the write began.
   Addresses sent(std::uint8_t opcode) const {

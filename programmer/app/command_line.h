@@ -9,7 +9,7 @@
 #include "platform/clock/clock.h"
 #include "programmer/app/operation_options.h"
 #include "programmer/app/simulated_faults.h"
-#include "programmer/flash/chip_table.h"
+#include "programmer/chips/chip_table.h"
 
 namespace winkelvor {
 

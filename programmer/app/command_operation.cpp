@@ -1,6 +1,8 @@
 #include "programmer/app/command_operation.h"
 
+#include "programmer/app/fpga_bootstrap.h"
 #include "programmer/app/input_file.h"
+#include "programmer/app/keeping_write.h"
 #include "programmer/report/message_text.h"
 
 namespace winkelvor {
@@ -34,9 +36,9 @@ bool writeFile(const OperationOptions& options, ChipSession& session, int addres
   int size = 0;
   ProgramResult result = ProgramResult::Failed;
   if (options.changedOnly)
-    result = session.ProgramChangedFile(address, file, size);
+    result = ProgramChangedFile(session, address, file, size);
   else if (options.erase)
-    result = session.EraseAndProgramFile(address, file, size);
+    result = EraseAndProgramFile(session, address, file, size);
   else
     result = session.ProgramFile(address, file, false, size);
   // A changed-only write erases wherever a bit must rise, and one with --erase has erased: neither
@@ -107,9 +109,9 @@ int runChipOperation(const OperationOptions& options, ChipSession& session) {
 int RunOperation(const OperationOptions& options, ChipSession& session) {
   int status = EXIT_OPERATION_OK;
   if (options.kind == OperationKind::Fpga) {
-    session.EnterFpgaMode();
+    EnterFpgaMode(session);
     session.state().fileName = options.file;
-    status = session.LoadConfigurationFile() ? EXIT_OPERATION_OK : EXIT_OPERATION_FAILED;
+    status = LoadConfigurationFile(session) ? EXIT_OPERATION_OK : EXIT_OPERATION_FAILED;
   } else {
     status = runChipOperation(options, session);
   }

@@ -1,6 +1,6 @@
 #include "programmer/app/crash_switch_off.h"
 
-#include "platform/console/termination_signals.h"
+#include "platform/signals/termination_signals.h"
 #include "programmer/port/lines.h"
 
 namespace winkelvor {

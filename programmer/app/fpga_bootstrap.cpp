@@ -1,7 +1,7 @@
-#include <cstdint>
+#include "programmer/app/fpga_bootstrap.h"
+
 #include <vector>
 
-#include "programmer/app/chip_session.h"
 #include "programmer/app/input_file.h"
 #include "programmer/port/lines.h"
 #include "programmer/report/message_text.h"
@@ -18,71 +18,78 @@ constexpr int kCrcCheckWaitMs = 30;
 // refused by its size before anything is read or sent.
 constexpr std::uint64_t kLargestConfiguration = std::uint64_t{64} << 20;
 
-}  // namespace
-
-void ChipSession::EnterFpgaMode() {
-  state_.FpgaMode = true;
-  state_.chipPowered = false;
-  reporter_.Report(FPGA_IDLE_MESSAGE, Severity::Normal);
-  state_.signature = 0;
-  state_.ChipBuffer = {};
-  state_.ChipPages = 0;
-  link_.WriteLines(LINES_FPGA_IDLE);
-  // The socket shares the lines that now drive the FPGA.
-  reporter_.Report("Ensure NO EEPROM is inserted !", Severity::Warning);
-}
-
-bool ChipSession::LoadConfigurationFile() {
-  InputFile file(state_.fileName);
-  if (!InputOpened(file)) return false;
-  const std::uint64_t size = file.size();
-  if (size > kLargestConfiguration)
-    return fail(FormatLine("Configuration file too big (%llu bytes), FPGAs take at most 64 MB.",
-                           static_cast<unsigned long long>(size)));
-  std::vector<std::uint8_t> configuration;
-  if (!tryAllocate(configuration, static_cast<std::size_t>(size))) return fail("Not enough memory for the configuration file.");
-  return readAll(file, configuration.data(), static_cast<int>(size)) &&
-         LoadConfiguration(configuration.data(), static_cast<int>(size));
-}
-
-bool ChipSession::waitForInputs(std::uint8_t mask, std::uint8_t wanted, int pauseMs, const char* failure) {
-  platform::Clock& clock = link_.clock();
+// Polls the inputs until the masked ones read as wanted; false after the failure when the FPGA
+// does not answer in time.
+bool waitForInputs(ChipSession& session, std::uint8_t mask, std::uint8_t wanted, int pauseMs, const char* failure) {
+  platform::Clock& clock = session.link().clock();
   const std::int64_t start = clock.nowUs();
   for (;;) {
-    const std::uint8_t inputs = link_.ReadInputs();
+    const std::uint8_t inputs = session.link().ReadInputs();
     clock.waitMs(pauseMs);
     if ((inputs & mask) == wanted) return true;
-    if (clock.nowUs() - start >= FPGA_ANSWER_LIMIT_US) return fail(failure);
+    if (clock.nowUs() - start >= FPGA_ANSWER_LIMIT_US) return session.Fail(failure);
   }
 }
 
-bool ChipSession::LoadConfiguration(const std::uint8_t* data, int length) {
-  Progress progress(&reporter_, "Loading configuration : ", length);
-  link_.WriteLines(LINES_FPGA_IDLE);
-  link_.WriteLines(LINES_FPGA_PROGRAM);
-  link_.WriteLines(LINES_FPGA_IDLE);
-  reporter_.Report("FPGA /PROGRAM pulsed.", Severity::Normal);
-  if (!waitForInputs(INPUT_DONE_LOW, INPUT_DONE_LOW, kDoneFallPollMs, "FPGA DONE did not go low within 1 s."))
+}  // namespace
+
+void EnterFpgaMode(ChipSession& session) {
+  ProgrammerState& state = session.state();
+  state.FpgaMode = true;
+  state.chipPowered = false;
+  session.reporter().Report(FPGA_IDLE_MESSAGE, Severity::Normal);
+  state.signature = 0;
+  state.ChipBuffer = {};
+  state.ChipPages = 0;
+  session.link().WriteLines(LINES_FPGA_IDLE);
+  // The socket shares the lines that now drive the FPGA.
+  session.reporter().Report("Ensure NO EEPROM is inserted !", Severity::Warning);
+}
+
+bool LoadConfigurationFile(ChipSession& session) {
+  InputFile file(session.state().fileName);
+  if (!session.InputOpened(file)) return false;
+  const std::uint64_t size = file.size();
+  if (size > kLargestConfiguration)
+    return session.Fail(FormatLine("Configuration file too big (%llu bytes), FPGAs take at most 64 MB.",
+                                   static_cast<unsigned long long>(size)));
+  std::vector<std::uint8_t> configuration;
+  if (!tryAllocate(configuration, static_cast<std::size_t>(size)))
+    return session.Fail("Not enough memory for the configuration file.");
+  return session.ReadAll(file, configuration.data(), static_cast<int>(size)) &&
+         LoadConfiguration(session, configuration.data(), static_cast<int>(size));
+}
+
+bool LoadConfiguration(ChipSession& session, const std::uint8_t* data, int length) {
+  PortLink& link = session.link();
+  Reporter& reporter = session.reporter();
+  Progress progress(&reporter, "Loading configuration : ", length);
+  link.WriteLines(LINES_FPGA_IDLE);
+  link.WriteLines(LINES_FPGA_PROGRAM);
+  link.WriteLines(LINES_FPGA_IDLE);
+  reporter.Report("FPGA /PROGRAM pulsed.", Severity::Normal);
+  if (!waitForInputs(session, INPUT_DONE_LOW, INPUT_DONE_LOW, kDoneFallPollMs,
+                     "FPGA DONE did not go low within 1 s."))
     return false;
-  reporter_.Report("FPGA /DONE = '0'", Severity::Normal);
-  if (!waitForInputs(INPUT_DATA_LOW, 0, 0, "FPGA INIT did not go high within 1 s.")) return false;
-  reporter_.Report("FPGA /INIT = '1'", Severity::Normal);
-  link_.clock().waitMs(kInitSettleMs);
+  reporter.Report("FPGA /DONE = '0'", Severity::Normal);
+  if (!waitForInputs(session, INPUT_DATA_LOW, 0, 0, "FPGA INIT did not go high within 1 s.")) return false;
+  reporter.Report("FPGA /INIT = '1'", Severity::Normal);
+  link.clock().waitMs(kInitSettleMs);
   for (int i = 0; i < length; ++i) {
     for (int bit = 7; bit >= 0; --bit) {
       const std::uint8_t lines = ((data[i] >> bit) & 1) ? (LINES_FPGA_IDLE | LINE_DATA) : LINES_FPGA_IDLE;
-      link_.WriteLines(lines);
-      link_.WriteLines(lines | LINE_CLOCK);  // the FPGA takes the bit on this edge
+      link.WriteLines(lines);
+      link.WriteLines(lines | LINE_CLOCK);  // the FPGA takes the bit on this edge
     }
     progress.Add(1);
     progress.ShowPrevious();
   }
-  link_.clock().waitMs(kCrcCheckWaitMs);
-  if ((link_.ReadInputs() & INPUT_DATA_LOW) != 0) return fail("FPGA reports CRC error !");
-  if (!waitForInputs(INPUT_DONE_LOW, 0, 0, "FPGA DONE did not go high within 1 s.")) return false;
+  link.clock().waitMs(kCrcCheckWaitMs);
+  if ((link.ReadInputs() & INPUT_DATA_LOW) != 0) return session.Fail("FPGA reports CRC error !");
+  if (!waitForInputs(session, INPUT_DONE_LOW, 0, 0, "FPGA DONE did not go high within 1 s.")) return false;
   progress.Finish();
-  link_.WriteLines(LINES_FPGA_END);
-  reporter_.Report("FPGA bootstrap OK !", Severity::Good);
+  link.WriteLines(LINES_FPGA_END);
+  reporter.Report("FPGA bootstrap OK !", Severity::Good);
   return true;
 }
 

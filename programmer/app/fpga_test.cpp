@@ -8,6 +8,7 @@
 
 #include "platform/files/testing/peak_memory.h"
 #include "platform/files/testing/temp_dir.h"
+#include "programmer/app/fpga_bootstrap.h"
 #include "programmer/app/programmer.h"
 #include "programmer/flash/testing/flash_rig.h"
 #include "programmer/port/lines.h"
@@ -45,7 +46,7 @@ struct Rig : testing::FlashRig {
 TEST(FpgaLoad, AcceptedConfigurationRaisesDone) {
   const Bytes configuration = withCrc(Bytes(60, 0x5A));
   Rig rig(static_cast<std::int64_t>(configuration.size()) * 8);
-  rig.programmer.session().LoadConfiguration(configuration.data(), static_cast<int>(configuration.size()));
+  LoadConfiguration(rig.programmer.session(), configuration.data(), static_cast<int>(configuration.size()));
   const Strings expected{"FPGA /PROGRAM pulsed.", "FPGA /DONE = '0'", "FPGA /INIT = '1'",
                          "Loading configuration : 100.0%", "FPGA bootstrap OK !"};
   EXPECT_EQ(rig.messages(), expected);
@@ -69,7 +70,7 @@ TEST(FpgaLoad, AnFpgaThatNeverRaisesInitOrDoneEndsTheLoadWithItsMessage) {
     const Bytes configuration = withCrc(Bytes(60, 0x5A));
     Rig rig(static_cast<std::int64_t>(configuration.size()) * 8);
     rig.adapter.fpga()->setFaults(c.faults);
-    rig.programmer.session().LoadConfiguration(configuration.data(), static_cast<int>(configuration.size()));
+    LoadConfiguration(rig.programmer.session(), configuration.data(), static_cast<int>(configuration.size()));
     EXPECT_EQ(rig.messages().back(), c.message);
     EXPECT_EQ(rig.console.attribute(1, 18), ATTR_ERROR);
   }
@@ -79,7 +80,7 @@ TEST(FpgaLoad, RejectedConfigurationIsACrcError) {
   Bytes configuration = withCrc(Bytes(60, 0x5A));
   configuration[10] ^= 0x01;
   Rig rig(static_cast<std::int64_t>(configuration.size()) * 8);
-  rig.programmer.session().LoadConfiguration(configuration.data(), static_cast<int>(configuration.size()));
+  LoadConfiguration(rig.programmer.session(), configuration.data(), static_cast<int>(configuration.size()));
   EXPECT_EQ(rig.messages().back(), "FPGA reports CRC error !");
   EXPECT_EQ(rig.console.attribute(1, 18), ATTR_ERROR);
   const int lastBit = configuration.back() & 1;
@@ -89,7 +90,7 @@ TEST(FpgaLoad, RejectedConfigurationIsACrcError) {
 TEST(FpgaLoad, Byte0x81IsClockedOutMostSignificantBitFirst) {
   Rig rig(64);  // expects more: the load ends early and DONE stays low
   const Bytes configuration{0x81};
-  rig.programmer.session().LoadConfiguration(configuration.data(), 1);
+  LoadConfiguration(rig.programmer.session(), configuration.data(), 1);
   // After the pulse's closing write, the data alone.
   const std::vector<std::uint8_t> data = rig.linesAfter(LINES_FPGA_PROGRAM);
   const std::vector<std::uint8_t> expected{LINES_FPGA_IDLE, 0x3E, 0x3F, 0x3C, 0x3D, 0x3C, 0x3D, 0x3C, 0x3D,
@@ -101,7 +102,7 @@ TEST(FpgaLoad, Byte0x81IsClockedOutMostSignificantBitFirst) {
 
 TEST(FpgaLoad, WithoutAnFpgaInitNeverRises) {
   Rig rig(0);
-  rig.programmer.session().LoadConfiguration(nullptr, 0);
+  LoadConfiguration(rig.programmer.session(), nullptr, 0);
   EXPECT_EQ(rig.messages(), (Strings{"FPGA /PROGRAM pulsed.", "FPGA /DONE = '0'", "FPGA INIT did not go high within 1 s."}));
 }
 
@@ -136,18 +137,18 @@ struct ScriptedRig {
 TEST(FpgaLoad, AnEmptyConfigurationEndsByInit) {
   // DONE low, then INIT high, then after the (empty) data INIT and DONE high: success.
   ScriptedRig good({0x20, 0x20, 0x00});
-  good.programmer.session().LoadConfiguration(nullptr, 0);
+  LoadConfiguration(good.programmer.session(), nullptr, 0);
   EXPECT_EQ(good.newest().substr(0, 19), "FPGA bootstrap OK !");
   EXPECT_EQ(good.port.written, (std::vector<std::uint8_t>{0x3C, 0x38, 0x3C, 0x3D}));
   // INIT low after the data: CRC error.
   ScriptedRig bad({0x20, 0x20, 0x60});
-  bad.programmer.session().LoadConfiguration(nullptr, 0);
+  LoadConfiguration(bad.programmer.session(), nullptr, 0);
   EXPECT_EQ(bad.newest().substr(0, 24), "FPGA reports CRC error !");
 }
 
 TEST(FpgaLoad, DoneThatNeverFallsEndsTheLoadAfterASecond) {
   ScriptedRig rig({0x00});
-  rig.programmer.session().LoadConfiguration(nullptr, 0);
+  LoadConfiguration(rig.programmer.session(), nullptr, 0);
   EXPECT_EQ(rig.newest().substr(0, 36), "FPGA DONE did not go low within 1 s.");
   EXPECT_GE(rig.clock.nowUs(), FPGA_ANSWER_LIMIT_US);
   EXPECT_LT(rig.clock.nowUs(), FPGA_ANSWER_LIMIT_US + 100'000);
@@ -168,7 +169,7 @@ TEST(FpgaLoad, AFileLargerThanAnyConfigurationIsRefusedBeforeItIsRead) {
     const std::string expected = "Configuration file too big (" + std::to_string(size) + " bytes), FPGAs take at most 64 MB.";
     const std::size_t accesses = rig.port.accesses().size();
     const files::testing::PeakMemory peak = files::testing::peakMemoryOf([&] {
-      const bool loaded = rig.programmer.session().LoadConfigurationFile();
+      const bool loaded = LoadConfigurationFile(rig.programmer.session());
       return !loaded && rig.messages().back() == expected && rig.port.accesses().size() == accesses ? 0 : 1;
     });
     EXPECT_EQ(peak.status, 0);

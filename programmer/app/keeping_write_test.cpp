@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "programmer/app/keeping_write.h"
 #include "programmer/app/testing/keep_rig.h"
 #include "programmer/report/message_text.h"
 
@@ -181,8 +182,8 @@ TEST(KeepingWrite, ErasesWithTheLargestUnitsThatFitTheRange) {
     InputFile input(rig.session.state().fileName);
     int size = 0;
     rig.port.clear();
-    ASSERT_EQ(changedOnly ? rig.session.ProgramChangedFile(kFirst, input, size)
-                          : rig.session.EraseAndProgramFile(kFirst, input, size),
+    ASSERT_EQ(changedOnly ? ProgramChangedFile(rig.session, kFirst, input, size)
+                          : EraseAndProgramFile(rig.session, kFirst, input, size),
               ProgramResult::Programmed);
     const std::vector<testing::Transaction> sent = rig.commands();
     using Erases = std::vector<std::pair<int, std::size_t>>;
@@ -221,7 +222,7 @@ TEST(KeepingWrite, AWholeChipWriteWithEraseSendsOnlyBlockErases) {
     InputFile input(path.string());
     int size = 0;
     rig.port.clear();
-    EXPECT_EQ(session.EraseAndProgramFile(0, input, size), ProgramResult::Programmed);
+    EXPECT_EQ(EraseAndProgramFile(session, 0, input, size), ProgramResult::Programmed);
     fs::remove(path);
     const std::vector<testing::Transaction> sent = rig.commands();
     EXPECT_EQ(testing::commandsWith(sent, 0xD8).size(), c.blocks);

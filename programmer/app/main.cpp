@@ -8,10 +8,10 @@
 
 #include "platform/clock/clock.h"
 #include "platform/console/ncurses_console.h"
-#include "platform/console/termination_signals.h"
 #include "platform/portio/direct_port_io.h"
 #include "platform/portio/parallel_ports.h"
 #include "platform/portio/ppdev_port_io.h"
+#include "platform/signals/termination_signals.h"
 #include "platform/version/version.h"
 #include "programmer/app/command_line.h"
 #include "programmer/app/command_operation.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/console/termination_signals.h"
+#include "platform/signals/termination_signals.h"
 #include "programmer/app/crash_switch_off.h"
 #include "programmer/app/stopping_port.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/console/termination_signals.h"
 #include "platform/portio/port_io.h"
+#include "platform/signals/termination_signals.h"
 
 namespace winkelvor {
 

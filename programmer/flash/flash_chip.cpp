@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/console/termination_signals.h"
+#include "platform/signals/termination_signals.h"
 
+#include "programmer/chips/chip_description.h"
+#include "programmer/chips/spi_opcodes.h"
+#include "programmer/flash/change_plan.h"
+#include "programmer/flash/chip_identification.h"
+#include "programmer/flash/programming_run.h"
 #include "programmer/flash/status_bits.h"
 #include "programmer/port/lines.h"
-#include "programmer/port/spi_opcodes.h"
 #include "programmer/report/elapsed_progress.h"
 #include "programmer/report/message_text.h"
 #include "programmer/report/progress.h"
@@ -22,15 +26,13 @@ constexpr const char* kProgress = "Progress : ";
 constexpr const char* kErasing = "Erasing : ";
 constexpr std::int64_t kSecondUs = 1'000'000;
 
+// Served until a chip is identified, and after one that was not: the commands every chip takes.
+ChipInfo untoldChip() { return ChipOfForcedSize(kThreeByteAddressLimit)->chip; }
+
 }  // namespace
 
-int chipPagesForSignature(std::uint8_t signature) {
-  if (signature < 0x10 || signature > 0x16) return 0;
-  return 512 << (signature - 0x10);
-}
-
 FlashChip::FlashChip(PortLink& link, Reporter& reporter, std::optional<FlashWaitLimits> limits)
-    : link_(link), reporter_(reporter), fixedLimits_(limits), chip_(ChipOfForcedSize(kThreeByteAddressLimit)->chip) {}
+    : link_(link), reporter_(reporter), fixedLimits_(limits), chip_(untoldChip()) {}
 
 void FlashChip::open(std::uint8_t opcode) {
   link_.WriteLines(LINES_SELECT);
@@ -47,6 +49,22 @@ std::uint8_t FlashChip::readOpcode() const { return addressBytes_ == 4 ? spi::RE
 std::uint8_t FlashChip::programOpcode() const { return addressBytes_ == 4 ? spi::PAGE_PROGRAM_4B : spi::PAGE_PROGRAM; }
 
 void FlashChip::close() { link_.WriteLines(LINES_IDLE); }
+
+int FlashChip::Identify(std::uint8_t* signature) {
+  std::uint8_t answered = 0;
+  refusal_.clear();
+  IdentifyChip(&answered);
+  if (signature != nullptr) *signature = answered;
+  const JedecId id = ReadJedecId();
+  addressBytes_ = 3;
+  const std::optional<ChipInfo> chip = IdentifiedChip(id, answered, ReadSfdpTable(), forcedSize_, reporter_, refusal_);
+  chip_ = chip ? *chip : untoldChip();
+  if (NeedsFourByteAddresses(chip_)) {
+    chip_ = WithFourByteErases(chip_);
+    addressBytes_ = 4;
+  }
+  return chip ? static_cast<int>(chip->sizeBytes / 256) : 0;
+}
 
 int FlashChip::IdentifyChip(std::uint8_t* signature) {
   open(spi::READ_SIGNATURE);
@@ -238,6 +256,82 @@ bool FlashChip::BulkErase() {
   WriteDisable();
   reporter_.Report("Erase OK", Severity::Good);
   return true;
+}
+
+bool FlashChip::ProgramPage(int address, const std::uint8_t* data, int count, Progress& progress) {
+  open(programOpcode());
+  sendAddress(address);
+  for (int i = 0; i < count; ++i) {
+    link_.SendByte(data[i]);
+    progress.Add(1);
+  }
+  close();
+  // A page may be done before the first poll; the read-back after it tells whether it took.
+  return waitForBusy("page program", address) != BusyRise::NotAnswering &&
+         waitUntilIdle(limits().pageProgramUs, "page program", address);
+}
+
+int FlashChip::VerifyPage(int address, const std::uint8_t* data, int count, std::uint8_t& found) {
+  int differs = -1;
+  open(readOpcode());
+  sendAddress(address);
+  for (int i = 0; i < count; ++i) {
+    found = link_.ReceiveByte();
+    if (found != data[i]) {
+      differs = i;
+      break;
+    }
+  }
+  close();
+  return differs;
+}
+
+ProgramResult FlashChip::BulkProgram(int address, const std::uint8_t* data, int count, int attempts,
+                                     bool autoErase) {
+  std::optional<SectorEraseCommand> sectors;
+  if (autoErase) sectors = SectorEraseOf(chip_);
+  return ProgrammingRun(*this, reporter_, position_, notRestored_)
+      .Program(address, data, count, attempts, sectors, nullptr);
+}
+
+ProgramResult FlashChip::ProgramChanges(const std::uint8_t* data, const ChangePlan& plan, int attempts) {
+  notRestored_.clear();
+  return ProgrammingRun(*this, reporter_, position_, notRestored_)
+      .Program(plan.address, data, plan.bytes, attempts, std::nullopt, &plan);
+}
+
+// The failure lines of the commands.
+bool FlashChip::notAnswering(const char* operation, int address, std::uint8_t status) {
+  reporter_.Report(FormatLine("Failure: %s at address %08x, chip not answering (status %02x)", operation,
+                              static_cast<unsigned>(address), status),
+                   Severity::Failure);
+  return false;
+}
+
+bool FlashChip::ReportProtection() {
+  const std::uint8_t status = ReadStatus();
+  const ProtectionBits& bits = chip_.family.protection;
+  const bool complement = (ReadStatus2() & bits.complement) != 0;
+  if (NotAnswering(status) || ((status & bits.blockProtect) == 0 && !complement)) return false;
+  reporter_.Report(FormatLine("Block protection is on (status %02x: %s): the guarded sectors "
+                              "take no program or erase until the status register is written.",
+                              status, ProtectionBitsText(status, bits, false).c_str()),
+                   Severity::Failure);
+  if (complement)
+    reporter_.Report("CMP [1] in status register 2: the rest of the chip is guarded, with BP 0 all of it.",
+                     Severity::Failure);
+  if ((status & bits.writeDisable) != 0)
+    reporter_.Report("SRWD [1]: while the write-protect pin is held low the status register cannot be written "
+                     "either.",
+                     Severity::Failure);
+  return false;
+}
+
+bool FlashChip::failed(const char* operation, int address, const char* reason) {
+  reporter_.Report(FormatLine("Failure: %s at address %08x never started (%s)", operation,
+                              static_cast<unsigned>(address), reason),
+                   Severity::Failure);
+  return false;
 }
 
 }  // namespace winkelvor

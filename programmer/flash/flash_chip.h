@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "programmer/flash/chip_table.h"
+#include "programmer/chips/chip_table.h"
+#include "programmer/flash/erase_commands.h"
+#include "programmer/flash/flash_wait_limits.h"
 #include "programmer/flash/sfdp.h"
 #include "programmer/flash/status_bits.h"
 #include "programmer/port/port_link.h"
@@ -14,37 +16,7 @@
 namespace winkelvor {
 
 struct ChangePlan;
-
-// How long the busy bit may take. The rise is short: a chip may finish a page before the first
-// poll.
-struct FlashWaitLimits {
-  std::int64_t riseUs = 1'000;
-  std::int64_t pageProgramUs = 0;
-  std::int64_t sectorEraseUs = 0;
-  std::int64_t bulkEraseUs = 0;
-};
-
-// Generous multiples of the chip's worst cases: 100 ms for a page of 5 ms, 30 s for a sector of
-// 3 s, 480 s for a whole 8 MB chip of 160 s.
-FlashWaitLimits WaitLimitsFor(const ChipInfo& chip);
-
-// The erase that clears one sector of the operations: the chip's 64 KB block erase, or its
-// largest below that, or its 256 KB sector erase where it has nothing smaller.
-struct SectorEraseCommand {
-  EraseCommand command;
-  std::uint32_t bytes = 0;
-};
-// The chip's erase commands, largest first (a chip that lists none gets the 64 KB block erase).
-std::vector<SectorEraseCommand> EraseCommandsOf(const ChipInfo& chip);
-// The first of them up to 64 KB, or the first where the chip's sectors are all larger.
-SectorEraseCommand SectorEraseOf(const ChipInfo& chip);
-// The last: the chip's smallest erase (4 KB where it has one), which clears the least beside a range.
-SectorEraseCommand SmallestEraseOf(const ChipInfo& chip);
-// How long one erase with this command may take: a generous multiple of its worst case.
-std::int64_t EraseLimitUs(const EraseCommand& erase);
-
-// Capacities in 256-byte pages of the signatures 0x10 to 0x16; 0 for any other.
-int chipPagesForSignature(std::uint8_t signature);
+class Progress;
 
 // Where a programming run stood: the file is programmed and verified from its start up to
 // reached, of the range that ends at end.
@@ -109,9 +81,15 @@ class FlashChip {
   bool EraseWith(const SectorEraseCommand& erase, int address);
   // False (after its red message) when the erase did not end well.
   bool BulkErase();
+  // Sends one page and waits until the chip has written it; false after its message when it did
+  // not. Callers hold off termination signals around it.
+  bool ProgramPage(int address, const std::uint8_t* data, int count, Progress& progress);
+  // Index of the first byte that differs from the chip, or -1; the chip's byte goes to found.
+  int VerifyPage(int address, const std::uint8_t* data, int count, std::uint8_t& found);
   // After a write that did not take: reads the status and, where block-protect bits are set,
   // names the chip's protection bits (and the write-protect pin when SRWD is set) in red. Always false.
   bool ReportProtection();
+  // Both runs are a ProgrammingRun's (programming_run.h) over this chip's commands.
   // Anything but Programmed comes after its red message. A termination signal lets the chip
   // finish the page, erase or status write in hand and then stops the run at the next access.
   // Auto-erase clears each sector reached with the chip's sector erase.
@@ -128,10 +106,6 @@ class FlashChip {
   const std::vector<ByteRange>& notRestored() const { return notRestored_; }
 
  private:
-  // The chip that the table and the forced size make of what it answered; empty after its red line.
-  std::optional<ChipInfo> chipOf(JedecId id, std::uint8_t signature, const std::optional<SfdpParameters>& sfdp);
-  // "Device: Winbond W25Q64JV, 8 Mbyte"; a chip named by its SFDP table carries its size in its name.
-  void reportDevice(const ChipInfo& chip, bool withSize);
   FlashWaitLimits limits() const { return fixedLimits_ ? *fixedLimits_ : WaitLimitsFor(chip_); }
   void open(std::uint8_t opcode);
   // The address in as many bytes as the served chip takes (4 over 16 MB), or in the given number.
@@ -146,8 +120,6 @@ class FlashChip {
   BusyRise waitForBusy(const char* operation, int address);
   // Shows in red that the chip stopped answering; always false.
   bool notAnswering(const char* operation, int address, std::uint8_t status);
-  // Shows a failure of BulkProgram in red; always Failed.
-  ProgramResult programFailed(const char* message);
   // Shows that an operation never started, in red; always false.
   bool failed(const char* operation, int address, const char* reason);
   bool eraseStarted(const char* operation, int address);
@@ -156,24 +128,6 @@ class FlashChip {
   // with how long the chip erase may still take.
   bool waitUntilIdle(std::int64_t limitUs, const char* operation, int address, std::int64_t expectedUs = 0,
                      bool tellStop = false);
-  // Sends one page and waits until the chip has written it; false after its message when it did not.
-  // Callers hold off termination signals around it.
-  bool programPage(int address, const std::uint8_t* data, int count, class Progress& progress);
-  // Index of the first byte that differs from the chip, or -1; the chip's byte goes to found.
-  int verifyPage(int address, const std::uint8_t* data, int count, std::uint8_t& found);
-  // Programs and reads back one page, up to attempts times; anything but Programmed comes after
-  // its red message.
-  ProgramResult programVerified(int address, const std::uint8_t* data, int count, int attempts, class Progress& progress);
-  // The run of BulkProgram and ProgramChanges: with an erase command each unit reached is erased
-  // first, unless a plan says which.
-  ProgramResult program(int address, const std::uint8_t* data, int count, int attempts,
-                        std::optional<SectorEraseCommand> erase, const ChangePlan* plan);
-  // After a failure inside the unit first..end of a plan, whose kept bytes may be lost: programs
-  // every kept byte that reads back wrong and can still be programmed, up to attempts rounds, and
-  // keeps in notRestored_ the ranges that still differ. data holds the plan's range.
-  void restoreKept(int first, int end, const std::uint8_t* data, const ChangePlan& plan, int attempts);
-  // Says how the kept bytes of first..end came out of a restore.
-  void reportRestore(int first, int end, bool programmed);
 
   PortLink& link_;
   Reporter& reporter_;

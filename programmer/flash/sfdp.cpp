@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/bytes/little_endian.h"
+
 namespace winkelvor {
 namespace {
 
@@ -20,10 +22,9 @@ constexpr std::int64_t kLeastSize = 64 * 1024;
 constexpr std::int64_t kLargestSize = std::int64_t{1} << 31;
 constexpr int kLargestPage = 256;
 
+// Double word index (from 0) of a table.
 std::uint32_t dwordAt(std::span<const std::uint8_t> bytes, std::size_t index) {
-  const std::size_t at = index * 4;
-  return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
-         static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+  return platform::readLittleEndian(&bytes[index * 4], 4);
 }
 
 // Density: bit 31 clear gives the number of bits minus one, set gives the bits as a power of two.
@@ -99,7 +100,7 @@ struct TableHeader {
 
 TableHeader headerAt(const std::uint8_t* bytes) {
   return {static_cast<std::uint16_t>(bytes[7] << 8 | bytes[0]), bytes[2], bytes[3],
-          static_cast<std::uint32_t>(bytes[4] | bytes[5] << 8 | bytes[6] << 16)};
+          platform::readLittleEndian(bytes + 4, 3)};
 }
 
 }  // namespace

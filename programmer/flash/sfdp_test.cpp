@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "programmer/flash/chip_table.h"
+#include "programmer/chips/chip_table.h"
 #include "programmer/sim/sfdp_image.h"
 
 namespace winkelvor {

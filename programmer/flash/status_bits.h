@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "programmer/flash/chip_table.h"
+#include "programmer/chips/chip_table.h"
 
 namespace winkelvor {
 

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include "platform/bytes/little_endian.h"
+
 namespace winkelvor {
 
 FpgaModel::FpgaModel(platform::Clock& clock, std::int64_t expectedBits) : clock_(clock), expectedBits_(expectedBits) {}
@@ -47,8 +49,7 @@ void FpgaModel::check() {
   }
   const std::size_t body = received_.size() - 4;
   const uLong crc = crc32(crc32(0L, Z_NULL, 0), received_.data(), static_cast<uInt>(body));
-  std::uint32_t stored = 0;
-  for (int i = 3; i >= 0; --i) stored = stored << 8 | received_[body + static_cast<std::size_t>(i)];
+  const std::uint32_t stored = platform::readLittleEndian(&received_[body], 4);
   state_ = stored == static_cast<std::uint32_t>(crc) ? State::Configured : State::CrcError;
 }
 

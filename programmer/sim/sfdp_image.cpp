@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "platform/bytes/little_endian.h"
+
 namespace winkelvor {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr int kTableDwords = 16;
 constexpr std::uint32_t kFourByteTableAt = kTableAt + kTableDwords * 4;
 
 void putDword(std::vector<std::uint8_t>& image, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) image[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+  platform::storeLittleEndian(&image[at], value, 4);
 }
 
 // One erase type: the size as a power of two, then the opcode.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "programmer/flash/chip_table.h"
+#include "programmer/chips/chip_table.h"
 
 namespace winkelvor {
 

@@ -4,7 +4,7 @@
 #include <bit>
 #include <utility>
 
-#include "programmer/port/spi_opcodes.h"
+#include "programmer/chips/spi_opcodes.h"
 #include "programmer/sim/sfdp_image.h"
 
 namespace winkelvor {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/clock/clock.h"
-#include "programmer/flash/chip_table.h"
+#include "programmer/chips/chip_table.h"
 
 namespace winkelvor {
 

@@ -4,20 +4,9 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "platform/bytes/little_endian.h"
+
 namespace gfx::testing {
-namespace {
-
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(v & 255);
-  out.push_back((v >> 8) & 255);
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
-
-}  // namespace
 
 std::vector<std::uint8_t> packRows(int bitsPerPixel, int width, const std::vector<std::vector<std::uint32_t>>& rows) {
   const size_t rowBytes = ((static_cast<size_t>(width) * bitsPerPixel + 31) / 32) * 4;
@@ -34,16 +23,9 @@ std::vector<std::uint8_t> packRows(int bitsPerPixel, int width, const std::vecto
           break;
         }
         case 16:
-          bytes[2 * x] = v & 255;
-          bytes[2 * x + 1] = (v >> 8) & 255;
-          break;
         case 24:
-          bytes[3 * x] = v & 255;
-          bytes[3 * x + 1] = (v >> 8) & 255;
-          bytes[3 * x + 2] = (v >> 16) & 255;
-          break;
         case 32:
-          for (int i = 0; i < 4; ++i) bytes[4 * x + i] = (v >> (8 * i)) & 255;
+          platform::storeLittleEndian(&bytes[static_cast<size_t>(x) * (bitsPerPixel / 8)], v, bitsPerPixel / 8);
           break;
       }
     }
@@ -58,22 +40,22 @@ std::vector<std::uint8_t> buildBmp(const BmpSpec& spec) {
   std::vector<std::uint8_t> out;
   out.push_back('B');
   out.push_back('M');
-  put32(out, offset + static_cast<std::uint32_t>(spec.pixelData.size()));
-  put32(out, 0);
-  put32(out, offset);
-  put32(out, 40);
-  put32(out, static_cast<std::uint32_t>(spec.width));
-  put32(out, static_cast<std::uint32_t>(spec.height));
-  put16(out, 1);
-  put16(out, spec.bitsPerPixel);
-  put32(out, spec.compression);
-  put32(out, static_cast<std::uint32_t>(spec.pixelData.size()));
-  put32(out, 2835);
-  put32(out, 2835);
-  put32(out, static_cast<std::uint32_t>(spec.palette.size()));
-  put32(out, 0);
-  for (std::uint32_t mask : spec.bitFields) put32(out, mask);
-  for (std::uint32_t colour : spec.palette) put32(out, colour);  // blue, green, red, 0
+  platform::putLittleEndian(out, offset + static_cast<std::uint32_t>(spec.pixelData.size()), 4);
+  platform::putLittleEndian(out, 0, 4);
+  platform::putLittleEndian(out, offset, 4);
+  platform::putLittleEndian(out, 40, 4);
+  platform::putLittleEndian(out, static_cast<std::uint32_t>(spec.width), 4);
+  platform::putLittleEndian(out, static_cast<std::uint32_t>(spec.height), 4);
+  platform::putLittleEndian(out, 1, 2);
+  platform::putLittleEndian(out, spec.bitsPerPixel, 2);
+  platform::putLittleEndian(out, spec.compression, 4);
+  platform::putLittleEndian(out, static_cast<std::uint32_t>(spec.pixelData.size()), 4);
+  platform::putLittleEndian(out, 2835, 4);
+  platform::putLittleEndian(out, 2835, 4);
+  platform::putLittleEndian(out, static_cast<std::uint32_t>(spec.palette.size()), 4);
+  platform::putLittleEndian(out, 0, 4);
+  for (std::uint32_t mask : spec.bitFields) platform::putLittleEndian(out, mask, 4);
+  for (std::uint32_t colour : spec.palette) platform::putLittleEndian(out, colour, 4);  // blue, green, red, 0
   out.insert(out.end(), spec.pixelData.begin(), spec.pixelData.end());
   return out;
 }

@@ -9,9 +9,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/console/termination_signals.h"
+#include "platform/signals/termination_signals.h"
 #include "programmer/app/chip_session.h"
 #include "programmer/app/input_file.h"
+#include "programmer/app/keeping_write.h"
 #include "programmer/app/stopping_port.h"
 #include "programmer/flash/testing/flash_rig.h"
 
@@ -101,8 +102,8 @@ struct KeepRig : FlashRig {
         .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     InputFile input(session.state().fileName);
     int size = 0;
-    return changedOnly ? session.ProgramChangedFile(fileFirst, input, size)
-                       : session.EraseAndProgramFile(fileFirst, input, size);
+    return changedOnly ? ProgramChangedFile(session, fileFirst, input, size)
+                       : EraseAndProgramFile(session, fileFirst, input, size);
   }
   // The first kept byte of the units around the file that does not hold what it held before, or -1.
   int lostKept(int unitsFirst = kUnitsFirst, int unitsEnd = kUnitsEnd) {

@@ -4,7 +4,7 @@
 // covers; the chip table lists the parts. Only the chip table includes this.
 #include <chrono>
 
-#include "programmer/flash/chip_table.h"
+#include "programmer/chips/chip_table.h"
 
 namespace winkelvor::families {
 

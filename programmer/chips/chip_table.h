@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "programmer/flash/sfdp.h"
+#include "programmer/chips/sfdp_parameters.h"
 
 namespace winkelvor {
 
@@ -101,6 +101,8 @@ const ChipInfo* FindChipById(JedecId id);
 // A signature names a size rather than a chip; the first listed chip with it answers, and the
 // table lists the original series first so that their identification stays as it was.
 const ChipInfo* FindChipBySignature(std::uint8_t signature);
+// Capacities in 256-byte pages of the signatures 0x10 to 0x16; 0 for any other.
+int chipPagesForSignature(std::uint8_t signature);
 // An unlisted chip sized from its capacity byte (2^n bytes); nothing when the byte is no such code.
 std::optional<ChipInfo> GuessChipFromCapacity(JedecId id);
 // By JEDEC ID (with the chip's own erase types where its SFDP table gives them), then by the SFDP

@@ -1,7 +1,13 @@
+#include "programmer/app/programmer.h"
+
 #include <algorithm>
 
+#include "platform/console/console.h"
+#include "platform/signals/termination_signals.h"
+#include "programmer/app/fpga_bootstrap.h"
 #include "programmer/app/input_file.h"
-#include "programmer/app/programmer.h"
+#include "programmer/app/keeping_write.h"
+#include "programmer/port/lines.h"
 #include "programmer/report/message_text.h"
 #include "programmer/screenstuff/attributes.h"
 #include "programmer/screenstuff/prompts.h"
@@ -9,9 +15,83 @@
 namespace winkelvor {
 namespace {
 
+struct MenuKey {
+  int key;
+  void (Programmer::*operation)();
+};
+
+// Every key of the menu and its operation; any other key does nothing.
+constexpr MenuKey kMenu[] = {
+    {'1', &Programmer::IdentifyAndPowerOn},
+    {'2', &Programmer::HexDumpChip},
+    {'3', &Programmer::WriteFileToChip},
+    {'4', &Programmer::SaveChipToFile},
+    {'5', &Programmer::CompareChipWithFile},
+    {'6', &Programmer::BlankCheck},
+    {'7', &Programmer::BulkEraseChip},
+    {'8', &Programmer::StatusRegister},
+    {'9', &Programmer::PowerOff},
+    {'E', &Programmer::Exit},
+    {'e', &Programmer::Exit},
+    {'F', &Programmer::FpgaBootstrap},
+    {'f', &Programmer::FpgaBootstrap},
+    {'T', &Programmer::TestInputs},
+    {'t', &Programmer::TestInputs},
+    // With the terminal gone nobody can choose anything: end as E does, adapter lines included.
+    {platform::keys::EndOfInput, &Programmer::Exit},
+};
+
 constexpr int kDumpBytes = 128;
+constexpr int kSampleMs = 333;
 
 }  // namespace
+
+Programmer::Programmer(PortLink& link, Screen& screen, FlashChip& flash)
+    : screen_(screen), session_(link, screen, flash) {}
+
+void Programmer::Start() {
+  state() = ProgrammerState{};
+  screen_.ClearScreen();
+  screen_.DrawFrame();
+  screen_.DrawMenu();
+}
+
+bool Programmer::RunKey(int key) {
+  for (const MenuKey& entry : kMenu) {
+    if (entry.key != key) continue;
+    // Nobody can follow an operation on a screen too small to show it; leaving is still allowed.
+    if (screen_.tooSmall() && entry.operation != &Programmer::Exit) return true;
+    (this->*entry.operation)();
+    return entry.operation != &Programmer::Exit;
+  }
+  return true;
+}
+
+void Programmer::RunMenu() {
+  while (RunKey(screen_.console().readKey())) {
+  }
+  session_.SwitchOffAtExit();
+}
+
+std::string Programmer::Run() {
+  try {
+    session_.link().InitPort();
+    Start();
+    RunMenu();
+  } catch (const LeaveAsked&) {
+    // E at a prompt on a window too small to answer it: no chip command was under way.
+    Exit();
+    session_.SwitchOffAtExit();
+  } catch (const platform::Terminated&) {
+    // Whatever ran is cut off where it stood (a chip command in hand finished); the way out is
+    // the one E takes.
+    std::string stopped = session_.ReportWhereStopped();
+    Exit();
+    session_.SwitchOffAtExit();
+    return stopped;
+  }
+  return {};
+}
 
 bool Programmer::askAddress(int& address) {
   address = AskAddress(screen_);
@@ -60,7 +140,7 @@ void Programmer::WriteFileToChip() {
   int size = 0;
   // Without the erase of every sector, the write may read first and change only what differs.
   if (!autoErase && AskYesNo(screen_, "Write only what changed [n] (Y/N) : "))
-    session_.ProgramChangedFile(address, file, size);
+    ProgramChangedFile(session_, address, file, size);
   else
     session_.ProgramFile(address, file, autoErase, size);
 }
@@ -105,9 +185,21 @@ void Programmer::PowerOff() {
 void Programmer::Exit() { PowerOff(); }
 
 void Programmer::FpgaBootstrap() {
-  session_.EnterFpgaMode();
+  EnterFpgaMode(session_);
   screen_.DrawStatusLine(0, 0, false);
-  if (askFileName()) session_.LoadConfigurationFile();
+  if (askFileName()) LoadConfigurationFile(session_);
+}
+
+void Programmer::TestInputs() {
+  session_.link().WriteLines(LINES_TEST);
+  screen_.ShowMessage("Hit ESC to exit.", ATTR_TEXT);
+  int key = 0;
+  do {
+    screen_.ShowMessage(FormatLine("INP : %02x", session_.link().ReadInputs()), ATTR_GOOD);
+    session_.link().clock().pauseMs(kSampleMs);  // for the eye: real time on simulated hardware too
+    if (screen_.console().keyWaiting()) key = screen_.console().readKey();
+  } while (key != platform::keys::Escape && key != platform::keys::EndOfInput);
+  screen_.ShowMessage("Test input END.", ATTR_TEXT);
 }
 
 }  // namespace winkelvor

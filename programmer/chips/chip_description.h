@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "programmer/flash/chip_table.h"
-#include "programmer/flash/sfdp.h"
+#include "programmer/chips/chip_table.h"
+#include "programmer/chips/sfdp_parameters.h"
 
 namespace winkelvor {
 

@@ -1,4 +1,4 @@
-#include "programmer/flash/chip_description.h"
+#include "programmer/chips/chip_description.h"
 
 #include <set>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/console/termination_signals.h"
+#include "platform/signals/termination_signals.h"
 
 #include <csignal>
 #include <initializer_list>

@@ -1,12 +1,10 @@
-#include "programmer/flash/chip_table.h"
+#include "programmer/chips/chip_table.h"
 
 #include <bit>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
-
-#include "programmer/flash/flash_chip.h"
 
 namespace winkelvor {
 namespace {

@@ -1,10 +1,10 @@
-#include "programmer/flash/chip_table.h"
+#include "programmer/chips/chip_table.h"
 
 #include <algorithm>
 #include <array>
 
-#include "programmer/flash/chip_description.h"
-#include "programmer/flash/chip_families.h"
+#include "programmer/chips/chip_description.h"
+#include "programmer/chips/chip_families.h"
 
 namespace winkelvor {
 namespace {
@@ -203,6 +203,11 @@ const ChipInfo* FindChipBySignature(std::uint8_t signature) {
   if (signature == 0) return nullptr;
   auto found = std::find_if(kChips.begin(), kChips.end(), [&](const ChipInfo& chip) { return chip.signature == signature; });
   return found == kChips.end() ? nullptr : &*found;
+}
+
+int chipPagesForSignature(std::uint8_t signature) {
+  if (signature < 0x10 || signature > 0x16) return 0;
+  return 512 << (signature - 0x10);
 }
 
 std::optional<ChipInfo> GuessChipFromCapacity(JedecId id) {
