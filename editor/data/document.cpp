@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 
+#include "editor/data/changed_runs.h"
 #include "editor/data/little_endian.h"
 
 namespace editor {
@@ -15,32 +18,9 @@ constexpr std::size_t kDocumentBytes = ProjectData::kMaxChars * (ProjectData::kC
                                        2 * ProjectData::kTileCapacity + 2 * ProjectData::kMapCapacity +
                                        ProjectData::kScreenCapacity;
 
-// Calls `run(from, to)` for each run of bytes that differ between `before` and `now`. Equal
-// stretches are passed over a block at a time, so that a step over a whole buffer costs about a
-// copy of it.
-template <typename Run>
-void forEachChangedRun(const std::uint8_t* before, const std::uint8_t* now, std::size_t count, Run run) {
-  constexpr std::size_t kBlock = 64;
-  for (std::size_t i = 0; i < count;) {
-    while (i + kBlock <= count && std::memcmp(before + i, now + i, kBlock) == 0) i += kBlock;
-    while (i < count && before[i] == now[i]) ++i;
-    if (i == count) break;
-    std::size_t end = i + 1;
-    while (end < count && before[end] != now[end]) ++end;
-    run(i, end);
-    i = end;
-  }
-}
-
-}  // namespace
-
-Document::Document(std::unique_ptr<ProjectData> data, std::size_t historyLimit)
-    : data_(std::move(data)), history_(historyLimit) {
-  widest_.fill(-1);
-}
-
-std::span<std::uint8_t> Document::buffer(Buffer b) {
-  ProjectData& p = *data_;
+// A buffer of the document, as const as the document.
+template <typename Data>
+auto bufferOf(Data& p, Buffer b) -> std::span<std::conditional_t<std::is_const_v<Data>, const std::uint8_t, std::uint8_t>> {
   switch (b) {
     case Buffer::Charset: return p.charset;
     case Buffer::Colours: return p.colourData;
@@ -51,6 +31,21 @@ std::span<std::uint8_t> Document::buffer(Buffer b) {
     case Buffer::ScreenColours: return p.screenColours;
   }
   return {};
+}
+
+}  // namespace
+
+Document::Document(std::unique_ptr<ProjectData> data, std::size_t historyLimit)
+    : data_(std::move(data)), history_(historyLimit) {
+  written_.fill(kAnywhere);
+  if (data_->screenColours.fresh()) written_[static_cast<int>(Buffer::ScreenColours)] = 0;
+  widest_.fill(-1);
+}
+
+std::span<std::uint8_t> Document::buffer(Buffer b) { return bufferOf(*data_, b); }
+
+std::size_t Document::nonZeroExtent(Buffer b) const {
+  return std::min(written_[static_cast<int>(b)], bufferOf(std::as_const(*data_), b).size());
 }
 
 Scalars Document::scalars() const {
@@ -109,6 +104,8 @@ std::span<std::uint8_t> Document::bytes(Buffer b, std::size_t offset, std::size_
   offset = std::min(offset, whole.size());
   count = std::min(count, whole.size() - offset);
   std::span<std::uint8_t> part = whole.subspan(offset, count);
+  std::size_t& written = written_[static_cast<int>(b)];
+  written = std::max(written, offset + count);
   if (wholeTouched_) return part;
   // Bytes that a span already holds from before the step need not be kept again (a clear that
   // runs others touches the same buffer whole several times). A stroke keeps every span: each
@@ -131,6 +128,7 @@ ProjectData& Document::whole() {
   requireStep();
   for (int b = 0; b < kBufferCount; ++b) bytes(static_cast<Buffer>(b), 0, buffer(static_cast<Buffer>(b)).size());
   wholeTouched_ = true;
+  written_.fill(kAnywhere);  // a buffer may even grow
   return *data_;
 }
 
@@ -309,6 +307,7 @@ Changes Document::apply(const Step& step, bool after) {
     const std::uint32_t offset = readLittleEndian(&runs[at + 1], 4), length = readLittleEndian(&runs[at + 5], 4);
     const std::uint8_t* bytes = &runs[at + kRunHeader + (after ? length : 0)];
     std::memcpy(buffer(static_cast<Buffer>(b)).data() + offset, bytes, length);
+    written_[b] = std::max<std::size_t>(written_[b], offset + length);
     changes.buffers[b].add(static_cast<int>(offset), static_cast<int>(offset + length - 1));
     at += kRunHeader + 2 * length;
   }

@@ -28,7 +28,10 @@ class Document {
 
   // Writes no step records: the start-up values, whole new documents and test fixtures. The
   // caller starts a fresh history when the document is a new one.
-  ProjectData& unrecorded() { return *data_; }
+  ProjectData& unrecorded() {
+    written_.fill(kAnywhere);
+    return *data_;
+  }
   void setTrigMapUnrecorded(bool on) { trigMapOn_ = on; }
 
   // Opens a step, or joins the one already open (a command that runs others is one step). The
@@ -48,6 +51,9 @@ class Document {
   std::uint8_t& byte(Buffer buffer, std::size_t index) { return bytes(buffer, index, 1)[0]; }
   // The whole document, for commands that rewrite most of it.
   ProjectData& whole();
+  // How far into a buffer bytes may be other than zero: from there on every byte is zero (a
+  // buffer made zero and written only so far), and a clear need go no further.
+  std::size_t nonZeroExtent(Buffer buffer) const;
   void setCharCount(int count);
   void setTileCount(int count);
   void setMapSize(int width, int height);
@@ -94,6 +100,10 @@ class Document {
   void announce(const Changes& changes) const;
 
   std::unique_ptr<ProjectData> data_;
+  // Per buffer, how far bytes may have been written since it was known zero: widened by every
+  // change, never narrowed (a span handed out earlier may still be written).
+  static constexpr std::size_t kAnywhere = SIZE_MAX;
+  std::array<std::size_t, kBufferCount> written_;
   bool trigMapOn_ = false;
   History history_;
   std::uint64_t savedId_ = 0;
