@@ -87,7 +87,9 @@ class Document {
   struct Touched {
     Buffer buffer;
     std::size_t offset, count, at;  // `at`: where the old bytes sit in oldBytes_
+    std::size_t stored;             // how many are there: the rest were zero
   };
+  void keep(Buffer buffer, std::size_t offset, std::size_t count);
   Scalars scalars() const;
   void setScalars(const Scalars& s);
   std::span<std::uint8_t> buffer(Buffer buffer);

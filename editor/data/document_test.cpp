@@ -138,6 +138,35 @@ TEST(Document, UndoAndRedoAreExactHoweverAStepTouchesItsBytes) {
   }
 }
 
+// A new document's screen colours are known zero, and a step keeps none of them: what the step
+// writes anywhere in them is still undone and redone exactly, and a step that writes none of
+// them leaves them unwritten.
+TEST(Document, StepsOverScreenColoursStillAsMadeAreExact) {
+  constexpr std::size_t kLast = ProjectData::kScreenCapacity - 1;
+  Document d = makeDocument();
+  {
+    const Edit step(d, "Whole", Place{});
+    d.whole().screenColours[kLast] = 7;
+    d.bytes(Buffer::ScreenColours, 2000000, 3)[1] = 5;
+  }
+  d.undo();
+  EXPECT_EQ(d.data().screenColours[kLast] + d.data().screenColours[2000001], 0);
+  d.redo();
+  EXPECT_EQ(d.data().screenColours[kLast], 7);
+  EXPECT_EQ(d.data().screenColours[2000001], 5);
+
+  Document untouched = makeDocument();
+  {
+    const Edit step(untouched, "Map only", Place{});
+    untouched.whole().mapData[3] = 1;
+  }
+  EXPECT_TRUE(untouched.data().screenColours.fresh());
+  EXPECT_EQ(untouched.nonZeroExtent(Buffer::ScreenColours), 0u);
+  EXPECT_LT(untouched.history().bytes(), 1000u);
+  EXPECT_TRUE(untouched.undo()->changes[Buffer::ScreenColours].empty());
+  EXPECT_EQ(untouched.data().mapData[3], 0);
+}
+
 // A fresh start keeps nothing of what it clears: its history begins after it.
 TEST(Document, AFreshStepKeepsNothing) {
   Document d = makeDocument();
