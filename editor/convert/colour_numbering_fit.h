@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "editor/convert/colour_numbering_model.h"
@@ -24,13 +25,17 @@ class PaletteFitter : public NumberingModel {
   struct Model {
     const char* palette;
     Costs costs;
-    double cheapest;  // of its best numbering
+    // No numbering costs less than each colour on its cheapest number, summed in the same order;
+    // most models are passed over on that alone.
+    std::vector<double> least;  // per colour
+    double bound;
+    // Of its best numbering, worked out the first time the bound cannot pass the model over.
+    mutable std::optional<double> cheapest;
   };
-  // The palette at brightness `levels` (bent), its hues turned by `turn` degrees.
-  static Model model(const std::vector<CostedColour>& colours, const KnownPalette& palette,
-                     const std::array<double, 16>& levels, double turn);
+  double cheapest(const Model& model) const;
 
   std::vector<Model> models_;
+  PaletteFit best_;  // the best numbering of all, with no colour kept off a number
 };
 
 }  // namespace editor

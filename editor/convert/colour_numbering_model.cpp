@@ -1,7 +1,5 @@
 #include "editor/convert/colour_numbering_model.h"
 
-#include <cmath>
-
 #include "editor/convert/published_palettes.h"
 #include "editor/data/palette.h"
 
@@ -34,10 +32,13 @@ bool isGrey(const LabColour& colour) { return colour.chroma() < kGreyChroma; }
 
 bool isGreyNumber(int n) { return n == 0 || n == 1 || n == 11 || n == 12 || n == 15; }
 
-double numberCost(const CostedColour& colour, int n, double l, double hueDegrees) {
+double hueCost(const CostedColour& colour, int n, double hueDegrees) {
   if (colour.grey != isGreyNumber(n)) return kNoNumber;
-  const double cost = std::fabs(colour.l - l);
-  return colour.grey ? cost : cost + kHueWeight * hueDifference(colour.hue, hueDegrees);
+  return colour.grey ? 0.0 : kHueWeight * hueDifference(colour.hue, hueDegrees);
+}
+
+double numberCost(const CostedColour& colour, int n, double l, double hueDegrees) {
+  return costAtLevel(colour, l, hueCost(colour, n, hueDegrees));
 }
 
 }  // namespace editor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -35,6 +36,12 @@ struct CostedColour {
 // kNoNumber for a grey against a hue or a hue against a grey.
 constexpr double kNoNumber = 1e9;
 double numberCost(const CostedColour& colour, int n, double l, double hueDegrees);
+// The same in two parts, for a fit that weighs a colour against many brightness levels under the
+// same hues: what the hue asks (kNoNumber, 0 for a grey), then that at brightness `l`.
+double hueCost(const CostedColour& colour, int n, double hueDegrees);
+inline double costAtLevel(const CostedColour& colour, double l, double hueCost) {
+  return hueCost >= kNoNumber ? kNoNumber : std::fabs(colour.l - l) + hueCost;
+}
 
 // One way of numbering a picture's colours and what it costs under a model of a C64 palette.
 struct PaletteFit {

@@ -1,7 +1,10 @@
 #include "editor/convert/colour_numbering_order.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <utility>
 
@@ -20,6 +23,10 @@ constexpr int kStates = kLevels << kTakenBits;
 constexpr double kStepDown = 2.0;  // cost per level of a colour below a darker one
 // Brightness curves: the picture's L* (on 0..1) raised to these powers.
 constexpr double kLowestCurve = 0.6, kHighestCurve = 1.6, kCurveStep = 0.1;
+
+// A numbering not below the best so far is passed over, and one from `below` up, with a little
+// room so that one the caller's own sums would put just under it is still found.
+constexpr double kRoomBelow = 1.0;
 
 }  // namespace
 
@@ -47,56 +54,72 @@ LevelOrderFitter::LevelOrderFitter(const std::vector<gfx::Rgb>& colours) : order
 // number used once. Published palettes put a few colours a little out of the C64's order, so a
 // colour may take a number up to kStepsDown levels below the brightest reached, at a cost.
 // Colours are taken darkest first, so only the top levels reached matter.
-PaletteFit LevelOrderFitter::cheapestInOrder(const Costs& costs) {
+// A state that has cost `limit` already is passed over: costs only add up. Only the states
+// reached are visited, in order, and their costs and ways back read.
+PaletteFit LevelOrderFitter::cheapestInOrder(const Costs& costs, std::size_t row, int forbidden, double limit) {
   const std::size_t k = costs.size();
-  std::vector<std::array<double, kStates>> cost(k + 1);
-  std::vector<std::array<std::pair<int, int>, kStates>> from(k + 1);  // earlier state, number
-  for (auto& row : cost) row.fill(kNoNumber);
+  struct Back {
+    int state, number;
+  };
+  constexpr int kWords = kStates / 64;
+  static_assert(kStates % 64 == 0);
+  const auto cost = std::make_unique_for_overwrite<std::array<double, kStates>[]>(k + 1);
+  const auto from = std::make_unique_for_overwrite<std::array<Back, kStates>[]>(k + 1);  // earlier state, number
+  std::vector<std::array<std::uint64_t, kWords>> reached(k + 1);
+  const auto isReached = [&](std::size_t i, int s) { return (reached[i][s / 64] >> (s % 64) & 1) != 0; };
   cost[0][0] = 0;
+  reached[0][0] = 1;
+  limit = std::min(limit, kNoNumber);
   for (std::size_t i = 0; i < k; ++i)
-    for (int s = 0; s < kStates; ++s) {
-      if (cost[i][s] >= kNoNumber) continue;
-      const int top = s >> kTakenBits, taken = s & ((1 << kTakenBits) - 1);  // 2 bits a level, top first
-      for (int level = std::max(top - kStepsDown, 0); level < kLevels; ++level)
-        for (int slot = 0; slot < 2; ++slot) {
-          const int n = kAtLevel[level][slot];
-          if (n < 0) continue;
-          int next;
-          double step = costs[i][n];
-          if (level > top) {
-            const int rise = level - top;
-            const int kept = rise > kStepsDown ? 0 : (taken << (2 * rise)) & ((1 << kTakenBits) - 1);
-            next = (level << kTakenBits) | kept | (1 << slot);
-          } else {
-            const int bit = 1 << (2 * (top - level) + slot);
-            if (taken & bit) continue;
-            next = (top << kTakenBits) | taken | bit;
-            step += kStepDown * (top - level);
+    for (int word = 0; word < kWords; ++word)
+      for (std::uint64_t bits = reached[i][word]; bits != 0; bits &= bits - 1) {
+        const int s = word * 64 + std::countr_zero(bits);
+        if (cost[i][s] >= limit) continue;
+        const int top = s >> kTakenBits, taken = s & ((1 << kTakenBits) - 1);  // 2 bits a level, top first
+        for (int level = std::max(top - kStepsDown, 0); level < kLevels; ++level)
+          for (int slot = 0; slot < 2; ++slot) {
+            const int n = kAtLevel[level][slot];
+            if (n < 0 || (i == row && n == forbidden)) continue;
+            int next;
+            double step = costs[i][n];
+            if (level > top) {
+              const int rise = level - top;
+              const int kept = rise > kStepsDown ? 0 : (taken << (2 * rise)) & ((1 << kTakenBits) - 1);
+              next = (level << kTakenBits) | kept | (1 << slot);
+            } else {
+              const int bit = 1 << (2 * (top - level) + slot);
+              if (taken & bit) continue;
+              next = (top << kTakenBits) | taken | bit;
+              step += kStepDown * (top - level);
+            }
+            if (cost[i][s] + step < (isReached(i + 1, next) ? cost[i + 1][next] : kNoNumber)) {
+              cost[i + 1][next] = cost[i][s] + step;
+              from[i + 1][next] = {s, n};
+              reached[i + 1][next / 64] |= std::uint64_t{1} << (next % 64);
+            }
           }
-          if (cost[i][s] + step < cost[i + 1][next]) {
-            cost[i + 1][next] = cost[i][s] + step;
-            from[i + 1][next] = {s, n};
-          }
-        }
-    }
+      }
   PaletteFit best;
-  int state = static_cast<int>(std::min_element(cost[k].begin(), cost[k].end()) - cost[k].begin());
-  best.cost = cost[k][state];
+  int state = 0;
+  for (int s = 0; s < kStates; ++s)
+    if (isReached(k, s) && cost[k][s] < best.cost) {
+      best.cost = cost[k][s];
+      state = s;
+    }
   if (best.cost >= kNoNumber) return best;
   best.numbers.resize(k);
   for (std::size_t i = k; i > 0; --i) {
-    best.numbers[i - 1] = from[i][state].second;
-    state = from[i][state].first;
+    best.numbers[i - 1] = from[i][state].number;
+    state = from[i][state].state;
   }
   return best;
 }
 
-PaletteFit LevelOrderFitter::best(std::size_t colour, int forbidden, double) const {
+PaletteFit LevelOrderFitter::best(std::size_t colour, int forbidden, double below) const {
   const std::size_t sorted = static_cast<std::size_t>(std::find(order_.begin(), order_.end(), colour) - order_.begin());
   PaletteFit best;
-  for (Costs costs : curves_) {
-    if (forbidden >= 0) costs[sorted][forbidden] = kNoNumber;
-    PaletteFit numbering = cheapestInOrder(costs);
+  for (const Costs& costs : curves_) {
+    PaletteFit numbering = cheapestInOrder(costs, sorted, forbidden, std::min(best.cost, below + kRoomBelow));
     if (numbering.cost < best.cost) best = std::move(numbering);
   }
   if (best.cost >= kNoNumber) return best;

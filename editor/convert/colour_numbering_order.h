@@ -22,7 +22,9 @@ class LevelOrderFitter : public NumberingModel {
 
  private:
   using Costs = std::vector<std::array<double, 16>>;  // per colour, darkest first
-  static PaletteFit cheapestInOrder(const Costs& costs);
+  // The cheapest numbering with colour `row` (darkest first) kept off `forbidden`, where it comes
+  // below `limit`; else one costing at least that.
+  static PaletteFit cheapestInOrder(const Costs& costs, std::size_t row, int forbidden, double limit);
 
   std::vector<std::size_t> order_;  // the colours, darkest first
   std::vector<Costs> curves_;       // their costs under each brightness curve

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
+#include "editor/data/buffer_of.h"
+#include "editor/data/changed_runs.h"
 #include "platform/bytes/little_endian.h"
 
 namespace editor {
@@ -15,44 +18,21 @@ constexpr std::size_t kDocumentBytes = ProjectData::kMaxChars * (ProjectData::kC
                                        2 * ProjectData::kTileCapacity + 2 * ProjectData::kMapCapacity +
                                        ProjectData::kScreenCapacity;
 
-// Calls `run(from, to)` for each run of bytes that differ between `before` and `now`. Equal
-// stretches are passed over a block at a time, so that a step over a whole buffer costs about a
-// copy of it; long ones a page at a time, as one call where a checked or instrumented build
-// would pay for each of 64 (a whole document is megabytes).
-template <typename Run>
-void forEachChangedRun(const std::uint8_t* before, const std::uint8_t* now, std::size_t count, Run run) {
-  constexpr std::size_t kPage = 4096, kBlock = 64;
-  for (std::size_t i = 0; i < count;) {
-    while (i + kPage <= count && std::memcmp(before + i, now + i, kPage) == 0) i += kPage;
-    while (i + kBlock <= count && std::memcmp(before + i, now + i, kBlock) == 0) i += kBlock;
-    while (i < count && before[i] == now[i]) ++i;
-    if (i == count) break;
-    std::size_t end = i + 1;
-    while (end < count && before[end] != now[end]) ++end;
-    run(i, end);
-    i = end;
-  }
-}
-
 }  // namespace
 
 Document::Document(std::unique_ptr<ProjectData> data, std::size_t historyLimit)
     : data_(std::move(data)), history_(historyLimit) {
+  written_.fill(kAnywhere);
+  if (data_->screenColours.fresh()) written_[static_cast<int>(Buffer::ScreenColours)] = 0;
   widest_.fill(-1);
 }
 
-std::span<std::uint8_t> Document::buffer(Buffer b) {
-  ProjectData& p = *data_;
-  switch (b) {
-    case Buffer::Charset: return p.charset;
-    case Buffer::Colours: return p.colourData;
-    case Buffer::Tiles: return p.tileData;
-    case Buffer::Map: return p.mapData;
-    case Buffer::Trigs: return p.trigData;
-    case Buffer::TileColours: return p.tileColours;
-    case Buffer::ScreenColours: return p.screenColours;
-  }
-  return {};
+std::span<std::uint8_t> Document::buffer(Buffer b) { return bufferOf(*data_, b); }
+
+std::size_t Document::nonZeroExtent(Buffer b) const {
+  const ProjectData& p = *data_;
+  if (b == Buffer::ScreenColours && p.screenColours.fresh()) return 0;
+  return std::min(written_[static_cast<int>(b)], bufferOf(p, b).size());
 }
 
 Scalars Document::scalars() const {
@@ -107,32 +87,43 @@ void Document::beginStroke(const char* label, const Place& place) {
 
 std::span<std::uint8_t> Document::bytes(Buffer b, std::size_t offset, std::size_t count) {
   requireStep();
-  std::span<std::uint8_t> whole = buffer(b);
-  offset = std::min(offset, whole.size());
-  count = std::min(count, whole.size() - offset);
-  std::span<std::uint8_t> part = whole.subspan(offset, count);
-  if (wholeTouched_) return part;
+  const std::size_t size = bufferOf(std::as_const(*data_), b).size();
+  offset = std::min(offset, size);
+  count = std::min(count, size - offset);
+  if (count == 0) return {};
+  keep(b, offset, count);
+  std::size_t& written = written_[static_cast<int>(b)];
+  written = std::max(written, offset + count);
+  return buffer(b).subspan(offset, count);
+}
+
+// Only reads: a buffer still as made stays so until a span of it is handed out.
+void Document::keep(Buffer b, std::size_t offset, std::size_t count) {
+  if (wholeTouched_) return;
   // Bytes that a span already holds from before the step need not be kept again (a clear that
   // runs others touches the same buffer whole several times). A stroke keeps every span: each
   // sample tells what it changed itself.
   int& widest = widest_[static_cast<int>(b)];
   if (!stroke_ && widest >= 0) {
     const Touched& w = touched_[static_cast<std::size_t>(widest)];
-    if (offset >= w.offset && offset + count <= w.offset + w.count) return part;
+    if (offset >= w.offset && offset + count <= w.offset + w.count) return;
   }
   if (widest < 0 || count > touched_[static_cast<std::size_t>(widest)].count) widest = static_cast<int>(touched_.size());
-  touched_.push_back({b, offset, count, oldBytes_.size()});
+  // Bytes past those that may be other than zero are known, not copied.
+  const std::size_t extent = nonZeroExtent(b), stored = offset < extent ? std::min(count, extent - offset) : 0;
+  touched_.push_back({b, offset, count, oldBytes_.size(), stored});
   // Room for the whole document at once, rather than doubling past it.
-  if (oldBytes_.size() + count > oldBytes_.capacity())
-    oldBytes_.reserve(std::max({oldBytes_.size() + count, 2 * oldBytes_.capacity(), kDocumentBytes}));
-  oldBytes_.insert(oldBytes_.end(), part.begin(), part.end());
-  return part;
+  if (oldBytes_.size() + stored > oldBytes_.capacity())
+    oldBytes_.reserve(std::max({oldBytes_.size() + stored, 2 * oldBytes_.capacity(), kDocumentBytes}));
+  const std::span<const std::uint8_t> old = bufferOf(std::as_const(*data_), b).subspan(offset, stored);
+  oldBytes_.insert(oldBytes_.end(), old.begin(), old.end());
 }
 
 ProjectData& Document::whole() {
   requireStep();
-  for (int b = 0; b < kBufferCount; ++b) bytes(static_cast<Buffer>(b), 0, buffer(static_cast<Buffer>(b)).size());
+  for (int b = 0; b < kBufferCount; ++b) keep(static_cast<Buffer>(b), 0, bufferOf(std::as_const(*data_), static_cast<Buffer>(b)).size());
   wholeTouched_ = true;
+  written_.fill(kAnywhere);  // a buffer may even grow
   return *data_;
 }
 
@@ -198,7 +189,7 @@ Step Document::makeStep(Changes& changes) {
   step.label = label_;
   step.place = place_;
   for (int b = 0; b < kBufferCount; ++b) {
-    const std::span<const std::uint8_t> now = buffer(static_cast<Buffer>(b));
+    const std::span<const std::uint8_t> now = bufferOf(std::as_const(*data_), static_cast<Buffer>(b));
     std::size_t from = now.size(), to = 0;
     const Touched* first = nullptr;
     for (const Touched& t : touched_)
@@ -224,14 +215,14 @@ Step Document::makeStep(Changes& changes) {
         const auto kept = oldBytes_.begin() + static_cast<std::ptrdiff_t>(t.at);
         // A span touched for the first time is taken whole (a fill of the whole map is one span).
         if (std::all_of(seenHere, seenHere + t.count, [](std::uint8_t v) { return v == 0; })) {
-          std::copy(kept, kept + static_cast<std::ptrdiff_t>(t.count), beforeHere);
+          std::copy(kept, kept + static_cast<std::ptrdiff_t>(t.stored), beforeHere);  // the rest 0
           std::fill(seenHere, seenHere + t.count, 1);
           continue;
         }
         for (std::size_t i = 0; i < t.count; ++i)
           if (!seenHere[i]) {
             seenHere[i] = 1;
-            beforeHere[i] = kept[static_cast<std::ptrdiff_t>(i)];
+            beforeHere[i] = i < t.stored ? kept[static_cast<std::ptrdiff_t>(i)] : 0;
           }
       }
       old = before.data();
@@ -246,7 +237,14 @@ Step Document::makeStep(Changes& changes) {
       changes.buffers[b].add(static_cast<int>(from + i), static_cast<int>(from + end - 1));
     };
     if (firstCoversAll) {
-      forEachChangedRun(old, now.data() + from, to - from, record);
+      // Past the bytes kept it was zero, and where it still is nothing changed.
+      const std::size_t reach = std::clamp(nonZeroExtent(static_cast<Buffer>(b)), from + first->stored, to) - from;
+      if (reach > first->stored) {
+        before.assign(old, old + first->stored);
+        before.resize(reach);
+        old = before.data();
+      }
+      forEachChangedRun(old, now.data() + from, reach, record);
       continue;
     }
     // Bytes no span touched lie between the spans: they split runs like equal bytes do.
@@ -275,9 +273,9 @@ Changes Document::sampleChanges() {
   Changes changes;
   for (std::size_t i = sampleFrom_; i < touched_.size(); ++i) {
     const Touched& t = touched_[i];
-    const std::span<const std::uint8_t> now = buffer(t.buffer);
+    const std::span<const std::uint8_t> now = bufferOf(std::as_const(*data_), t.buffer);
     for (std::size_t k = 0; k < t.count; ++k)
-      if (oldBytes_[t.at + k] != now[t.offset + k])
+      if ((k < t.stored ? oldBytes_[t.at + k] : 0) != now[t.offset + k])
         changes[t.buffer].add(static_cast<int>(t.offset + k), static_cast<int>(t.offset + k));
   }
   changes.fields = !(scalars() == scalarsAtSample_);
@@ -317,6 +315,7 @@ Changes Document::apply(const Step& step, bool after) {
     const std::uint32_t length = platform::readLittleEndian(&runs[at + 5], 4);
     const std::uint8_t* bytes = &runs[at + kRunHeader + (after ? length : 0)];
     std::memcpy(buffer(static_cast<Buffer>(b)).data() + offset, bytes, length);
+    written_[b] = std::max<std::size_t>(written_[b], offset + length);
     changes.buffers[b].add(static_cast<int>(offset), static_cast<int>(offset + length - 1));
     at += kRunHeader + 2 * length;
   }

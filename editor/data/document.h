@@ -28,7 +28,10 @@ class Document {
 
   // Writes no step records: the start-up values, whole new documents and test fixtures. The
   // caller starts a fresh history when the document is a new one.
-  ProjectData& unrecorded() { return *data_; }
+  ProjectData& unrecorded() {
+    written_.fill(kAnywhere);
+    return *data_;
+  }
   void setTrigMapUnrecorded(bool on) { trigMapOn_ = on; }
 
   // Opens a step, or joins the one already open (a command that runs others is one step). The
@@ -51,6 +54,9 @@ class Document {
   // The same for a command that rewrites one buffer (and the counts and sizes, which every step
   // compares anyway): only that buffer is kept for undo, not megabytes of the others.
   ProjectData& wholeOf(Buffer buffer);
+  // How far into a buffer bytes may be other than zero: from there on every byte is zero (a
+  // buffer made zero and written only so far), and a clear need go no further.
+  std::size_t nonZeroExtent(Buffer buffer) const;
   void setCharCount(int count);
   void setTileCount(int count);
   void setMapSize(int width, int height);
@@ -84,7 +90,9 @@ class Document {
   struct Touched {
     Buffer buffer;
     std::size_t offset, count, at;  // `at`: where the old bytes sit in oldBytes_
+    std::size_t stored;             // how many are there: the rest were zero
   };
+  void keep(Buffer buffer, std::size_t offset, std::size_t count);
   Scalars scalars() const;
   void setScalars(const Scalars& s);
   std::span<std::uint8_t> buffer(Buffer buffer);
@@ -97,6 +105,10 @@ class Document {
   void announce(const Changes& changes) const;
 
   std::unique_ptr<ProjectData> data_;
+  // Per buffer, how far bytes may have been written since it was known zero: widened by every
+  // change, never narrowed (a span handed out earlier may still be written).
+  static constexpr std::size_t kAnywhere = SIZE_MAX;
+  std::array<std::size_t, kBufferCount> written_;
   bool trigMapOn_ = false;
   History history_;
   std::uint64_t savedId_ = 0;

@@ -95,7 +95,7 @@ TEST(Document, UndoAndRedoAreExactHoweverAStepTouchesItsBytes) {
       {"the whole document", [&](Document& d) { scatter(d.whole().screenColours, 3); }, 4300 * 11},
       {"the whole document, a byte in each of pages far apart, the last of its page first",
        [](Document& d) {
-         std::vector<std::uint8_t>& colours = d.whole().screenColours;
+         auto& colours = d.whole().screenColours;
          for (std::size_t i = 4095; i < colours.size(); i += 3 * 4096 + 1) colours[i] ^= 0x55;
        },
        350 * 11},
@@ -143,6 +143,35 @@ TEST(Document, UndoAndRedoAreExactHoweverAStepTouchesItsBytes) {
     d.redo();
     EXPECT_TRUE(d.data().screenColours == after.screenColours && d.data().mapData == after.mapData);
   }
+}
+
+// A new document's screen colours are known zero, and a step keeps none of them: what the step
+// writes anywhere in them is still undone and redone exactly, and a step that writes none of
+// them leaves them unwritten.
+TEST(Document, StepsOverScreenColoursStillAsMadeAreExact) {
+  constexpr std::size_t kLast = ProjectData::kScreenCapacity - 1;
+  Document d = makeDocument();
+  {
+    const Edit step(d, "Whole", Place{});
+    d.whole().screenColours[kLast] = 7;
+    d.bytes(Buffer::ScreenColours, 2000000, 3)[1] = 5;
+  }
+  d.undo();
+  EXPECT_EQ(d.data().screenColours[kLast] + d.data().screenColours[2000001], 0);
+  d.redo();
+  EXPECT_EQ(d.data().screenColours[kLast], 7);
+  EXPECT_EQ(d.data().screenColours[2000001], 5);
+
+  Document untouched = makeDocument();
+  {
+    const Edit step(untouched, "Map only", Place{});
+    untouched.whole().mapData[3] = 1;
+  }
+  EXPECT_TRUE(untouched.data().screenColours.fresh());
+  EXPECT_EQ(untouched.nonZeroExtent(Buffer::ScreenColours), 0u);
+  EXPECT_LT(untouched.history().bytes(), 1000u);
+  EXPECT_TRUE(untouched.undo()->changes[Buffer::ScreenColours].empty());
+  EXPECT_EQ(untouched.data().mapData[3], 0);
 }
 
 // A fresh start keeps nothing of what it clears: its history begins after it.

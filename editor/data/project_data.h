@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/data/zeroed_bytes.h"
+
 namespace editor {
 
 // Where the colour attribute of a character on screen lives: with the character (one colour per
@@ -47,8 +49,9 @@ struct ProjectData {
   std::array<std::uint8_t, kMapCapacity> mapData{};
   std::array<std::uint8_t, kMapCapacity> trigData{};
   // The attribute of each character cell of the map: for map cell i, bytes i x cells onwards in
-  // the order of a tile's cells.
-  std::vector<std::uint8_t> screenColours = std::vector<std::uint8_t>(kScreenCapacity);
+  // the order of a tile's cells. Four megabytes that most documents never use: made zero
+  // without being written.
+  ZeroedBytes screenColours = ZeroedBytes(kScreenCapacity);
   int background = kDefaultBackground;
   int multicolour0 = kDefaultMulticolour0;
   int multicolour1 = kDefaultMulticolour1;

@@ -109,13 +109,14 @@ void putScreenColours(std::vector<std::uint8_t>& out, const ProjectData& p) {
 }
 
 void takeScreenColours(std::span<const std::uint8_t> in, ProjectData& p) {
+  std::uint8_t* const screen = p.screenColours.data();
   forEachTileRow(p, [&]<int Width>(std::size_t grid, std::size_t at) {
     if (grid + Width > in.size()) {
       // Taking stops where the bytes end, within a tile row too.
-      if (grid < in.size()) std::memcpy(&p.screenColours[at], in.data() + grid, in.size() - grid);
+      if (grid < in.size()) std::memcpy(screen + at, in.data() + grid, in.size() - grid);
       return false;
     }
-    std::memcpy(&p.screenColours[at], in.data() + grid, Width);
+    std::memcpy(screen + at, in.data() + grid, Width);
     return true;
   });
 }

@@ -14,10 +14,11 @@ namespace editor {
 
 namespace {
 
-// A whole buffer cleared; a byte fill, so that it is one memset however the code is built.
+// A whole buffer cleared, as far as it may hold anything but zero (a new document's screen
+// colours not at all); a byte fill, so that it is one memset however the code is built.
 void clearBuffer(Document& document, Buffer buffer, std::size_t bytes) {
-  const std::span<std::uint8_t> cleared = document.bytes(buffer, 0, bytes);
-  std::memset(cleared.data(), 0, cleared.size());
+  const std::span<std::uint8_t> cleared = document.bytes(buffer, 0, std::min(bytes, document.nonZeroExtent(buffer)));
+  if (!cleared.empty()) std::memset(cleared.data(), 0, cleared.size());
 }
 
 void clearTileColours(Document& document) { clearBuffer(document, Buffer::TileColours, ProjectData::kTileCapacity); }

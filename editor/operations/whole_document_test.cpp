@@ -141,6 +141,43 @@ TEST(WholeDocument, EachClearTakesTheColoursOfWhatItClears) {
     }
 }
 
+// A new document's screen colours are known zero and no clear touches them; a byte written in
+// any way, however far in, is still cleared, and undo and redo stay exact.
+TEST(WholeDocument, AClearReachesEveryScreenColourThatMayHaveBeenWritten) {
+  constexpr std::size_t kLast = ProjectData::kScreenCapacity - 1;
+  struct Case {
+    const char* how;
+    void (*write)(Document&);
+  };
+  const Case cases[] = {
+      {"in a step", [](Document& d) { d.byte(Buffer::ScreenColours, kLast) = 9; }},
+      {"unrecorded", [](Document& d) { d.unrecorded().screenColours[kLast] = 9; }},
+      {"through the whole document", [](Document& d) { d.whole().screenColours[kLast] = 9; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Document document(std::make_unique<ProjectData>());
+    EXPECT_EQ(document.nonZeroExtent(Buffer::ScreenColours), 0u);
+    document.begin("write", {});
+    c.write(document);
+    document.commit();
+    document.begin("clear", {});
+    clearProject(document);
+    const Changes cleared = document.commit();
+    EXPECT_EQ(document.data().screenColours[kLast], 0);
+    EXPECT_TRUE(cleared[Buffer::ScreenColours].contains(static_cast<int>(kLast)));
+    document.undo();
+    EXPECT_EQ(document.data().screenColours[kLast], 9);
+    document.redo();
+    EXPECT_EQ(document.data().screenColours[kLast], 0);
+  }
+  Document fresh(std::make_unique<ProjectData>());
+  fresh.begin("clear", {});
+  clearProject(fresh);
+  EXPECT_TRUE(fresh.commit()[Buffer::ScreenColours].empty());
+  EXPECT_EQ(fresh.nonZeroExtent(Buffer::ScreenColours), 0u) << "left unwritten";
+}
+
 TEST(WholeDocument, ANewProjectKeepsTheTileSizeAndAttributeSource) {
   OpenDocument d;
   ProjectData& p = d.data();
