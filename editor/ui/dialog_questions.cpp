@@ -28,6 +28,17 @@ bool DialogQuestions::yesNo(const YesNoQuestion& question) {
   return ui_.messageBox(window_, question.caption, question.question, gui::Buttons::YesNo) != gui::Answer::No;
 }
 
+ChangesAnswer DialogQuestions::unsavedChanges(const std::string& question) {
+  switch (ui_.messageBox(window_, kProgramName, question, gui::Buttons::SaveDiscardCancel)) {
+    case gui::Answer::Save:
+      return ChangesAnswer::Save;
+    case gui::Answer::Discard:
+      return ChangesAnswer::Discard;
+    default:
+      return ChangesAnswer::Cancel;
+  }
+}
+
 std::optional<int> DialogQuestions::choice(const ChoiceQuestion& question, int proposal) {
   return ui_.chooseFromList(window_, question.caption, question.prompt, question.labels, proposal);
 }
