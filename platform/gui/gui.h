@@ -129,7 +129,9 @@ class Toolkit {
   virtual void setFocus(WindowId window, int id) = 0;
   virtual void showImage(WindowId window, int id, const gfx::Image& image) = 0;
 
-  // Menus and window-wide shortcuts (a shortcut sends a menu event).
+  // Menus and window-wide shortcuts (a shortcut sends a menu event). The texts are the programs'
+  // own; a backend with a keyboard adds mnemonics to them (mnemonics.h) and opens the first menu
+  // with F10.
   virtual void setMenuBar(WindowId window, const std::vector<Menu>& menus) = 0;
   virtual void setMenuEnabled(WindowId window, int id, bool enabled) = 0;
   virtual void setMenuText(WindowId window, int id, const std::string& text) = 0;
