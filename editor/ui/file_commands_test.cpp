@@ -189,6 +189,24 @@ TEST_F(FileCommandsTest, ABadProjectFileChangesNothing) {
   EXPECT_EQ(editor.project().name, "New");
 }
 
+// A name chosen without an extension gets ".msk"; one with an extension keeps it.
+TEST_F(FileCommandsTest, SaveProjectAddsTheExtensionToANameWithoutOne) {
+  auto& p = editor.project();
+  const std::pair<const char*, const char*> cases[] = {
+      {"level", "level.msk"}, {"level.v2", "level.v2"}, {"level.msk", "level.msk"}};
+  for (const auto& [chosen, written] : cases) {
+    p.charset[0] ^= 0x01;
+    ui.answerFile(path(chosen));
+    menu(id::kSaveProject);
+    EXPECT_EQ(read(path(written)), encodeProject(p, false)) << chosen;
+    EXPECT_TRUE(ui.window(window).spec.title.find(written) != std::string::npos) << ui.window(window).spec.title;
+    // Save goes on writing to the file with its extension.
+    p.charset[1] ^= 0x01;
+    menu(id::kSave);
+    EXPECT_EQ(read(path(written)), encodeProject(p, false)) << chosen;
+  }
+}
+
 TEST_F(FileCommandsTest, SaveWritesToTheProjectsFileWithoutADialogOnceItHasOne) {
   auto& p = editor.project();
   const auto saved = [&](const char* name) { return read(path(name)) == encodeProject(p, false); };
