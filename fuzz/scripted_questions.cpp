@@ -36,6 +36,10 @@ bool ScriptedQuestions::yesNo(const editor::YesNoQuestion& question) {
   return yes;
 }
 
+editor::ChangesAnswer ScriptedQuestions::unsavedChanges(const std::string& question) {
+  return yesNo({"discard", "", question}) ? editor::ChangesAnswer::Discard : editor::ChangesAnswer::Cancel;
+}
+
 std::optional<int> ScriptedQuestions::choice(const editor::ChoiceQuestion& question, int proposal) {
   if (choices_ == 0) unscripted(question.prompt);
   --choices_;

@@ -25,6 +25,8 @@ class ScriptedQuestions final : public editor::Questions {
   std::optional<std::string> text(const editor::TextQuestion& question, const std::string& proposal) override;
   std::string file(const editor::FileQuestion& question) override;
   bool yesNo(const editor::YesNoQuestion& question) override;
+  // Takes the next yes/no answer: yes discards the changes, no cancels.
+  editor::ChangesAnswer unsavedChanges(const std::string& question) override;
   std::optional<int> choice(const editor::ChoiceQuestion& question, int proposal) override;
   // The window's answer: the standard.
   std::string setting(const char*, const std::string& standard) override { return standard; }

@@ -33,8 +33,6 @@ std::string BatchQuestions::file(const FileQuestion&) {
 }
 
 bool BatchQuestions::yesNo(const YesNoQuestion& question) {
-  // A batch run has no one to lose changes for.
-  if (std::string_view(question.key) == "discard") return true;
   const auto found = step_.answers.find(question.key);
   const bool yes = found != step_.answers.end() && (found->second == "yes" || found->second == "1");
   if (!yes && question.notedWhenNo) tell(question.question + " No");

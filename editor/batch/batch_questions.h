@@ -22,6 +22,8 @@ class BatchQuestions final : public Questions {
   std::optional<std::string> text(const TextQuestion& question, const std::string& proposal) override;
   std::string file(const FileQuestion& question) override;
   bool yesNo(const YesNoQuestion& question) override;
+  // A batch run has no one to keep changes for.
+  ChangesAnswer unsavedChanges(const std::string&) override { return ChangesAnswer::Discard; }
   std::optional<int> choice(const ChoiceQuestion& question, int proposal) override;
   std::string setting(const char* key, const std::string& standard) override;
   void tell(const std::string& text) override;

@@ -44,7 +44,7 @@ TEST(BatchQuestions, YesNoComesFromTheArgumentsAndChangesMayAlwaysGo) {
   const BatchStep step = stepAnswering({{"partial-tiles", "yes"}});
   BatchQuestions ask(step, err);
   EXPECT_TRUE(ask.yesNo({"partial-tiles", "", "Complete them?"}));
-  EXPECT_TRUE(ask.yesNo({"discard", "", "Lose all changes?"}));
+  EXPECT_EQ(ask.unsavedChanges("Save changes?"), ChangesAnswer::Discard) << "no one to save them for";
   EXPECT_FALSE(ask.yesNo({"screenshot", "", "Take the screen?", true}));
   EXPECT_EQ(err.str(), "Take the screen? No\n") << "a default No is written when the question asks for it";
   EXPECT_FALSE(ask.stepFailed());

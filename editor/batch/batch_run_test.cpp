@@ -80,7 +80,7 @@ TEST_F(BatchRun, ScreenshotInAnotherPaletteBecomesTheSameProjectAsInTheWindow) {
   ui.answerFile(path("art.bmp"));
   ui.answerMessage(gui::Answer::Yes);
   menu(id::kChooseColoursForPicture);
-  ui.answerMessage(gui::Answer::Yes);  // the shared colours chosen: lose them?
+  ui.answerMessage(gui::Answer::Discard);  // the shared colours chosen: discard them
   ui.answerFile(path("art.bmp"));
   ui.answerMessage(gui::Answer::Yes);
   ui.answerMessage(gui::Answer::No);  // leave out the 25th row, as the batch run does

@@ -1,10 +1,22 @@
 #include "editor/commands/command.h"
 
+#include "editor/commands/project_commands.h"
+
 namespace editor {
 
 bool changesMayGo(CommandScope& scope) {
-  return !scope.document.modified() ||
-         scope.ask.yesNo({"discard", "Warning", "      Lose All Changes - Sure?"});
+  if (!scope.document.modified()) return true;
+  switch (scope.ask.unsavedChanges("Save changes?")) {
+    case ChangesAnswer::Save:
+      // A save that fails or is cancelled leaves the changes unsaved: the action stops.
+      saveCommand(scope, 0);
+      return !scope.document.modified();
+    case ChangesAnswer::Discard:
+      return true;
+    case ChangesAnswer::Cancel:
+      break;
+  }
+  return false;
 }
 
 bool succeeded(CommandScope& scope, const MaybeFailure& failure) {

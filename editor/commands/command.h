@@ -26,7 +26,7 @@ struct CommandScope {
 // The caption of the program's own message boxes and questions.
 constexpr const char* kProgramName = "Mosaiker";
 
-// True when there are no unsaved changes or the user lets them go.
+// True when there are no unsaved changes, or the user saves them or lets them go.
 bool changesMayGo(CommandScope& scope);
 // Tells the failure, if there is one; true when there is none.
 bool succeeded(CommandScope& scope, const MaybeFailure& failure);

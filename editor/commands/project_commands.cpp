@@ -61,7 +61,8 @@ void saveCommand(CommandScope& s, int) {
 
 void saveProjectAsCommand(CommandScope& s, int) {
   const std::string path = s.ask.file({FileQuestion::Purpose::Save, std::string(kProgramName) + " - Save Project As..",
-                                       s.doc().name + ".msk", "Mosaiker Project file (.msk)|*.msk|All files (*.*)|*.*"});
+                                       s.doc().name + ".msk", "Mosaiker Project file (.msk)|*.msk|All files (*.*)|*.*",
+                                       "msk"});
   if (!path.empty()) writeProject(s, path);
 }
 

@@ -38,6 +38,8 @@ struct FileQuestion {
   std::string title;
   std::string proposedName;
   std::string filters;
+  // Added (after a dot) by the window to a file to write whose chosen name has no extension.
+  std::string extension;
 };
 
 // A question answered Yes or No; anything but No (closing the box) is Yes.
@@ -60,6 +62,9 @@ struct ChoiceQuestion {
   std::string namedPrompt;
 };
 
+// What becomes of unsaved changes before the document is replaced or the program ends.
+enum class ChangesAnswer { Save, Discard, Cancel };
+
 // Answers the questions of commands: the window with its dialogs, a batch run from its arguments.
 class Questions {
  public:
@@ -69,6 +74,8 @@ class Questions {
   // An empty path when none is chosen.
   virtual std::string file(const FileQuestion& question) = 0;
   virtual bool yesNo(const YesNoQuestion& question) = 0;
+  // Asked only while there are unsaved changes.
+  virtual ChangesAnswer unsavedChanges(const std::string& question) = 0;
   // The index of the chosen label; nothing when none is.
   virtual std::optional<int> choice(const ChoiceQuestion& question, int proposal) = 0;
   // A choice the window always leaves at `standard` and a batch run may give by the argument `key`.

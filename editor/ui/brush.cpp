@@ -69,6 +69,10 @@ void MapEditing::setUseBrush(bool on) {
   c_.state.brushState = stamp ? BrushState::Stamping : BrushState::Painting;
 }
 
+void MapEditing::cancelBrush() {
+  if (c_.state.brushState != BrushState::Painting) setUseBrush(false);
+}
+
 void MapEditing::toggleIncludeTrigsInBrush() {
   c_.state.includeTrigsInBrush = !c_.state.includeTrigsInBrush;
   c_.state.brushState = BrushState::Painting;

@@ -209,5 +209,33 @@ TEST_F(BrushTest, AStaleSavedStateNeverRevivesStamping) {
   EXPECT_EQ(editor.state().brushState, BrushState::Painting);
 }
 
+// Esc stops a brush being made or stamped as it drops a selection; the captured brush stays.
+TEST_F(BrushTest, EscStopsMakingOrStampingABrush) {
+  const auto esc = [&] {
+    ui.pressKey(window, "Esc");
+    pass();
+  };
+  menu(id::kMakeBrush);
+  clickCell(2, 1);
+  ASSERT_EQ(editor.state().brushState, BrushState::AwaitingBottomRight);
+  esc();
+  EXPECT_EQ(editor.state().brushState, BrushState::Painting);
+  const std::uint8_t before = editor.project().mapCell(4, 3);
+  clickCell(4, 3);
+  EXPECT_EQ(editor.state().brushState, BrushState::Painting) << "the next click paints, no brush is captured";
+  EXPECT_FALSE(editor.state().brushCaptured);
+  EXPECT_NE(editor.project().mapCell(4, 3), before);
+
+  capture(2, 1, 4, 3);
+  ASSERT_EQ(gadget(id::kUseBrush).value, 1);
+  esc();
+  EXPECT_EQ(editor.state().brushState, BrushState::Painting);
+  EXPECT_EQ(gadget(id::kUseBrush).value, 0) << "Use Brush unticked";
+  EXPECT_TRUE(editor.state().brushCaptured);
+  ui.userSets(window, id::kUseBrush, 1);
+  click(id::kUseBrush);
+  EXPECT_EQ(editor.state().brushState, BrushState::Stamping) << "ticked again, the brush is back";
+}
+
 }  // namespace
 }  // namespace editor

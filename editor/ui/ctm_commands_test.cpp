@@ -42,7 +42,7 @@ class CtmCommands : public testing::EditorFixture {
 TEST_F(CtmCommands, ImportReplacesTheProjectAndSaveThenAsksForAProjectFile) {
   TempDir::write(path("level.ctm"), testing::ctmFile(level()));
   changePixel();
-  ui.answerMessage(gui::Answer::Yes);  // lose the changed pixel
+  ui.answerMessage(gui::Answer::Discard);  // lose the changed pixel
   ui.answerFile(path("level.ctm"));
   menu(id::kImportCtmProject);
   EXPECT_EQ(ui.dialogs()[1].title, "Mosaiker - Import CTM Project..");
@@ -69,7 +69,7 @@ TEST_F(CtmCommands, ARefusedFileChangesNothing) {
   changePixel();
   editor.document().setTrigMapUnrecorded(true);
   const auto before = encodeProject(editor.project(), true);
-  ui.answerMessage(gui::Answer::Yes);
+  ui.answerMessage(gui::Answer::Discard);
   ui.answerFile(path("ecm.ctm"));
   menu(id::kImportCtmProject);
   EXPECT_EQ(ui.messages().back(), "This CTM project uses extended colour mode, which mosaiker does not edit yet.");

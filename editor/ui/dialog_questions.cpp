@@ -1,5 +1,6 @@
 #include "editor/ui/dialog_questions.h"
 
+#include <filesystem>
 #include <string_view>
 
 #include "editor/commands/command.h"
@@ -20,12 +21,26 @@ std::optional<std::string> DialogQuestions::text(const TextQuestion& question, c
 
 std::string DialogQuestions::file(const FileQuestion& question) {
   const gui::FileDialog dialog{question.title, question.proposedName, question.filters};
-  return question.purpose == FileQuestion::Purpose::Open ? ui_.openFileDialog(window_, dialog)
-                                                         : ui_.saveFileDialog(window_, dialog);
+  if (question.purpose == FileQuestion::Purpose::Open) return ui_.openFileDialog(window_, dialog);
+  std::string path = ui_.saveFileDialog(window_, dialog);
+  if (!path.empty() && !question.extension.empty() && !std::filesystem::path(path).has_extension())
+    path += "." + question.extension;
+  return path;
 }
 
 bool DialogQuestions::yesNo(const YesNoQuestion& question) {
   return ui_.messageBox(window_, question.caption, question.question, gui::Buttons::YesNo) != gui::Answer::No;
+}
+
+ChangesAnswer DialogQuestions::unsavedChanges(const std::string& question) {
+  switch (ui_.messageBox(window_, kProgramName, question, gui::Buttons::SaveDiscardCancel)) {
+    case gui::Answer::Save:
+      return ChangesAnswer::Save;
+    case gui::Answer::Discard:
+      return ChangesAnswer::Discard;
+    default:
+      return ChangesAnswer::Cancel;
+  }
 }
 
 std::optional<int> DialogQuestions::choice(const ChoiceQuestion& question, int proposal) {

@@ -19,6 +19,7 @@ class DialogQuestions : public Questions {
   std::optional<std::string> text(const TextQuestion& question, const std::string& proposal) override;
   std::string file(const FileQuestion& question) override;
   bool yesNo(const YesNoQuestion& question) override;
+  ChangesAnswer unsavedChanges(const std::string& question) override;
   std::optional<int> choice(const ChoiceQuestion& question, int proposal) override;
   std::string setting(const char*, const std::string& standard) override { return standard; }
   void tell(const std::string& text) override;

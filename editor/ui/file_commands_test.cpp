@@ -74,9 +74,9 @@ TEST_F(FileCommandsTest, LoadingAComponentChecksItsLengthAndCountsWhatItGot) {
   EXPECT_EQ(ui.messages().back(), "ERROR: Couldnt load file\r");
 
   // Loading is a change the next New Project asks about.
-  ui.answerMessage(gui::Answer::No);
+  ui.answerMessage(gui::Answer::Cancel);
   menu(id::kNewProject);
-  EXPECT_EQ(ui.messages().back(), "      Lose All Changes - Sure?");
+  EXPECT_EQ(ui.messages().back(), "Save changes?");
 }
 
 TEST_F(FileCommandsTest, AComponentOfAnotherSizeIsLoadedAsItIsWithAWarningAfterwards) {
@@ -156,7 +156,7 @@ TEST_F(FileCommandsTest, ProjectSavesAndLoadsBackWithItsNameAndTriggerMap) {
   ui2.userMoves(other.window(), id::kMapScrollX, 15);
   other.loopPass();
   ASSERT_EQ(ui2.gadget(other.window(), id::kMapCoords).text, "Map coords:15,0");
-  ui2.answerMessage(gui::Answer::Yes);
+  ui2.answerMessage(gui::Answer::Discard);
   ui2.answerFile(path("level.one.msk"));
   ui2.queueEvent({gui::EventKind::Menu, other.window(), id::kLoadProject});
   other.loopPass();
@@ -180,13 +180,31 @@ TEST_F(FileCommandsTest, ABadProjectFileChangesNothing) {
     const Edit paint(editor.document(), "Paint Pixel", Place{});
     editor.document().byte(Buffer::Charset, 0) = 0x3C;
   }
-  ui.answerMessage(gui::Answer::Yes);  // the changed pixel: lose it?
+  ui.answerMessage(gui::Answer::Discard);  // the changed pixel
   ui.answerFile(path("bad.msk"));
   menu(id::kLoadProject);
-  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"      Lose All Changes - Sure?",
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Save changes?",
                                                      "ERROR: Project file is not in the correct format"}));
   EXPECT_EQ(editor.project().charset[0], 0x3C);
   EXPECT_EQ(editor.project().name, "New");
+}
+
+// A name chosen without an extension gets ".msk"; one with an extension keeps it.
+TEST_F(FileCommandsTest, SaveProjectAddsTheExtensionToANameWithoutOne) {
+  auto& p = editor.project();
+  const std::pair<const char*, const char*> cases[] = {
+      {"level", "level.msk"}, {"level.v2", "level.v2"}, {"level.msk", "level.msk"}};
+  for (const auto& [chosen, written] : cases) {
+    p.charset[0] ^= 0x01;
+    ui.answerFile(path(chosen));
+    menu(id::kSaveProject);
+    EXPECT_EQ(read(path(written)), encodeProject(p, false)) << chosen;
+    EXPECT_TRUE(ui.window(window).spec.title.find(written) != std::string::npos) << ui.window(window).spec.title;
+    // Save goes on writing to the file with its extension.
+    p.charset[1] ^= 0x01;
+    menu(id::kSave);
+    EXPECT_EQ(read(path(written)), encodeProject(p, false)) << chosen;
+  }
 }
 
 TEST_F(FileCommandsTest, SaveWritesToTheProjectsFileWithoutADialogOnceItHasOne) {
@@ -238,7 +256,7 @@ TEST_F(FileCommandsTest, NewProjectResetsTheDocumentButNotHiResOnly) {
   p.mapWidth = 40;
   editor.runCommand(id::kUseTrigMap);
   editor.state().brushCaptured = true;
-  ui.answerMessage(gui::Answer::Yes);
+  ui.answerMessage(gui::Answer::Discard);
   ui.answerInput("");
   menu(id::kNewProject);
   EXPECT_EQ(p.name, "");

@@ -38,6 +38,8 @@ class MapEditing {
   void useAsBrush(const Brush& cells);
   // "Use Brush" ticked or cleared.
   void setUseBrush(bool on);
+  // A brush being made or stamped stops, "Use Brush" cleared; the captured brush stays.
+  void cancelBrush();
   void toggleIncludeTrigsInBrush();
   // Painting again with no brush: the map's tiles were cut anew (another tile size or colour
   // source), and a brush holds the tile numbers of the old cut.

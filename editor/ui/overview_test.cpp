@@ -107,7 +107,7 @@ TEST_F(Overview, FollowsAPaintAnUndoAMapSizeChangeAndALoad) {
   other.colourData[1] = 5;
   other.tileData[15] = 1;
   files::testing::TempDir::write(dir.path("other.msk"), encodeProject(other, false));
-  ui.answerMessage(gui::Answer::Yes);
+  ui.answerMessage(gui::Answer::Discard);
   ui.answerFile(dir.path("other.msk"));
   menu(id::kLoadProject);
   ASSERT_EQ(editor.project().mapWidth, 2);

@@ -27,7 +27,7 @@ TEST_F(PictureCommandsTest, ImportReplacesTheDocumentAndResetsTheViews) {
     editor.document().setMapSize(30, 6);
   }
   editor.state().selectedTile = 0;
-  ui.answerMessage(gui::Answer::Yes);  // the changed map size counts as a change
+  ui.answerMessage(gui::Answer::Discard);  // the changed map size counts as a change
   ui.answerFile(path("art.bmp"));
   menu(id::kImportPicture);
   ASSERT_EQ(ui.dialogs().size(), 2u);
@@ -108,11 +108,11 @@ TEST_F(PictureCommandsTest, PartialTilesAreLeftOutAndSaidOrCompletedAsTheUserCho
   EXPECT_EQ(editor.project().mapHeight, 6);
   EXPECT_EQ(editor.project().tileCount, 1);
 
-  ui.answerMessage(gui::Answer::Yes);  // lose the import's changes
+  ui.answerMessage(gui::Answer::Discard);  // lose the import's changes
   ui.answerFile(path("screen.bmp"));
   ui.answerMessage(gui::Answer::Yes);
   menu(id::kImportPicture);
-  EXPECT_EQ(questions(), 3);
+  EXPECT_EQ(questions(), 2) << "the partial tiles asked about again";
   EXPECT_EQ(ui.messages().back(), ui.dialogs().back().text) << "no note on what was left out";
   EXPECT_EQ(editor.project().mapWidth, 10);
   EXPECT_EQ(editor.project().mapHeight, 7);

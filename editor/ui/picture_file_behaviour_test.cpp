@@ -17,12 +17,12 @@ class PictureFileImport : public testing::EditorFixture {
  protected:
   files::testing::TempDir dir{"mosaiker_picture_files"};
 
-  // Imports the bytes as a picture file, answering Yes when the changed document makes the
+  // Imports the bytes as a picture file, answering Discard when the changed document makes the
   // editor ask; returns the error and warning messages shown.
   std::vector<std::string> import(const std::vector<std::uint8_t>& bytes, bool documentChanged = true) {
     const std::string path = dir.path("picture.bmp");
     files::testing::TempDir::write(path, bytes);
-    if (documentChanged) ui.answerMessage(gui::Answer::Yes);
+    if (documentChanged) ui.answerMessage(gui::Answer::Discard);
     ui.answerFile(path);
     const size_t before = ui.dialogs().size();
     menu(id::kImportPicture);

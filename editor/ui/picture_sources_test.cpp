@@ -63,7 +63,7 @@ TEST_F(PictureSources, AFullBorderScreenshotIsCutToItsScreenWhenTheUserAgrees) {
   EXPECT_EQ(editor.project().charCount, 1) << "no border characters";
 
   // The first answer is for the changed document.
-  import(shot, {gui::Answer::Yes, gui::Answer::No, gui::Answer::No});
+  import(shot, {gui::Answer::Discard, gui::Answer::No, gui::Answer::No});
   EXPECT_EQ(editor.project().mapWidth, 12);
   EXPECT_EQ(editor.project().mapHeight, 8);
 
@@ -90,7 +90,7 @@ TEST_F(PictureSources, TheSamePictureImportedAgainTakesTheAnswersGivenNow) {
   ASSERT_EQ(editor.project().mapWidth, 10);
   // The file is unchanged, so the picture read before may be taken again, but only as the new
   // answer takes it: the whole screenshot this time.
-  for (auto a : {gui::Answer::Yes, gui::Answer::No, gui::Answer::No}) ui.answerMessage(a);
+  for (auto a : {gui::Answer::Discard, gui::Answer::No, gui::Answer::No}) ui.answerMessage(a);
   ui.answerFile(dir.path("in.bmp"));
   menu(id::kImportPicture);
   EXPECT_EQ(editor.project().mapWidth, 12);

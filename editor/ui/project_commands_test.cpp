@@ -2,11 +2,25 @@
 
 #include "editor/commands/command_ids.h"
 #include "editor/ui/testing/editor_fixture.h"
+#include "platform/files/testing/temp_dir.h"
 
 namespace editor {
 namespace {
 
-class ProjectCommands : public testing::EditorFixture {};
+using Type = gui::FakeToolkit::Dialog::Type;
+
+class ProjectCommands : public testing::EditorFixture {
+ protected:
+  files::testing::TempDir dir{"mosaiker_project_commands"};
+
+  // A shared colour changed: the title shows "*".
+  void changeSomething() {
+    ui.switchPage(window, id::kPanel, kTilePage);
+    pass();
+    ui.userSets(window, id::kBackgroundSpin, 7);
+    click(id::kBackgroundSpin);
+  }
+};
 
 // The question that guards unsaved work asks exactly while the title shows "*".
 TEST_F(ProjectCommands, TheQuestionAsksWhileTheTitleShowsUnsavedChanges) {
@@ -21,10 +35,11 @@ TEST_F(ProjectCommands, TheQuestionAsksWhileTheTitleShowsUnsavedChanges) {
   ui.userSets(window, id::kBackgroundSpin, 7);
   click(id::kBackgroundSpin);
   ASSERT_TRUE(marked());
-  ui.answerMessage(gui::Answer::No);
+  ui.answerMessage(gui::Answer::Cancel);
   EXPECT_FALSE(editor.changesMayGo());
-  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"      Lose All Changes - Sure?"}));
-  EXPECT_EQ(ui.dialogs()[0].title, "Warning");
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Save changes?"}));
+  EXPECT_EQ(ui.dialogs()[0].title, "Mosaiker");
+  EXPECT_EQ(ui.dialogs()[0].buttons, gui::Buttons::SaveDiscardCancel);
 
   menu(id::kUndo);
   EXPECT_FALSE(marked());
@@ -33,7 +48,7 @@ TEST_F(ProjectCommands, TheQuestionAsksWhileTheTitleShowsUnsavedChanges) {
 
   menu(id::kUseTrigMap);
   ASSERT_TRUE(marked());
-  ui.answerMessage(gui::Answer::Yes);
+  ui.answerMessage(gui::Answer::Discard);
   EXPECT_TRUE(editor.changesMayGo());
   EXPECT_EQ(ui.messages().size(), 2u) << "switching the trigger map on counts as a change";
   editor.document().markSaved();  // as Save Project does
@@ -41,27 +56,113 @@ TEST_F(ProjectCommands, TheQuestionAsksWhileTheTitleShowsUnsavedChanges) {
   EXPECT_EQ(ui.messages().size(), 2u) << "saved: nothing to lose";
 }
 
-// Every command that replaces the document, and Quit, ask before unsaved changes are lost.
-TEST_F(ProjectCommands, EveryCommandThatLosesTheDocumentAsks) {
-  ui.switchPage(window, id::kPanel, kTilePage);
-  pass();
-  ui.userSets(window, id::kBackgroundSpin, 7);
-  click(id::kBackgroundSpin);
-  for (const int command : {id::kNewProject, id::kLoadProject, id::kImportCtmProject, id::kImportPicture, id::kImportPicturePart}) {
-    ui.answerMessage(gui::Answer::No);
-    menu(command);
-    EXPECT_EQ(ui.messages().back(), "      Lose All Changes - Sure?") << command;
-    EXPECT_EQ(ui.dialogs().back().type, gui::FakeToolkit::Dialog::Type::Message) << "nothing after No: " << command;
+// Every command that replaces the document asks Save, Discard or Cancel while there are unsaved
+// changes: Discard goes on to the command's own first question, Cancel stops, Save goes on only
+// once the project is saved.
+TEST_F(ProjectCommands, EveryCommandThatReplacesTheDocumentOffersToSave) {
+  // The command's own first question, answered by cancelling it.
+  struct Case {
+    int command;
+    Type first;
+  };
+  const Case cases[] = {{id::kNewProject, Type::Input},     {id::kLoadProject, Type::Open},
+                        {id::kImportCtmProject, Type::Open}, {id::kImportPicture, Type::Open},
+                        {id::kImportPicturePart, Type::Input}};
+  const auto cancelFirst = [&](Type first) { first == Type::Input ? ui.cancelInput() : ui.answerFile(""); };
+  changeSomething();
+  for (const Case& c : cases) {
+    size_t before = ui.dialogs().size();
+    ui.answerMessage(gui::Answer::Cancel);
+    menu(c.command);
+    ASSERT_EQ(ui.dialogs().size(), before + 1) << "nothing after Cancel: " << c.command;
+    EXPECT_EQ(ui.messages().back(), "Save changes?");
+
+    before = ui.dialogs().size();
+    ui.answerMessage(gui::Answer::Discard);
+    cancelFirst(c.first);
+    menu(c.command);
+    ASSERT_EQ(ui.dialogs().size(), before + 2) << c.command;
+    EXPECT_EQ(ui.dialogs().back().type, c.first) << "Discard goes on: " << c.command;
+
+    // Save with no project file yet asks for one; cancelling that dialog cancels the command.
+    before = ui.dialogs().size();
+    ui.answerMessage(gui::Answer::Save);
+    ui.answerFile("");
+    menu(c.command);
+    ASSERT_EQ(ui.dialogs().size(), before + 2) << c.command;
+    EXPECT_EQ(ui.dialogs().back().title, "Mosaiker - Save Project As..");
+
+    // A save that fails says why and cancels the command.
+    before = ui.dialogs().size();
+    ui.answerMessage(gui::Answer::Save);
+    ui.answerFile(dir.path("no-such-folder/p.msk"));
+    menu(c.command);
+    ASSERT_EQ(ui.dialogs().size(), before + 3) << c.command;
+    EXPECT_EQ(ui.dialogs().back().type, Type::Message) << "the failure, and nothing after: " << c.command;
+    EXPECT_NE(ui.messages().back(), "Save changes?");
   }
   EXPECT_EQ(editor.project().background, 7);
+  EXPECT_TRUE(editor.document().modified());
 
-  ui.answerMessage(gui::Answer::Yes);
+  // A save that works goes on, and the next command asks nothing.
+  ui.answerMessage(gui::Answer::Save);
+  ui.answerFile(dir.path("saved.msk"));
+  ui.cancelInput();
+  menu(id::kNewProject);
+  EXPECT_FALSE(editor.document().modified());
+  EXPECT_EQ(ui.dialogs().back().type, Type::Input) << "saved, then New Project's name";
+  EXPECT_FALSE(files::testing::TempDir::read(dir.path("saved.msk")).empty());
+  for (const Case& c : cases) {
+    const size_t before = ui.dialogs().size();
+    cancelFirst(c.first);
+    menu(c.command);
+    ASSERT_EQ(ui.dialogs().size(), before + 1) << "nothing to save: " << c.command;
+    EXPECT_EQ(ui.dialogs().back().type, c.first) << c.command;
+  }
+
+  // With a project file, Save writes to it without asking.
+  changeSomething();
+  ui.userSets(window, id::kBackgroundSpin, 9);
+  click(id::kBackgroundSpin);
+  ui.answerMessage(gui::Answer::Save);
+  ui.cancelInput();
+  menu(id::kNewProject);
+  EXPECT_EQ(ui.dialogs().back().type, Type::Input);
+  EXPECT_FALSE(editor.document().modified());
+}
+
+// Quit asks its own question, then about unsaved changes only while there are some.
+TEST_F(ProjectCommands, QuitOffersToSaveOnlyWhileThereAreChanges) {
   ui.answerMessage(gui::Answer::No);
-  EXPECT_TRUE(menu(id::kQuit)) << "No to losing the changes keeps the editor going";
-  EXPECT_EQ(ui.messages().back(), "      Lose All Changes - Sure?");
+  EXPECT_TRUE(menu(id::kQuit));
   ui.answerMessage(gui::Answer::Yes);
+  EXPECT_FALSE(menu(id::kQuit)) << "nothing to save: quits at once";
+  EXPECT_EQ(ui.messages(), (std::vector<std::string>(2, "   Quit Mosaiker - Are You Sure?")));
+}
+
+TEST_F(ProjectCommands, QuitWithChangesSavesDiscardsOrStays) {
+  changeSomething();
   ui.answerMessage(gui::Answer::Yes);
+  ui.answerMessage(gui::Answer::Cancel);
+  EXPECT_TRUE(menu(id::kQuit)) << "Cancel keeps the editor going";
+  EXPECT_EQ(ui.messages().back(), "Save changes?");
+  ui.answerMessage(gui::Answer::Yes);
+  ui.answerMessage(gui::Answer::Save);
+  ui.answerFile("");
+  EXPECT_TRUE(menu(id::kQuit)) << "a cancelled save keeps the editor going";
+  ui.answerMessage(gui::Answer::Yes);
+  ui.answerMessage(gui::Answer::Discard);
   EXPECT_FALSE(menu(id::kQuit));
+}
+
+TEST_F(ProjectCommands, QuitSavesBeforeItEnds) {
+  changeSomething();
+  ui.answerMessage(gui::Answer::Yes);
+  ui.answerMessage(gui::Answer::Save);
+  ui.answerFile(dir.path("last.msk"));
+  EXPECT_FALSE(menu(id::kQuit));
+  EXPECT_FALSE(editor.document().modified());
+  EXPECT_FALSE(files::testing::TempDir::read(dir.path("last.msk")).empty());
 }
 
 TEST_F(ProjectCommands, ClearCommandsAskFirst) {

@@ -36,8 +36,10 @@ TEST(EditorOnQt, MainWindowHasEveryGadgetAndMenuItem) {
       if (item.id != 0) {
         QAction* action = qt.menuAction(editor.window(), item.id);
         ASSERT_NE(action, nullptr) << item.id;
-        // The keys show after a tab, where menus put them.
-        EXPECT_EQ(action->text().toStdString(), item.keys.empty() ? item.text : item.text + "\t" + item.keys);
+        // The keys show after a tab, where menus put them; the text is the table's, its letter marked.
+        QString shown = action->text();
+        if (const qsizetype at = shown.indexOf('&'); at >= 0) shown.remove(at, 1);
+        EXPECT_EQ(shown.toStdString(), item.keys.empty() ? item.text : item.text + "\t" + item.keys);
         EXPECT_EQ(action->isEnabled(), fake.isMenuEnabled(reference.window(), item.id)) << item.id;
       }
 

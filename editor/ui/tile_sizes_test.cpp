@@ -39,7 +39,7 @@ class TileSizes : public testing::EditorFixture {
  protected:
   // A new project: a 10 x 6 map of empty characters, at the tile size set last.
   void newProject() {
-    if (editor.document().modified()) ui.answerMessage(gui::Answer::Yes);
+    if (editor.document().modified()) ui.answerMessage(gui::Answer::Discard);
     ui.answerInput("New");
     menu(id::kNewProject);
   }
@@ -309,7 +309,7 @@ TEST_F(TileSizes, SelectionFrameAndBrushMarksCoverWholeCells) {
 
 TEST_F(TileSizes, NewProjectKeepsTheTileSize) {
   setTileSize(2, 3);
-  ui.answerMessage(gui::Answer::Yes);
+  ui.answerMessage(gui::Answer::Discard);
   ui.answerInput("Fresh");
   menu(id::kNewProject);
   EXPECT_EQ(editor.project().tileWidth, 2);

@@ -115,7 +115,7 @@ TEST_F(Transforms, PasteWaitsForACopyThenWritesTheCharacterAndItsColour) {
   EXPECT_EQ(editor.project().colourData[2], 13);
 
   // The kept character outlives the project it came from.
-  ui.answerMessage(gui::Answer::Yes);  // discard the changes
+  ui.answerMessage(gui::Answer::Discard);  // discard the changes
   ui.answerInput("Other");
   menu(id::kNewProject);
   ASSERT_EQ(editor.project().name, "Other");

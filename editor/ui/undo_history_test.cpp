@@ -77,7 +77,7 @@ TEST_F(Undo, NewProjectAndLoadProjectStartAFreshHistory) {
   editor.state().selectedTile = 2;
   click(id::kMapImage, gui::Click::Left);
   ASSERT_TRUE(ui.isMenuEnabled(window, id::kUndo));
-  ui.answerMessage(gui::Answer::Yes);
+  ui.answerMessage(gui::Answer::Discard);
   ui.answerInput("level");
   menu(id::kNewProject);
   const std::vector<std::uint8_t> fresh = snapshot();
@@ -98,7 +98,7 @@ TEST_F(Undo, CancelOnNewProjectsNameKeepsTheDocumentAndItsHistory) {
   click(id::kMapImage, gui::Click::Left);
   editor.state().brushCaptured = true;
   const std::vector<std::uint8_t> painted = snapshot();
-  ui.answerMessage(gui::Answer::Yes);
+  ui.answerMessage(gui::Answer::Discard);
   ui.cancelInput();
   menu(id::kNewProject);
   EXPECT_EQ(snapshot(), painted);
@@ -217,7 +217,7 @@ TEST_F(Undo, TitleNamesTheProjectAndMarksUnsavedChanges) {
   menu(id::kSaveMapData);
   EXPECT_EQ(ui.window(window).spec.title, saved + " *");
   // A new project has no file until it is saved.
-  ui.answerMessage(gui::Answer::Yes);
+  ui.answerMessage(gui::Answer::Discard);
   ui.answerInput("level");
   menu(id::kNewProject);
   EXPECT_EQ(ui.window(window).spec.title, mainTitle + " - level");

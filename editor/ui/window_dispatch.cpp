@@ -172,7 +172,12 @@ void WindowDispatch::windowAction(int id) {
       {id::kCopy, [](WindowDispatch& e) { e.f_.area.copy(); }},
       {id::kPaste, [](WindowDispatch& e) { e.f_.area.paste(); }},
       {id::kDelete, [](WindowDispatch& e) { e.f_.area.deleteCells(); }},
-      {id::kDropSelection, [](WindowDispatch& e) { e.f_.area.drop(); }},
+      // Esc: whatever is half done on the map stops.
+      {id::kDropSelection,
+       [](WindowDispatch& e) {
+         e.f_.map.cancelBrush();
+         e.f_.area.drop();
+       }},
       {id::kMapOverview, [](WindowDispatch& e) { e.f_.overview.toggle(); }},
       {id::kNextTileKey, [](WindowDispatch& e) { e.f_.selection.nextTile(); }},
       {id::kPreviousTileKey, [](WindowDispatch& e) { e.f_.selection.previousTile(); }},

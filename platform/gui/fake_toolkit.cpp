@@ -55,6 +55,10 @@ Answer FakeToolkit::messageBox(WindowId, const std::string& caption, const std::
   if (messageAnswers_.empty()) throw ScriptExhausted("question \"" + text + "\" has no scripted answer");
   Answer a = messageAnswers_.front();
   messageAnswers_.pop_front();
+  // As in Qt's box, only an answer it has a button for can come back.
+  const bool three = buttons == Buttons::SaveDiscardCancel;
+  if (three != (a == Answer::Save || a == Answer::Discard || a == Answer::Cancel) || a == Answer::Ok)
+    throw ScriptExhausted("question \"" + text + "\" has no button for the scripted answer");
   return a;
 }
 

@@ -64,8 +64,16 @@ struct Menu {
 };
 
 
-enum class Buttons { Ok, YesNo };
-enum class Answer { Ok, Yes, No };
+// Keys that turn a window's panel to another page, and by how many pages.
+struct PageKey {
+  const char* keys;
+  int step;
+};
+inline constexpr PageKey kPageKeys[] = {{"Ctrl+Tab", 1}, {"Ctrl+PgDown", 1}, {"Ctrl+PgUp", -1}};
+
+// SaveDiscardCancel: closing the box is Cancel.
+enum class Buttons { Ok, YesNo, SaveDiscardCancel };
+enum class Answer { Ok, Yes, No, Save, Discard, Cancel };
 
 struct FileDialog {
   std::string title;
@@ -87,6 +95,8 @@ class Toolkit {
   virtual void setWindowTitle(WindowId window, const std::string& title) = 0;
 
   // Gadgets. `page` is kNoPage or a page of the window's panel.
+  // The keys of kPageKeys show the panel's next or previous page (round), from anywhere in the
+  // window, unless the program gave the key a shortcut of its own.
   virtual void addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) = 0;
   // An image gadget shows its image at the image's own size inside a sunken 2-pixel border;
   // it reports left, right, left-double and right-double clicks.
@@ -114,10 +124,14 @@ class Toolkit {
   virtual void setMaximum(WindowId window, int id, int maximum) = 0;
   virtual void setEnabled(WindowId window, int id, bool enabled) = 0;
   virtual bool isEnabled(WindowId window, int id) const = 0;
+  // A spin box given the focus here leaves the arrow keys to the window's shortcuts until the user
+  // clicks into it or reaches it with Tab; then they step it and move in its text.
   virtual void setFocus(WindowId window, int id) = 0;
   virtual void showImage(WindowId window, int id, const gfx::Image& image) = 0;
 
-  // Menus and window-wide shortcuts (a shortcut sends a menu event).
+  // Menus and window-wide shortcuts (a shortcut sends a menu event). The texts are the programs'
+  // own; a backend with a keyboard adds mnemonics to them (mnemonics.h) and opens the first menu
+  // with F10.
   virtual void setMenuBar(WindowId window, const std::vector<Menu>& menus) = 0;
   virtual void setMenuEnabled(WindowId window, int id, bool enabled) = 0;
   virtual void setMenuText(WindowId window, int id, const std::string& text) = 0;

@@ -61,7 +61,8 @@ class MemoryToolkit : public Toolkit {
   // is reported.
   void userMoves(WindowId window, int id, int value);
   // A key pressed in a window, written as its shortcut was added: its shortcut's menu event, if
-  // it has one, sent by the key; nothing while a menu is open.
+  // it has one, sent by the key, or else a key of kPageKeys turning the panel; nothing while a
+  // menu is open.
   void pressKey(WindowId window, const std::string& keys);
   // The user opens a menu of the menu bar, and then chooses one of its items, which closes the
   // menu and sends the item's menu event; a disabled item does nothing.

@@ -68,8 +68,18 @@ void MemoryToolkit::pressKey(WindowId window, const std::string& keys) {
   const Window& w = win(window);
   auto shortcut = w.shortcuts.find(keys);
   // An open menu takes the keys: the window's shortcuts wait until it is closed.
-  if (w.open && !menuOpen_ && shortcut != w.shortcuts.end())
-    events_.push_back({EventKind::Menu, window, shortcut->second, Click::Change, false, true});
+  if (!w.open || menuOpen_) return;
+  if (shortcut != w.shortcuts.end())
+    return events_.push_back({EventKind::Menu, window, shortcut->second, Click::Change, false, true});
+  for (const auto& [keysOfPanel, step] : kPageKeys) {
+    if (keys != keysOfPanel) continue;
+    for (const auto& [id, g] : w.gadgets)
+      if (g.kind == Kind::Panel && !g.entries.empty()) {
+        const int pages = static_cast<int>(g.entries.size());
+        switchPage(window, id, (g.value + step + pages) % pages);
+        return;
+      }
+  }
 }
 
 void MemoryToolkit::chooseMenuItem(WindowId window, int id) {

@@ -52,6 +52,13 @@ std::string QtToolkit::saveFileDialog(WindowId window, const FileDialog& dialog)
 
 Answer QtToolkit::messageBox(WindowId window, const std::string& caption, const std::string& text, Buttons buttons) {
   QWidget* parent = windows_.count(window) ? &win(window) : nullptr;
+  if (buttons == Buttons::SaveDiscardCancel) {
+    QMessageBox box(QMessageBox::NoIcon, qs(caption), displayText(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    const int chosen = box.exec();
+    return chosen == QMessageBox::Save ? Answer::Save : chosen == QMessageBox::Discard ? Answer::Discard : Answer::Cancel;
+  }
   QMessageBox box(QMessageBox::NoIcon, qs(caption), displayText(text),
                   buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No, parent);
   const int chosen = box.exec();

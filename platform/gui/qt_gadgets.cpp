@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabWidget>
 #include <cstddef>
 #include <stdexcept>
@@ -50,6 +51,16 @@ void QtToolkit::addPanel(WindowId window, int id, Rect rect, const std::vector<s
     post({EventKind::PageChange, window, id});
   });
   win(window).panel = panel;
+  auto* tabs = static_cast<QTabWidget*>(panel);
+  for (const auto& [keys, step] : kPageKeys) {
+    auto* key = new QShortcut(QKeySequence::fromString(keys, QKeySequence::PortableText), &win(window));
+    key->setContext(Qt::WindowShortcut);
+    key->setObjectName("suitePageKey");
+    QObject::connect(key, &QShortcut::activated, tabs, [tabs, step = step] {
+      if (!tabs->isEnabled() || tabs->count() == 0) return;
+      tabs->setCurrentIndex((tabs->currentIndex() + step + tabs->count()) % tabs->count());
+    });
+  }
 }
 
 void QtToolkit::addImage(WindowId window, int id, int page, Point at, int width, int height) {

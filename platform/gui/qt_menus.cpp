@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include "platform/gui/mnemonics.h"
 #include "platform/gui/qt_toolkit.h"
 #include "platform/gui/qt_widgets.h"
 
@@ -12,8 +13,21 @@ namespace gui {
 namespace {
 
 // QMenu shows the text after a tab as the item's shortcut, without binding it.
-QString menuText(const std::string& text, const QString& keys) {
-  return keys.isEmpty() ? qs(text) : qs(text) + '\t' + keys;
+QString menuText(const std::string& text, char mnemonic, const QString& keys) {
+  const QString shown = qs(withMnemonic(text, mnemonic));
+  return keys.isEmpty() ? shown : shown + '\t' + keys;
+}
+
+// F10 opens the menu bar's first menu, from where the arrow keys reach the others.
+void addMenuBarKey(QtWindow& w) {
+  if (w.findChild<QShortcut*>("suiteMenuBarKey")) return;
+  auto* key = new QShortcut(QKeySequence(Qt::Key_F10), &w);
+  key->setObjectName("suiteMenuBarKey");
+  key->setContext(Qt::WindowShortcut);
+  QObject::connect(key, &QShortcut::activated, &w, [&w] {
+    QMenuBar* bar = w.menuBar();
+    if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
+  });
 }
 
 }  // namespace
@@ -22,15 +36,26 @@ void QtToolkit::setMenuBar(WindowId window, const std::vector<Menu>& menus) {
   QtWindow& w = win(window);
   QMenuBar* bar = w.menuBar();
   bar->clear();
-  for (const auto& menu : menus) {
-    QMenu* m = bar->addMenu(qs(menu.title));
+  std::vector<std::string> titles;
+  for (const auto& menu : menus) titles.push_back(menu.title);
+  const std::vector<char> titleLetters = chooseMnemonics(titles);
+  for (size_t i = 0; i < menus.size(); ++i) {
+    const Menu& menu = menus[i];
+    QMenu* m = bar->addMenu(qs(withMnemonic(menu.title, titleLetters[i])));
+    std::vector<std::string> texts;
+    for (const auto& item : menu.items)
+      if (item.id != 0) texts.push_back(item.text);
+    const std::vector<char> letters = chooseMnemonics(texts);
+    size_t next = 0;
     for (const auto& item : menu.items) {
       if (item.id == 0) {
         m->addSeparator();
         continue;
       }
-      QAction* action = m->addAction(menuText(item.text, qs(item.keys)));
+      const char letter = letters[next++];
+      QAction* action = m->addAction(menuText(item.text, letter, qs(item.keys)));
       action->setProperty("suiteKeys", qs(item.keys));
+      action->setProperty("suiteMnemonic", QChar(letter));
       action->setCheckable(item.checkable);
       action->setEnabled(item.enabled);
       int id = item.id;
@@ -45,6 +70,7 @@ void QtToolkit::setMenuBar(WindowId window, const std::vector<Menu>& menus) {
       w.menuActions[id] = action;
     }
   }
+  addMenuBarKey(w);
   w.fitToClient();
 }
 
@@ -53,7 +79,9 @@ void QtToolkit::setMenuEnabled(WindowId window, int id, bool enabled) {
 }
 
 void QtToolkit::setMenuText(WindowId window, int id, const std::string& text) {
-  if (QAction* a = menuAction(window, id)) a->setText(menuText(text, a->property("suiteKeys").toString()));
+  // The item keeps its letter, where the new text has it.
+  if (QAction* a = menuAction(window, id))
+    a->setText(menuText(text, a->property("suiteMnemonic").toChar().toLatin1(), a->property("suiteKeys").toString()));
 }
 
 bool QtToolkit::isMenuEnabled(WindowId window, int id) const {
@@ -77,6 +105,9 @@ void QtToolkit::addShortcut(WindowId window, const std::string& keys, int menuId
   QtWindow& w = win(window);
   const QKeySequence sequence = QKeySequence::fromString(qs(keys), QKeySequence::PortableText);
   w.shortcutKeys.insert(sequence[0].toCombined());
+  // The program's own shortcut wins over the panel's key: two would leave Qt choosing neither.
+  for (QShortcut* pageKey : w.findChildren<QShortcut*>("suitePageKey"))
+    if (pageKey->key() == sequence) pageKey->setEnabled(false);
   auto* shortcut = new QShortcut(sequence, &w);
   shortcut->setContext(Qt::WindowShortcut);
   QObject::connect(shortcut, &QShortcut::activated, [this, window, menuId] {

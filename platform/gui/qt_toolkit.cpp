@@ -170,7 +170,11 @@ void QtToolkit::setEnabled(WindowId window, int id, bool enabled) { gadgetWidget
 
 bool QtToolkit::isEnabled(WindowId window, int id) const { return gadgetWidget(window, id)->isEnabled(); }
 
-void QtToolkit::setFocus(WindowId window, int id) { gadgetWidget(window, id)->setFocus(Qt::OtherFocusReason); }
+void QtToolkit::setFocus(WindowId window, int id) {
+  QWidget* gadget = gadgetWidget(window, id);
+  gadget->setProperty(kFocusedByProgram, true);
+  gadget->setFocus(Qt::OtherFocusReason);
+}
 
 void QtToolkit::showImage(WindowId window, int id, const gfx::Image& image) {
   auto* label = qobject_cast<QLabel*>(gadgetWidget(window, id));

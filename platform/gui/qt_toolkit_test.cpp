@@ -27,7 +27,7 @@ constexpr int kPanel = 1, kImage = 2, kOptionA = 3, kOptionB = 4, kCheck = 5, kS
 // The window's shortcuts; key k sends menu event 200 + k.
 constexpr const char* kKeys[] = {"Left",   "Right",  "Up", "Down", "F1",     "F2",       "Ctrl+Z",
                                  "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+S", "F", "Delete", "Backspace", "Ctrl+Delete"};
-constexpr int kLeft = 0, kRight = 1, kUp = 2, kDown = 3, kF1 = 4, kF2 = 5, kCtrlZ = 6, kCtrlShiftZ = 7, kCtrlY = 8,
+constexpr int kLeft = 0, kUp = 2, kF1 = 4, kF2 = 5, kCtrlZ = 6, kCtrlShiftZ = 7, kCtrlY = 8,
               kCtrlS = 9, kF = 10, kCtrlDelete = 13;
 
 class QtToolkitTest : public ::testing::Test {
@@ -118,19 +118,35 @@ TEST_F(QtToolkitTest, OptionsCheckBoxesSpinsAndPagesSendEvents) {
   EXPECT_EQ(qt.value(window, kOptionB), 0);
 }
 
-TEST_F(QtToolkitTest, TheSixShortcutsWorkWhileASpinHasTheFocus) {
+TEST_F(QtToolkitTest, AFocusedSpinKeepsTheArrowKeysAndOtherShortcutsStillWork) {
   auto* spin = static_cast<QSpinBox*>(widget(kSpin));
-  spin->setFocus();
+  QTest::mouseClick(spin->findChild<QLineEdit*>(), Qt::LeftButton);
   ASSERT_TRUE(spin->hasFocus());
-  const std::pair<Qt::Key, int> keys[] = {{Qt::Key_Left, kLeft}, {Qt::Key_Right, kRight}, {Qt::Key_Up, kUp},
-                                          {Qt::Key_Down, kDown}, {Qt::Key_F1, kF1},       {Qt::Key_F2, kF2}};
-  for (const auto& [qtKey, key] : keys) {
+  for (const auto& [qtKey, key] : {std::pair{Qt::Key_F1, kF1}, std::pair{Qt::Key_F2, kF2}}) {
     QTest::keyClick(spin, qtKey);
     EXPECT_EQ(events(), (std::vector<Event>{shortcut(200 + key)})) << qtKey;
   }
-  EXPECT_EQ(spin->value(), 0) << "the spin did not take the arrows";
+  QTest::keyClick(spin, Qt::Key_Up);
+  QTest::keyClick(spin, Qt::Key_Up);
+  QTest::keyClick(spin, Qt::Key_Down);
+  EXPECT_EQ(spin->value(), 1) << "Up and Down step the spin";
+  QTest::keyClick(spin, Qt::Key_Left);
   QTest::keyClicks(spin, "7");
-  EXPECT_NE(qt.text(window, kSpin).find('7'), std::string::npos) << "other keys still reach the spin";
+  QTest::keyClick(spin, Qt::Key_Right);
+  EXPECT_EQ(qt.text(window, kSpin), "71") << "Left moved in the spin's text";
+  for (const Event& e : events()) EXPECT_NE(e.kind, EventKind::Menu) << "no arrow reached the window's shortcuts";
+  spin->clearFocus();
+  QTest::keyClick(qt.windowWidget(window), Qt::Key_Left);
+  EXPECT_EQ(events(), (std::vector<Event>{shortcut(200 + kLeft)})) << "without the spin's focus: the shortcut";
+
+  // Given the focus by the program, the spin leaves the arrows to the window until the user goes in.
+  qt.setFocus(window, kSpin);
+  ASSERT_TRUE(spin->hasFocus());
+  QTest::keyClick(spin, Qt::Key_Up);
+  EXPECT_EQ(events(), (std::vector<Event>{shortcut(200 + kUp)}));
+  QTest::mouseClick(spin->findChild<QLineEdit*>(), Qt::LeftButton);
+  QTest::keyClick(spin, Qt::Key_Up);
+  EXPECT_EQ(spin->value(), 72) << "clicked into: the spin's again";
 }
 
 TEST_F(QtToolkitTest, CtrlShortcutsWinOverTheSpinsOwnEditingKeys) {
@@ -199,6 +215,9 @@ TEST_F(QtToolkitTest, MessageAndInputBoxesAnswer) {
     EXPECT_EQ(qt.messageBox(window, "Caption", "Sure?\r", Buttons::YesNo), Answer::No);
     testing::NextDialog yes(click(QMessageBox::Yes));
     EXPECT_EQ(qt.messageBox(window, "Caption", "Sure?\r", Buttons::YesNo), Answer::Yes);
+    testing::NextDialog escaped([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(qt.messageBox(window, "Caption", "Save changes?", Buttons::SaveDiscardCancel), Answer::Cancel)
+        << "closing the box keeps the changes";
   }
 
   std::string proposed;

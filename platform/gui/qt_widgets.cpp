@@ -111,14 +111,32 @@ void QtWindow::closeEvent(QCloseEvent* event) {
 
 namespace {
 
-// Keys that edit the text of a focused spin box stay the spin's, also when a window shortcut has
-// the same key: Delete and Backspace, and a hexadecimal digit ("F") in a number written with "$".
-bool editsSpinText(QWidget* widget, const QKeyEvent* key) {
-  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+QAbstractSpinBox* spinOf(QWidget* widget) {
   QAbstractSpinBox* spin = nullptr;
   for (QWidget* w = widget; w && !spin; w = w->parentWidget()) spin = qobject_cast<QAbstractSpinBox*>(w);
+  return spin;
+}
+
+// Keys that edit the text of a focused spin box stay the spin's, also when a window shortcut has
+// the same key: Delete and Backspace, the arrow keys (Up and Down step it, Left and Right move in
+// its text) once the user went into the spin, and a hexadecimal digit ("F") in a number written
+// with "$". A spin the program gave the focus to leaves the arrows to the window until then.
+bool editsSpinText(QWidget* widget, const QKeyEvent* key) {
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  QAbstractSpinBox* spin = spinOf(widget);
   if (!spin) return false;
-  if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) return true;
+  switch (key->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+      return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      return !spin->property(kFocusedByProgram).toBool();
+    default:
+      break;
+  }
   const QString text = key->text();
   if (text.size() != 1 || !std::isxdigit(static_cast<unsigned char>(text[0].toLatin1()))) return false;
   return spin->text().contains('$');
@@ -127,12 +145,23 @@ bool editsSpinText(QWidget* widget, const QKeyEvent* key) {
 }  // namespace
 
 bool ShortcutGuard::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::ShortcutOverride) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
+  // The user clicking into a spin, or reaching it with Tab, goes into it.
+  const bool byUser = event->type() == QEvent::MouseButtonPress ||
+                      (event->type() == QEvent::FocusIn &&
+                       static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason);
+  if (byUser)
+    if (QAbstractSpinBox* spin = spinOf(widget)) spin->setProperty(kFocusedByProgram, false);
+  if (event->type() != QEvent::ShortcutOverride) return false;
   auto* window = widget ? dynamic_cast<QtWindow*>(widget->window()) : nullptr;
   const auto* key = static_cast<QKeyEvent*>(event);
   const int pressed = key->key() | (key->modifiers() & ~Qt::KeypadModifier).toInt();
-  if (!window || !window->shortcutKeys.count(pressed) || editsSpinText(widget, key)) return false;
+  if (!window || !window->shortcutKeys.count(pressed)) return false;
+  if (editsSpinText(widget, key)) {
+    // Accepted: the shortcut map leaves the key to the spin.
+    event->accept();
+    return true;
+  }
   // Not accepted: the gadget does not get the key, and the shortcut map sends the shortcut.
   event->ignore();
   return true;

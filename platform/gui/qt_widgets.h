@@ -102,8 +102,11 @@ class QtWindow : public QMainWindow {
   std::function<void()> onClose_;
 };
 
-// Window-wide shortcuts win over the focused gadget: a spin box would otherwise take the arrow
-// keys for its text cursor. Installed on the application once.
+// Set on a gadget the program gave the keyboard focus to, until the user goes into it.
+inline constexpr const char* kFocusedByProgram = "suiteFocusedByProgram";
+
+// Window-wide shortcuts win over the focused gadget, except for the keys that edit a spin box the
+// user went into. Installed on the application once.
 class ShortcutGuard : public QObject {
  public:
   using QObject::QObject;

@@ -201,6 +201,10 @@ TYPED_TEST(ToolkitBehaviour, DialogsReturnTheUsersAnswer) {
   EXPECT_EQ(ui.messageBox(window, "Caption", "Sure?\r", Buttons::YesNo), Answer::No);
   this->user.answerQuestion(Answer::Yes);
   EXPECT_EQ(ui.messageBox(window, "Caption", "Sure?\r", Buttons::YesNo), Answer::Yes);
+  for (const Answer answer : {Answer::Save, Answer::Discard, Answer::Cancel}) {
+    this->user.answerQuestion(answer);
+    EXPECT_EQ(ui.messageBox(window, "Caption", "Save changes?", Buttons::SaveDiscardCancel), answer);
+  }
   this->user.answerQuestion(Answer::Ok);
   EXPECT_EQ(ui.messageBox(window, "Caption", "Done.\r", Buttons::Ok), Answer::Ok);
   this->user.answerInput("$2A");

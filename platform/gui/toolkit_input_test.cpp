@@ -21,6 +21,19 @@ TYPED_TEST(ToolkitInput, ShortcutsAreAddedByTheTextTheMenuShows) {
   }
 }
 
+TYPED_TEST(ToolkitInput, PageKeysTurnThePanelRoundUnlessTheProgramTookTheKey) {
+  const Event turned{EventKind::PageChange, this->window, kPanel};
+  for (const char* keys : {"Ctrl+Tab", "Ctrl+PgDown", "Ctrl+PgUp"}) {
+    const int before = this->ui.value(this->window, kPanel);
+    this->user.press(this->window, keys);
+    EXPECT_EQ(this->events(), std::vector<Event>{turned}) << keys;
+    EXPECT_EQ(this->ui.value(this->window, kPanel), 1 - before) << keys << ": two pages, round";
+  }
+  this->ui.addShortcut(this->window, "Ctrl+PgUp", 200);
+  this->user.press(this->window, "Ctrl+PgUp");
+  EXPECT_EQ(this->events(), std::vector<Event>{this->key(200)});
+}
+
 TYPED_TEST(ToolkitInput, AnImageClickSaysWhetherShiftWasHeld) {
   this->user.click(this->window, kImage, Click::Left, true);
   this->user.click(this->window, kImage, Click::Left, false);

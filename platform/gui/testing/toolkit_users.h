@@ -107,7 +107,12 @@ class QtUser {
     ASSERT_TRUE(QTest::qWaitForWindowActive(top));
   }
   void answerQuestion(Answer answer) {
-    const auto button = answer == Answer::No ? QMessageBox::No : answer == Answer::Yes ? QMessageBox::Yes : QMessageBox::Ok;
+    const auto button = answer == Answer::No        ? QMessageBox::No
+                        : answer == Answer::Yes     ? QMessageBox::Yes
+                        : answer == Answer::Save    ? QMessageBox::Save
+                        : answer == Answer::Discard ? QMessageBox::Discard
+                        : answer == Answer::Cancel  ? QMessageBox::Cancel
+                                                    : QMessageBox::Ok;
     dialogs_.push_back(std::make_unique<NextDialog>(
         [button](QWidget* box) { static_cast<QMessageBox*>(box)->button(button)->click(); }));
   }
