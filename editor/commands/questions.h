@@ -39,7 +39,7 @@ struct FileQuestion {
   std::string proposedName;
   std::string filters;
   // Added (after a dot) by the window to a file to write whose chosen name has no extension.
-  std::string extension;
+  std::string extension = "";
 };
 
 // A question answered Yes or No; anything but No (closing the box) is Yes.

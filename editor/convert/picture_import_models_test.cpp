@@ -45,7 +45,9 @@ TEST(PictureImportModels, TheMapPictureShowsThePictureAtEveryTileSizeAndAttribut
       const ImportResult result = importPictureInto(picture, *p);
       const bool whole = 9 % size.w == 0 && 5 % size.h == 0;
       ASSERT_EQ(result.messages.size(), whole ? 0u : 1u);
-      if (!whole) EXPECT_EQ(result.messages[0].rfind("Left out of the map", 0), 0u) << result.messages[0];
+      if (!whole) {
+        EXPECT_EQ(result.messages[0].rfind("Left out of the map", 0), 0u) << result.messages[0];
+      }
       EXPECT_EQ(p->mapWidth, 9 / size.w) << "whole tiles only";
       EXPECT_EQ(p->mapHeight, 5 / size.h);
       const gfx::Image exported = mapPicture(*p);

@@ -44,7 +44,9 @@ TEST(EditorOnQt, EveryMenuOpensByItsLetterAndItsItemsByTheirs) {
       if (!item->isSeparator()) {
         // A long menu may run out of letters: the items after that have none.
         const int itemKey = mnemonicKey(item->text());
-        if (itemKey) EXPECT_TRUE(itemKeys.insert(itemKey).second) << item->text().toStdString();
+        if (itemKey) {
+          EXPECT_TRUE(itemKeys.insert(itemKey).second) << item->text().toStdString();
+        }
       }
 
     QTest::keyClick(window, static_cast<Qt::Key>(key), Qt::AltModifier);
