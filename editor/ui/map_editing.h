@@ -30,6 +30,9 @@ class MapEditing {
   void scrollTo(int x, int y);
   // Scrolls so that map cell (x, y) is in the middle of the view, kept to the scroll range.
   void centreOn(int x, int y);
+  // Zooms the map view in or out by `steps` within 1x to 4x, keeping the map cell in the
+  // view's middle there.
+  void zoomBy(int steps);
 
   // The brush: two corner clicks capture it, single clicks stamp it while "Use Brush" is on.
   void makeBrush();

@@ -113,17 +113,25 @@ TEST_F(EditorOnQtBehaviour, TransformKeysReachTheirCommandsAlsoWithASpinBoxFocus
   }
 }
 
-TEST_F(EditorOnQtBehaviour, TheClientAreaIsWholeAndFixed) {
+TEST_F(EditorOnQtBehaviour, TheClientAreaIsWholeAndGrowsWithTheWindowOnly) {
   QWidget* top = qt.windowWidget(window);
   QWidget* client = widget(id::kPanel)->parentWidget();
   EXPECT_EQ(client->size(), QSize(710, 660));
   EXPECT_EQ(client->mapTo(top, QPoint(0, 0)).y() + 660, top->height()) << "the whole client shows under the menus";
   const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
   EXPECT_LE((top->geometry().center() - centre).manhattanLength(), 2) << "centred with its menu bar";
+  EXPECT_TRUE(top->windowFlags() & Qt::WindowMaximizeButtonHint);
   const QSize size = top->size();
-  top->resize(size + QSize(100, 100));
-  QApplication::processEvents();
-  EXPECT_EQ(top->size(), size);
+  top->resize(size + QSize(100, 60));
+  ASSERT_TRUE(settleUntil([&] { return widget(id::kMapImage)->width() == 644 + 100; }));
+  EXPECT_EQ(qt.clientSize(window), (gui::Point{810, 720}));
+  EXPECT_EQ(widget(id::kMapImage)->height(), 388 + 60);
+  EXPECT_EQ(editor.views().map().image().width(), 740) << "the view draws into a picture of the gadget's size";
+  EXPECT_EQ(widget(id::kMapScrollY)->x(), 655 + 100) << "the bar right of the map keeps to the right edge";
+  EXPECT_EQ(widget(id::kUseBrush)->y(), 430 + 60) << "what lies below the map keeps to the bottom edge";
+  // Never smaller than it opened.
+  top->resize(size - QSize(100, 100));
+  ASSERT_TRUE(settleUntil([&] { return widget(id::kMapImage)->width() == 644; }));
   EXPECT_EQ(client->size(), QSize(710, 660));
 }
 

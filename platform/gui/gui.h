@@ -28,6 +28,9 @@ struct WindowSpec {
   std::optional<Point> position;
   bool resizable = false;
   bool minimiseBox = false;
+  // A resizable window's client size as it opens, never below clientWidth x clientHeight, which
+  // is also the smallest it can be made.
+  std::optional<Point> openSize;
 };
 
 // Where a gadget lives: directly on the window, or on one page of the window's panel.
@@ -85,6 +88,9 @@ class Toolkit {
   virtual WindowId openWindow(const WindowSpec& spec) = 0;
   virtual void closeWindow(WindowId window) = 0;
   virtual void setWindowTitle(WindowId window, const std::string& title) = 0;
+  // The client area's size now, which the user changes in a resizable window without an event;
+  // never below the size given when it opened.
+  virtual Point clientSize(WindowId window) const = 0;
 
   // Gadgets. `page` is kNoPage or a page of the window's panel.
   virtual void addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) = 0;
@@ -116,6 +122,9 @@ class Toolkit {
   virtual bool isEnabled(WindowId window, int id) const = 0;
   virtual void setFocus(WindowId window, int id) = 0;
   virtual void showImage(WindowId window, int id, const gfx::Image& image) = 0;
+  // Moves and sizes a gadget; for an image gadget `rect` gives its picture's place and size, as
+  // addImage does.
+  virtual void setGadgetRect(WindowId window, int id, Rect rect) = 0;
 
   // Menus and window-wide shortcuts (a shortcut sends a menu event).
   virtual void setMenuBar(WindowId window, const std::vector<Menu>& menus) = 0;
@@ -153,6 +162,9 @@ class Toolkit {
   // The system clipboard's text (empty when it holds none).
   virtual void setClipboardText(const std::string& text) = 0;
   virtual std::string clipboardText() const = 0;
+  // The user's settings kept between runs, by key ("window/width"); empty when never set.
+  virtual std::string setting(const std::string& key) const = 0;
+  virtual void setSetting(const std::string& key, const std::string& value) = 0;
   // Opens a web address in the user's browser; failures are not reported.
   virtual void openUrl(const std::string& url) = 0;
 };

@@ -1,5 +1,6 @@
 // What the user does in the in-memory toolkit (pointer, clicks, keys) and the events Qt would
 // deliver for it.
+#include <algorithm>
 #include "platform/gui/memory_toolkit.h"
 
 namespace gui {
@@ -111,6 +112,12 @@ void MemoryToolkit::switchPage(WindowId window, int panelId, int page) {
   if (!win(window).open || !panel.enabled || page == panel.value) return;
   setValue(window, panelId, page);
   queueEvent({EventKind::PageChange, window, panelId});
+}
+
+void MemoryToolkit::userResizes(WindowId window, Point clientSize) {
+  Window& w = win(window);
+  if (!w.open || !w.spec.resizable) return;
+  w.clientSize = {std::max(clientSize.x, w.spec.clientWidth), std::max(clientSize.y, w.spec.clientHeight)};
 }
 
 }  // namespace gui

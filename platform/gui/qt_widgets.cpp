@@ -81,12 +81,14 @@ QAbstractSpinBox::StepEnabled TypedSpinBox::stepEnabled() const {
 
 QtWindow::QtWindow(const WindowSpec& spec, std::function<void()> onClose)
     : client_(new QWidget(this)), resizable_(spec.resizable), centred_(!spec.position), onClose_(std::move(onClose)) {
+  if (spec.openSize) openSize_ = {spec.openSize->x, spec.openSize->y};
   setWindowTitle(QString::fromStdString(spec.title));
   setCentralWidget(client_);
   client_->setMinimumSize(spec.clientWidth, spec.clientHeight);
   if (!spec.resizable) client_->setMaximumSize(spec.clientWidth, spec.clientHeight);
   Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (spec.minimiseBox) flags |= Qt::WindowMinimizeButtonHint;
+  if (spec.resizable) flags |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(flags);
 }
 
@@ -98,7 +100,11 @@ void QtWindow::fitToClient() {
   // thirds of the screen, and a cached size hint may not know the menu bar yet.
   QSize whole = client_->minimumSize();
   if (QWidget* bar = menuWidget()) whole.rheight() += bar->sizeHint().height();
-  if (resizable_) resize(whole);
+  if (resizable_) {
+    const QSize open = openSize_.expandedTo(client_->minimumSize());
+    whole = {open.width(), whole.height() - client_->minimumHeight() + open.height()};
+    resize(whole);
+  }
   else setFixedSize(whole);
   if (QScreen* screen = QGuiApplication::primaryScreen(); screen && centred_)
     move(screen->availableGeometry().center() - QPoint(whole.width() / 2, whole.height() / 2));

@@ -75,7 +75,8 @@ class TypedSpinBox : public QSpinBox {
   int arrowMaximum_;
 };
 
-// A top-level window: a fixed-size client widget under an optional menu bar. Closing it only
+// A top-level window: a client widget under an optional menu bar, of a fixed size or at least
+// the size it opened with. Closing it only
 // reports the wish; the program decides.
 class QtWindow : public QMainWindow {
  public:
@@ -98,6 +99,7 @@ class QtWindow : public QMainWindow {
  private:
   QWidget* client_;
   bool resizable_;
+  QSize openSize_;
   bool centred_;
   std::function<void()> onClose_;
 };
