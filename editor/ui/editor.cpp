@@ -107,6 +107,8 @@ bool Editor::loopPass() {
   // The window's size has no event of its own; the view follows it within a pass.
   if (ui_.clientSize(window_) != laidOutFor_) followWindowSize();
   if (ours && event->kind == gui::EventKind::Gadget) dispatch_->control(event->id, event->click, event->shift);
+  if (ours && event->kind == gui::EventKind::Wheel && event->id == id::kMapImage)
+    map_->turnWheel(event->wheelSteps, event->shift, event->ctrl);
   // The main window's keys work in the overview window too.
   if ((ours || overviews) && event->kind == gui::EventKind::Menu) dispatch_->menu(event->id, event->fromKey);
   if (overviews && event->kind != gui::EventKind::Menu) overview_->handle(*event);

@@ -85,13 +85,24 @@ void MapEditing::scrollTo(int x, int y) {
   views_.map().showPointerReadout();
 }
 
-void MapEditing::zoomBy(int steps) {
+void MapEditing::zoomBy(int steps) { zoomAround(steps, {c_.state.mapViewWidth / 2, c_.state.mapViewHeight / 2}); }
+
+void MapEditing::zoomAround(int steps, gui::Point pixel) {
   const int zoom = std::clamp(c_.state.mapZoom + steps, 1, kMostMapZoom);
   if (zoom == c_.state.mapZoom) return;
   const MapViewCells before = mapViewCells(c_.state, c_.doc().tileWidth, c_.doc().tileHeight);
-  const int x = c_.state.scrollX + before.columns / 2, y = c_.state.scrollY + before.rows / 2;
+  const int x = c_.state.scrollX + pixel.x / before.width, y = c_.state.scrollY + pixel.y / before.height;
   c_.state.mapZoom = zoom;
-  centreOn(x, y);
+  const MapViewCells after = mapViewCells(c_.state, c_.doc().tileWidth, c_.doc().tileHeight);
+  scrollTo(x - pixel.x / after.width, y - pixel.y / after.height);
+}
+
+void MapEditing::turnWheel(int steps, bool shift, bool ctrl) {
+  const auto pointer = c_.ui.pointerIn(c_.window, id::kMapImage);
+  if (ctrl) return pointer ? zoomAround(steps, *pointer) : zoomBy(steps);
+  // A notch away from the user shows what lies above, or with Shift to the left.
+  if (shift) scrollTo(c_.state.scrollX - steps, c_.state.scrollY);
+  else scrollTo(c_.state.scrollX, c_.state.scrollY - steps);
 }
 
 void MapEditing::centreOn(int x, int y) {

@@ -93,6 +93,36 @@ TEST_F(WindowSize, TheZoomKeysStepBetweenOneAndFour) {
   EXPECT_EQ(editor.state().mapZoom, 2);
 }
 
+TEST_F(WindowSize, TheWheelScrollsTheMapAndWithCtrlZoomsAroundThePointer) {
+  editor.mapEditing().scrollTo(10, 10);
+  pointAtMap(5, 5);
+  ui.turnWheel(window, id::kMapImage, -2);
+  pass();
+  EXPECT_EQ((gui::Point{editor.state().scrollX, editor.state().scrollY}), (gui::Point{10, 12})) << "down";
+  ui.turnWheel(window, id::kMapImage, 3, true);
+  pass();
+  EXPECT_EQ((gui::Point{editor.state().scrollX, editor.state().scrollY}), (gui::Point{7, 12})) << "left";
+  ui.turnWheel(window, id::kMapImage, 100);
+  pass();
+  EXPECT_EQ(editor.state().scrollY, 0) << "kept to the map";
+  // Map cell (10, 3) lies under pixel (200, 200) at 2x (cells of 64) and stays under it at
+  // 4x (cells of 128) and at 1x (cells of 32).
+  editor.mapEditing().scrollTo(7, 0);
+  pointAtMap(200, 200);
+  ui.turnWheel(window, id::kMapImage, 2, false, true);
+  pass();
+  EXPECT_EQ(editor.state().mapZoom, 4);
+  EXPECT_EQ((gui::Point{editor.state().scrollX, editor.state().scrollY}), (gui::Point{9, 2}));
+  ui.turnWheel(window, id::kMapImage, -3, false, true);
+  pass();
+  EXPECT_EQ(editor.state().mapZoom, 1);
+  EXPECT_EQ((gui::Point{editor.state().scrollX, editor.state().scrollY}), (gui::Point{4, 0}));
+  // Over another gadget the wheel does nothing to the map.
+  ui.turnWheel(window, id::kMapStrip, 1, false, true);
+  pass();
+  EXPECT_EQ(editor.state().mapZoom, 1);
+}
+
 TEST_F(WindowSize, ZoomingOutAtTheMapsEndKeepsTheViewOnTheMap) {
   editor.mapEditing().scrollTo(1000, 1000);
   zoomTo(1);

@@ -30,7 +30,7 @@ struct WindowSpec {
   bool minimiseBox = false;
   // A resizable window's client size as it opens, never below clientWidth x clientHeight, which
   // is also the smallest it can be made.
-  std::optional<Point> openSize;
+  std::optional<Point> openSize = std::nullopt;
 };
 
 // Where a gadget lives: directly on the window, or on one page of the window's panel.
@@ -38,7 +38,8 @@ constexpr int kNoPage = -1;
 
 enum class Orientation { Horizontal, Vertical };
 
-enum class EventKind { Gadget, Menu, PageChange, Close };
+// Wheel: the mouse wheel turned over an image gadget (`id`), by `wheelSteps`.
+enum class EventKind { Gadget, Menu, PageChange, Close, Wheel };
 
 enum class Click { Left, Right, LeftDouble, RightDouble, Change };
 
@@ -49,6 +50,8 @@ struct Event {
   Click click = Click::Change;
   bool shift = false;       // an image click made with Shift held
   bool fromKey = false;     // a menu event sent by a keyboard shortcut, not chosen from the menu
+  int wheelSteps = 0;       // notches of a wheel event, positive away from the user
+  bool ctrl = false;        // a wheel event made with Ctrl held (`shift` tells Shift)
   bool operator==(const Event&) const = default;
 };
 
@@ -95,7 +98,7 @@ class Toolkit {
   // Gadgets. `page` is kNoPage or a page of the window's panel.
   virtual void addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) = 0;
   // An image gadget shows its image at the image's own size inside a sunken 2-pixel border;
-  // it reports left, right, left-double and right-double clicks.
+  // it reports left, right, left-double and right-double clicks, and the wheel turned over it.
   virtual void addImage(WindowId window, int id, int page, Point at, int width, int height) = 0;
   // A scroll bar with maximum M and page P reaches the positions 0..M-P+1 (never below 0).
   virtual void addScrollBar(WindowId window, int id, int page, Rect rect, Orientation orientation,

@@ -85,6 +85,9 @@ class MemoryToolkit : public Toolkit {
   // Shows another page of a panel and queues the page-change event, as a click on a tab does
   // (on the tab already shown: nothing).
   void switchPage(WindowId window, int panelId, int page);
+  // The mouse wheel turned by `steps` notches (positive away from the user) over an image
+  // gadget, with Shift or Ctrl held; a disabled gadget or closed window gets nothing.
+  void turnWheel(WindowId window, int id, int steps, bool shift = false, bool ctrl = false);
   // The user resizes a resizable window's client area, not below its smallest size; as in Qt no
   // event tells it.
   void userResizes(WindowId window, Point clientSize);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QScreen>
 #include <algorithm>
 #include <cctype>
@@ -13,7 +14,8 @@
 
 namespace gui {
 
-ImageGadget::ImageGadget(QWidget* parent, ClickHandler onClick) : QLabel(parent), onClick_(std::move(onClick)) {
+ImageGadget::ImageGadget(QWidget* parent, ClickHandler onClick, WheelHandler onWheel)
+    : QLabel(parent), onClick_(std::move(onClick)), onWheel_(std::move(onWheel)) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(kBorder);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -31,6 +33,17 @@ void ImageGadget::mousePressEvent(QMouseEvent* event) {
 void ImageGadget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) onClick_(Click::LeftDouble, withShift(event));
   if (event->button() == Qt::RightButton) onClick_(Click::RightDouble, withShift(event));
+}
+
+void ImageGadget::wheelEvent(QWheelEvent* event) {
+  // Some systems turn Shift+wheel into a sideways turn; either way it is one turn.
+  const QPoint delta = event->angleDelta();
+  wheelRest_ += delta.y() != 0 ? delta.y() : delta.x();
+  const int steps = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
+  wheelRest_ -= steps * QWheelEvent::DefaultDeltasPerStep;
+  const Qt::KeyboardModifiers keys = event->modifiers();
+  if (steps != 0) onWheel_(steps, keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::ControlModifier));
+  event->accept();
 }
 
 LinkGadget::LinkGadget(QWidget* parent, const QString& text, bool alwaysRed, ClickHandler onClick)
