@@ -10,7 +10,8 @@ ConverterWindow::ConverterWindow(gui::Toolkit& toolkit, const ConverterProgram& 
 
 ConverterWindow::Ending ConverterWindow::run() {
   const WindowLayout& layout = program_.window;
-  window_ = toolkit_.openWindow({layout.caption, layout.clientWidth, layout.clientHeight, layout.position, true});
+  window_ = toolkit_.openWindow(
+      {layout.caption, layout.clientWidth, layout.clientHeight, layout.position, true, false, std::nullopt});
   if (window_ == 0) return Ending::NoWindow;
   build();
 

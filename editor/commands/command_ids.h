@@ -134,4 +134,8 @@ constexpr int kExportMapPng = 330;
 constexpr int kImportCtmProject = 332;
 constexpr int kExportCtmProject = 333;
 
+// The map view's zoom.
+constexpr int kZoomIn = 334;
+constexpr int kZoomOut = 335;
+
 }  // namespace editor::id

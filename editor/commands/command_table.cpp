@@ -277,6 +277,7 @@ std::vector<CommandMenu> makeTable() {
                             of(MapTable::Colours)),
                     "--export-colourmap"),
         separator(), charsetSheetRow(), tileSheetRow(), previewPrgRow()}},
+      {"View", {item(id::kZoomIn, "Zoom In", "Ctrl++"), item(id::kZoomOut, "Zoom Out", "Ctrl+-")}},
       {"Help", {item(id::kAbout, "About")}},
       // Run by the main window's gadgets, or by batch steps alone.
       {"",

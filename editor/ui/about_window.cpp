@@ -8,7 +8,7 @@
 namespace editor {
 
 void showAboutWindow(gui::Toolkit& ui) {
-  const gui::WindowId about = ui.openWindow({kProgramName, 250, 100, std::nullopt, false, false});
+  const gui::WindowId about = ui.openWindow({kProgramName, 250, 100, std::nullopt, false, false, std::nullopt});
   if (about == 0) return;
   ui.addText(about, id::kAboutText, gui::kNoPage, {40, 30, 240, 30}, "Mosaiker V1.10 by Odran / Vintrix");
   ui.addLink(about, id::kAboutLink, gui::kNoPage, {25, 60, 240, 30}, "Click For Latest Version / Documentation", false);

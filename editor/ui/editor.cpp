@@ -20,6 +20,7 @@
 #include "editor/ui/state_range.h"
 #include "editor/ui/stroke_painter.h"
 #include "editor/ui/window_dispatch.h"
+#include "editor/ui/window_settings.h"
 #include "editor/ui/window_workspace.h"
 
 namespace editor {
@@ -47,7 +48,10 @@ bool Editor::start() {
     ui_.messageBox(0, kProgramName, kNoMemoryToStart, gui::Buttons::Ok);
     return false;
   }
-  window_ = ui_.openWindow({kMainTitle, kMainClientWidth, kMainClientHeight, std::nullopt, false, true});
+  const WindowSettings kept = loadWindowSettings(ui_);
+  state_.mapZoom = kept.mapZoom;
+  window_ =
+      ui_.openWindow({kMainTitle, kMainClientWidth, kMainClientHeight, std::nullopt, true, true, kept.clientSize});
   if (window_ == 0) {
     ui_.messageBox(0, kProgramName, "Cant open main window.", gui::Buttons::Ok);
     return false;
@@ -67,6 +71,7 @@ bool Editor::start() {
       context, WindowFlows{*views_, *painter_, *selection_, *paint_, *map_, *area_, *overview_, *filler_, *history_},
       [this](int command, Questions& ask, bool byKey) { run(command, ask, byKey); });
   createMainGadgets(ui_, window_);
+  followWindowSize();
   // Every key a menu item shows is a window-wide shortcut.
   addMenuKeys(ui_, window_);
   startNewProject(*document_);
@@ -88,6 +93,7 @@ void Editor::run() {
   while (loopPass()) {
   }
   overview_->close();
+  saveWindowSettings(ui_, {ui_.clientSize(window_), state_.mapZoom});
   ui_.closeWindow(window_);
 }
 
@@ -98,7 +104,11 @@ bool Editor::loopPass() {
   const bool ours = event && event->window == window_;
   const bool overviews = event && overview_->owns(*event);
   if (ours && event->kind == gui::EventKind::PageChange) onPageChange();
+  // The window's size has no event of its own; the view follows it within a pass.
+  if (ui_.clientSize(window_) != laidOutFor_) followWindowSize();
   if (ours && event->kind == gui::EventKind::Gadget) dispatch_->control(event->id, event->click, event->shift);
+  if (ours && event->kind == gui::EventKind::Wheel && event->id == id::kMapImage)
+    map_->turnWheel(event->wheelSteps, event->shift, event->ctrl);
   // The main window's keys work in the overview window too.
   if ((ours || overviews) && event->kind == gui::EventKind::Menu) dispatch_->menu(event->id, event->fromKey);
   if (overviews && event->kind != gui::EventKind::Menu) overview_->handle(*event);
@@ -146,6 +156,15 @@ bool Editor::changesMayGo() {
 void Editor::openProjectFile(const std::string& path) {
   CommandScope s = scope(context_->ask);
   editor::openProjectFile(s, path);
+}
+
+void Editor::followWindowSize() {
+  laidOutFor_ = ui_.clientSize(window_);
+  const ImageSize map = layoutMainGadgets(ui_, window_, laidOutFor_);
+  state_.mapViewWidth = map.width;
+  state_.mapViewHeight = map.height;
+  // A larger view reaches the map's end from an earlier scroll position.
+  keepStateInRange(state_, doc());
 }
 
 // A spin left with a number typed that nothing took shows its state again on the next page.

@@ -78,6 +78,8 @@ class Editor {
   void allocateBuffers();
 
   void onPageChange();
+  // Lays the gadgets out for the window's client size; the map view shows what fits.
+  void followWindowSize();
   CommandScope scope(Questions& ask, bool byKey = false);
   void run(int id, Questions& ask, bool byKey);
   bool confirmQuit();
@@ -85,6 +87,7 @@ class Editor {
   bool onPage(int page) const;
 
   gui::Toolkit& ui_;
+  gui::Point laidOutFor_;  // the client size the gadgets were last placed for
   DocumentAllocator allocate_;
   gui::WindowId window_ = 0;
   std::unique_ptr<Document> document_;

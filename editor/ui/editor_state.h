@@ -14,8 +14,9 @@ enum class BrushState { Painting, AwaitingTopLeft, AwaitingBottomRight, Stamping
 // The tool ticked in the "Tools" menu; painting when none is.
 enum class Tool { Paint, Fill, Select };
 
-// What the editor knows besides the document; none of it is saved. The window's controls show
-// it; the user's input on a control comes back here first.
+// What the editor knows besides the document; only the zoom is kept between runs, with the
+// window's size. The window's controls show it; the user's input on a control comes back here
+// first.
 struct EditorState {
   int selectedChar = 0;
   int selectedTile = 0;
@@ -27,6 +28,10 @@ struct EditorState {
   int scrollX = 0;
   int scrollY = 0;
   int stripScroll = 0;
+  // The map view's picture in pixels, as the window's size gives it, and its zoom (1 to 4).
+  int mapViewWidth = 640;
+  int mapViewHeight = 384;
+  int mapZoom = 2;
   // The numbers the copy buttons copy onto.
   int copyCharTarget = 1;
   int copyTileTarget = 1;

@@ -11,13 +11,14 @@ using testing::EditorFixture;
 
 class EditorStartup : public EditorFixture {};
 
-TEST_F(EditorStartup, OpensTheCentredFixedMainWindow) {
+TEST_F(EditorStartup, OpensTheCentredResizableMainWindowAtItsDefaultSize) {
   const auto& spec = ui.window(window).spec;
   EXPECT_EQ(spec.title, "Mosaiker: A C64-Oriented 4x4 Tile Map Editor by Odran / Vintrix - New");
   EXPECT_EQ(spec.clientWidth, 710);
   EXPECT_EQ(spec.clientHeight, 660);
   EXPECT_FALSE(spec.position) << "centred";
-  EXPECT_FALSE(spec.resizable);
+  EXPECT_TRUE(spec.resizable);
+  EXPECT_FALSE(spec.openSize) << "no size kept from an earlier run";
   const auto& panel = gadget(id::kPanel);
   EXPECT_EQ(panel.entries, (std::vector<std::string>{"Map Editor", "Tile Editor"}));
   EXPECT_EQ(panel.value, 0);
@@ -94,7 +95,7 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
   std::vector<std::string> titles;
   for (const auto& m : menus) titles.push_back(m.title);
   EXPECT_EQ(titles, (std::vector<std::string>{"Project", "Edit", "Charset", "Colours", "Tiles", "Map", "Brush",
-                                              "Trigger Map", "Tools", "Import/Export", "Help"}));
+                                              "Trigger Map", "Tools", "Import/Export", "View", "Help"}));
   // Each menu as text: items with their identifiers and keys, "---" for separators.
   auto describe = [](const gui::Menu& m) {
     std::string s;
@@ -135,7 +136,8 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
             "Use Trigger Map(85)|---|Load Trigmap Data(91)|---|Save Trigmap Data(92)|---|Clear Trigmap Data(93)|");
   EXPECT_EQ(describe(menus[8]), "Flood Fill(130 F)|Select Area(140 R)|---|Map Overview(190 Ctrl+M)|");
   for (int i : {0, 1, 3}) EXPECT_TRUE(menus[8].items[i].checkable) << i;
-  EXPECT_EQ(describe(menus[10]), "About(66)|");
+  EXPECT_EQ(describe(menus[10]), "Zoom In(334 Ctrl++)|Zoom Out(335 Ctrl+-)|");
+  EXPECT_EQ(describe(menus[11]), "About(66)|");
   for (int disabled : {id::kIncludeTrigsInBrush, id::kLoadTrigmapData, id::kSaveTrigmapData, id::kClearTrigmapData,
                        id::kSaveTrigmapDataPrg, id::kUndo, id::kRedo, id::kPasteCharacter, id::kCut, id::kCopy,
                        id::kDelete, id::kDropSelection})

@@ -1,5 +1,6 @@
 #include "editor/ui/main_layout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "editor/ui/ids.h"
@@ -25,6 +26,8 @@ constexpr int kColourOptions = 2;
 
 // Ctrl+Y redoes too, as on most desktops; the menu shows only Ctrl+Shift+Z.
 constexpr const char* kRedoAlsoKeys = "Ctrl+Y";
+// Ctrl+= zooms in too: on many keyboards plus is Shift+=.
+constexpr const char* kZoomInAlsoKeys = "Ctrl+=";
 
 const GadgetRow kMapPageRows[] = {
     {Kind::Image, id::kMapImage, 10, 10, kMapImageSize.width, kMapImageSize.height},
@@ -123,10 +126,31 @@ void create(gui::Toolkit& ui, gui::WindowId window, int page, const GadgetRow& r
   }
 }
 
+// Where a map page gadget lies when the window is `dw` x `dh` pixels larger than its default:
+// the map view takes the room, its scroll bars follow its edges, the rest lies below it.
+gui::Rect placed(const GadgetRow& row, int dw, int dh) {
+  switch (row.id) {
+    case id::kMapImage: return {row.x, row.y, row.w + dw, row.h + dh};
+    case id::kMapScrollX: return {row.x, row.y + dh, row.w + dw, row.h};
+    case id::kMapScrollY: return {row.x + dw, row.y, row.w, row.h + dh};
+    default: return {row.x, row.y + dh, row.w, row.h};
+  }
+}
+
+constexpr gui::Rect kPanelRect{10, 10, 690, 620};
+
 }  // namespace
 
+ImageSize layoutMainGadgets(gui::Toolkit& ui, gui::WindowId window, gui::Point client) {
+  const int dw = std::max(0, client.x - kMainClientWidth), dh = std::max(0, client.y - kMainClientHeight);
+  ui.setGadgetRect(window, id::kPanel, {kPanelRect.x, kPanelRect.y, kPanelRect.w + dw, kPanelRect.h + dh});
+  for (const auto& row : kMapPageRows) ui.setGadgetRect(window, row.id, placed(row, dw, dh));
+  for (const auto& row : kMapPageUsageRows) ui.setGadgetRect(window, row.id, placed(row, dw, dh));
+  return {kMapImageSize.width + dw, kMapImageSize.height + dh};
+}
+
 void createMainGadgets(gui::Toolkit& ui, gui::WindowId window) {
-  ui.addPanel(window, id::kPanel, {10, 10, 690, 620}, {"Map Editor", "Tile Editor"});
+  ui.addPanel(window, id::kPanel, kPanelRect, {"Map Editor", "Tile Editor"});
   for (const auto& row : kMapPageRows) create(ui, window, kMapPage, row);
   for (const auto& row : kTilePageRows) create(ui, window, kTilePage, row);
   for (int i = 0; i < id::kSlotCount; ++i)
@@ -154,6 +178,7 @@ void addMenuKeys(gui::Toolkit& ui, gui::WindowId window) {
     for (const gui::MenuItem& item : menu.items)
       if (!item.keys.empty()) ui.addShortcut(window, item.keys, item.id);
   ui.addShortcut(window, kRedoAlsoKeys, id::kRedo);
+  ui.addShortcut(window, kZoomInAlsoKeys, id::kZoomIn);
 }
 
 }  // namespace editor

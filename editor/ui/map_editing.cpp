@@ -70,7 +70,7 @@ void MapEditing::selectEditMap() { c_.state.returnToMapEditing(); }
 void MapEditing::scroll(int dx, int dy) {
   const int x = c_.state.scrollX + dx;
   const int y = c_.state.scrollY + dy;
-  const MapViewCells view = mapViewCells(c_.doc().tileWidth, c_.doc().tileHeight);
+  const MapViewCells view = mapViewCells(c_.state, c_.doc().tileWidth, c_.doc().tileHeight);
   if (dx > 0 && x > c_.doc().mapWidth - view.columns) return;
   if (dy > 0 && y > c_.doc().mapHeight - view.rows) return;
   if (x < 0 || y < 0) return;
@@ -79,14 +79,34 @@ void MapEditing::scroll(int dx, int dy) {
 
 void MapEditing::scrollTo(int x, int y) {
   const ProjectData& p = c_.doc();
-  const MapViewCells view = mapViewCells(p.tileWidth, p.tileHeight);
+  const MapViewCells view = mapViewCells(c_.state, p.tileWidth, p.tileHeight);
   c_.state.scrollX = std::clamp(x, 0, mapScrollReach(p.mapWidth, view.columns));
   c_.state.scrollY = std::clamp(y, 0, mapScrollReach(p.mapHeight, view.rows));
   views_.map().showPointerReadout();
 }
 
+void MapEditing::zoomBy(int steps) { zoomAround(steps, {c_.state.mapViewWidth / 2, c_.state.mapViewHeight / 2}); }
+
+void MapEditing::zoomAround(int steps, gui::Point pixel) {
+  const int zoom = std::clamp(c_.state.mapZoom + steps, 1, kMostMapZoom);
+  if (zoom == c_.state.mapZoom) return;
+  const MapViewCells before = mapViewCells(c_.state, c_.doc().tileWidth, c_.doc().tileHeight);
+  const int x = c_.state.scrollX + pixel.x / before.width, y = c_.state.scrollY + pixel.y / before.height;
+  c_.state.mapZoom = zoom;
+  const MapViewCells after = mapViewCells(c_.state, c_.doc().tileWidth, c_.doc().tileHeight);
+  scrollTo(x - pixel.x / after.width, y - pixel.y / after.height);
+}
+
+void MapEditing::turnWheel(int steps, bool shift, bool ctrl) {
+  const auto pointer = c_.ui.pointerIn(c_.window, id::kMapImage);
+  if (ctrl) return pointer ? zoomAround(steps, *pointer) : zoomBy(steps);
+  // A notch away from the user shows what lies above, or with Shift to the left.
+  if (shift) scrollTo(c_.state.scrollX - steps, c_.state.scrollY);
+  else scrollTo(c_.state.scrollX, c_.state.scrollY - steps);
+}
+
 void MapEditing::centreOn(int x, int y) {
-  const MapViewCells view = mapViewCells(c_.doc().tileWidth, c_.doc().tileHeight);
+  const MapViewCells view = mapViewCells(c_.state, c_.doc().tileWidth, c_.doc().tileHeight);
   scrollTo(x - view.columns / 2, y - view.rows / 2);
 }
 

@@ -30,6 +30,13 @@ class MapEditing {
   void scrollTo(int x, int y);
   // Scrolls so that map cell (x, y) is in the middle of the view, kept to the scroll range.
   void centreOn(int x, int y);
+  // Zooms the map view in or out by `steps` within 1x to 4x, keeping the map cell in the
+  // view's middle there, or the one at `pixel` of the view.
+  void zoomBy(int steps);
+  void zoomAround(int steps, gui::Point pixel);
+  // The mouse wheel over the map view: scrolls a cell a notch, sideways with Shift; with Ctrl
+  // zooms around the pointer.
+  void turnWheel(int steps, bool shift, bool ctrl);
 
   // The brush: two corner clicks capture it, single clicks stamp it while "Use Brush" is on.
   void makeBrush();

@@ -20,7 +20,7 @@ void OverviewWindow::toggle() {
 }
 
 void OverviewWindow::open() {
-  window_ = ui_.openWindow({"Map Overview", kClientSide, kClientSide, kPosition, false, false});
+  window_ = ui_.openWindow({"Map Overview", kClientSide, kClientSide, kPosition, false, false, std::nullopt});
   // A window that cannot be opened leaves the item unticked; nothing more is to be said.
   if (window_ == 0) return;
   ui_.addImage(window_, id::kOverviewImage, gui::kNoPage, {kMargin, kMargin}, OverviewView::kSide,

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -113,18 +114,57 @@ TEST_F(EditorOnQtBehaviour, TransformKeysReachTheirCommandsAlsoWithASpinBoxFocus
   }
 }
 
-TEST_F(EditorOnQtBehaviour, TheClientAreaIsWholeAndFixed) {
+TEST_F(EditorOnQtBehaviour, TheClientAreaIsWholeAndGrowsWithTheWindowOnly) {
   QWidget* top = qt.windowWidget(window);
   QWidget* client = widget(id::kPanel)->parentWidget();
   EXPECT_EQ(client->size(), QSize(710, 660));
   EXPECT_EQ(client->mapTo(top, QPoint(0, 0)).y() + 660, top->height()) << "the whole client shows under the menus";
   const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
   EXPECT_LE((top->geometry().center() - centre).manhattanLength(), 2) << "centred with its menu bar";
+  EXPECT_TRUE(top->windowFlags() & Qt::WindowMaximizeButtonHint);
   const QSize size = top->size();
-  top->resize(size + QSize(100, 100));
-  QApplication::processEvents();
-  EXPECT_EQ(top->size(), size);
+  top->resize(size + QSize(100, 60));
+  ASSERT_TRUE(settleUntil([&] { return widget(id::kMapImage)->width() == 644 + 100; }));
+  EXPECT_EQ(qt.clientSize(window), (gui::Point{810, 720}));
+  EXPECT_EQ(widget(id::kMapImage)->height(), 388 + 60);
+  EXPECT_EQ(editor.views().map().image().width(), 740) << "the view draws into a picture of the gadget's size";
+  EXPECT_EQ(widget(id::kMapScrollY)->x(), 655 + 100) << "the bar right of the map keeps to the right edge";
+  EXPECT_EQ(widget(id::kUseBrush)->y(), 430 + 60) << "what lies below the map keeps to the bottom edge";
+  // Never smaller than it opened.
+  top->resize(size - QSize(100, 100));
+  ASSERT_TRUE(settleUntil([&] { return widget(id::kMapImage)->width() == 644; }));
   EXPECT_EQ(client->size(), QSize(710, 660));
+}
+
+TEST_F(EditorOnQtBehaviour, CtrlPlusAndTheWheelZoomAndScrollTheMap) {
+  editor.project().mapWidth = 100;
+  editor.project().mapHeight = 100;
+  editor.mapEditing().resetMapView();
+  // Plus with Ctrl, and Ctrl+= for keyboards where plus needs Shift.
+  QTest::keyClick(qt.windowWidget(window), Qt::Key_Plus, Qt::ControlModifier);
+  ASSERT_TRUE(settleUntil([&] { return editor.state().mapZoom == 3; }));
+  QTest::keyClick(qt.windowWidget(window), Qt::Key_Equal, Qt::ControlModifier);
+  ASSERT_TRUE(settleUntil([&] { return editor.state().mapZoom == 4; }));
+  QTest::keyClick(qt.windowWidget(window), Qt::Key_Minus, Qt::ControlModifier);
+  QTest::keyClick(qt.windowWidget(window), Qt::Key_Minus, Qt::ControlModifier);
+  ASSERT_TRUE(settleUntil([&] { return editor.state().mapZoom == 2; }));
+  editor.mapEditing().scrollTo(10, 10);
+  const auto turn = [&](QPoint angle, Qt::KeyboardModifiers keys) {
+    QWidget* map = widget(id::kMapImage);
+    const QPointF at(100, 100);
+    QCursor::setPos(map->mapToGlobal(at.toPoint()));
+    QWheelEvent wheel(at, map->mapToGlobal(at), QPoint(), angle, Qt::NoButton, keys, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(map, &wheel);
+  };
+  // Two notches towards the user scroll two cells down; half notches add up to one.
+  turn({0, -240}, Qt::NoModifier);
+  ASSERT_TRUE(settleUntil([&] { return editor.state().scrollY == 12; }));
+  turn({0, 60}, Qt::ShiftModifier);
+  turn({0, 60}, Qt::ShiftModifier);
+  ASSERT_TRUE(settleUntil([&] { return editor.state().scrollX == 9; }));
+  turn({0, 120}, Qt::ControlModifier);
+  ASSERT_TRUE(settleUntil([&] { return editor.state().mapZoom == 3; }));
+  EXPECT_EQ(editor.state().scrollY, 12);
 }
 
 TEST_F(EditorOnQtBehaviour, ReadoutsShowInFullAtTheirLargestValues) {

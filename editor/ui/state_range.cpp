@@ -7,9 +7,10 @@
 namespace editor {
 
 void keepStateInRange(EditorState& state, const ProjectData& p) {
-  const MapViewCells view = mapViewCells(p.tileWidth, p.tileHeight);
+  const MapViewCells view = mapViewCells(state, p.tileWidth, p.tileHeight);
   state.scrollX = std::clamp(state.scrollX, 0, mapScrollReach(p.mapWidth, view.columns));
   state.scrollY = std::clamp(state.scrollY, 0, mapScrollReach(p.mapHeight, view.rows));
+  state.mapZoom = std::clamp(state.mapZoom, 1, kMostMapZoom);
   state.stripScroll = std::clamp(state.stripScroll, 0, stripScrollReach(p.tileCount));
   state.selectedChar = std::clamp(state.selectedChar, 0, std::max(0, p.charCount - 1));
   state.selectedTile = std::clamp(state.selectedTile, 0, std::max(0, p.tileCount - 1));

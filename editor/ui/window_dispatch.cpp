@@ -179,6 +179,8 @@ void WindowDispatch::windowAction(int id) {
          e.f_.area.drop();
        }},
       {id::kMapOverview, [](WindowDispatch& e) { e.f_.overview.toggle(); }},
+      {id::kZoomIn, [](WindowDispatch& e) { e.f_.map.zoomBy(1); }},
+      {id::kZoomOut, [](WindowDispatch& e) { e.f_.map.zoomBy(-1); }},
       {id::kNextTileKey, [](WindowDispatch& e) { e.f_.selection.nextTile(); }},
       {id::kPreviousTileKey, [](WindowDispatch& e) { e.f_.selection.previousTile(); }},
   };

@@ -28,6 +28,9 @@ struct WindowSpec {
   std::optional<Point> position;
   bool resizable = false;
   bool minimiseBox = false;
+  // A resizable window's client size as it opens, never below clientWidth x clientHeight, which
+  // is also the smallest it can be made.
+  std::optional<Point> openSize = std::nullopt;
 };
 
 // Where a gadget lives: directly on the window, or on one page of the window's panel.
@@ -35,7 +38,8 @@ constexpr int kNoPage = -1;
 
 enum class Orientation { Horizontal, Vertical };
 
-enum class EventKind { Gadget, Menu, PageChange, Close };
+// Wheel: the mouse wheel turned over an image gadget (`id`), by `wheelSteps`.
+enum class EventKind { Gadget, Menu, PageChange, Close, Wheel };
 
 enum class Click { Left, Right, LeftDouble, RightDouble, Change };
 
@@ -46,6 +50,8 @@ struct Event {
   Click click = Click::Change;
   bool shift = false;       // an image click made with Shift held
   bool fromKey = false;     // a menu event sent by a keyboard shortcut, not chosen from the menu
+  int wheelSteps = 0;       // notches of a wheel event, positive away from the user
+  bool ctrl = false;        // a wheel event made with Ctrl held (`shift` tells Shift)
   bool operator==(const Event&) const = default;
 };
 
@@ -93,13 +99,16 @@ class Toolkit {
   virtual WindowId openWindow(const WindowSpec& spec) = 0;
   virtual void closeWindow(WindowId window) = 0;
   virtual void setWindowTitle(WindowId window, const std::string& title) = 0;
+  // The client area's size now, which the user changes in a resizable window without an event;
+  // never below the size given when it opened.
+  virtual Point clientSize(WindowId window) const = 0;
 
   // Gadgets. `page` is kNoPage or a page of the window's panel.
   // The keys of kPageKeys show the panel's next or previous page (round), from anywhere in the
   // window, unless the program gave the key a shortcut of its own.
   virtual void addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) = 0;
   // An image gadget shows its image at the image's own size inside a sunken 2-pixel border;
-  // it reports left, right, left-double and right-double clicks.
+  // it reports left, right, left-double and right-double clicks, and the wheel turned over it.
   virtual void addImage(WindowId window, int id, int page, Point at, int width, int height) = 0;
   // A scroll bar with maximum M and page P reaches the positions 0..M-P+1 (never below 0).
   virtual void addScrollBar(WindowId window, int id, int page, Rect rect, Orientation orientation,
@@ -128,6 +137,9 @@ class Toolkit {
   // clicks into it or reaches it with Tab; then they step it and move in its text.
   virtual void setFocus(WindowId window, int id) = 0;
   virtual void showImage(WindowId window, int id, const gfx::Image& image) = 0;
+  // Moves and sizes a gadget; for an image gadget `rect` gives its picture's place and size, as
+  // addImage does.
+  virtual void setGadgetRect(WindowId window, int id, Rect rect) = 0;
 
   // Menus and window-wide shortcuts (a shortcut sends a menu event). The texts are the programs'
   // own; a backend with a keyboard adds mnemonics to them (mnemonics.h) and opens the first menu
@@ -167,6 +179,9 @@ class Toolkit {
   // The system clipboard's text (empty when it holds none).
   virtual void setClipboardText(const std::string& text) = 0;
   virtual std::string clipboardText() const = 0;
+  // The user's settings kept between runs, by key ("window/width"); empty when never set.
+  virtual std::string setting(const std::string& key) const = 0;
+  virtual void setSetting(const std::string& key, const std::string& value) = 0;
   // Opens a web address in the user's browser; failures are not reported.
   virtual void openUrl(const std::string& url) = 0;
 };

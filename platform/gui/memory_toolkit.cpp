@@ -31,6 +31,9 @@ const MemoryToolkit::Gadget& MemoryToolkit::gadget(WindowId window, int id) cons
 WindowId MemoryToolkit::openWindow(const WindowSpec& spec) {
   Window w;
   w.spec = spec;
+  w.clientSize = {spec.clientWidth, spec.clientHeight};
+  if (spec.resizable && spec.openSize)
+    w.clientSize = {std::max(spec.openSize->x, spec.clientWidth), std::max(spec.openSize->y, spec.clientHeight)};
   windows_.push_back(std::move(w));
   return static_cast<WindowId>(windows_.size());
 }
@@ -177,6 +180,17 @@ void MemoryToolkit::showImage(WindowId window, int id, const gfx::Image& image) 
   Gadget& g = gadget(window, id);
   g.image = &image;
   ++g.showCount;
+}
+
+void MemoryToolkit::setGadgetRect(WindowId window, int id, Rect rect) {
+  Gadget& g = gadget(window, id);
+  if (g.kind == Kind::Image) rect = {rect.x, rect.y, rect.w + 2 * kImageBorder, rect.h + 2 * kImageBorder};
+  g.rect = rect;
+}
+
+std::string MemoryToolkit::setting(const std::string& key) const {
+  const auto it = settings_.find(key);
+  return it == settings_.end() ? std::string() : it->second;
 }
 
 void MemoryToolkit::setMenuBar(WindowId window, const std::vector<Menu>& menus) {

@@ -48,6 +48,7 @@ class MemoryToolkit : public Toolkit {
     std::map<int, bool> menuChecks;
     std::map<std::string, int> shortcuts;  // by key text, as added
     int focus = -1;
+    Point clientSize;
   };
 
   // --- what the user does ---
@@ -85,6 +86,12 @@ class MemoryToolkit : public Toolkit {
   // Shows another page of a panel and queues the page-change event, as a click on a tab does
   // (on the tab already shown: nothing).
   void switchPage(WindowId window, int panelId, int page);
+  // The mouse wheel turned by `steps` notches (positive away from the user) over an image
+  // gadget, with Shift or Ctrl held; a disabled gadget or closed window gets nothing.
+  void turnWheel(WindowId window, int id, int steps, bool shift = false, bool ctrl = false);
+  // The user resizes a resizable window's client area, not below its smallest size; as in Qt no
+  // event tells it.
+  void userResizes(WindowId window, Point clientSize);
 
   // --- inspection ---
   const Window& window(WindowId window) const;
@@ -97,6 +104,7 @@ class MemoryToolkit : public Toolkit {
   WindowId openWindow(const WindowSpec& spec) override;
   void closeWindow(WindowId window) override;
   void setWindowTitle(WindowId window, const std::string& title) override { win(window).spec.title = title; }
+  Point clientSize(WindowId window) const override { return win(window).clientSize; }
   void addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) override;
   void addImage(WindowId window, int id, int page, Point at, int width, int height) override;
   void addScrollBar(WindowId window, int id, int page, Rect rect, Orientation orientation, int maximum,
@@ -118,6 +126,10 @@ class MemoryToolkit : public Toolkit {
   bool isEnabled(WindowId window, int id) const override;
   void setFocus(WindowId window, int id) override;
   void showImage(WindowId window, int id, const gfx::Image& image) override;
+  void setGadgetRect(WindowId window, int id, Rect rect) override;
+  // Settings live as long as the toolkit: a test sets them before a run, or reads them after one.
+  std::string setting(const std::string& key) const override;
+  void setSetting(const std::string& key, const std::string& value) override { settings_[key] = value; }
   void setMenuBar(WindowId window, const std::vector<Menu>& menus) override;
   void setMenuEnabled(WindowId window, int id, bool enabled) override;
   void setMenuText(WindowId window, int id, const std::string& text) override { win(window).menuItems.at(id).text = text; }
@@ -152,6 +164,7 @@ class MemoryToolkit : public Toolkit {
   bool leftDown_ = false;
   bool menuOpen_ = false;
   std::string clipboard_;
+  std::map<std::string, std::string> settings_;
 };
 
 }  // namespace gui

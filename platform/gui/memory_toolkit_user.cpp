@@ -1,5 +1,6 @@
 // What the user does in the in-memory toolkit (pointer, clicks, keys) and the events Qt would
 // deliver for it.
+#include <algorithm>
 #include "platform/gui/memory_toolkit.h"
 
 namespace gui {
@@ -99,7 +100,7 @@ bool MemoryToolkit::deliverable(const Event& event) {
     auto item = w.menuItems.find(event.id);
     return event.fromKey || item == w.menuItems.end() || item->second.enabled;
   }
-  if (event.kind != EventKind::Gadget) return true;
+  if (event.kind != EventKind::Gadget && event.kind != EventKind::Wheel) return true;
   auto g = w.gadgets.find(event.id);
   if (g == w.gadgets.end() || !g->second.enabled) return false;
   if (g->second.kind == Kind::Option) setValue(event.window, event.id, 1);
@@ -121,6 +122,20 @@ void MemoryToolkit::switchPage(WindowId window, int panelId, int page) {
   if (!win(window).open || !panel.enabled || page == panel.value) return;
   setValue(window, panelId, page);
   queueEvent({EventKind::PageChange, window, panelId});
+}
+
+void MemoryToolkit::turnWheel(WindowId window, int id, int steps, bool shift, bool ctrl) {
+  if (gadget(window, id).kind != Kind::Image || steps == 0) return;
+  Event event{EventKind::Wheel, window, id, Click::Change, shift};
+  event.wheelSteps = steps;
+  event.ctrl = ctrl;
+  queueEvent(event);
+}
+
+void MemoryToolkit::userResizes(WindowId window, Point clientSize) {
+  Window& w = win(window);
+  if (!w.open || !w.spec.resizable) return;
+  w.clientSize = {std::max(clientSize.x, w.spec.clientWidth), std::max(clientSize.y, w.spec.clientHeight)};
 }
 
 }  // namespace gui

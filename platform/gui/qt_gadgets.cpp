@@ -65,8 +65,14 @@ void QtToolkit::addPanel(WindowId window, int id, Rect rect, const std::vector<s
 
 void QtToolkit::addImage(WindowId window, int id, int page, Point at, int width, int height) {
   const Rect rect{at.x, at.y, width + 2 * ImageGadget::kBorder, height + 2 * ImageGadget::kBorder};
-  addGadget(window, id, page, rect, [&](QWidget* parent) { return new ImageGadget(parent, reporter(window, id)); },
-            nullptr);
+  const WheelHandler wheel = [this, window, id](int steps, bool shift, bool ctrl) {
+    Event event{EventKind::Wheel, window, id, Click::Change, shift};
+    event.wheelSteps = steps;
+    event.ctrl = ctrl;
+    post(event);
+  };
+  addGadget(window, id, page, rect,
+            [&](QWidget* parent) { return new ImageGadget(parent, reporter(window, id), wheel); }, nullptr);
 }
 
 void QtToolkit::addScrollBar(WindowId window, int id, int page, Rect rect, Orientation orientation, int maximum,

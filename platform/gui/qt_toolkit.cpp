@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QSettings>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -107,6 +109,36 @@ WindowId QtToolkit::openWindow(const WindowSpec& spec) {
 }
 
 void QtToolkit::setWindowTitle(WindowId window, const std::string& title) { win(window).setWindowTitle(qs(title)); }
+
+Point QtToolkit::clientSize(WindowId window) const {
+  const QSize size = win(window).client()->size();
+  return {size.width(), size.height()};
+}
+
+void QtToolkit::setGadgetRect(WindowId window, int id, Rect rect) {
+  QWidget* g = gadgetWidget(window, id);
+  if (dynamic_cast<ImageGadget*>(g))
+    rect = {rect.x, rect.y, rect.w + 2 * ImageGadget::kBorder, rect.h + 2 * ImageGadget::kBorder};
+  g->setGeometry(rect.x, rect.y, rect.w, rect.h);
+}
+
+namespace {
+
+QSettings userSettings() {
+  const QString name = QCoreApplication::applicationName();
+  return QSettings(name, name);
+}
+
+}  // namespace
+
+std::string QtToolkit::setting(const std::string& key) const {
+  return userSettings().value(qs(key)).toString().toStdString();
+}
+
+void QtToolkit::setSetting(const std::string& key, const std::string& value) {
+  QSettings settings = userSettings();
+  settings.setValue(qs(key), qs(value));
+}
 
 void QtToolkit::closeWindow(WindowId window) {
   auto it = windows_.find(window);

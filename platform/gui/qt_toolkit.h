@@ -26,6 +26,7 @@ class QtToolkit : public Toolkit {
   WindowId openWindow(const WindowSpec& spec) override;
   void closeWindow(WindowId window) override;
   void setWindowTitle(WindowId window, const std::string& title) override;
+  Point clientSize(WindowId window) const override;
   void addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) override;
   void addImage(WindowId window, int id, int page, Point at, int width, int height) override;
   void addScrollBar(WindowId window, int id, int page, Rect rect, Orientation orientation, int maximum,
@@ -47,6 +48,10 @@ class QtToolkit : public Toolkit {
   bool isEnabled(WindowId window, int id) const override;
   void setFocus(WindowId window, int id) override;
   void showImage(WindowId window, int id, const gfx::Image& image) override;
+  void setGadgetRect(WindowId window, int id, Rect rect) override;
+  // Kept with QSettings under the program's name, in the user's standard place.
+  std::string setting(const std::string& key) const override;
+  void setSetting(const std::string& key, const std::string& value) override;
   void setMenuBar(WindowId window, const std::vector<Menu>& menus) override;
   void setMenuEnabled(WindowId window, int id, bool enabled) override;
   void setMenuText(WindowId window, int id, const std::string& text) override;

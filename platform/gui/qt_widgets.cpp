@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QScreen>
 #include <algorithm>
 #include <cctype>
@@ -13,7 +14,8 @@
 
 namespace gui {
 
-ImageGadget::ImageGadget(QWidget* parent, ClickHandler onClick) : QLabel(parent), onClick_(std::move(onClick)) {
+ImageGadget::ImageGadget(QWidget* parent, ClickHandler onClick, WheelHandler onWheel)
+    : QLabel(parent), onClick_(std::move(onClick)), onWheel_(std::move(onWheel)) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(kBorder);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -31,6 +33,17 @@ void ImageGadget::mousePressEvent(QMouseEvent* event) {
 void ImageGadget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) onClick_(Click::LeftDouble, withShift(event));
   if (event->button() == Qt::RightButton) onClick_(Click::RightDouble, withShift(event));
+}
+
+void ImageGadget::wheelEvent(QWheelEvent* event) {
+  // Some systems turn Shift+wheel into a sideways turn; either way it is one turn.
+  const QPoint delta = event->angleDelta();
+  wheelRest_ += delta.y() != 0 ? delta.y() : delta.x();
+  const int steps = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
+  wheelRest_ -= steps * QWheelEvent::DefaultDeltasPerStep;
+  const Qt::KeyboardModifiers keys = event->modifiers();
+  if (steps != 0) onWheel_(steps, keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::ControlModifier));
+  event->accept();
 }
 
 LinkGadget::LinkGadget(QWidget* parent, const QString& text, bool alwaysRed, ClickHandler onClick)
@@ -81,12 +94,14 @@ QAbstractSpinBox::StepEnabled TypedSpinBox::stepEnabled() const {
 
 QtWindow::QtWindow(const WindowSpec& spec, std::function<void()> onClose)
     : client_(new QWidget(this)), resizable_(spec.resizable), centred_(!spec.position), onClose_(std::move(onClose)) {
+  if (spec.openSize) openSize_ = {spec.openSize->x, spec.openSize->y};
   setWindowTitle(QString::fromStdString(spec.title));
   setCentralWidget(client_);
   client_->setMinimumSize(spec.clientWidth, spec.clientHeight);
   if (!spec.resizable) client_->setMaximumSize(spec.clientWidth, spec.clientHeight);
   Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (spec.minimiseBox) flags |= Qt::WindowMinimizeButtonHint;
+  if (spec.resizable) flags |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(flags);
 }
 
@@ -98,7 +113,11 @@ void QtWindow::fitToClient() {
   // thirds of the screen, and a cached size hint may not know the menu bar yet.
   QSize whole = client_->minimumSize();
   if (QWidget* bar = menuWidget()) whole.rheight() += bar->sizeHint().height();
-  if (resizable_) resize(whole);
+  if (resizable_) {
+    const QSize open = openSize_.expandedTo(client_->minimumSize());
+    whole = {open.width(), whole.height() - client_->minimumHeight() + open.height()};
+    resize(whole);
+  }
   else setFixedSize(whole);
   if (QScreen* screen = QGuiApplication::primaryScreen(); screen && centred_)
     move(screen->availableGeometry().center() - QPoint(whole.width() / 2, whole.height() / 2));

@@ -18,6 +18,8 @@ namespace gui {
 
 // A click, and whether Shift was held as it was made.
 using ClickHandler = std::function<void(Click, bool shift)>;
+// Whole wheel notches, and whether Shift and Ctrl were held.
+using WheelHandler = std::function<void(int steps, bool shift, bool ctrl)>;
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -28,14 +30,17 @@ inline int qtScrollMaximum(int maximum, int pageSize) { return std::max(0, maxim
 class ImageGadget : public QLabel {
  public:
   static constexpr int kBorder = 2;
-  ImageGadget(QWidget* parent, ClickHandler onClick);
+  ImageGadget(QWidget* parent, ClickHandler onClick, WheelHandler onWheel);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   ClickHandler onClick_;
+  WheelHandler onWheel_;
+  int wheelRest_ = 0;  // eighths of a degree short of a whole notch, from fine-grained wheels
 };
 
 // Underlined text with a hand cursor; red always, or only while the pointer is over it.
@@ -75,7 +80,8 @@ class TypedSpinBox : public QSpinBox {
   int arrowMaximum_;
 };
 
-// A top-level window: a fixed-size client widget under an optional menu bar. Closing it only
+// A top-level window: a client widget under an optional menu bar, of a fixed size or at least
+// the size it opened with. Closing it only
 // reports the wish; the program decides.
 class QtWindow : public QMainWindow {
  public:
@@ -98,6 +104,7 @@ class QtWindow : public QMainWindow {
  private:
   QWidget* client_;
   bool resizable_;
+  QSize openSize_;
   bool centred_;
   std::function<void()> onClose_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -32,6 +34,9 @@ struct QtEditor {
     return gui::testing::passUntil(done, [this] { editor.loopPass(); });
   }
 
+  // The window's settings go to a folder of the test's own, so that no run sees another's.
+  QTemporaryDir settings;
+  bool settingsIsolated = (QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path()), true);
   int argc = 1;
   char name[9] = "mosaiker";
   char* argv[2] = {name, nullptr};

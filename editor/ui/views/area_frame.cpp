@@ -1,9 +1,8 @@
 #include "editor/ui/views/area_frame.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
-#include "editor/ui/main_layout.h"
 
 namespace editor {
 namespace {
@@ -18,12 +17,10 @@ gfx::Rgb dashAt(int along) { return kDashColours[(along / kDash) % 2]; }
 // rectangle can be far larger than the view.
 void across(gfx::Image& view, int x0, int x1, int y) {
   // The view's whole width of dashes, made once: a line across is two rows copied from it.
-  static const std::array<gfx::Rgb, kMapImageSize.width> dashes = [] {
-    std::array<gfx::Rgb, kMapImageSize.width> row{};
-    for (int x = 0; x < kMapImageSize.width; ++x) row[x] = dashAt(x);
-    return row;
-  }();
-  const int first = std::max(x0, 0), last = std::min({x1, view.width() - 1, kMapImageSize.width - 1});
+  // It grows with the widest view seen.
+  static std::vector<gfx::Rgb> dashes;
+  for (int x = static_cast<int>(dashes.size()); x < view.width(); ++x) dashes.push_back(dashAt(x));
+  const int first = std::max(x0, 0), last = std::min(x1, view.width() - 1);
   if (first > last) return;
   for (int row = y; row < y + 2; ++row) view.putRow(first, row, dashes.data() + first, last - first + 1);
 }

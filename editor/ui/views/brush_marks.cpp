@@ -55,7 +55,7 @@ void drawBrushMarks(gfx::Image& view, gui::Point cell, gui::Point cellSize, Brus
       topLeftMarks(view, x, y, cellSize, kStamping);
       const int farX = cellSize.x * (cell.x + brush.width - 1);
       const int farY = cellSize.y * (cell.y + brush.height - 1);
-      if (farX < kMapImageSize.width && farY < kMapImageSize.height)
+      if (farX < view.width() && farY < view.height())
         bottomRightMarks(view, farX, farY, cellSize, kStamping);
       break;
     }

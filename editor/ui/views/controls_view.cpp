@@ -103,7 +103,7 @@ void ControlsView::showMapEditing() {
 void ControlsView::showMapSize() {
   const ProjectData& p = ctx_.doc();
   // The scroll bars reach as far as the view still shows the map's last column and row.
-  const MapViewCells view = mapViewCells(p.tileWidth, p.tileHeight);
+  const MapViewCells view = mapViewCells(ctx_.state, p.tileWidth, p.tileHeight);
   maximum(id::kMapScrollX, mapScrollReach(p.mapWidth, view.columns) + kMapScrollPageX - 1);
   maximum(id::kMapScrollY, mapScrollReach(p.mapHeight, view.rows) + kMapScrollPageY - 1);
   value(id::kMapScrollX, ctx_.state.scrollX);

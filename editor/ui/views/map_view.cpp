@@ -24,16 +24,17 @@ PixelBox cellBox(int column, int row, const MapViewCells& view) {
 }  // namespace
 
 MapView::MapView(const ViewContext& context, const Brush& brush)
-    : ctx_(context), brush_(brush), image_(kMapImageSize.width, kMapImageSize.height) {}
+    : ctx_(context), brush_(brush), image_(context.state.mapViewWidth, context.state.mapViewHeight) {}
 
 MapView::Drawn MapView::current() const {
   const EditorState& s = ctx_.state;
   const ProjectData& p = ctx_.doc();
-  return {s.scrollX,     s.scrollY,    p.tileWidth,  p.tileHeight,  s.showGrid,   s.hideTrigs,
-          s.editTrigs,   s.brushState, brush_.width, brush_.height, s.selectedArea};
+  return {s.scrollX,   s.scrollY,    p.tileWidth,    p.tileHeight,    s.mapViewWidth, s.mapViewHeight,
+          s.mapZoom,   s.showGrid,   s.hideTrigs,    s.editTrigs,     s.brushState,   brush_.width,
+          brush_.height, s.selectedArea};
 }
 
-MapViewCells MapView::cells() const { return mapViewCells(ctx_.doc().tileWidth, ctx_.doc().tileHeight); }
+MapViewCells MapView::cells() const { return mapViewCells(ctx_.state, ctx_.doc().tileWidth, ctx_.doc().tileHeight); }
 
 MapView::DrawnCell MapView::cellNow(int column, int row) const {
   const ProjectData& p = ctx_.doc();
@@ -52,7 +53,7 @@ void MapView::drawCell(int column, int row) {
   if (!p.containsCell(x, y)) {
     image_.fillRect(px, py, view.width, view.height, kOutsideMap);
   } else if (const int tile = p.mapCell(x, y); p.isDefinedTile(tile)) {
-    drawMapCell(image_, p, px, py, x, y, 2);
+    drawMapCell(image_, p, px, py, x, y, s.mapZoom);
     drawTrig(column, row);
   } else {
     drawUndefinedMark(image_, px, py, view.width, view.height);
@@ -66,10 +67,11 @@ void MapView::drawChangedChars(int column, int row, const ChangedParts& changed)
   const int x = ctx_.state.scrollX + column, y = ctx_.state.scrollY + row;
   const int tile = p.mapCell(x, y);
   const MapViewCells view = cells();
+  const int charSize = 8 * ctx_.state.mapZoom;
   for (int r = 0; r < p.tileHeight; ++r)
     for (int c = 0; c < p.tileWidth; ++c)
       if (const int n = p.tileCell(tile, r, c); changed.charChanged(n))
-        drawChar(image_, p, view.width * column + kMapCharSize * c, view.height * row + kMapCharSize * r, n, 2,
+        drawChar(image_, p, view.width * column + charSize * c, view.height * row + charSize * r, n, ctx_.state.mapZoom,
                  p.mapAttribute(x, y, r, c));
   drawTrig(column, row);
   drawGrid(column, row);
@@ -133,10 +135,14 @@ void MapView::finish(PixelBox redrawn) {
 }
 
 void MapView::redraw() {
+  const EditorState& s = ctx_.state;
+  if (image_.width() != s.mapViewWidth || image_.height() != s.mapViewHeight)
+    image_ = gfx::Image(s.mapViewWidth, s.mapViewHeight);
   const MapViewCells view = cells();
+  drawnCells_.assign(static_cast<size_t>(view.columns) * view.rows, DrawnCell{});
   for (int r = 0; r < view.rows; ++r)
     for (int c = 0; c < view.columns; ++c) drawCell(c, r);
-  finish(PixelBox::sized(0, 0, kMapImageSize.width, kMapImageSize.height));
+  finish(PixelBox::sized(0, 0, image_.width(), image_.height()));
   drawn_ = current();
 }
 
@@ -171,8 +177,13 @@ void MapView::trackPointer() {
   // at the image's edge, such a cell is the row below it, which frames nothing and which map
   // clicks ignore.
   const MapViewCells view = cells();
-  const bool moved =
-      trackHover(hover_, pointer, {639, 385}, {view.width, view.height}, {view.columns, view.rows}, kHoverGone);
+  // After a zoom the same view cell may lie under the pointer, but another map cell does.
+  const gui::Point cellSize{view.width, view.height};
+  const bool rezoomed = cellSize != hoverCellSize_;
+  hoverCellSize_ = cellSize;
+  const bool moved = trackHover(hover_, pointer, {image_.width() - 1, image_.height() + 1}, cellSize,
+                                {view.columns, view.rows}, kHoverGone) ||
+                     rezoomed;
   followRest(pointer);
   if (!moved) return;
   redraw();
@@ -203,8 +214,8 @@ std::optional<gui::Point> MapView::hoveredMapCell() const {
 
 std::optional<gui::Point> MapView::mapCellUnderPointer() const {
   const auto pointer = ctx_.pointerIn(id::kMapImage);
-  if (!pointer || pointer->x < 0 || pointer->y < 0 || pointer->x >= kMapImageSize.width ||
-      pointer->y >= kMapImageSize.height)
+  if (!pointer || pointer->x < 0 || pointer->y < 0 || pointer->x >= image_.width() ||
+      pointer->y >= image_.height())
     return std::nullopt;
   const MapViewCells view = cells();
   return gui::Point{ctx_.state.scrollX + pointer->x / view.width, ctx_.state.scrollY + pointer->y / view.height};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 #include <optional>
 
 #include "editor/operations/painting.h"
@@ -12,8 +12,9 @@
 
 namespace editor {
 
-// The map view on page "Map Editor": 40 x 24 characters at double size from the scroll position,
-// as many map cells as cover them at the tile size (10 x 6 of 4 x 4 tiles), the grid, the
+// The map view on page "Map Editor": the characters its picture holds at the zoom (40 x 24 at
+// double size by default) from the scroll position, as many map cells as cover them at the tile
+// size (10 x 6 of 4 x 4 tiles by default), the grid, the
 // selected area's frame, the hover frame or the brush's marks, and the readouts of scroll and
 // pointer.
 class MapView {
@@ -45,6 +46,7 @@ class MapView {
   struct Drawn {
     int scrollX, scrollY;
     int tileWidth, tileHeight;
+    int viewWidth, viewHeight, zoom;
     bool showGrid, hideTrigs, editTrigs;
     BrushState brushState;
     int brushWidth, brushHeight;
@@ -77,6 +79,7 @@ class MapView {
   const Brush& brush_;
   gfx::Image image_;
   HoverTracker hover_;
+  gui::Point hoverCellSize_;  // the cell size the hover was found with
   gui::Point lastPointer_{-1, -1};  // pointer over the image, as last measured
   std::optional<gui::Point> previousPointer_;  // as measured the pass before, while no menu was open
   std::optional<gui::Point> restingCell_;
@@ -84,7 +87,7 @@ class MapView {
   std::optional<gui::Point> coordsShown_;  // the scroll position the "Map coords:" readout shows
   // A change tells only the span of bytes it touched; the cells drawn from other bytes keep.
   // Row by row, as many cells a row as the view shows at the tile size.
-  std::array<DrawnCell, kMapViewMostCells> drawnCells_;
+  std::vector<DrawnCell> drawnCells_;
 };
 
 }  // namespace editor

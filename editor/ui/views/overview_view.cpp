@@ -203,8 +203,9 @@ void OverviewView::finish() {
   // The rectangle covers the characters the map view shows, whole blocks of them.
   const int w = ctx_.doc().tileWidth, h = ctx_.doc().tileHeight;
   const int left = scale_.pixelOf(w * s.scrollX), top = scale_.pixelOf(h * s.scrollY);
-  const int right = scale_.pixelOf(w * s.scrollX + kMapViewCharColumns - 1) + scale_.zoom;
-  const int bottom = scale_.pixelOf(h * s.scrollY + kMapViewCharRows - 1) + scale_.zoom;
+  const gui::Point chars = mapViewChars(s);
+  const int right = scale_.pixelOf(w * s.scrollX + chars.x - 1) + scale_.zoom;
+  const int bottom = scale_.pixelOf(h * s.scrollY + chars.y - 1) + scale_.zoom;
   frame_ = gui::Rect{left, top, right - left, bottom - top};
   drawCellFrame(image_, left, top, right - left, bottom - top, kCellFrame);
   ctx_.ui.showImage(window_, id::kOverviewImage, image_);
