@@ -135,6 +135,8 @@ void createMainGadgets(gui::Toolkit& ui, gui::WindowId window) {
   for (const auto& row : kMapPageUsageRows) create(ui, window, kMapPage, row);
   for (const auto& row : kTilePageUsageRows) create(ui, window, kTilePage, row);
   ui.setMenuBar(window, mainMenus());
+  // The status bar is there from the start, so the window does not grow under the pointer.
+  ui.setStatusText(window, "");
 }
 
 std::vector<gui::Menu> mainMenus() {

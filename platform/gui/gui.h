@@ -46,6 +46,7 @@ struct Event {
   Click click = Click::Change;
   bool shift = false;       // an image click made with Shift held
   bool fromKey = false;     // a menu event sent by a keyboard shortcut, not chosen from the menu
+  bool alt = false;         // an image click made with Alt held
   bool operator==(const Event&) const = default;
 };
 
@@ -85,6 +86,10 @@ class Toolkit {
   virtual WindowId openWindow(const WindowSpec& spec) = 0;
   virtual void closeWindow(WindowId window) = 0;
   virtual void setWindowTitle(WindowId window, const std::string& title) = 0;
+  // One line of text in a bar along the window's bottom edge, below the client area (the window
+  // grows by the bar's height when the first text is set).
+  virtual void setStatusText(WindowId window, const std::string& text) = 0;
+  virtual std::string statusText(WindowId window) const = 0;
 
   // Gadgets. `page` is kNoPage or a page of the window's panel.
   virtual void addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) = 0;

@@ -48,6 +48,7 @@ class MemoryToolkit : public Toolkit {
     std::map<int, bool> menuChecks;
     std::map<std::string, int> shortcuts;  // by key text, as added
     int focus = -1;
+    std::string status;
   };
 
   // --- what the user does ---
@@ -56,7 +57,7 @@ class MemoryToolkit : public Toolkit {
   // after the single click it begins with), a link the left button, a button, check box or option
   // the left button as a change. A check box toggles and an option is selected. A disabled gadget
   // or a closed window takes no click.
-  void click(WindowId window, int id, Click click = Click::Left, bool shift = false);
+  void click(WindowId window, int id, Click click = Click::Left, bool shift = false, bool alt = false);
   // The user drags a scroll bar or steps a spin to a value: it keeps to the range, and a change
   // is reported.
   void userMoves(WindowId window, int id, int value);
@@ -96,6 +97,8 @@ class MemoryToolkit : public Toolkit {
   WindowId openWindow(const WindowSpec& spec) override;
   void closeWindow(WindowId window) override;
   void setWindowTitle(WindowId window, const std::string& title) override { win(window).spec.title = title; }
+  void setStatusText(WindowId window, const std::string& text) override { win(window).status = text; }
+  std::string statusText(WindowId window) const override { return win(window).status; }
   void addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) override;
   void addImage(WindowId window, int id, int page, Point at, int width, int height) override;
   void addScrollBar(WindowId window, int id, int page, Rect rect, Orientation orientation, int maximum,

@@ -108,6 +108,10 @@ WindowId QtToolkit::openWindow(const WindowSpec& spec) {
 
 void QtToolkit::setWindowTitle(WindowId window, const std::string& title) { win(window).setWindowTitle(qs(title)); }
 
+void QtToolkit::setStatusText(WindowId window, const std::string& text) { win(window).setStatus(qs(text)); }
+
+std::string QtToolkit::statusText(WindowId window) const { return win(window).status().toStdString(); }
+
 void QtToolkit::closeWindow(WindowId window) {
   auto it = windows_.find(window);
   if (it == windows_.end()) return;

@@ -26,6 +26,8 @@ class QtToolkit : public Toolkit {
   WindowId openWindow(const WindowSpec& spec) override;
   void closeWindow(WindowId window) override;
   void setWindowTitle(WindowId window, const std::string& title) override;
+  void setStatusText(WindowId window, const std::string& text) override;
+  std::string statusText(WindowId window) const override;
   void addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) override;
   void addImage(WindowId window, int id, int page, Point at, int width, int height) override;
   void addScrollBar(WindowId window, int id, int page, Rect rect, Orientation orientation, int maximum,
@@ -80,7 +82,7 @@ class QtToolkit : public Toolkit {
  private:
   QtWindow& win(WindowId window) const;
   QWidget* parentFor(QtWindow& w, int page) const;
-  std::function<void(Click, bool shift)> reporter(WindowId window, int id);
+  std::function<void(Click, bool shift, bool alt)> reporter(WindowId window, int id);
   template <class Make, class Signal>
   auto* addGadget(WindowId window, int id, int page, Rect rect, Make make, Signal changed);
 

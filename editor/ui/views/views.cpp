@@ -13,7 +13,8 @@ Views::Views(const ViewContext& context, const Brush& brush)
       swatches_(ctx_),
       usageReadout_(ctx_, usage_),
       overview_(ctx_),
-      controls_(ctx_) {}
+      controls_(ctx_),
+      status_(ctx_, charEditor_, charset_, usage_) {}
 
 void Views::redrawAll() {
   redrawMainWindow();
@@ -76,6 +77,7 @@ void Views::trackPointer(bool onMapPage, bool onTilePage) {
     tileEditor_.trackPointer();
     charEditor_.trackPointer();
   }
+  status_.trackPointer(onMapPage, onTilePage);
 }
 
 }  // namespace editor

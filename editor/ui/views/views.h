@@ -7,6 +7,7 @@
 #include "editor/ui/views/controls_view.h"
 #include "editor/ui/views/map_view.h"
 #include "editor/ui/views/overview_view.h"
+#include "editor/ui/views/status_view.h"
 #include "editor/ui/views/swatches.h"
 #include "editor/ui/views/tile_editor_view.h"
 #include "editor/ui/views/tile_strip.h"
@@ -32,7 +33,7 @@ class Views {
   void show(const Changes& changes);
   // The views whose part of the editor's state changed since they were drawn.
   void followState();
-  // The hover frames of the views on the page shown.
+  // The hover frames of the views on the page shown, and the status bar's line.
   void trackPointer(bool onMapPage, bool onTilePage);
 
   MapView& map() { return map_; }
@@ -44,6 +45,7 @@ class Views {
   const Swatches& swatches() const { return swatches_; }
   OverviewView& overview() { return overview_; }
   ControlsView& controls() { return controls_; }
+  const StatusView& status() const { return status_; }
 
  private:
   void redrawMainWindow();
@@ -61,6 +63,8 @@ class Views {
   UsageReadout usageReadout_;
   OverviewView overview_;
   ControlsView controls_;
+  // Reads the hovers the views above have followed.
+  StatusView status_;
 };
 
 }  // namespace editor

@@ -40,7 +40,9 @@ constexpr int kScrollMaximum = 50, kScrollPage = 10;
 class MemoryUser {
  public:
   Toolkit& ui() { return fake_; }
-  void click(WindowId window, int id, Click click, bool shift = false) { fake_.click(window, id, click, shift); }
+  void click(WindowId window, int id, Click click, bool shift = false, bool alt = false) {
+    fake_.click(window, id, click, shift, alt);
+  }
   void moveTo(WindowId window, int id, int value) { fake_.userMoves(window, id, value); }
   void showPage(WindowId window, int panel, int page) { fake_.switchPage(window, panel, page); }
   void choose(WindowId window, int menuId) { fake_.queueEvent({EventKind::Menu, window, menuId}); }
@@ -62,12 +64,13 @@ class MemoryUser {
 class QtUser {
  public:
   Toolkit& ui() { return qt_; }
-  void click(WindowId window, int id, Click click, bool shift = false) {
+  void click(WindowId window, int id, Click click, bool shift = false, bool alt = false) {
     QWidget* gadget = qt_.gadgetWidget(window, id);
     const QPoint inside(4, 4);
     const bool left = click == Click::Left || click == Click::LeftDouble;
     const Qt::MouseButton button = left ? Qt::LeftButton : Qt::RightButton;
-    const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    if (alt) modifiers |= Qt::AltModifier;
     QTest::mouseClick(gadget, button, modifiers, inside);
     if (click == Click::LeftDouble || click == Click::RightDouble) QTest::mouseDClick(gadget, button, modifiers, inside);
   }
