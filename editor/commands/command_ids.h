@@ -134,4 +134,7 @@ constexpr int kExportMapPng = 330;
 constexpr int kImportCtmProject = 332;
 constexpr int kExportCtmProject = 333;
 
+// The window's view of the map.
+constexpr int kCharacterGrid = 334;
+
 }  // namespace editor::id

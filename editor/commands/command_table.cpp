@@ -232,6 +232,7 @@ std::vector<CommandMenu> makeTable() {
                                      "the trigger map"))),
         separator(),
         needsTrigMap(disabled(command(id::kClearTrigmapData, "Clear Trigmap Data", clearCommand, of(Clearing::Trigs))))}},
+      {"View", {checked(item(id::kCharacterGrid, "Character Grid"))}},
       {"Tools",
        {checked(item(id::kFloodFill, "Flood Fill", "F")), checked(item(id::kSelectArea, "Select Area", "R")),
         separator(), checked(item(id::kMapOverview, "Map Overview", "Ctrl+M"))}},

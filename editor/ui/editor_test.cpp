@@ -94,7 +94,7 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
   std::vector<std::string> titles;
   for (const auto& m : menus) titles.push_back(m.title);
   EXPECT_EQ(titles, (std::vector<std::string>{"Project", "Edit", "Charset", "Colours", "Tiles", "Map", "Brush",
-                                              "Trigger Map", "Tools", "Import/Export", "Help"}));
+                                              "Trigger Map", "View", "Tools", "Import/Export", "Help"}));
   // Each menu as text: items with their identifiers and keys, "---" for separators.
   auto describe = [](const gui::Menu& m) {
     std::string s;
@@ -133,9 +133,11 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
             "Scroll Right(78 Right)|Scroll Left(79 Left)|Scroll Up(80 Up)|Scroll Down(81 Down)|");
   EXPECT_EQ(describe(menus[7]),
             "Use Trigger Map(85)|---|Load Trigmap Data(91)|---|Save Trigmap Data(92)|---|Clear Trigmap Data(93)|");
-  EXPECT_EQ(describe(menus[8]), "Flood Fill(130 F)|Select Area(140 R)|---|Map Overview(190 Ctrl+M)|");
-  for (int i : {0, 1, 3}) EXPECT_TRUE(menus[8].items[i].checkable) << i;
-  EXPECT_EQ(describe(menus[10]), "About(66)|");
+  EXPECT_EQ(describe(menus[8]), "Character Grid(334)|");
+  EXPECT_TRUE(menus[8].items[0].checkable);
+  EXPECT_EQ(describe(menus[9]), "Flood Fill(130 F)|Select Area(140 R)|---|Map Overview(190 Ctrl+M)|");
+  for (int i : {0, 1, 3}) EXPECT_TRUE(menus[9].items[i].checkable) << i;
+  EXPECT_EQ(describe(menus[11]), "About(66)|");
   for (int disabled : {id::kIncludeTrigsInBrush, id::kLoadTrigmapData, id::kSaveTrigmapData, id::kClearTrigmapData,
                        id::kSaveTrigmapDataPrg, id::kUndo, id::kRedo, id::kPasteCharacter, id::kCut, id::kCopy,
                        id::kDelete, id::kDropSelection})
@@ -144,8 +146,9 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
     EXPECT_TRUE(ui.isMenuEnabled(window, enabled)) << enabled;
   EXPECT_TRUE(menus[6].items[2].checkable);
   EXPECT_TRUE(menus[7].items[0].checkable);
-  EXPECT_TRUE(menus[8].items[0].checkable);
+  EXPECT_TRUE(menus[9].items[0].checkable);
   EXPECT_FALSE(ui.isMenuChecked(window, id::kFloodFill));
+  EXPECT_FALSE(ui.isMenuChecked(window, id::kCharacterGrid));
   EXPECT_FALSE(ui.isMenuChecked(window, id::kUseTrigMap));
 
   const auto& keys = ui.window(window).shortcuts;

@@ -176,6 +176,7 @@ void WindowDispatch::windowAction(int id) {
       {id::kMapOverview, [](WindowDispatch& e) { e.f_.overview.toggle(); }},
       {id::kNextTileKey, [](WindowDispatch& e) { e.f_.selection.nextTile(); }},
       {id::kPreviousTileKey, [](WindowDispatch& e) { e.f_.selection.previousTile(); }},
+      {id::kCharacterGrid, [](WindowDispatch& e) { e.c_.state.charGrid = !e.c_.state.charGrid; }},
   };
   for (const Row& row : rows)
     if (row.id == id) row.action(*this);

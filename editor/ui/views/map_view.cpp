@@ -13,6 +13,9 @@ namespace {
 
 constexpr gfx::Rgb kOutsideMap = gfx::rgb(240, 240, 240);
 constexpr gfx::Rgb kGridLine = gfx::rgb(80, 80, 80);
+// Light and dark dots by turns, so that the lines between characters show on any picture and
+// differ from the tile lines.
+constexpr gfx::Rgb kCharGridDots[] = {gfx::rgb(200, 200, 200), gfx::rgb(48, 48, 48)};
 constexpr gfx::Rgb kEditMapFrame = gfx::rgb(240, 192, 240);
 constexpr gfx::Rgb kEditTrigsFrame = gfx::rgb(192, 240, 240);
 constexpr gui::Point kHoverGone{50, 50};
@@ -29,8 +32,8 @@ MapView::MapView(const ViewContext& context, const Brush& brush)
 MapView::Drawn MapView::current() const {
   const EditorState& s = ctx_.state;
   const ProjectData& p = ctx_.doc();
-  return {s.scrollX,     s.scrollY,    p.tileWidth,  p.tileHeight,  s.showGrid,   s.hideTrigs,
-          s.editTrigs,   s.brushState, brush_.width, brush_.height, s.selectedArea};
+  return {s.scrollX,    s.scrollY,     p.tileWidth,   p.tileHeight, s.showGrid,   s.charGrid,
+          s.hideTrigs,  s.editTrigs,   s.brushState,  brush_.width, brush_.height, s.selectedArea};
 }
 
 MapViewCells MapView::cells() const { return mapViewCells(ctx_.doc().tileWidth, ctx_.doc().tileHeight); }
@@ -84,10 +87,16 @@ void MapView::drawTrig(int column, int row) {
 }
 
 void MapView::drawGrid(int column, int row) {
-  // The grid lines along the cell's top and left edges; together they make the whole grid.
-  if (!ctx_.state.showGrid) return;
   const MapViewCells view = cells();
   const int px = view.width * column, py = view.height * row;
+  if (ctx_.state.charGrid) {
+    for (int x = kMapCharSize; x < view.width; x += kMapCharSize)
+      for (int y = 0; y < view.height; ++y) image_.setPixel(px + x, py + y, kCharGridDots[y & 1]);
+    for (int y = kMapCharSize; y < view.height; y += kMapCharSize)
+      for (int x = 0; x < view.width; ++x) image_.setPixel(px + x, py + y, kCharGridDots[x & 1]);
+  }
+  // The grid lines along the cell's top and left edges; together they make the whole grid.
+  if (!ctx_.state.showGrid) return;
   image_.line(px, py, px + view.width - 1, py, kGridLine);
   image_.line(px, py, px, py + view.height - 1, kGridLine);
 }

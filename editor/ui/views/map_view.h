@@ -45,7 +45,7 @@ class MapView {
   struct Drawn {
     int scrollX, scrollY;
     int tileWidth, tileHeight;
-    bool showGrid, hideTrigs, editTrigs;
+    bool showGrid, charGrid, hideTrigs, editTrigs;
     BrushState brushState;
     int brushWidth, brushHeight;
     std::optional<MapArea> selectedArea;
