@@ -127,7 +127,7 @@ TEST_F(MapView, TheCharacterGridDotsTheLinesBetweenCharactersInsideEachCell) {
   ui.userSets(window, id::kShowGrid, 0);
   click(id::kShowGrid);
   EXPECT_EQ(view().pixel(64 + 16, 30), kLight);
-  EXPECT_NE(view().pixel(64, 30), kGrid);
+  EXPECT_EQ(view().pixel(64, 30), c64Palette[0]) << "no dots along the cell's own edge";
   menu(id::kCharacterGrid);
   EXPECT_FALSE(ui.isMenuChecked(window, id::kCharacterGrid));
   EXPECT_EQ(view().pixel(64 + 16, 30), before.pixel(64 + 16, 30));
