@@ -98,7 +98,7 @@ bool Editor::loopPass() {
   const bool ours = event && event->window == window_;
   const bool overviews = event && overview_->owns(*event);
   if (ours && event->kind == gui::EventKind::PageChange) onPageChange();
-  if (ours && event->kind == gui::EventKind::Gadget) dispatch_->control(event->id, event->click, event->shift);
+  if (ours && event->kind == gui::EventKind::Gadget) dispatch_->control(event->id, event->click, event->shift, event->alt);
   // The main window's keys work in the overview window too.
   if ((ours || overviews) && event->kind == gui::EventKind::Menu) dispatch_->menu(event->id, event->fromKey);
   if (overviews && event->kind != gui::EventKind::Menu) overview_->handle(*event);

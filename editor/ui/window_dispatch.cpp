@@ -19,7 +19,8 @@
 
 namespace editor {
 
-void WindowDispatch::control(int id, gui::Click click, bool shift) {
+void WindowDispatch::control(int id, gui::Click click, bool shift, bool alt) {
+  alt_ = alt;
   // A condition sees the click and whether Shift was held.
   using Condition = std::function<bool(WindowDispatch&, gui::Click, bool)>;
   struct Row {
@@ -38,14 +39,19 @@ void WindowDispatch::control(int id, gui::Click click, bool shift) {
   const Condition fillClick = [](WindowDispatch& e, gui::Click c, bool shift) {
     return c == gui::Click::Left && e.f_.filler.fills(shift);
   };
+  // Alt and a left click on the map recolour cells where colours belong to the screen, whatever
+  // the tool.
   const Condition mapPaintClick = [](WindowDispatch& e, gui::Click c, bool shift) {
-    return c == gui::Click::Left && e.c_.state.tool != Tool::Select && !e.f_.filler.fills(shift);
+    return c == gui::Click::Left && !e.recolours() && e.c_.state.tool != Tool::Select && !e.f_.filler.fills(shift);
   };
   const Condition mapFillClick = [](WindowDispatch& e, gui::Click c, bool shift) {
-    return c == gui::Click::Left && e.c_.state.tool != Tool::Select && e.f_.filler.fills(shift);
+    return c == gui::Click::Left && !e.recolours() && e.c_.state.tool != Tool::Select && e.f_.filler.fills(shift);
   };
   const Condition mapSelectClick = [](WindowDispatch& e, gui::Click c, bool) {
-    return c == gui::Click::Left && e.c_.state.tool == Tool::Select;
+    return c == gui::Click::Left && !e.recolours() && e.c_.state.tool == Tool::Select;
+  };
+  const Condition mapRecolourClick = [](WindowDispatch& e, gui::Click c, bool) {
+    return c == gui::Click::Left && e.recolours();
   };
 
   // Every row whose identifier and condition match runs, top to bottom.
@@ -75,6 +81,7 @@ void WindowDispatch::control(int id, gui::Click click, bool shift) {
       {id::kMapImage, mapPaintClick, [](WindowDispatch& e) { e.f_.map.leftClick(); }},
       {id::kMapImage, mapSelectClick, [](WindowDispatch& e) { e.f_.area.press(); }},
       {id::kMapImage, mapFillClick, [](WindowDispatch& e) { e.f_.filler.fillMap(); }},
+      {id::kMapImage, mapRecolourClick, [](WindowDispatch& e) { e.f_.map.recolourClick(); }},
       {id::kTileEditorImage, paintClick, [](WindowDispatch& e) { e.f_.painter.tileEditorLeftClick(); }},
       {id::kTileEditorImage, fillClick, [](WindowDispatch& e) { e.f_.filler.fillTile(); }},
       {id::kCharsetImage, leftClick, [](WindowDispatch& e) { e.f_.selection.selectHoveredChar(); }},
@@ -144,6 +151,8 @@ void WindowDispatch::menu(int id, bool byKey) {
 }
 
 bool WindowDispatch::onPage(int page) const { return c_.ui.value(c_.window, id::kPanel) == page; }
+
+bool WindowDispatch::recolours() const { return alt_ && c_.doc().attributeSource == AttributeSource::ScreenCell; }
 
 void WindowDispatch::runWith(int command, const std::string& value) {
   GadgetQuestions ask(c_.ui, c_.window, value);

@@ -210,6 +210,13 @@ std::optional<gui::Point> MapView::hoveredMapCell() const {
   return gui::Point{ctx_.state.scrollX + cell.x, ctx_.state.scrollY + cell.y};
 }
 
+std::optional<gui::Point> MapView::charUnderPointer() const {
+  const auto pointer = ctx_.pointerIn(id::kMapImage);
+  if (!pointer || pointer->x < 0 || pointer->y < 0) return std::nullopt;
+  const MapViewCells view = cells();
+  return gui::Point{pointer->x % view.width / kMapCharSize, pointer->y % view.height / kMapCharSize};
+}
+
 std::optional<gui::Point> MapView::mapCellUnderPointer() const {
   const auto pointer = ctx_.pointerIn(id::kMapImage);
   if (!pointer || pointer->x < 0 || pointer->y < 0 || pointer->x >= kMapImageSize.width ||

@@ -2,7 +2,6 @@
 
 #include "editor/operations/painting.h"
 #include "editor/ui/ids.h"
-#include "editor/ui/main_layout.h"
 
 namespace editor {
 namespace {
@@ -28,18 +27,16 @@ std::string StatusView::line(bool onMapPage, bool onTilePage) const {
 }
 
 std::string StatusView::mapLine() const {
-  const auto pointer = ctx_.pointerIn(id::kMapImage);
-  if (!pointer || pointer->x < 0 || pointer->y < 0 || pointer->x >= kMapImageSize.width ||
-      pointer->y >= kMapImageSize.height)
-    return {};
+  const auto cell = map_.mapCellUnderPointer();
+  const auto at = map_.charUnderPointer();
+  if (!cell || !at) return {};
   const ProjectData& p = ctx_.doc();
-  const MapViewCells view = mapViewCells(p.tileWidth, p.tileHeight);
-  const int x = ctx_.state.scrollX + pointer->x / view.width, y = ctx_.state.scrollY + pointer->y / view.height;
+  const int x = cell->x, y = cell->y;
   if (!p.containsCell(x, y)) return "Map " + pair(x, y) + "  outside the map";
   const int tile = p.mapCell(x, y);
   std::string text = "Map " + pair(x, y) + "  tile " + std::to_string(tile);
   if (!p.isDefinedTile(tile)) return text + " (not defined)";
-  const int col = pointer->x % view.width / kMapCharSize, row = pointer->y % view.height / kMapCharSize;
+  const int col = at->x, row = at->y;
   const int n = p.tileCell(tile, row, col);
   text += "  char " + std::to_string(n) + " (" + pair(col, row) + ")  colour " + std::to_string(p.colourData[n]);
   if (p.attributeSource == AttributeSource::TileCell)

@@ -5,6 +5,7 @@
 
 #include "editor/ui/views/char_editor_view.h"
 #include "editor/ui/views/charset_view.h"
+#include "editor/ui/views/map_view.h"
 #include "editor/ui/views/usage_counts.h"
 #include "editor/ui/views/view_context.h"
 
@@ -15,9 +16,9 @@ namespace editor {
 // colour source it shows) or in the character set (the character and how often tiles use it).
 class StatusView {
  public:
-  StatusView(const ViewContext& context, const CharEditorView& charEditor, const CharsetView& charset,
-             const UsageCounts& usage)
-      : ctx_(context), charEditor_(charEditor), charset_(charset), usage_(usage) {}
+  StatusView(const ViewContext& context, const MapView& map, const CharEditorView& charEditor,
+             const CharsetView& charset, const UsageCounts& usage)
+      : ctx_(context), map_(map), charEditor_(charEditor), charset_(charset), usage_(usage) {}
 
   // Shows the line for the pointer on the page shown, when it differs from the line shown.
   void trackPointer(bool onMapPage, bool onTilePage);
@@ -30,6 +31,7 @@ class StatusView {
   std::string charsetLine() const;
 
   const ViewContext& ctx_;
+  const MapView& map_;
   const CharEditorView& charEditor_;
   const CharsetView& charset_;
   const UsageCounts& usage_;

@@ -14,7 +14,7 @@ Views::Views(const ViewContext& context, const Brush& brush)
       usageReadout_(ctx_, usage_),
       overview_(ctx_),
       controls_(ctx_),
-      status_(ctx_, charEditor_, charset_, usage_) {}
+      status_(ctx_, map_, charEditor_, charset_, usage_) {}
 
 void Views::redrawAll() {
   redrawMainWindow();

@@ -1,0 +1,83 @@
+// Colours that live in the screen cells, picked and painted on the map page.
+#include <gtest/gtest.h>
+
+#include "editor/ui/testing/editor_fixture.h"
+
+namespace editor {
+namespace {
+
+class MapColours : public testing::EditorFixture {
+ protected:
+  // Two tiles of 4 x 4; map cell (1, 0) holds tile 1 with screen colours 0..15 over its
+  // characters, cells 0, 2 and 3 of row 0 tile 0 in colour 2.
+  void SetUp() override {
+    EditorFixture::SetUp();
+    ProjectData& p = editor.project();
+    p.attributeSource = AttributeSource::ScreenCell;
+    p.tileCount = 2;
+    for (int i = 0; i < 4 * 16; ++i) p.screenColours[i] = 2;
+    p.mapCell(1, 0) = 1;
+    for (int i = 0; i < 16; ++i) p.screenColours[p.screenIndex(1, 0, 0, 0) + i] = static_cast<std::uint8_t>(i);
+    editor.document().clearHistory();
+    editor.views().redrawAll();
+  }
+  void pointAtChar(int column, int row, int charCol, int charRow) {
+    pointAtMap(64 * column + 16 * charCol + 5, 64 * row + 16 * charRow + 5);
+  }
+  void altClick() {
+    ui.click(window, id::kMapImage, gui::Click::Left, false, true);
+    pass();
+  }
+  int colourAt(int x, int y, int row, int col) { return editor.project().mapAttribute(x, y, row, col); }
+  std::string undoText() const { return ui.window(window).menuItems.at(id::kUndo).text; }
+};
+
+TEST_F(MapColours, ARightClickPicksTheCellsColourWithItsTile) {
+  pointAtChar(1, 0, 3, 2);
+  click(id::kMapImage, gui::Click::Right);
+  EXPECT_EQ(editor.state().selectedTile, 1);
+  EXPECT_EQ(editor.state().paintAttribute, 2 * 4 + 3);
+  // Where colours belong to characters, the colour being placed stays.
+  editor.project().attributeSource = AttributeSource::Character;
+  pointAtChar(1, 0, 0, 1);
+  click(id::kMapImage, gui::Click::Right);
+  EXPECT_EQ(editor.state().paintAttribute, 11);
+}
+
+TEST_F(MapColours, AnAltStrokeRecoloursTheCellsPassedInOneStepAndKeepsTheirTiles) {
+  editor.state().paintAttribute = 7;
+  editor.state().selectedTile = 0;
+  pointAtChar(0, 0, 1, 1);
+  ui.pressLeft();
+  altClick();
+  pointAtChar(2, 0, 1, 1);  // passes (1, 0) on the way
+  ui.releaseLeft();
+  pass();
+  for (int x = 0; x < 3; ++x)
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(colourAt(x, 0, i / 4, i % 4), 7) << x << " " << i;
+  EXPECT_EQ(editor.project().mapCell(1, 0), 1) << "the tile stays";
+  EXPECT_EQ(colourAt(3, 0, 0, 0), 2) << "a cell not passed";
+  EXPECT_EQ(undoText(), "Undo Recolour Map");
+  editor.undo();
+  EXPECT_EQ(colourAt(0, 0, 0, 0), 2);
+  EXPECT_EQ(colourAt(1, 0, 3, 3), 15);
+  EXPECT_FALSE(editor.document().history().canUndo()) << "the stroke was one step";
+
+  // Without Alt the click paints the tile as before.
+  pointAtChar(1, 0, 0, 0);
+  click(id::kMapImage, gui::Click::Left);
+  EXPECT_EQ(editor.project().mapCell(1, 0), 0);
+}
+
+TEST_F(MapColours, AltChangesNoColourWhereColoursDoNotLiveInTheScreen) {
+  editor.project().attributeSource = AttributeSource::TileCell;
+  editor.state().paintAttribute = 7;
+  editor.state().selectedTile = 0;
+  pointAtChar(1, 0, 0, 0);
+  altClick();
+  EXPECT_EQ(editor.project().mapCell(1, 0), 0) << "an Alt click paints as a click does";
+  EXPECT_EQ(editor.project().screenColours[editor.project().screenIndex(1, 0, 0, 0)], 0);
+}
+
+}  // namespace
+}  // namespace editor
