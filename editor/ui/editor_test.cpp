@@ -27,7 +27,7 @@ TEST_F(EditorStartup, CreatesEveryGadgetInLayoutOrderWithItsStartState) {
   const std::vector<int> order = {0,  1,  3,  4,  10, 6,  7,  73, 9,  8,  84, 89, 90, 86, 87, 88, 2,  5,  38, 39, 40,
                                   12, 11, 68, 67, 20, 21, 24, 25, 26, 17, 16, 70, 69, 41, 42, 43, 44, 45, 46, 47, 34,
                                   22, 23, 18, 15, 30, 31, 32, 27, 28, 29, 33, 35, 36, 37, 94, 95, 96, 97, 98, 99, 100,
-                                  101, 102, 103, 13, 14, 183, 182, 181};
+                                  101, 102, 103, 13, 14, 183, 184, 182, 181};
   EXPECT_EQ(ui.window(window).creationOrder, order);
 
   struct Expect {

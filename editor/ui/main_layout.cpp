@@ -98,6 +98,8 @@ const GadgetRow kTilePageStripRows[] = {
 // editor's frame and above the character set.
 const GadgetRow kMapPageUsageRows[] = {
     {Kind::Text, id::kMapTileUses, 330, 470, 115, 18, "Used on map: 0"},
+    // In the room left under the trigger byte, above the tile strip.
+    {Kind::Image, id::kMapColourStrip, 582, 470, kMapColourStripImageSize.width, kMapColourStripImageSize.height},
 };
 const GadgetRow kTilePageUsageRows[] = {
     {Kind::Text, id::kTileUses, 20, 214, 130, 20, "Used on map: 0"},

@@ -1,6 +1,7 @@
 // Colours that live in the screen cells, picked and painted on the map page.
 #include <gtest/gtest.h>
 
+#include "editor/data/palette.h"
 #include "editor/ui/testing/editor_fixture.h"
 
 namespace editor {
@@ -31,6 +32,28 @@ class MapColours : public testing::EditorFixture {
   int colourAt(int x, int y, int row, int col) { return editor.project().mapAttribute(x, y, row, col); }
   std::string undoText() const { return ui.window(window).menuItems.at(id::kUndo).text; }
 };
+
+TEST_F(MapColours, TheMapPageHasAColourStripWhileColoursLiveInTheCells) {
+  EXPECT_TRUE(ui.isShown(window, id::kMapColourStrip));
+  // A colour is 12 x 8 pixels; the colour being placed is framed.
+  const gfx::Image& strip = *gadget(id::kMapColourStrip).image;
+  EXPECT_EQ(strip.pixel(12 * 3 + 5, 8 + 4), paletteColour(3));
+  EXPECT_NE(strip.pixel(12 * 1, 0), paletteColour(1)) << "colour 1 (placed first) is framed";
+  ui.movePointerTo(window, id::kMapColourStrip, {12 * 5 + 3, 8 + 3});
+  click(id::kMapColourStrip, gui::Click::Left);
+  EXPECT_EQ(editor.state().paintAttribute, 13);
+  EXPECT_EQ(strip.pixel(12 * 1, 0), paletteColour(1)) << "the frame moved";
+  EXPECT_NE(strip.pixel(12 * 5, 8), paletteColour(13));
+
+  menu(id::kColourPerCharacter);
+  EXPECT_FALSE(ui.isShown(window, id::kMapColourStrip));
+  ui.movePointerTo(window, id::kMapColourStrip, {3, 3});
+  ui.click(window, id::kMapColourStrip, gui::Click::Left);
+  pass();
+  EXPECT_EQ(editor.state().paintAttribute, 13) << "a hidden strip takes no click";
+  menu(id::kColourPerTileCell);
+  EXPECT_TRUE(ui.isShown(window, id::kMapColourStrip));
+}
 
 TEST_F(MapColours, ARightClickPicksTheCellsColourWithItsTile) {
   pointAtChar(1, 0, 3, 2);

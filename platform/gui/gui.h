@@ -119,6 +119,9 @@ class Toolkit {
   virtual void setMaximum(WindowId window, int id, int maximum) = 0;
   virtual void setEnabled(WindowId window, int id, bool enabled) = 0;
   virtual bool isEnabled(WindowId window, int id) const = 0;
+  // A hidden gadget shows nothing and takes no click; gadgets start shown.
+  virtual void setShown(WindowId window, int id, bool shown) = 0;
+  virtual bool isShown(WindowId window, int id) const = 0;
   virtual void setFocus(WindowId window, int id) = 0;
   virtual void showImage(WindowId window, int id, const gfx::Image& image) = 0;
 

@@ -32,6 +32,7 @@ class MemoryToolkit : public Toolkit {
     int pageSize = 0;
     int group = 0;
     bool enabled = true;
+    bool shown = true;
     bool alwaysRed = false;
     Orientation orientation = Orientation::Horizontal;
     const gfx::Image* image = nullptr;  // last image shown; the program keeps its images alive
@@ -118,6 +119,8 @@ class MemoryToolkit : public Toolkit {
   void setMaximum(WindowId window, int id, int maximum) override;
   void setEnabled(WindowId window, int id, bool enabled) override;
   bool isEnabled(WindowId window, int id) const override;
+  void setShown(WindowId window, int id, bool shown) override { gadget(window, id).shown = shown; }
+  bool isShown(WindowId window, int id) const override { return gadget(window, id).shown; }
   void setFocus(WindowId window, int id) override;
   void showImage(WindowId window, int id, const gfx::Image& image) override;
   void setMenuBar(WindowId window, const std::vector<Menu>& menus) override;

@@ -34,7 +34,7 @@ std::optional<Point> MemoryToolkit::pointerIn(WindowId window, int id) const {
 
 void MemoryToolkit::click(WindowId window, int id, Click click, bool shift, bool alt) {
   Gadget& g = gadget(window, id);
-  if (!win(window).open || !g.enabled) return;
+  if (!win(window).open || !g.enabled || !g.shown) return;
   const bool left = click == Click::Left;
   switch (g.kind) {
     case Kind::Image:

@@ -174,6 +174,11 @@ void QtToolkit::setEnabled(WindowId window, int id, bool enabled) { gadgetWidget
 
 bool QtToolkit::isEnabled(WindowId window, int id) const { return gadgetWidget(window, id)->isEnabled(); }
 
+// Hidden by the program, not merely on a page that is not shown.
+void QtToolkit::setShown(WindowId window, int id, bool shown) { gadgetWidget(window, id)->setHidden(!shown); }
+
+bool QtToolkit::isShown(WindowId window, int id) const { return !gadgetWidget(window, id)->isHidden(); }
+
 void QtToolkit::setFocus(WindowId window, int id) { gadgetWidget(window, id)->setFocus(Qt::OtherFocusReason); }
 
 void QtToolkit::showImage(WindowId window, int id, const gfx::Image& image) {

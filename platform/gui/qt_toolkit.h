@@ -47,6 +47,8 @@ class QtToolkit : public Toolkit {
   void setMaximum(WindowId window, int id, int maximum) override;
   void setEnabled(WindowId window, int id, bool enabled) override;
   bool isEnabled(WindowId window, int id) const override;
+  void setShown(WindowId window, int id, bool shown) override;
+  bool isShown(WindowId window, int id) const override;
   void setFocus(WindowId window, int id) override;
   void showImage(WindowId window, int id, const gfx::Image& image) override;
   void setMenuBar(WindowId window, const std::vector<Menu>& menus) override;

@@ -35,6 +35,17 @@ TYPED_TEST(ToolkitInput, AnImageClickSaysWhetherShiftOrAltWasHeld) {
   EXPECT_EQ(this->events(), (std::vector<Event>{alt, both}));
 }
 
+TYPED_TEST(ToolkitInput, AHiddenGadgetTakesNoClickUntilShownAgain) {
+  EXPECT_TRUE(this->ui.isShown(this->window, kImage));
+  this->ui.setShown(this->window, kImage, false);
+  EXPECT_FALSE(this->ui.isShown(this->window, kImage));
+  this->user.click(this->window, kImage, Click::Left);
+  EXPECT_EQ(this->events(), std::vector<Event>{});
+  this->ui.setShown(this->window, kImage, true);
+  this->user.click(this->window, kImage, Click::Left);
+  EXPECT_EQ(this->events(), std::vector<Event>{this->gadget(kImage, Click::Left)});
+}
+
 TYPED_TEST(ToolkitInput, TheStatusLineKeepsTheTextLastSet) {
   EXPECT_EQ(this->ui.statusText(this->window), "");
   this->ui.setStatusText(this->window, "Map 12,3  tile 5");

@@ -42,6 +42,7 @@ class Views {
   CharsetView& charset() { return charset_; }
   CharEditorView& charEditor() { return charEditor_; }
   const ColourStrip& colourStrip() const { return colourStrip_; }
+  const ColourStrip& mapColourStrip() const { return mapColourStrip_; }
   const Swatches& swatches() const { return swatches_; }
   OverviewView& overview() { return overview_; }
   ControlsView& controls() { return controls_; }
@@ -58,7 +59,7 @@ class Views {
   TileEditorView tileEditor_;
   CharsetView charset_;
   CharEditorView charEditor_;
-  ColourStrip colourStrip_;
+  ColourStrip colourStrip_, mapColourStrip_;
   Swatches swatches_;
   UsageReadout usageReadout_;
   OverviewView overview_;

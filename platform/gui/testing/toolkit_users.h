@@ -71,8 +71,14 @@ class QtUser {
     const Qt::MouseButton button = left ? Qt::LeftButton : Qt::RightButton;
     Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
     if (alt) modifiers |= Qt::AltModifier;
-    QTest::mouseClick(gadget, button, modifiers, inside);
-    if (click == Click::LeftDouble || click == Click::RightDouble) QTest::mouseDClick(gadget, button, modifiers, inside);
+    // The click lands on whatever shows at that spot: nothing of a hidden gadget.
+    QWidget* top = gadget->window();
+    const QPoint spot = gadget->mapTo(top, inside);
+    QWidget* hit = top->childAt(spot);
+    if (!hit) return;
+    const QPoint at = hit->mapFrom(top, spot);
+    QTest::mouseClick(hit, button, modifiers, at);
+    if (click == Click::LeftDouble || click == Click::RightDouble) QTest::mouseDClick(hit, button, modifiers, at);
   }
   void moveTo(WindowId window, int id, int value) {
     QWidget* gadget = qt_.gadgetWidget(window, id);
