@@ -92,6 +92,20 @@ TEST_F(MapColours, AnAltStrokeRecoloursTheCellsPassedInOneStepAndKeepsTheirTiles
   EXPECT_EQ(editor.project().mapCell(1, 0), 0);
 }
 
+TEST_F(MapColours, WithEditTrigsAnAltClickPaintsTheTriggerByte) {
+  menu(id::kUseTrigMap);
+  ui.userSets(window, id::kEditTrigs, 1);
+  click(id::kEditTrigs);
+  editor.state().currentTrig = 5;
+  editor.state().paintAttribute = 7;
+  pointAtChar(1, 0, 0, 0);
+  altClick();
+  ui.releaseLeft();
+  pass();
+  EXPECT_EQ(editor.project().trigCell(1, 0), 5);
+  EXPECT_EQ(colourAt(1, 0, 0, 0), 0) << "no colour changed";
+}
+
 TEST_F(MapColours, AltChangesNoColourWhereColoursDoNotLiveInTheScreen) {
   editor.project().attributeSource = AttributeSource::TileCell;
   editor.state().paintAttribute = 7;

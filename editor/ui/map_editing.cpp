@@ -40,7 +40,7 @@ void MapEditing::paintCell(int x, int y) {
 
 void MapEditing::recolourClick() {
   const auto clicked = views_.map().hoveredMapCell();
-  if (!clicked || c_.state.editTrigs) return;
+  if (!clicked) return;
   const auto recolour = [this](gui::Point cell) {
     const Edit step = c_.edit(label::kRecolourMap);
     recolourMapCell(c_.document, cell.x, cell.y, c_.state.paintAttribute);

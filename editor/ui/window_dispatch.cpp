@@ -153,7 +153,9 @@ void WindowDispatch::menu(int id, bool byKey) {
 
 bool WindowDispatch::onPage(int page) const { return c_.ui.value(c_.window, id::kPanel) == page; }
 
-bool WindowDispatch::recolours() const { return alt_ && c_.doc().attributeSource == AttributeSource::ScreenCell; }
+bool WindowDispatch::recolours() const {
+  return alt_ && !c_.state.editTrigs && c_.doc().attributeSource == AttributeSource::ScreenCell;
+}
 
 void WindowDispatch::runWith(int command, const std::string& value) {
   GadgetQuestions ask(c_.ui, c_.window, value);

@@ -27,7 +27,8 @@ class WindowDispatch {
  private:
   void windowAction(int id);
   bool onPage(int page) const;
-  // The click in hand recolours map cells: Alt held where colours belong to the screen.
+  // The click in hand recolours map cells: Alt held where colours belong to the screen, while
+  // editing the map (not its trigger bytes).
   bool recolours() const;
   // The command with its question "value" answered by a gadget or by what was clicked.
   void runWith(int command, const std::string& value);
