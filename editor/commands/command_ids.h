@@ -137,5 +137,6 @@ constexpr int kExportCtmProject = 333;
 // The map view's zoom.
 constexpr int kZoomIn = 334;
 constexpr int kZoomOut = 335;
+constexpr int kCharacterGrid = 336;
 
 }  // namespace editor::id

@@ -277,7 +277,9 @@ std::vector<CommandMenu> makeTable() {
                             of(MapTable::Colours)),
                     "--export-colourmap"),
         separator(), charsetSheetRow(), tileSheetRow(), previewPrgRow()}},
-      {"View", {item(id::kZoomIn, "Zoom In", "Ctrl++"), item(id::kZoomOut, "Zoom Out", "Ctrl+-")}},
+      {"View",
+       {item(id::kZoomIn, "Zoom In", "Ctrl++"), item(id::kZoomOut, "Zoom Out", "Ctrl+-"), separator(),
+        checked(item(id::kCharacterGrid, "Character Grid"))}},
       {"Help", {item(id::kAbout, "About")}},
       // Run by the main window's gadgets, or by batch steps alone.
       {"",

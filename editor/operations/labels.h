@@ -5,6 +5,7 @@ namespace editor::label {
 
 constexpr const char* kPaintMap = "Paint Map";
 constexpr const char* kPaintTrigs = "Paint Trigs";
+constexpr const char* kRecolourMap = "Recolour Map";
 constexpr const char* kStampBrush = "Stamp Brush";
 constexpr const char* kPlaceChar = "Place Character";
 constexpr const char* kPaintPixel = "Paint Pixel";

@@ -36,9 +36,14 @@ void paintMapCell(Document& document, int x, int y, int tile, std::optional<int>
   const ProjectData& p = document.data();
   if (!p.containsCell(x, y)) return;
   document.byte(Buffer::Map, y * p.mapWidth + x) = static_cast<std::uint8_t>(tile);
-  if (!screenAttribute || p.attributeSource != AttributeSource::ScreenCell) return;
+  if (screenAttribute) recolourMapCell(document, x, y, *screenAttribute);
+}
+
+void recolourMapCell(Document& document, int x, int y, int attribute) {
+  const ProjectData& p = document.data();
+  if (!p.containsCell(x, y) || p.attributeSource != AttributeSource::ScreenCell) return;
   const auto colours = document.bytes(Buffer::ScreenColours, p.screenIndex(x, y, 0, 0), p.tileCells());
-  std::fill(colours.begin(), colours.end(), static_cast<std::uint8_t>(*screenAttribute));
+  std::fill(colours.begin(), colours.end(), static_cast<std::uint8_t>(attribute));
 }
 
 void paintTrigCell(Document& document, int x, int y, int trig) {

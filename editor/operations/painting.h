@@ -29,6 +29,9 @@ void captureBrush(const ProjectData& project, Brush& brush, int width, int heigh
 // Given a `screenAttribute`, where colours belong to the screen, the cell's characters take it.
 void paintMapCell(Document& document, int x, int y, int tile, std::optional<int> screenAttribute = std::nullopt);
 void paintTrigCell(Document& document, int x, int y, int trig);
+// Where colours belong to the screen, the characters of map cell (x, y) take `attribute`; its tile
+// stays.
+void recolourMapCell(Document& document, int x, int y, int attribute);
 // The brush with its top-left corner on (x, y); the trigger bytes only when asked; the screen
 // colours it carries where colours belong to the screen at the tile size it was captured at.
 void stampBrush(Document& document, const Brush& brush, int x, int y, bool withTrigs);

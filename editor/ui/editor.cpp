@@ -106,7 +106,7 @@ bool Editor::loopPass() {
   if (ours && event->kind == gui::EventKind::PageChange) onPageChange();
   // The window's size has no event of its own; the view follows it within a pass.
   if (ui_.clientSize(window_) != laidOutFor_) followWindowSize();
-  if (ours && event->kind == gui::EventKind::Gadget) dispatch_->control(event->id, event->click, event->shift);
+  if (ours && event->kind == gui::EventKind::Gadget) dispatch_->control(event->id, event->click, event->shift, event->alt);
   if (ours && event->kind == gui::EventKind::Wheel && event->id == id::kMapImage)
     map_->turnWheel(event->wheelSteps, event->shift, event->ctrl);
   // The main window's keys work in the overview window too.

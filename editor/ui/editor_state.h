@@ -36,6 +36,8 @@ struct EditorState {
   int copyCharTarget = 1;
   int copyTileTarget = 1;
   bool showGrid = true;
+  // Dotted lines between the characters inside each map cell.
+  bool charGrid = false;
   bool hideTrigs = false;
   bool editTrigs = false;
   BrushState brushState = BrushState::Painting;

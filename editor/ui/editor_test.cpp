@@ -28,7 +28,7 @@ TEST_F(EditorStartup, CreatesEveryGadgetInLayoutOrderWithItsStartState) {
   const std::vector<int> order = {0,  1,  3,  4,  10, 6,  7,  73, 9,  8,  84, 89, 90, 86, 87, 88, 2,  5,  38, 39, 40,
                                   12, 11, 68, 67, 20, 21, 24, 25, 26, 17, 16, 70, 69, 41, 42, 43, 44, 45, 46, 47, 34,
                                   22, 23, 18, 15, 30, 31, 32, 27, 28, 29, 33, 35, 36, 37, 94, 95, 96, 97, 98, 99, 100,
-                                  101, 102, 103, 13, 14, 183, 182, 181};
+                                  101, 102, 103, 13, 14, 183, 184, 182, 181};
   EXPECT_EQ(ui.window(window).creationOrder, order);
 
   struct Expect {
@@ -136,7 +136,8 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
             "Use Trigger Map(85)|---|Load Trigmap Data(91)|---|Save Trigmap Data(92)|---|Clear Trigmap Data(93)|");
   EXPECT_EQ(describe(menus[8]), "Flood Fill(130 F)|Select Area(140 R)|---|Map Overview(190 Ctrl+M)|");
   for (int i : {0, 1, 3}) EXPECT_TRUE(menus[8].items[i].checkable) << i;
-  EXPECT_EQ(describe(menus[10]), "Zoom In(334 Ctrl++)|Zoom Out(335 Ctrl+-)|");
+  EXPECT_EQ(describe(menus[10]), "Zoom In(334 Ctrl++)|Zoom Out(335 Ctrl+-)|---|Character Grid(336)|");
+  EXPECT_TRUE(menus[10].items[3].checkable);
   EXPECT_EQ(describe(menus[11]), "About(66)|");
   for (int disabled : {id::kIncludeTrigsInBrush, id::kLoadTrigmapData, id::kSaveTrigmapData, id::kClearTrigmapData,
                        id::kSaveTrigmapDataPrg, id::kUndo, id::kRedo, id::kPasteCharacter, id::kCut, id::kCopy,
@@ -148,6 +149,7 @@ TEST_F(EditorStartup, BuildsTheMenuBarWithItsSeparatorsAndDisabledItems) {
   EXPECT_TRUE(menus[7].items[0].checkable);
   EXPECT_TRUE(menus[8].items[0].checkable);
   EXPECT_FALSE(ui.isMenuChecked(window, id::kFloodFill));
+  EXPECT_FALSE(ui.isMenuChecked(window, id::kCharacterGrid));
   EXPECT_FALSE(ui.isMenuChecked(window, id::kUseTrigMap));
 
   const auto& keys = ui.window(window).shortcuts;

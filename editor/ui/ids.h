@@ -74,6 +74,8 @@ constexpr int kSlotCount = 10;
 constexpr int kCharUses = 181;
 constexpr int kTileUses = 182;
 constexpr int kMapTileUses = 183;
+// The colour strip on page "Map Editor", shown while colours live in tile or screen cells.
+constexpr int kMapColourStrip = 184;
 // The overview window's picture.
 constexpr int kOverviewImage = 191;
 

@@ -101,6 +101,8 @@ const GadgetRow kTilePageStripRows[] = {
 // editor's frame and above the character set.
 const GadgetRow kMapPageUsageRows[] = {
     {Kind::Text, id::kMapTileUses, 330, 470, 115, 18, "Used on map: 0"},
+    // In the room left under the trigger byte, above the tile strip.
+    {Kind::Image, id::kMapColourStrip, 582, 470, kMapColourStripImageSize.width, kMapColourStripImageSize.height},
 };
 const GadgetRow kTilePageUsageRows[] = {
     {Kind::Text, id::kTileUses, 20, 214, 130, 20, "Used on map: 0"},
@@ -159,6 +161,8 @@ void createMainGadgets(gui::Toolkit& ui, gui::WindowId window) {
   for (const auto& row : kMapPageUsageRows) create(ui, window, kMapPage, row);
   for (const auto& row : kTilePageUsageRows) create(ui, window, kTilePage, row);
   ui.setMenuBar(window, mainMenus());
+  // The status bar is there from the start, so the window does not grow under the pointer.
+  ui.setStatusText(window, "");
 }
 
 std::vector<gui::Menu> mainMenus() {

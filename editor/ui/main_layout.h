@@ -26,6 +26,7 @@ constexpr ImageSize kCharsetImageSize{256, 256};
 constexpr ImageSize kCharWorkImageSize{8, 8};
 constexpr ImageSize kCharEditorImageSize{128, 128};
 constexpr ImageSize kColourStripImageSize{128, 32};
+constexpr ImageSize kMapColourStripImageSize{96, 16};
 constexpr ImageSize kSwatchImageSize{16, 16};
 
 // At its default size and zoom the map view shows 40 x 24 characters at double size from its

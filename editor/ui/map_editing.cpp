@@ -38,6 +38,17 @@ void MapEditing::paintCell(int x, int y) {
     paintMapCell(c_.document, x, y, c_.state.selectedTile, c_.state.paintAttribute);
 }
 
+void MapEditing::recolourClick() {
+  const auto clicked = views_.map().hoveredMapCell();
+  if (!clicked) return;
+  const auto recolour = [this](gui::Point cell) {
+    const Edit step = c_.edit(label::kRecolourMap);
+    recolourMapCell(c_.document, cell.x, cell.y, c_.state.paintAttribute);
+  };
+  painter_.begin(id::kMapImage, *clicked, label::kRecolourMap, {1, 1}, recolour);
+  recolour(*clicked);
+}
+
 void MapEditing::rightClick() {
   const auto clicked = views_.map().hoveredMapCell();
   if (!clicked) return;
@@ -53,6 +64,9 @@ void MapEditing::rightClick() {
   c_.state.useBrush = false;
   if (!inside || !p.isDefinedTile(p.mapCell(x, y))) return;
   c_.state.selectedTile = p.mapCell(x, y);
+  // Where colours live in the cells, the cell's colour comes with its tile.
+  if (const auto at = views_.map().charUnderPointer(); at && p.attributeSource != AttributeSource::Character)
+    c_.state.paintAttribute = p.mapAttribute(x, y, at->y, at->x);
   selection_.selectTile();
   c_.ui.setFocus(c_.window, id::kSelectedTileSpin);
 }

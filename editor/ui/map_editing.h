@@ -20,6 +20,9 @@ class MapEditing {
   void resetMapView();
   void leftClick();
   void rightClick();
+  // Alt and a left click or drag: where colours belong to the screen, the cells passed take the
+  // colour being placed and keep their tiles.
+  void recolourClick();
   // One paint step of a click or a drag: a map cell, trigger byte or brush stamp at map
   // coordinates.
   void paintCell(int x, int y);

@@ -108,6 +108,31 @@ TEST_F(MapView, GridAndHoverFrame) {
   EXPECT_NE(view().pixel(64, 300), kGrid);
 }
 
+TEST_F(MapView, TheCharacterGridDotsTheLinesBetweenCharactersInsideEachCell) {
+  constexpr gfx::Rgb kLight = gfx::rgb(200, 200, 200), kDark = gfx::rgb(48, 48, 48);
+  const gfx::Image before = view();
+  EXPECT_NE(view().pixel(64 + 16, 30), kLight);
+  menu(id::kCharacterGrid);
+  EXPECT_TRUE(ui.isMenuChecked(window, id::kCharacterGrid));
+  // Lines at every 16 pixels inside a 4 x 4 tile's 64-pixel cell, light and dark by turns.
+  for (int x : {16, 32, 48}) {
+    EXPECT_EQ(view().pixel(64 + x, 30), kLight) << x;
+    EXPECT_EQ(view().pixel(64 + x, 31), kDark) << x;
+    EXPECT_EQ(view().pixel(64 + 30 + 1, x), kDark) << x;
+    EXPECT_EQ(view().pixel(64 + 30, x), kLight) << x;
+  }
+  EXPECT_EQ(view().pixel(64, 30), kGrid) << "the tile lines stay as they were";
+  EXPECT_EQ(view().pixel(64 + 5, 5), before.pixel(64 + 5, 5)) << "the characters between the lines";
+  // Without the tile grid the character lines stay.
+  ui.userSets(window, id::kShowGrid, 0);
+  click(id::kShowGrid);
+  EXPECT_EQ(view().pixel(64 + 16, 30), kLight);
+  EXPECT_EQ(view().pixel(64, 30), c64Palette[0]) << "no dots along the cell's own edge";
+  menu(id::kCharacterGrid);
+  EXPECT_FALSE(ui.isMenuChecked(window, id::kCharacterGrid));
+  EXPECT_EQ(view().pixel(64 + 16, 30), before.pixel(64 + 16, 30));
+}
+
 TEST_F(MapView, PaintAndPickInBothEditModes) {
   editor.project().tileCount = 3;
   editor.state().selectedTile = 2;

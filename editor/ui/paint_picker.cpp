@@ -21,10 +21,11 @@ void PaintPicker::charEditorRightClick() {
                                       p.charAttribute(c_.state.selectedChar, c_.state.paintAttribute));
 }
 
-void PaintPicker::colourStripClick() {
-  const auto pointer = c_.ui.pointerIn(c_.window, id::kColourStrip);
-  if (!pointer || pointer->x < 0 || pointer->y < 0 || pointer->x > 127 || pointer->y > 31) return;
-  const int attribute = (pointer->y / 16) * 8 + pointer->x / 16;
+void PaintPicker::colourStripClick(int strip) {
+  const ColourStrip& view = strip == id::kMapColourStrip ? views_.mapColourStrip() : views_.colourStrip();
+  const auto at = view.attributeAt(c_.ui.pointerIn(c_.window, strip));
+  if (!at) return;
+  const int attribute = *at;
   if (c_.doc().attributeSource == AttributeSource::Character) {
     const Edit step = c_.edit(label::kSetCharColour);
     setCharColour(c_.document, c_.state.selectedChar, attribute);

@@ -18,7 +18,7 @@ class PaintPicker {
   void charEditorRightClick();
   // The colour clicked in the colour strip: the selected character's where colours belong to
   // characters, else the one placed from now on.
-  void colourStripClick();
+  void colourStripClick(int strip);
 
  private:
   WindowContext& c_;

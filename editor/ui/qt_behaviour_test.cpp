@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
@@ -117,8 +118,12 @@ TEST_F(EditorOnQtBehaviour, TransformKeysReachTheirCommandsAlsoWithASpinBoxFocus
 TEST_F(EditorOnQtBehaviour, TheClientAreaIsWholeAndGrowsWithTheWindowOnly) {
   QWidget* top = qt.windowWidget(window);
   QWidget* client = widget(id::kPanel)->parentWidget();
+  auto* status = top->findChild<QStatusBar*>();
+  ASSERT_NE(status, nullptr);
   EXPECT_EQ(client->size(), QSize(710, 660));
-  EXPECT_EQ(client->mapTo(top, QPoint(0, 0)).y() + 660, top->height()) << "the whole client shows under the menus";
+  EXPECT_EQ(client->mapTo(top, QPoint(0, 0)).y() + 660, status->mapTo(top, QPoint(0, 0)).y())
+      << "the whole client shows between the menus and the status bar";
+  EXPECT_EQ(status->mapTo(top, QPoint(0, 0)).y() + status->height(), top->height());
   const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
   EXPECT_LE((top->geometry().center() - centre).manhattanLength(), 2) << "centred with its menu bar";
   EXPECT_TRUE(top->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -165,6 +170,18 @@ TEST_F(EditorOnQtBehaviour, CtrlPlusAndTheWheelZoomAndScrollTheMap) {
   turn({0, 120}, Qt::ControlModifier);
   ASSERT_TRUE(settleUntil([&] { return editor.state().mapZoom == 3; }));
   EXPECT_EQ(editor.state().scrollY, 12);
+}
+
+TEST_F(EditorOnQtBehaviour, TheStatusBarReadsOutTheMapCellUnderThePointer) {
+  editor.project().mapCell(2, 1) = 0;
+  pointAtMapCell(2, 1);
+  EXPECT_EQ(qt.statusText(window), "Map 2,1  tile 0  char 0 (1,1)  colour 0");
+  QLabel* line = nullptr;
+  for (auto* label : qt.windowWidget(window)->findChild<QStatusBar*>()->findChildren<QLabel*>())
+    if (label->text() == "Map 2,1  tile 0  char 0 (1,1)  colour 0") line = label;
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_GE(line->width(), line->sizeHint().width()) << "the line shows in full";
 }
 
 TEST_F(EditorOnQtBehaviour, ReadoutsShowInFullAtTheirLargestValues) {

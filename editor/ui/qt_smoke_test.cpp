@@ -29,7 +29,8 @@ TEST(EditorOnQt, MainWindowHasEveryGadgetAndMenuItem) {
   for (int id : fake.window(reference.window()).creationOrder) {
     QWidget* widget = qt.gadgetWidget(editor.window(), id);
     ASSERT_NE(widget, nullptr) << "gadget " << id;
-    EXPECT_FALSE(widget->isHidden()) << id;
+    // Hidden where the fake hides it: the map page's colour strip while colours belong to characters.
+    EXPECT_EQ(widget->isHidden(), !fake.isShown(reference.window(), id)) << id;
   }
   for (const auto& menu : mainMenus())
     for (const auto& item : menu.items)

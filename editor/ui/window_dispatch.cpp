@@ -19,7 +19,8 @@
 
 namespace editor {
 
-void WindowDispatch::control(int id, gui::Click click, bool shift) {
+void WindowDispatch::control(int id, gui::Click click, bool shift, bool alt) {
+  alt_ = alt;
   // A condition sees the click and whether Shift was held.
   using Condition = std::function<bool(WindowDispatch&, gui::Click, bool)>;
   struct Row {
@@ -38,14 +39,19 @@ void WindowDispatch::control(int id, gui::Click click, bool shift) {
   const Condition fillClick = [](WindowDispatch& e, gui::Click c, bool shift) {
     return c == gui::Click::Left && e.f_.filler.fills(shift);
   };
+  // Alt and a left click on the map recolour cells where colours belong to the screen, whatever
+  // the tool.
   const Condition mapPaintClick = [](WindowDispatch& e, gui::Click c, bool shift) {
-    return c == gui::Click::Left && e.c_.state.tool != Tool::Select && !e.f_.filler.fills(shift);
+    return c == gui::Click::Left && !e.recolours() && e.c_.state.tool != Tool::Select && !e.f_.filler.fills(shift);
   };
   const Condition mapFillClick = [](WindowDispatch& e, gui::Click c, bool shift) {
-    return c == gui::Click::Left && e.c_.state.tool != Tool::Select && e.f_.filler.fills(shift);
+    return c == gui::Click::Left && !e.recolours() && e.c_.state.tool != Tool::Select && e.f_.filler.fills(shift);
   };
   const Condition mapSelectClick = [](WindowDispatch& e, gui::Click c, bool) {
-    return c == gui::Click::Left && e.c_.state.tool == Tool::Select;
+    return c == gui::Click::Left && !e.recolours() && e.c_.state.tool == Tool::Select;
+  };
+  const Condition mapRecolourClick = [](WindowDispatch& e, gui::Click c, bool) {
+    return c == gui::Click::Left && e.recolours();
   };
 
   // Every row whose identifier and condition match runs, top to bottom.
@@ -75,12 +81,14 @@ void WindowDispatch::control(int id, gui::Click click, bool shift) {
       {id::kMapImage, mapPaintClick, [](WindowDispatch& e) { e.f_.map.leftClick(); }},
       {id::kMapImage, mapSelectClick, [](WindowDispatch& e) { e.f_.area.press(); }},
       {id::kMapImage, mapFillClick, [](WindowDispatch& e) { e.f_.filler.fillMap(); }},
+      {id::kMapImage, mapRecolourClick, [](WindowDispatch& e) { e.f_.map.recolourClick(); }},
       {id::kTileEditorImage, paintClick, [](WindowDispatch& e) { e.f_.painter.tileEditorLeftClick(); }},
       {id::kTileEditorImage, fillClick, [](WindowDispatch& e) { e.f_.filler.fillTile(); }},
       {id::kCharsetImage, leftClick, [](WindowDispatch& e) { e.f_.selection.selectHoveredChar(); }},
       {id::kCharEditorImage, paintClick, [](WindowDispatch& e) { e.f_.painter.charEditorLeftClick(); }},
       {id::kCharEditorImage, fillClick, [](WindowDispatch& e) { e.f_.filler.fillChar(); }},
-      {id::kColourStrip, leftClick, [](WindowDispatch& e) { e.f_.paint.colourStripClick(); }},
+      {id::kColourStrip, leftClick, [](WindowDispatch& e) { e.f_.paint.colourStripClick(id::kColourStrip); }},
+      {id::kMapColourStrip, leftClick, [](WindowDispatch& e) { e.f_.paint.colourStripClick(id::kMapColourStrip); }},
       {id::kBackgroundSwatch, leftClick, [](WindowDispatch& e) { e.f_.paint.choose(id::kSourceBackground); }},
       {id::kMulticolour0Swatch, leftClick, [](WindowDispatch& e) { e.f_.paint.choose(id::kSourceMulticolour0); }},
       {id::kMulticolour1Swatch, leftClick, [](WindowDispatch& e) { e.f_.paint.choose(id::kSourceMulticolour1); }},
@@ -145,6 +153,10 @@ void WindowDispatch::menu(int id, bool byKey) {
 
 bool WindowDispatch::onPage(int page) const { return c_.ui.value(c_.window, id::kPanel) == page; }
 
+bool WindowDispatch::recolours() const {
+  return alt_ && !c_.state.editTrigs && c_.doc().attributeSource == AttributeSource::ScreenCell;
+}
+
 void WindowDispatch::runWith(int command, const std::string& value) {
   GadgetQuestions ask(c_.ui, c_.window, value);
   run_(command, ask, false);
@@ -183,6 +195,7 @@ void WindowDispatch::windowAction(int id) {
       {id::kZoomOut, [](WindowDispatch& e) { e.f_.map.zoomBy(-1); }},
       {id::kNextTileKey, [](WindowDispatch& e) { e.f_.selection.nextTile(); }},
       {id::kPreviousTileKey, [](WindowDispatch& e) { e.f_.selection.previousTile(); }},
+      {id::kCharacterGrid, [](WindowDispatch& e) { e.c_.state.charGrid = !e.c_.state.charGrid; }},
   };
   for (const Row& row : rows)
     if (row.id == id) row.action(*this);

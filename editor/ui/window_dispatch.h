@@ -20,18 +20,23 @@ class WindowDispatch {
   WindowDispatch(WindowContext& context, WindowFlows flows, CommandRunner run)
       : c_(context), f_(flows), run_(std::move(run)) {}
 
-  void control(int id, gui::Click click, bool shift);
+  // `alt`: Alt was held with an image click.
+  void control(int id, gui::Click click, bool shift, bool alt = false);
   void menu(int id, bool byKey);
 
  private:
   void windowAction(int id);
   bool onPage(int page) const;
+  // The click in hand recolours map cells: Alt held where colours belong to the screen, while
+  // editing the map (not its trigger bytes).
+  bool recolours() const;
   // The command with its question "value" answered by a gadget or by what was clicked.
   void runWith(int command, const std::string& value);
   void run(int command) { run_(command, c_.ask, false); }
 
   WindowContext& c_;
   WindowFlows f_;
+  bool alt_ = false;
   CommandRunner run_;
 };
 

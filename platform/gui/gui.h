@@ -50,6 +50,7 @@ struct Event {
   Click click = Click::Change;
   bool shift = false;       // an image click made with Shift held
   bool fromKey = false;     // a menu event sent by a keyboard shortcut, not chosen from the menu
+  bool alt = false;         // an image click made with Alt held
   int wheelSteps = 0;       // notches of a wheel event, positive away from the user
   bool ctrl = false;        // a wheel event made with Ctrl held (`shift` tells Shift)
   bool operator==(const Event&) const = default;
@@ -102,6 +103,10 @@ class Toolkit {
   // The client area's size now, which the user changes in a resizable window without an event;
   // never below the size given when it opened.
   virtual Point clientSize(WindowId window) const = 0;
+  // One line of text in a bar along the window's bottom edge, below the client area (the window
+  // grows by the bar's height when the first text is set).
+  virtual void setStatusText(WindowId window, const std::string& text) = 0;
+  virtual std::string statusText(WindowId window) const = 0;
 
   // Gadgets. `page` is kNoPage or a page of the window's panel.
   // The keys of kPageKeys show the panel's next or previous page (round), from anywhere in the
@@ -135,6 +140,9 @@ class Toolkit {
   virtual bool isEnabled(WindowId window, int id) const = 0;
   // A spin box given the focus here leaves the arrow keys to the window's shortcuts until the user
   // clicks into it or reaches it with Tab; then they step it and move in its text.
+  // A hidden gadget shows nothing and takes no click; gadgets start shown.
+  virtual void setShown(WindowId window, int id, bool shown) = 0;
+  virtual bool isShown(WindowId window, int id) const = 0;
   virtual void setFocus(WindowId window, int id) = 0;
   virtual void showImage(WindowId window, int id, const gfx::Image& image) = 0;
   // Moves and sizes a gadget; for an image gadget `rect` gives its picture's place and size, as

@@ -32,6 +32,7 @@ class MemoryToolkit : public Toolkit {
     int pageSize = 0;
     int group = 0;
     bool enabled = true;
+    bool shown = true;
     bool alwaysRed = false;
     Orientation orientation = Orientation::Horizontal;
     const gfx::Image* image = nullptr;  // last image shown; the program keeps its images alive
@@ -49,6 +50,7 @@ class MemoryToolkit : public Toolkit {
     std::map<std::string, int> shortcuts;  // by key text, as added
     int focus = -1;
     Point clientSize;
+    std::string status;
   };
 
   // --- what the user does ---
@@ -57,7 +59,7 @@ class MemoryToolkit : public Toolkit {
   // after the single click it begins with), a link the left button, a button, check box or option
   // the left button as a change. A check box toggles and an option is selected. A disabled gadget
   // or a closed window takes no click.
-  void click(WindowId window, int id, Click click = Click::Left, bool shift = false);
+  void click(WindowId window, int id, Click click = Click::Left, bool shift = false, bool alt = false);
   // The user drags a scroll bar or steps a spin to a value: it keeps to the range, and a change
   // is reported.
   void userMoves(WindowId window, int id, int value);
@@ -105,6 +107,8 @@ class MemoryToolkit : public Toolkit {
   void closeWindow(WindowId window) override;
   void setWindowTitle(WindowId window, const std::string& title) override { win(window).spec.title = title; }
   Point clientSize(WindowId window) const override { return win(window).clientSize; }
+  void setStatusText(WindowId window, const std::string& text) override { win(window).status = text; }
+  std::string statusText(WindowId window) const override { return win(window).status; }
   void addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) override;
   void addImage(WindowId window, int id, int page, Point at, int width, int height) override;
   void addScrollBar(WindowId window, int id, int page, Rect rect, Orientation orientation, int maximum,
@@ -124,6 +128,8 @@ class MemoryToolkit : public Toolkit {
   void setMaximum(WindowId window, int id, int maximum) override;
   void setEnabled(WindowId window, int id, bool enabled) override;
   bool isEnabled(WindowId window, int id) const override;
+  void setShown(WindowId window, int id, bool shown) override { gadget(window, id).shown = shown; }
+  bool isShown(WindowId window, int id) const override { return gadget(window, id).shown; }
   void setFocus(WindowId window, int id) override;
   void showImage(WindowId window, int id, const gfx::Image& image) override;
   void setGadgetRect(WindowId window, int id, Rect rect) override;

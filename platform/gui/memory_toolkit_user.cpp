@@ -33,16 +33,16 @@ std::optional<Point> MemoryToolkit::pointerIn(WindowId window, int id) const {
   return Point{pointer_.x - origin.x, pointer_.y - origin.y};
 }
 
-void MemoryToolkit::click(WindowId window, int id, Click click, bool shift) {
+void MemoryToolkit::click(WindowId window, int id, Click click, bool shift, bool alt) {
   Gadget& g = gadget(window, id);
-  if (!win(window).open || !g.enabled) return;
+  if (!win(window).open || !g.enabled || !g.shown) return;
   const bool left = click == Click::Left;
   switch (g.kind) {
     case Kind::Image:
       // A double click is a click and then the double click.
-      if (click == Click::LeftDouble) queueEvent({EventKind::Gadget, window, id, Click::Left, shift});
-      if (click == Click::RightDouble) queueEvent({EventKind::Gadget, window, id, Click::Right, shift});
-      return queueEvent({EventKind::Gadget, window, id, click, shift});
+      if (click == Click::LeftDouble) queueEvent({EventKind::Gadget, window, id, Click::Left, shift, false, alt});
+      if (click == Click::RightDouble) queueEvent({EventKind::Gadget, window, id, Click::Right, shift, false, alt});
+      return queueEvent({EventKind::Gadget, window, id, click, shift, false, alt});
     case Kind::Link:
       if (left) queueEvent({EventKind::Gadget, window, id, Click::Left});
       return;

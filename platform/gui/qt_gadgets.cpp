@@ -24,7 +24,11 @@ QWidget* QtToolkit::parentFor(QtWindow& w, int page) const {
 }
 
 ClickHandler QtToolkit::reporter(WindowId window, int id) {
-  return [this, window, id](Click click, bool shift) { post({EventKind::Gadget, window, id, click, shift}); };
+  return [this, window, id](Click click, bool shift, bool alt) {
+    Event event{EventKind::Gadget, window, id, click, shift};
+    event.alt = alt;
+    post(event);
+  };
 }
 
 // Every gadget is made here: on the window or a panel page, at its table position, known by its
@@ -35,7 +39,7 @@ auto* QtToolkit::addGadget(WindowId window, int id, int page, Rect rect, Make ma
   auto* gadget = make(parentFor(w, page));
   gadget->setGeometry(rect.x, rect.y, rect.w, rect.h);
   if constexpr (!std::is_same_v<Signal, std::nullptr_t>)
-    QObject::connect(gadget, changed, [report = reporter(window, id)] { report(Click::Change, false); });
+    QObject::connect(gadget, changed, [report = reporter(window, id)] { report(Click::Change, false, false); });
   w.gadgets[id] = gadget;
   gadget->show();
   return gadget;

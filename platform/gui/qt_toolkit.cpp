@@ -139,6 +139,9 @@ void QtToolkit::setSetting(const std::string& key, const std::string& value) {
   QSettings settings = userSettings();
   settings.setValue(qs(key), qs(value));
 }
+void QtToolkit::setStatusText(WindowId window, const std::string& text) { win(window).setStatus(qs(text)); }
+
+std::string QtToolkit::statusText(WindowId window) const { return win(window).status().toStdString(); }
 
 void QtToolkit::closeWindow(WindowId window) {
   auto it = windows_.find(window);
@@ -207,6 +210,11 @@ void QtToolkit::setFocus(WindowId window, int id) {
   gadget->setProperty(kFocusedByProgram, true);
   gadget->setFocus(Qt::OtherFocusReason);
 }
+// Hidden by the program, not merely on a page that is not shown.
+void QtToolkit::setShown(WindowId window, int id, bool shown) { gadgetWidget(window, id)->setHidden(!shown); }
+
+bool QtToolkit::isShown(WindowId window, int id) const { return !gadgetWidget(window, id)->isHidden(); }
+
 
 void QtToolkit::showImage(WindowId window, int id, const gfx::Image& image) {
   auto* label = qobject_cast<QLabel*>(gadgetWidget(window, id));

@@ -27,6 +27,8 @@ class QtToolkit : public Toolkit {
   void closeWindow(WindowId window) override;
   void setWindowTitle(WindowId window, const std::string& title) override;
   Point clientSize(WindowId window) const override;
+  void setStatusText(WindowId window, const std::string& text) override;
+  std::string statusText(WindowId window) const override;
   void addPanel(WindowId window, int id, Rect rect, const std::vector<std::string>& pages) override;
   void addImage(WindowId window, int id, int page, Point at, int width, int height) override;
   void addScrollBar(WindowId window, int id, int page, Rect rect, Orientation orientation, int maximum,
@@ -46,6 +48,8 @@ class QtToolkit : public Toolkit {
   void setMaximum(WindowId window, int id, int maximum) override;
   void setEnabled(WindowId window, int id, bool enabled) override;
   bool isEnabled(WindowId window, int id) const override;
+  void setShown(WindowId window, int id, bool shown) override;
+  bool isShown(WindowId window, int id) const override;
   void setFocus(WindowId window, int id) override;
   void showImage(WindowId window, int id, const gfx::Image& image) override;
   void setGadgetRect(WindowId window, int id, Rect rect) override;
@@ -85,7 +89,7 @@ class QtToolkit : public Toolkit {
  private:
   QtWindow& win(WindowId window) const;
   QWidget* parentFor(QtWindow& w, int page) const;
-  std::function<void(Click, bool shift)> reporter(WindowId window, int id);
+  std::function<void(Click, bool shift, bool alt)> reporter(WindowId window, int id);
   template <class Make, class Signal>
   auto* addGadget(WindowId window, int id, int page, Rect rect, Make make, Signal changed);
 

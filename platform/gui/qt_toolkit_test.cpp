@@ -7,10 +7,13 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -66,6 +69,33 @@ class QtToolkitTest : public ::testing::Test {
   QtToolkit qt{argc, argv};
   WindowId window = 0;
 };
+
+TEST_F(QtToolkitTest, TheStatusLineIsABarBelowTheClientArea) {
+  auto* top = qobject_cast<QMainWindow*>(qt.windowWidget(window));
+  ASSERT_NE(top, nullptr);
+  const int heightBefore = top->height();
+  EXPECT_EQ(top->findChild<QStatusBar*>(), nullptr) << "no bar before a line is set";
+  qt.setStatusText(window, "Map 12,3  tile 5");
+  auto* bar = top->findChild<QStatusBar*>();
+  ASSERT_NE(bar, nullptr);
+  auto* label = bar->findChild<QLabel*>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), QString("Map 12,3  tile 5"));
+  EXPECT_EQ(qt.statusText(window), "Map 12,3  tile 5");
+  // The window grew by the bar; the client area kept its size and lies above the bar.
+  QWidget* client = top->centralWidget();
+  EXPECT_EQ(client->size(), QSize(300, 200));
+  EXPECT_EQ(top->height(), heightBefore + bar->sizeHint().height());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return label->isVisible(); }, testing::kWaitBoundMs));
+  EXPECT_GE(bar->mapTo(top, QPoint(0, 0)).y(), client->mapTo(top, QPoint(0, client->height())).y());
+  // A menu item's tip would replace the bar's message; the line is a label of its own and stays.
+  bar->showMessage("a tip");
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_EQ(qt.statusText(window), "Map 12,3  tile 5");
+  qt.setStatusText(window, "");
+  EXPECT_EQ(label->text(), QString());
+  EXPECT_EQ(top->height(), heightBefore + bar->sizeHint().height());
+}
 
 TEST_F(QtToolkitTest, ImageClicksArriveWithTheirKindAndPicturePosition) {
   QWidget* image = widget(kImage);

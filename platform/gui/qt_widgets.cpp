@@ -1,11 +1,14 @@
 #include "platform/gui/qt_widgets.h"
 
+#include <QStatusBar>
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QScreen>
+#include <QStatusBar>
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -23,16 +26,17 @@ ImageGadget::ImageGadget(QWidget* parent, ClickHandler onClick, WheelHandler onW
 
 namespace {
 bool withShift(const QMouseEvent* event) { return event->modifiers().testFlag(Qt::ShiftModifier); }
+bool withAlt(const QMouseEvent* event) { return event->modifiers().testFlag(Qt::AltModifier); }
 }  // namespace
 
 void ImageGadget::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) onClick_(Click::Left, withShift(event));
-  if (event->button() == Qt::RightButton) onClick_(Click::Right, withShift(event));
+  if (event->button() == Qt::LeftButton) onClick_(Click::Left, withShift(event), withAlt(event));
+  if (event->button() == Qt::RightButton) onClick_(Click::Right, withShift(event), withAlt(event));
 }
 
 void ImageGadget::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) onClick_(Click::LeftDouble, withShift(event));
-  if (event->button() == Qt::RightButton) onClick_(Click::RightDouble, withShift(event));
+  if (event->button() == Qt::LeftButton) onClick_(Click::LeftDouble, withShift(event), withAlt(event));
+  if (event->button() == Qt::RightButton) onClick_(Click::RightDouble, withShift(event), withAlt(event));
 }
 
 void ImageGadget::wheelEvent(QWheelEvent* event) {
@@ -62,7 +66,7 @@ void LinkGadget::setRed(bool red) {
 }
 
 void LinkGadget::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) onClick_(Click::Left, false);
+  if (event->button() == Qt::LeftButton) onClick_(Click::Left, false, false);
 }
 
 void LinkGadget::enterEvent(QEnterEvent*) { setRed(true); }
@@ -113,6 +117,7 @@ void QtWindow::fitToClient() {
   // thirds of the screen, and a cached size hint may not know the menu bar yet.
   QSize whole = client_->minimumSize();
   if (QWidget* bar = menuWidget()) whole.rheight() += bar->sizeHint().height();
+  if (status_) whole.rheight() += statusBar()->sizeHint().height();
   if (resizable_) {
     const QSize open = openSize_.expandedTo(client_->minimumSize());
     whole = {open.width(), whole.height() - client_->minimumHeight() + open.height()};
@@ -122,6 +127,19 @@ void QtWindow::fitToClient() {
   if (QScreen* screen = QGuiApplication::primaryScreen(); screen && centred_)
     move(screen->availableGeometry().center() - QPoint(whole.width() / 2, whole.height() / 2));
 }
+
+void QtWindow::setStatus(const QString& text) {
+  if (!status_) {
+    // A permanent label rather than the bar's message, which menu items' tips would hide.
+    status_ = new QLabel(this);
+    statusBar()->addPermanentWidget(status_, 1);
+    statusBar()->setSizeGripEnabled(resizable_);
+    fitToClient();
+  }
+  status_->setText(text);
+}
+
+QString QtWindow::status() const { return status_ ? status_->text() : QString(); }
 
 void QtWindow::closeEvent(QCloseEvent* event) {
   event->ignore();

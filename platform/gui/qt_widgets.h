@@ -16,8 +16,8 @@ class QTabWidget;
 
 namespace gui {
 
-// A click, and whether Shift was held as it was made.
-using ClickHandler = std::function<void(Click, bool shift)>;
+// A click, and whether Shift and Alt were held as it was made.
+using ClickHandler = std::function<void(Click, bool shift, bool alt)>;
 // Whole wheel notches, and whether Shift and Ctrl were held.
 using WheelHandler = std::function<void(int steps, bool shift, bool ctrl)>;
 
@@ -91,6 +91,9 @@ class QtWindow : public QMainWindow {
   // Sizes the window around its client area and menu bar (and centres it when it has no
   // position of its own); a window that is not resizable then keeps exactly that size.
   void fitToClient();
+  // The text along the bottom edge; the bar is made (and the window fitted again) the first time.
+  void setStatus(const QString& text);
+  QString status() const;
 
   QTabWidget* panel = nullptr;
   std::map<int, QWidget*> gadgets;
@@ -103,6 +106,7 @@ class QtWindow : public QMainWindow {
 
  private:
   QWidget* client_;
+  QLabel* status_ = nullptr;
   bool resizable_;
   QSize openSize_;
   bool centred_;

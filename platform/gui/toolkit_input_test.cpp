@@ -34,13 +34,37 @@ TYPED_TEST(ToolkitInput, PageKeysTurnThePanelRoundUnlessTheProgramTookTheKey) {
   EXPECT_EQ(this->events(), std::vector<Event>{this->key(200)});
 }
 
-TYPED_TEST(ToolkitInput, AnImageClickSaysWhetherShiftWasHeld) {
+TYPED_TEST(ToolkitInput, AnImageClickSaysWhetherShiftOrAltWasHeld) {
   this->user.click(this->window, kImage, Click::Left, true);
   this->user.click(this->window, kImage, Click::Left, false);
   this->user.click(this->window, kImage, Click::Right, true);
   Event shifted = this->gadget(kImage, Click::Left), rightShifted = this->gadget(kImage, Click::Right);
   shifted.shift = rightShifted.shift = true;
   EXPECT_EQ(this->events(), (std::vector<Event>{shifted, this->gadget(kImage, Click::Left), rightShifted}));
+  this->user.click(this->window, kImage, Click::Left, false, true);
+  this->user.click(this->window, kImage, Click::Right, true, true);
+  Event alt = this->gadget(kImage, Click::Left), both = this->gadget(kImage, Click::Right);
+  alt.alt = both.alt = both.shift = true;
+  EXPECT_EQ(this->events(), (std::vector<Event>{alt, both}));
+}
+
+TYPED_TEST(ToolkitInput, AHiddenGadgetTakesNoClickUntilShownAgain) {
+  EXPECT_TRUE(this->ui.isShown(this->window, kImage));
+  this->ui.setShown(this->window, kImage, false);
+  EXPECT_FALSE(this->ui.isShown(this->window, kImage));
+  this->user.click(this->window, kImage, Click::Left);
+  EXPECT_EQ(this->events(), std::vector<Event>{});
+  this->ui.setShown(this->window, kImage, true);
+  this->user.click(this->window, kImage, Click::Left);
+  EXPECT_EQ(this->events(), std::vector<Event>{this->gadget(kImage, Click::Left)});
+}
+
+TYPED_TEST(ToolkitInput, TheStatusLineKeepsTheTextLastSet) {
+  EXPECT_EQ(this->ui.statusText(this->window), "");
+  this->ui.setStatusText(this->window, "Map 12,3  tile 5");
+  this->ui.setStatusText(this->window, "Char 17");
+  EXPECT_EQ(this->ui.statusText(this->window), "Char 17");
+  EXPECT_EQ(this->events(), std::vector<Event>{}) << "setting it is no user action";
 }
 
 TYPED_TEST(ToolkitInput, TheClipboardCarriesTextBothWays) {

@@ -95,6 +95,7 @@ void ControlsView::showMapEditing() {
   menuChecked(id::kIncludeTrigsInBrush, s.includeTrigsInBrush);
   menuChecked(id::kFloodFill, s.tool == Tool::Fill);
   menuChecked(id::kSelectArea, s.tool == Tool::Select);
+  menuChecked(id::kCharacterGrid, s.charGrid);
   menuEnabled(id::kPasteCharacter, s.charCopied);
   value(id::kCopyCharTarget, s.copyCharTarget);
   value(id::kCopyTileTarget, s.copyTileTarget);

@@ -13,6 +13,9 @@ namespace {
 
 constexpr gfx::Rgb kOutsideMap = gfx::rgb(240, 240, 240);
 constexpr gfx::Rgb kGridLine = gfx::rgb(80, 80, 80);
+// Light and dark dots by turns, so that the lines between characters show on any picture and
+// differ from the tile lines.
+constexpr gfx::Rgb kCharGridDots[] = {gfx::rgb(200, 200, 200), gfx::rgb(48, 48, 48)};
 constexpr gfx::Rgb kEditMapFrame = gfx::rgb(240, 192, 240);
 constexpr gfx::Rgb kEditTrigsFrame = gfx::rgb(192, 240, 240);
 constexpr gui::Point kHoverGone{50, 50};
@@ -30,8 +33,8 @@ MapView::Drawn MapView::current() const {
   const EditorState& s = ctx_.state;
   const ProjectData& p = ctx_.doc();
   return {s.scrollX,   s.scrollY,    p.tileWidth,    p.tileHeight,    s.mapViewWidth, s.mapViewHeight,
-          s.mapZoom,   s.showGrid,   s.hideTrigs,    s.editTrigs,     s.brushState,   brush_.width,
-          brush_.height, s.selectedArea};
+          s.mapZoom,   s.showGrid,   s.charGrid,     s.hideTrigs,     s.editTrigs,    s.brushState,
+          brush_.width, brush_.height, s.selectedArea};
 }
 
 MapViewCells MapView::cells() const { return mapViewCells(ctx_.state, ctx_.doc().tileWidth, ctx_.doc().tileHeight); }
@@ -86,10 +89,17 @@ void MapView::drawTrig(int column, int row) {
 }
 
 void MapView::drawGrid(int column, int row) {
-  // The grid lines along the cell's top and left edges; together they make the whole grid.
-  if (!ctx_.state.showGrid) return;
   const MapViewCells view = cells();
   const int px = view.width * column, py = view.height * row;
+  if (ctx_.state.charGrid) {
+    const int charSize = view.width / ctx_.doc().tileWidth;  // at the view's zoom
+    for (int x = charSize; x < view.width; x += charSize)
+      for (int y = 0; y < view.height; ++y) image_.setPixel(px + x, py + y, kCharGridDots[y & 1]);
+    for (int y = charSize; y < view.height; y += charSize)
+      for (int x = 0; x < view.width; ++x) image_.setPixel(px + x, py + y, kCharGridDots[x & 1]);
+  }
+  // The grid lines along the cell's top and left edges; together they make the whole grid.
+  if (!ctx_.state.showGrid) return;
   image_.line(px, py, px + view.width - 1, py, kGridLine);
   image_.line(px, py, px, py + view.height - 1, kGridLine);
 }
@@ -210,6 +220,14 @@ std::optional<gui::Point> MapView::hoveredMapCell() const {
   const MapViewCells view = cells();
   if (cell.x < 0 || cell.x >= view.columns || cell.y < 0 || cell.y >= view.rows) return std::nullopt;
   return gui::Point{ctx_.state.scrollX + cell.x, ctx_.state.scrollY + cell.y};
+}
+
+std::optional<gui::Point> MapView::charUnderPointer() const {
+  const auto pointer = ctx_.pointerIn(id::kMapImage);
+  if (!pointer || pointer->x < 0 || pointer->y < 0) return std::nullopt;
+  const MapViewCells view = cells();
+  const int charWidth = view.width / ctx_.doc().tileWidth, charHeight = view.height / ctx_.doc().tileHeight;
+  return gui::Point{pointer->x % view.width / charWidth, pointer->y % view.height / charHeight};
 }
 
 std::optional<gui::Point> MapView::mapCellUnderPointer() const {

@@ -34,6 +34,8 @@ class MapView {
   std::optional<gui::Point> hoveredMapCell() const;
   // The map cell under the pointer, also beyond the map's edge.
   std::optional<gui::Point> mapCellUnderPointer() const;
+  // The column and row inside its map cell of the character under the pointer.
+  std::optional<gui::Point> charUnderPointer() const;
   // The map cell of the view the pointer last stood still on (at one spot for two passes) while
   // no menu was open: the cell the user pointed at, not one crossed on the way to a menu or
   // lying under it.
@@ -47,7 +49,7 @@ class MapView {
     int scrollX, scrollY;
     int tileWidth, tileHeight;
     int viewWidth, viewHeight, zoom;
-    bool showGrid, hideTrigs, editTrigs;
+    bool showGrid, charGrid, hideTrigs, editTrigs;
     BrushState brushState;
     int brushWidth, brushHeight;
     std::optional<MapArea> selectedArea;

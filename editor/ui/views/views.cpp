@@ -1,5 +1,8 @@
 #include "editor/ui/views/views.h"
 
+#include "editor/ui/ids.h"
+#include "editor/ui/main_layout.h"
+
 namespace editor {
 
 Views::Views(const ViewContext& context, const Brush& brush)
@@ -9,11 +12,14 @@ Views::Views(const ViewContext& context, const Brush& brush)
       tileEditor_(ctx_),
       charset_(ctx_, usage_),
       charEditor_(ctx_),
-      colourStrip_(ctx_),
+      colourStrip_(ctx_, id::kColourStrip, {kColourStripImageSize.width / 8, kColourStripImageSize.height / 2}, false),
+      mapColourStrip_(ctx_, id::kMapColourStrip,
+                      {kMapColourStripImageSize.width / 8, kMapColourStripImageSize.height / 2}, true),
       swatches_(ctx_),
       usageReadout_(ctx_, usage_),
       overview_(ctx_),
-      controls_(ctx_) {}
+      controls_(ctx_),
+      status_(ctx_, map_, charEditor_, charset_, usage_) {}
 
 void Views::redrawAll() {
   redrawMainWindow();
@@ -28,6 +34,7 @@ void Views::redrawMainWindow() {
   tileEditor_.redraw();
   map_.redraw();
   colourStrip_.redraw();
+  mapColourStrip_.redraw();
   strip_.showTileCount();
   swatches_.redraw();
   strip_.showSelection();
@@ -48,6 +55,7 @@ void Views::show(const Changes& changes) {
   usage_.countChanges(ctx_.doc(), changes);
   charset_.show(changed);
   colourStrip_.show(changed);
+  mapColourStrip_.show(changed);
   charEditor_.show(changed);
   tileEditor_.show(changed);
   strip_.show(changed);
@@ -63,6 +71,7 @@ void Views::followState() {
   tileEditor_.followState();
   map_.followState();
   colourStrip_.followState();
+  mapColourStrip_.followState();
   strip_.followState();
   usageReadout_.showChanges();
   overview_.followState();
@@ -76,6 +85,7 @@ void Views::trackPointer(bool onMapPage, bool onTilePage) {
     tileEditor_.trackPointer();
     charEditor_.trackPointer();
   }
+  status_.trackPointer(onMapPage, onTilePage);
 }
 
 }  // namespace editor

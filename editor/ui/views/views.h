@@ -7,6 +7,7 @@
 #include "editor/ui/views/controls_view.h"
 #include "editor/ui/views/map_view.h"
 #include "editor/ui/views/overview_view.h"
+#include "editor/ui/views/status_view.h"
 #include "editor/ui/views/swatches.h"
 #include "editor/ui/views/tile_editor_view.h"
 #include "editor/ui/views/tile_strip.h"
@@ -32,7 +33,7 @@ class Views {
   void show(const Changes& changes);
   // The views whose part of the editor's state changed since they were drawn.
   void followState();
-  // The hover frames of the views on the page shown.
+  // The hover frames of the views on the page shown, and the status bar's line.
   void trackPointer(bool onMapPage, bool onTilePage);
 
   MapView& map() { return map_; }
@@ -41,9 +42,11 @@ class Views {
   CharsetView& charset() { return charset_; }
   CharEditorView& charEditor() { return charEditor_; }
   const ColourStrip& colourStrip() const { return colourStrip_; }
+  const ColourStrip& mapColourStrip() const { return mapColourStrip_; }
   const Swatches& swatches() const { return swatches_; }
   OverviewView& overview() { return overview_; }
   ControlsView& controls() { return controls_; }
+  const StatusView& status() const { return status_; }
 
  private:
   void redrawMainWindow();
@@ -56,11 +59,13 @@ class Views {
   TileEditorView tileEditor_;
   CharsetView charset_;
   CharEditorView charEditor_;
-  ColourStrip colourStrip_;
+  ColourStrip colourStrip_, mapColourStrip_;
   Swatches swatches_;
   UsageReadout usageReadout_;
   OverviewView overview_;
   ControlsView controls_;
+  // Reads the hovers the views above have followed.
+  StatusView status_;
 };
 
 }  // namespace editor

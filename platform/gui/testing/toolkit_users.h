@@ -40,7 +40,9 @@ constexpr int kScrollMaximum = 50, kScrollPage = 10;
 class MemoryUser {
  public:
   Toolkit& ui() { return fake_; }
-  void click(WindowId window, int id, Click click, bool shift = false) { fake_.click(window, id, click, shift); }
+  void click(WindowId window, int id, Click click, bool shift = false, bool alt = false) {
+    fake_.click(window, id, click, shift, alt);
+  }
   void moveTo(WindowId window, int id, int value) { fake_.userMoves(window, id, value); }
   void showPage(WindowId window, int panel, int page) { fake_.switchPage(window, panel, page); }
   void choose(WindowId window, int menuId) { fake_.queueEvent({EventKind::Menu, window, menuId}); }
@@ -62,14 +64,21 @@ class MemoryUser {
 class QtUser {
  public:
   Toolkit& ui() { return qt_; }
-  void click(WindowId window, int id, Click click, bool shift = false) {
+  void click(WindowId window, int id, Click click, bool shift = false, bool alt = false) {
     QWidget* gadget = qt_.gadgetWidget(window, id);
     const QPoint inside(4, 4);
     const bool left = click == Click::Left || click == Click::LeftDouble;
     const Qt::MouseButton button = left ? Qt::LeftButton : Qt::RightButton;
-    const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
-    QTest::mouseClick(gadget, button, modifiers, inside);
-    if (click == Click::LeftDouble || click == Click::RightDouble) QTest::mouseDClick(gadget, button, modifiers, inside);
+    Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    if (alt) modifiers |= Qt::AltModifier;
+    // The click lands on whatever shows at that spot: nothing of a hidden gadget.
+    QWidget* top = gadget->window();
+    const QPoint spot = gadget->mapTo(top, inside);
+    QWidget* hit = top->childAt(spot);
+    if (!hit) return;
+    const QPoint at = hit->mapFrom(top, spot);
+    QTest::mouseClick(hit, button, modifiers, at);
+    if (click == Click::LeftDouble || click == Click::RightDouble) QTest::mouseDClick(hit, button, modifiers, at);
   }
   void moveTo(WindowId window, int id, int value) {
     QWidget* gadget = qt_.gadgetWidget(window, id);
