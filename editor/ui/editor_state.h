@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/data/map_area.h"
+#include "editor/operations/char_transforms.h"
 
 namespace editor {
 
@@ -48,8 +49,8 @@ struct EditorState {
   bool useBrush = false;
   bool useBrushOffered = false;
   bool includeTrigsInBrush = false;
-  // A character's shape was copied and can be pasted.
-  bool charCopied = false;
+  // The character kept between Copy Character and Paste Character, across projects.
+  std::optional<CharShape> copiedChar;
   Tool tool = Tool::Paint;
   // The map cells chosen with "Select Area", inside the map as it was then.
   std::optional<MapArea> selectedArea;

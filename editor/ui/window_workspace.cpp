@@ -41,9 +41,4 @@ std::optional<MapCell> WindowWorkspace::aimedCell(bool byKey) const {
   return MapCell{cell->x, cell->y};
 }
 
-void WindowWorkspace::keepCopiedChar(const CharShape& shape) {
-  copied_ = shape;
-  c_.state.charCopied = true;
-}
-
 }  // namespace editor

@@ -32,15 +32,14 @@ class WindowWorkspace final : public Workspace {
   std::optional<MapCell> aimedCell(bool byKey) const override;
   std::string projectFile() const override { return c_.state.projectFile; }
   void setProjectFile(const std::string& path) override { c_.state.projectFile = path; }
-  std::optional<CharShape> copiedChar() const override { return copied_; }
-  void keepCopiedChar(const CharShape& shape) override;
+  std::optional<CharShape> copiedChar() const override { return c_.state.copiedChar; }
+  void keepCopiedChar(const CharShape& shape) override { c_.state.copiedChar = shape; }
 
  private:
   bool onMapPage() const;
 
   WindowContext& c_;
   const MapView& map_;
-  std::optional<CharShape> copied_;
 };
 
 }  // namespace editor

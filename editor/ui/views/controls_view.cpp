@@ -96,7 +96,7 @@ void ControlsView::showMapEditing() {
   menuChecked(id::kFloodFill, s.tool == Tool::Fill);
   menuChecked(id::kSelectArea, s.tool == Tool::Select);
   menuChecked(id::kCharacterGrid, s.charGrid);
-  menuEnabled(id::kPasteCharacter, s.charCopied);
+  menuEnabled(id::kPasteCharacter, s.copiedChar.has_value());
   value(id::kCopyCharTarget, s.copyCharTarget);
   value(id::kCopyTileTarget, s.copyTileTarget);
 }

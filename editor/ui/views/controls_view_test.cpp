@@ -57,7 +57,7 @@ TEST_F(ControlsViewTest, TheStateShowsAfterThePassThatChangedIt) {
   s.currentTrig = 3;
   s.brushCaptured = s.useBrush = s.useBrushOffered = true;
   s.tool = Tool::Fill;
-  s.charCopied = true;
+  s.copiedChar = CharShape{};
   s.projectFile = "/somewhere/level.msk";
   pass();
   EXPECT_EQ(gadget(id::kSelectedTileSpin).value, 12);
